@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 using TimeValue = int32_t;
 using BOOL = int;
@@ -20,8 +21,10 @@ public:
     float x = 0, y = 0, z = 0;
     Point3() = default;
     Point3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
-    Point3(double x_, double y_, double z_) : x(float(x_)), y(float(y_)), z(float(z_)) {}
-    Point3(int x_, int y_, int z_) : x(float(x_)), y(float(y_)), z(float(z_)) {}
+    // Any mix of numbers, e.g. Point3(0, 0, 1.5f); each is rounded to float.
+    template <class A, class B, class C>
+        requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && std::is_arithmetic_v<C>
+    Point3(A x_, B y_, C z_) : x(float(x_)), y(float(y_)), z(float(z_)) {}
 
     float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
     float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
