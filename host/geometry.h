@@ -11,9 +11,6 @@
 #include <type_traits>
 
 using TimeValue = int32_t;
-using BOOL = int;
-using ULONG = unsigned long;
-using DWORD = uint32_t;
 using SClass_ID = uint32_t;
 
 class Point3 {
@@ -98,7 +95,7 @@ public:
     void NoScale();
     // Post-multiplies by a scale: each axis row's components are scaled by s
     // (x components by s.x and so on); with trans, the translation too.
-    void Scale(const Point3& s, BOOL trans = false);
+    void Scale(const Point3& s, bool trans = false);
     // Post-multiplies by a translation: the translation row moves by p.
     void Translate(const Point3& p) { m[3] += p; }
     // The point p * M.

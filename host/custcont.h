@@ -1,0 +1,101 @@
+// The host's custom controls, as window classes of dialogs:
+//   "CustEdit"        a text field
+//   "SpinnerControl"  a spinner, linked to an edit field
+//   "CustButton"      a push or check button with a highlight colour
+// Each is reached through an interface that is got and released in pairs.
+//
+// A spinner tells its dialog of changes with WM_COMMAND-like messages whose
+// lParam is the ISpinnerControl*:
+//   CC_SPINNER_CHANGE      value changed; HIWORD(wParam) nonzero while dragging
+//   CC_SPINNER_BUTTONDOWN  a drag begins
+//   CC_SPINNER_BUTTONUP    released; HIWORD(wParam) nonzero when accepted,
+//                          0 when the drag was cancelled
+// LOWORD(wParam) is the spinner's control id.
+#pragma once
+
+#include "host/hosttypes.h"
+
+constexpr UINT CC_SPINNER_CHANGE = 1624;
+constexpr UINT CC_SPINNER_BUTTONDOWN = 1625;
+constexpr UINT CC_SPINNER_BUTTONUP = 1626;
+constexpr UINT CC_COMMAND = 1700;
+
+// Value kinds of a spinner's linked edit field.
+enum EditSpinnerType {
+    EDITTYPE_INT = 0,
+    EDITTYPE_FLOAT = 1,
+    EDITTYPE_UNIVERSE = 2,  // a length in scene units
+    EDITTYPE_POS_INT = 3,
+    EDITTYPE_POS_FLOAT = 4,
+    EDITTYPE_POS_UNIVERSE = 5,
+    EDITTYPE_TIME = 6
+};
+
+void InitCustomControls(HINSTANCE hInst);
+
+class ICustEdit {
+public:
+    virtual ~ICustEdit() = default;
+    virtual void GetText(char* text, int ct) = 0;
+    virtual void SetText(const char* text) = 0;
+    virtual int GetInt(BOOL* valid = nullptr) = 0;
+    virtual float GetFloat(BOOL* valid = nullptr) = 0;
+    virtual void Enable(BOOL onOff = TRUE) = 0;
+    virtual BOOL IsEnabled() = 0;
+};
+
+class ISpinnerControl {
+public:
+    virtual ~ISpinnerControl() = default;
+    virtual float GetFVal() = 0;
+    virtual int GetIVal() = 0;
+    // Limits; with limitCurValue the current value is clamped into them.
+    virtual void SetLimits(int min, int max, int limitCurValue = TRUE) = 0;
+    virtual void SetLimits(float min, float max, int limitCurValue = TRUE) = 0;
+    virtual void SetScale(float s) = 0;
+    // Sets the value; notify sends CC_SPINNER_CHANGE (one step, HIWORD 0).
+    virtual void SetValue(float v, int notify) = 0;
+    virtual void SetValue(int v, int notify) = 0;
+    virtual void LinkToEdit(HWND hEdit, EditSpinnerType type) = 0;
+    virtual void Enable(BOOL onOff = TRUE) = 0;
+    virtual void Disable() = 0;
+    virtual BOOL IsEnabled() = 0;
+    virtual HWND GetHwnd() = 0;
+};
+
+enum CustButType { CBT_PUSH = 0, CBT_CHECK = 1 };
+
+class ICustButton {
+public:
+    virtual ~ICustButton() = default;
+    virtual void SetType(CustButType type) = 0;
+    // A check button stays pressed until it is pressed again.
+    virtual void SetCheck(BOOL checked) = 0;
+    virtual BOOL IsChecked() = 0;
+    virtual void SetHighlightColor(DWORD rgb) = 0;
+    virtual DWORD GetHighlightColor() = 0;
+    virtual void SetText(const char* text) = 0;
+    virtual void Enable(BOOL onOff = TRUE) = 0;
+    virtual void Disable() = 0;
+    virtual BOOL IsEnabled() = 0;
+    virtual HWND GetHwnd() = 0;
+};
+
+ICustEdit* GetICustEdit(HWND hCtrl);
+void ReleaseICustEdit(ICustEdit* e);
+ISpinnerControl* GetISpinner(HWND hCtrl);
+void ReleaseISpinner(ISpinnerControl* s);
+ICustButton* GetICustButton(HWND hCtrl);
+void ReleaseICustButton(ICustButton* b);
+
+// Links spinner idSpin to edit idEdit of dialog hwnd as an integer spinner
+// with limits and value; answers the spinner (release it with ReleaseISpinner).
+ISpinnerControl* SetupIntSpinner(HWND hwnd, int idSpin, int idEdit, int min, int max, int val);
+ISpinnerControl* SetupFloatSpinner(HWND hwnd, int idSpin, int idEdit, float min, float max, float val,
+                                   float scale = 0.1f);
+
+// Centres a window over its parent.
+void CenterWindow(HWND hWndChild, HWND hWndParent);
+// A value in scene units as the host shows it; the text lives in one buffer
+// that the next call overwrites.
+const char* FormatUniverseValue(float value);

@@ -1,0 +1,89 @@
+// Parameter maps: a rollup whose edit/spinner pairs are bound to values of
+// an IParamArray, read and written by index. A user dialog handler receives
+// the rollup's messages as well.
+#pragma once
+
+#include "host/custcont.h"
+
+class IParamBlock;
+
+// Reads and writes parameter values by index.
+class IParamArray {
+public:
+    virtual ~IParamArray() = default;
+    virtual BOOL SetValue(int i, TimeValue t, float v) { (void)i; (void)t; (void)v; return FALSE; }
+    virtual BOOL SetValue(int i, TimeValue t, int v) { (void)i; (void)t; (void)v; return FALSE; }
+    virtual BOOL SetValue(int i, TimeValue t, Point3& v) { (void)i; (void)t; (void)v; return FALSE; }
+    virtual BOOL GetValue(int i, TimeValue t, float& v, Interval& ivalid) {
+        (void)i; (void)t; (void)v; (void)ivalid; return FALSE;
+    }
+    virtual BOOL GetValue(int i, TimeValue t, int& v, Interval& ivalid) {
+        (void)i; (void)t; (void)v; (void)ivalid; return FALSE;
+    }
+    virtual BOOL GetValue(int i, TimeValue t, Point3& v, Interval& ivalid) {
+        (void)i; (void)t; (void)v; (void)ivalid; return FALSE;
+    }
+    virtual IParamBlock* GetParamBlock() { return nullptr; }
+};
+
+// Units of a parameter; defaultDim is a plain number in scene units.
+class ParamDimension {
+public:
+    virtual ~ParamDimension() = default;
+    virtual float Convert(float value) { return value; }
+    virtual float UnConvert(float value) { return value; }
+};
+extern ParamDimension* defaultDim;
+
+// Control kinds of a parameter's user interface.
+enum ControlType { TYPE_SPINNER = 0, TYPE_RADIO = 1, TYPE_SINGLECHEKBOX = 2, TYPE_POINT3 = 3 };
+
+// Describes one parameter's controls. This form binds a Point3 value to
+// three edit/spinner pairs (x, y, z).
+class ParamUIDesc {
+public:
+    ParamUIDesc(int index, EditSpinnerType spinType, int idEdit0, int idSpin0, int idEdit1, int idSpin1, int idEdit2,
+                int idSpin2, float lowLim, float highLim, float scale, ParamDimension* dim = defaultDim)
+        : index(index), ctrlType(TYPE_POINT3), spinType(spinType), ctrlIDs{idEdit0, idSpin0, idEdit1, idSpin1,
+                                                                             idEdit2, idSpin2},
+          count(6), lowLimit(lowLim), highLimit(highLim), scale(scale), dim(dim) {}
+    // One edit/spinner pair bound to a float or int value.
+    ParamUIDesc(int index, EditSpinnerType spinType, int idEdit, int idSpin, float lowLim, float highLim,
+                float scale, ParamDimension* dim = defaultDim)
+        : index(index), ctrlType(TYPE_SPINNER), spinType(spinType), ctrlIDs{idEdit, idSpin, 0, 0, 0, 0}, count(2),
+          lowLimit(lowLim), highLimit(highLim), scale(scale), dim(dim) {}
+
+    int index;
+    ControlType ctrlType;
+    EditSpinnerType spinType;
+    int ctrlIDs[6];
+    int count;
+    float lowLimit, highLimit, scale;
+    ParamDimension* dim;
+};
+
+class IParamMap;
+
+class ParamMapUserDlgProc {
+public:
+    virtual ~ParamMapUserDlgProc() = default;
+    virtual BOOL DlgProc(TimeValue t, IParamMap* map, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+    virtual void DeleteThis() = 0;
+};
+
+class IParamMap {
+public:
+    virtual ~IParamMap() = default;
+    // Rebinds the controls to another parameter array and shows its values.
+    virtual void SetParamBlock(IParamArray* pb) = 0;
+    virtual IParamArray* GetParamBlock() = 0;
+    virtual void SetUserDlgProc(ParamMapUserDlgProc* proc = nullptr) = 0;
+    virtual ParamMapUserDlgProc* GetUserDlgProc() = 0;
+    virtual HWND GetHWnd() = 0;
+    // Reads every value from the array into the controls.
+    virtual void Invalidate() = 0;
+};
+
+IParamMap* CreateCPParamMap(ParamUIDesc* desc, int count, IParamArray* pa, Interface* ip, HINSTANCE hInst,
+                            const char* dlgTemplate, const char* title, DWORD flags);
+void DestroyCPParamMap(IParamMap* m);

@@ -1,0 +1,93 @@
+// Scene objects: BaseObject (display, hit testing, snapping, bounding boxes,
+// creation), Object (evaluation and conversion) and the helper-object base.
+// An ObjectState is what a node's object evaluates to at a time.
+#pragma once
+
+#include "host/ref.h"
+
+struct SnapInfo;
+class Object;
+
+class ObjectState {
+public:
+    Object* obj = nullptr;
+    ObjectState() = default;
+    explicit ObjectState(Object* o) : obj(o) {}
+};
+
+// Flags of BaseObject::Display.
+constexpr int USE_DAMAGE_RECT = 1 << 0;
+// Extended display flag: the object's box is its node's position alone.
+constexpr int EXT_DISP_ZOOM_EXT = 0x20;
+
+class BaseObject : public ReferenceTarget {
+public:
+    // Drawing and picking in a viewport; the answers are the host's codes.
+    virtual int Display(TimeValue t, INode* inode, ViewExp* vpt, int flags) {
+        (void)t; (void)inode; (void)vpt; (void)flags; return 0;
+    }
+    // Nonzero when the object is hit by the region around p.
+    virtual int HitTest(TimeValue t, INode* inode, int type, int crossing, int flags, IPoint2* p, ViewExp* vpt) {
+        (void)t; (void)inode; (void)type; (void)crossing; (void)flags; (void)p; (void)vpt; return 0;
+    }
+    // Offers snap candidates by updating the snap record.
+    virtual void Snap(TimeValue t, INode* inode, SnapInfo* snap, IPoint2* p, ViewExp* vpt) {
+        (void)t; (void)inode; (void)snap; (void)p; (void)vpt;
+    }
+    virtual void GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) {
+        (void)t; (void)inode; (void)vpt; box.Init();
+    }
+    virtual void GetLocalBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) {
+        (void)t; (void)inode; (void)vpt; box.Init();
+    }
+    virtual void SetExtendedDisplay(int flags) { (void)flags; }
+    // The callback that places a new object with the mouse, or null.
+    virtual CreateMouseCallBack* GetCreateMouseCallBack() { return nullptr; }
+    virtual const char* GetObjectName() { return "Object"; }
+    // The default name for a new node that holds this object.
+    virtual void InitNodeName(CStr& s) { s = GetObjectName(); }
+};
+
+class Object : public BaseObject {
+public:
+    virtual ObjectState Eval(TimeValue t) { (void)t; return ObjectState(this); }
+    virtual Interval ObjectValidity(TimeValue t) { (void)t; return FOREVER; }
+    virtual int CanConvertToType(Class_ID obtype) { (void)obtype; return 0; }
+    virtual Object* ConvertToType(TimeValue t, Class_ID obtype) { (void)t; (void)obtype; return nullptr; }
+    virtual int IsRenderable() = 0;
+    virtual BOOL UsesWireColor() { return TRUE; }
+    // Nonzero when the object draws its own selection highlight.
+    virtual int DoOwnSelectHilite() { return 0; }
+};
+
+class HelperObject : public Object {
+public:
+    SClass_ID SuperClassID() override { return HELPER_CLASS_ID; }
+    int IsRenderable() override { return 0; }
+    BOOL UsesWireColor() override { return FALSE; }
+};
+
+class GeomObject : public Object {
+public:
+    SClass_ID SuperClassID() override { return GEOMOBJECT_CLASS_ID; }
+    int IsRenderable() override { return 1; }
+};
+
+// The host's cameras: the field of view is across the image width, in radians.
+class GenCamera : public Object {
+public:
+    SClass_ID SuperClassID() override { return CAMERA_CLASS_ID; }
+    int IsRenderable() override { return 0; }
+    virtual void SetFOV(TimeValue t, float fov) = 0;
+    virtual float GetFOV(TimeValue t, Interval& valid) = 0;
+    float GetFOV(TimeValue t) { Interval v; return GetFOV(t, v); }
+    // A display option of the host's cameras (the cone); it may do nothing.
+    virtual void SetConeState(int state) = 0;
+    virtual int GetConeState() = 0;
+};
+
+class LightObject : public Object {
+public:
+    SClass_ID SuperClassID() override { return LIGHT_CLASS_ID; }
+    int IsRenderable() override { return 0; }
+};

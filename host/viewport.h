@@ -1,0 +1,59 @@
+// A viewport: a view of the scene (perspective or through a camera) onto a
+// graphics window of a size in pixels, with snapping, the map from window
+// positions to world points, and an optional background image.
+#pragma once
+
+#include "host/gfx.h"
+
+// Snap flags of ViewExp::SnapPoint.
+constexpr DWORD SNAP_IN_3D = 0x0000;
+constexpr DWORD SNAP_IN_PLANE = 0x0001;  // snap onto the construction plane
+constexpr DWORD SNAP_SEL_OBJS_ONLY = 0x0002;
+constexpr DWORD SNAP_UNSEL_OBJS_ONLY = 0x0004;
+
+// Snap types of a snap record.
+constexpr int SNAP_2D = 0;
+constexpr int SNAP_25D = 1;  // candidates must lie on the construction plane
+constexpr int SNAP_3D = 2;
+
+// The record that objects update when the host asks them for snap candidates.
+struct SnapInfo {
+    int snapType = SNAP_3D;
+    int strength = 8;      // pixels around the mouse that count
+    int vertPriority = 1;  // priority of vertex candidates (smaller is better)
+    int edgePriority = 2;
+    int flags = 0;         // SNAP_IN_PLANE and friends
+    Matrix3 plane;         // construction plane to world
+    // Best candidate so far.
+    Point3 bestWorld;
+    IPoint2 bestScreen;
+    int bestDist = 0x7FFFFFFF;
+    int priority = 0x7FFFFFFF;
+    BOOL found() const { return priority != 0x7FFFFFFF; }
+};
+
+class ViewExp {
+public:
+    virtual ~ViewExp() = default;
+
+    virtual GraphicsWindow* getGW() = 0;
+    // Identifies the viewport among the host's viewports.
+    virtual int GetViewID() = 0;
+    virtual HWND GetHWnd() = 0;
+    virtual BOOL IsPerspView() = 0;
+    // Node the view looks through, or null for a free perspective view.
+    virtual INode* GetViewCamera() = 0;
+
+    // Width of the view, in world units, at the depth of a world point.
+    virtual float GetVPWorldWidth(const Point3& wPoint) = 0;
+    // The world point under a window position, on the construction plane.
+    virtual Point3 MapScreenToWorld(float x, float y) = 0;
+    virtual Point3 GetPointOnCP(const IPoint2& ps) = 0;
+    // Snaps a mouse position: answers the world point (on the construction
+    // plane unless an object snap caught it) and puts the snapped window
+    // position into out. plane2d may be null (the construction plane).
+    virtual Point3 SnapPoint(const IPoint2& in, IPoint2& out, Matrix3* plane2d = nullptr, DWORD flags = 0) = 0;
+    virtual Matrix3 GetConstructionTM() = 0;
+    // Affine view: world to view (camera) coordinates.
+    virtual void GetAffineTM(Matrix3& tm) = 0;
+};

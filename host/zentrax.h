@@ -1,0 +1,22 @@
+// The whole host interface that a plug-in is written against.
+#pragma once
+
+#include "host/animatable.h"
+#include "host/assert1.h"
+#include "host/classdesc.h"
+#include "host/custcont.h"
+#include "host/geometry.h"
+#include "host/gfx.h"
+#include "host/hold.h"
+#include "host/hosttypes.h"
+#include "host/inode.h"
+#include "host/interface.h"
+#include "host/ioapi.h"
+#include "host/iparamm.h"
+#include "host/mouse.h"
+#include "host/object.h"
+#include "host/ref.h"
+#include "host/strclass.h"
+#include "host/tab.h"
+#include "host/utilapi.h"
+#include "host/viewport.h"
