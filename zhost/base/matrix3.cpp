@@ -19,7 +19,7 @@ void Matrix3::NoScale() {
     for (int i = 0; i < 3; ++i) m[i] = Normalize(m[i]);
 }
 
-void Matrix3::Scale(const Point3& s, BOOL trans) {
+void Matrix3::Scale(const Point3& s, bool trans) {
     int last = trans ? 4 : 3;
     for (int i = 0; i < last; ++i) m[i] = Point3(m[i].x * s.x, m[i].y * s.y, m[i].z * s.z);
 }
