@@ -1,0 +1,73 @@
+// The normal equations of the Gauss-Newton step, D = (J^T J)^-1 J^T E.
+//
+// Each element of J^T J is a sum over the rows r of J, taken in ascending r
+// as J(0,i)J(0,j), then J(r,i)J(r,j) + partial, rounded after every step:
+// exactly the sums that transposing J and multiplying would form. Elements
+// (i, j) and (j, i) add the same products in the same order, so the matrix is
+// exactly symmetric and only its upper half is summed. The row-outer loop
+// keeps the k(k+1)/2 partial sums independent of one another, and no
+// transpose is stored.
+#include <cstring>
+
+#include "host/assert1.h"
+#include "lensfit/solver/refine_steps.h"
+#include "lensfit/solver/refinement.h"
+
+namespace solver_detail {
+namespace {
+
+template <int K>
+void SumNormalAndRhs(const float* J, const float* E, int rows, float* A, float* B) {
+    constexpr int kPairs = K * (K + 1) / 2;
+    float sum[kPairs];
+    float rhs[K];
+    {
+        const float* row = J;
+        int p = 0;
+        for (int i = 0; i < K; ++i)
+            for (int j = i; j < K; ++j) sum[p++] = row[i] * row[j];
+        for (int i = 0; i < K; ++i) rhs[i] = row[i] * E[0];
+    }
+    for (int r = 1; r < rows; ++r) {
+        const float* row = J + r * K;
+        const float e = E[r];
+        int p = 0;
+        for (int i = 0; i < K; ++i)
+            for (int j = i; j < K; ++j, ++p) sum[p] = row[i] * row[j] + sum[p];
+        for (int i = 0; i < K; ++i) rhs[i] = row[i] * e + rhs[i];
+    }
+    int p = 0;
+    for (int i = 0; i < K; ++i)
+        for (int j = i; j < K; ++j, ++p) A[i * K + j] = A[j * K + i] = sum[p];
+    std::memcpy(B, rhs, sizeof rhs);
+}
+
+}  // namespace
+
+NormalEquations::NormalEquations(int k_) : k(k_) {
+    normal.Resize(k, k);
+    rhs.Resize(k, 1);
+}
+
+int NormalEquations::Solve(const DenseMatrix& J, const DenseMatrix& E, DenseMatrix& D) {
+    if (J.cols != k || J.rows < 1 || E.rows != J.rows || !J.data || !E.data || !normal.data) {
+        assert1(__LINE__, __FILE__);
+        return 0;
+    }
+    if (k == 7) SumNormalAndRhs<7>(J.data, E.data, J.rows, normal.data, rhs.data);
+    else SumNormalAndRhs<6>(J.data, E.data, J.rows, normal.data, rhs.data);
+    // A zero determinant is the only singularity test.
+    if (normal.InvertInPlace() == 0.0f) return 0;
+    return DenseMatrix::Multiply(normal, rhs, D);
+}
+
+}  // namespace solver_detail
+
+int SolveNormalEquations(const DenseMatrix& J, const DenseMatrix& E, DenseMatrix& D) {
+    if (J.cols != 6 && J.cols != 7) {
+        assert1(__LINE__, __FILE__);
+        return 0;
+    }
+    solver_detail::NormalEquations normal(J.cols);
+    return normal.Solve(J, E, D);
+}

@@ -1,0 +1,43 @@
+// The refinement's inner steps over storage that a run allocates once.
+// Internal to the solver; the public steps in refinement.h wrap these.
+#pragma once
+
+#include <vector>
+
+#include "lensfit/solver/control_point.h"
+#include "lensfit/solver/dense_matrix.h"
+#include "lensfit/solver/solver_camera.h"
+
+namespace solver_detail {
+
+// The active entries in registry order and their world positions, read once
+// per run: neither changes while a solve runs.
+struct ActivePoints {
+    std::vector<ControlPoint*> entries;
+    std::vector<Point3> world;
+    int Count() const { return int(entries.size()); }
+};
+void GatherActive(ControlPointSource& points, ActivePoints& active);
+
+// MeasureResiduals over gathered points; e holds 2N floats.
+float MeasureActive(const SolverCamera& camera, const ActivePoints& active, float* e);
+
+// Rows 2n and 2n + 1 of the Jacobian for each of the n world points; J holds
+// 2n x k floats, k being 6 or 7.
+void FillJacobian(const SolverCamera& camera, const Point3* world, int n, int k, float* J);
+
+// Solves the normal equations with storage kept across iterations.
+class NormalEquations {
+public:
+    // Allocates the k x k and k x 1 matrices; k is 6 or 7.
+    explicit NormalEquations(int k);
+    // D = (J^T J)^-1 J^T E; answers 1, or 0 when J^T J is singular.
+    int Solve(const DenseMatrix& J, const DenseMatrix& E, DenseMatrix& D);
+
+private:
+    int k;
+    DenseMatrix normal;  // J^T J, then its inverse
+    DenseMatrix rhs;     // J^T E
+};
+
+}  // namespace solver_detail

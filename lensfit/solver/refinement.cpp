@@ -1,0 +1,111 @@
+// The camera solve: start camera, then Gauss-Newton steps until the error
+// settles, the iterations run out, or a failure.
+#include "lensfit/solver/refinement.h"
+
+#include <cmath>
+
+#include "lensfit/solver/measure_point.h"
+#include "lensfit/solver/refine_steps.h"
+#include "lensfit/solver/start_camera.h"
+
+namespace {
+
+// Divergence: err > kDivergenceFactor * firstErr on any later iteration.
+constexpr float kDivergenceFactor = 10.0f;
+// Convergence: |err - prevErr| < kConvergence (the float nearest 1e-9).
+constexpr float kConvergence = 1e-9f;
+// Largest corrected error per step: when err > kLargestCorrection the
+// residuals are scaled by kLargestCorrection / err, so the step aims at an
+// error reduction of at most this root mean square (screen units).
+constexpr float kLargestCorrection = 0.005f;
+
+int ParameterCount(const SolveSettings& settings) { return settings.freezeFov ? 6 : 7; }
+
+// Refuses a solve that cannot be run, before anything changes.
+int CheckActiveCount(int n, int k) {
+    if (n < kMinActivePoints) return SOLVE_TOO_FEW_POINTS;
+    if (2 * n * k > DenseMatrix::kMaxElements) return SOLVE_TOO_MANY_POINTS;
+    return SOLVE_OK;
+}
+
+}  // namespace
+
+namespace solver_detail {
+
+void GatherActive(ControlPointSource& points, ActivePoints& active) {
+    active.entries.clear();
+    active.world.clear();
+    for (int i = 0, count = points.Count(); i < count; ++i) {
+        ControlPoint& entry = points.Entry(i);
+        if (!entry.active) continue;
+        active.entries.push_back(&entry);
+        active.world.push_back(points.WorldPosition(i));
+    }
+}
+
+float MeasureActive(const SolverCamera& camera, const ActivePoints& active, float* e) {
+    float sum = 0.0f;
+    const int n = active.Count();
+    for (int i = 0; i < n; ++i) {
+        float dx, dy;
+        sum = sum + MeasurePoint(camera, active.world[i], *active.entries[i], dx, dy);
+        e[2 * i] = dx;
+        e[2 * i + 1] = dy;
+    }
+    return RootMeanSquare(sum, n);
+}
+
+}  // namespace solver_detail
+
+int SolveCamera(SolverCamera& camera, ControlPointSource& points, const CameraSource* cameras,
+                const SolveSettings& settings) {
+    int check = CheckActiveCount(CountActive(points), ParameterCount(settings));
+    if (check != SOLVE_OK) return check;
+    int selected = FindStartCamera(cameras);
+    if (selected >= 0) StartFromCamera(camera, cameras, selected);
+    else EstimateFromPoints(camera, points);
+    return RefineCamera(camera, points, settings);
+}
+
+int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSettings& settings) {
+    const int k = ParameterCount(settings);
+    const int limit = settings.iterations < 0 ? 0 : settings.iterations;
+
+    // Everything the iterations need is allocated here, once.
+    solver_detail::ActivePoints active;
+    solver_detail::GatherActive(points, active);
+    const int n = active.Count();
+    int check = CheckActiveCount(n, k);
+    if (check != SOLVE_OK) return check;
+    DenseMatrix E, J, D;
+    E.Resize(2 * n, 1);
+    J.Resize(2 * n, k);
+    D.Resize(k, 1);
+    solver_detail::NormalEquations normal(k);
+
+    float prevErr = 0.0f, firstErr = 0.0f;
+    for (int iter = 0; iter < limit; ++iter) {
+        float err = solver_detail::MeasureActive(camera, active, E.data);
+        if (iter == 0) {
+            firstErr = err;
+        } else if (err > kDivergenceFactor * firstErr) {
+            camera.valid = 0;
+            return SOLVE_DIVERGED;
+        }
+        // Settled; on the first pass prevErr is 0, so an exact start stays.
+        if (std::fabs(err - prevErr) < kConvergence) break;
+        prevErr = err;
+        if (err > kLargestCorrection) {
+            const float scale = kLargestCorrection / err;
+            for (int i = 0; i < 2 * n; ++i) E.data[i] = E.data[i] * scale;
+        }
+        solver_detail::FillJacobian(camera, active.world.data(), n, k, J.data);
+        if (!normal.Solve(J, E, D)) {
+            camera.valid = 0;
+            return SOLVE_SINGULAR;
+        }
+        ApplyUpdate(camera, D, settings.freezeFov);
+    }
+    camera.error = solver_detail::MeasureActive(camera, active, E.data);
+    return SOLVE_OK;
+}
