@@ -39,9 +39,9 @@ TEST(ProjectPoint, PointAtEyeDepthIsNotFinite) {
 
 TEST(ProjectPoint, MovedAndTurnedCamera) {
     SolverCamera c = LookAtCamera(Point3(10, 0, 0), Point3(0, 0, 0), Point3(0, 0, 1), 90.0f);
-    // Looking along -x with z up, the world's +y is to the camera's left.
+    // Looking along -x with z up, the world's +y is to the camera's right.
     ScreenPoint s = ProjectPoint(c, Point3(0, 1, 0));
-    EXPECT_NEAR(s.x, -0.1f, 1e-6f);
+    EXPECT_NEAR(s.x, 0.1f, 1e-6f);
     EXPECT_NEAR(s.y, 0.0f, 1e-6f);
     s = ProjectPoint(c, Point3(0, 0, 2));
     EXPECT_NEAR(s.y, -0.2f, 1e-6f);
