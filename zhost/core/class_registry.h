@@ -1,0 +1,49 @@
+// The class registry: every class descriptor the host knows, by super class
+// and class id, in registration order: the host's own classes first (camera,
+// box, light), then each plug-in library's in the order it offers them.
+//
+// Ownership: descriptors are not owned; a plug-in's stay valid until its
+// library is unloaded, which removes them first.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/classdesc.h"
+#include "zhost/core/status.h"
+
+namespace zhost {
+
+struct ClassEntry {
+    ClassDesc* desc = nullptr;
+    SClass_ID superClass = 0;
+    Class_ID classID;
+    std::string library;  // file name of the plug-in, "" for the host's own
+};
+
+class ClassRegistry {
+public:
+    // Refuses a null descriptor and a pair that is already registered.
+    Status Add(ClassDesc* desc, const std::string& library);
+    // Removes every descriptor of that library.
+    void RemoveLibrary(const std::string& library);
+
+    ClassDesc* Find(SClass_ID superClass, Class_ID classID) const;
+    // Matched by class name, case-sensitive, or null.
+    ClassDesc* FindByName(const std::string& className) const;
+    const std::vector<ClassEntry>& Entries() const { return entries; }
+
+    // A new object through the descriptor of the pair (owned by the caller,
+    // destroyed with DeleteThis), or null for unknown classes.
+    void* CreateInstance(SClass_ID superClass, Class_ID classID, bool loading = false) const;
+    // Calls ResetClassParams(fileReset) on every descriptor.
+    void ResetAll(bool fileReset) const;
+
+private:
+    std::vector<ClassEntry> entries;
+};
+
+// The host's registry, with the host's own classes in it.
+ClassRegistry& TheClassRegistry();
+
+}  // namespace zhost

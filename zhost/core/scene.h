@@ -1,0 +1,102 @@
+// The scene: a tree of SceneNodes under one root, the selection, the current
+// time and the changed-since-saved flag. One Scene is current at a time
+// (TheScene); loading a file builds a fresh Scene and swaps it in only when
+// the whole file was read.
+//
+// Ownership: a Scene owns the nodes in its tree. A node taken out of the tree
+// by a user deletion or by undoing its creation is owned by the undo record
+// that took it out, until the record puts it back or is dropped. A node owns
+// the object it holds while it is the object's only dependent.
+//
+// Undo: when theHold is holding, every change made through Scene or
+// SceneNode (creation, deletion, transform, name, freeze, selection, object)
+// puts its own record into the open step.
+//
+// Threads: everything here runs on the host's user-interface thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/inode.h"
+#include "zhost/core/scene_node.h"
+#include "zhost/core/scene_observer.h"
+
+namespace zhost {
+
+class Scene {
+public:
+    Scene();
+    ~Scene();  // destroys every node (dependents hear REFMSG_TARGET_DELETED)
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    SceneNode* Root() { return root; }
+
+    // A new node holding obj (may be null) under parent (null: the root),
+    // named name, or the object's default node name made unique ("Box001").
+    // Recorded for undo when holding; marks the scene changed.
+    SceneNode* CreateNode(Object* obj, SceneNode* parent = nullptr, const char* name = nullptr);
+    // Deletes node as a user does: its dependents hear REFMSG_TARGET_DELETED,
+    // its children move to its parent, it leaves the selection. When holding,
+    // the node is kept by the undo record and undo brings it back; otherwise
+    // it is destroyed. The root cannot be deleted (answers false).
+    bool DeleteNode(SceneNode* node);
+
+    // Nodes of the tree below the root, depth first, a node before its
+    // children, children in order.
+    std::vector<SceneNode*> AllNodes();
+    int NodeCount();
+    // The first node with that name in depth-first order, or null.
+    SceneNode* FindNode(const std::string& name);
+    // base, or base followed by the lowest free three-digit number.
+    std::string UniqueName(const std::string& base);
+
+    // The selection, in the order the nodes were selected.
+    int SelectionCount() const { return int(selection.size()); }
+    SceneNode* SelectedNode(int i) const;
+    // Selects node; clearFirst replaces the selection. Recorded for undo.
+    void Select(SceneNode* node, bool clearFirst);
+    void Deselect(SceneNode* node);
+    void ClearSelection();
+    const std::vector<SceneNode*>& Selection() const { return selection; }
+    // Replaces the selection as it stands (used by undo records, not recorded).
+    void SetSelection(const std::vector<SceneNode*>& nodes);
+
+    TimeValue Time() const { return time; }
+    void SetTime(TimeValue t);
+
+    // Changed since the last save, open or reset.
+    bool SaveRequired() const { return saveRequired; }
+    void SetSaveRequired(bool required) { saveRequired = required; }
+
+    // Observers hear of changes; they are not owned.
+    void AddObserver(SceneObserver* o);
+    void RemoveObserver(SceneObserver* o);
+    // Tells the observers (used by nodes and undo records).
+    void Broadcast(const std::function<void(SceneObserver&)>& call);
+
+    // Tree surgery without undo records, for undo records and the loader:
+    // puts a detached node under parent at index (-1: last) and gives it to
+    // this scene, or takes a node out of the tree (with its dependents told
+    // of the deletion) and hands it to the caller.
+    void Attach(SceneNode* node, SceneNode* parent, int index);
+    void Detach(SceneNode* node);
+
+private:
+    SceneNode* root;
+    std::vector<SceneNode*> selection;
+    std::vector<SceneObserver*> observers;
+    TimeValue time = 0;
+    bool saveRequired = false;
+};
+
+// The current scene. ReplaceScene makes s current and destroys the previous
+// one (after the undo history, which may hold its nodes, is cleared); the
+// observers move over to the new scene and hear SceneReplaced.
+Scene& TheScene();
+void ReplaceScene(std::unique_ptr<Scene> s);
+
+}  // namespace zhost

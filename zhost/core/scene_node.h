@@ -1,0 +1,88 @@
+// SceneNode: the host's concrete INode. A node holds a local transform
+// relative to its parent (so children follow their parent), a name, its
+// object through reference 0, selected and frozen flags, a material slot and
+// a display-invalid flag that the viewports clear when they redraw it.
+//
+// Changes tell the node's dependents: REFMSG_CHANGE when its transform or
+// object changes (also when its object says it changed), and
+// REFMSG_NODE_NAMECHANGE when it is renamed. Changes made while theHold is
+// holding are recorded for undo.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/inode.h"
+
+namespace zhost {
+
+class Scene;
+
+class SceneNode : public INode {
+public:
+    SceneNode();
+    ~SceneNode() override;  // drops its object (deleted when no one else holds it)
+
+    // INode.
+    void GetClassName(CStr& s) override { s = "Node"; }
+    Class_ID ClassID() override { return Class_ID(1, 0); }
+    const char* GetName() override { return name.c_str(); }
+    void SetName(const char* s) override;
+    INode* GetParentNode() override { return parent; }
+    int NumberOfChildren() override { return int(children.size()); }
+    INode* GetChildNode(int i) override;
+    BOOL IsRootNode() override { return isRoot; }
+    Object* GetObjectRef() override { return object; }
+    void SetObjectRef(Object* o) override;
+    ObjectState EvalWorldState(TimeValue t) override;
+    Matrix3 GetNodeTM(TimeValue t, Interval* valid = nullptr) override;
+    void SetNodeTM(TimeValue t, const Matrix3& tm) override;
+    Matrix3 GetObjectTM(TimeValue t, Interval* valid = nullptr) override { return GetNodeTM(t, valid); }
+    int Selected() override { return selected; }
+    int IsFrozen() override { return frozen; }
+    void Freeze(int freeze) override;
+    Mtl* GetMtl() override { return material; }
+    void SetMtl(Mtl* m) override;
+    void InvalidateRect(TimeValue t) override;
+
+    // ReferenceMaker: reference 0 is the object.
+    int NumRefs() override { return 1; }
+    RefTargetHandle GetReference(int i) override;
+    void SetReference(int i, RefTargetHandle rtarg) override;
+    RefResult NotifyRefChanged(Interval changeInt, RefTargetHandle hTarget, PartID& partID,
+                               RefMessage message) override;
+
+    // Host side.
+    SceneNode* Parent() const { return parent; }
+    const std::vector<SceneNode*>& Children() const { return children; }
+    int IndexInParent() const;
+    Scene* OwnerScene() const { return scene; }
+    const std::string& Name() const { return name; }
+    Matrix3 LocalTM() const { return localTM; }
+    // Sets the local transform without undo record or notification checks
+    // (for undo records and the loader); dependents are still told.
+    void SetLocalTM(const Matrix3& tm);
+    void SetNameQuietly(const std::string& s) { name = s; }
+    void SetFrozenQuietly(bool f) { frozen = f; }
+    // Display state: set by InvalidateRect and changes, cleared by a redraw.
+    bool DisplayInvalid() const { return displayInvalid; }
+    void ValidateDisplay() { displayInvalid = false; }
+
+private:
+    friend class Scene;
+    void Changed(RefMessage message);
+
+    Scene* scene = nullptr;  // null while detached
+    SceneNode* parent = nullptr;
+    std::vector<SceneNode*> children;
+    std::string name;
+    Object* object = nullptr;
+    Matrix3 localTM;
+    Mtl* material = nullptr;
+    bool isRoot = false;
+    int selected = 0;
+    int frozen = 0;
+    bool displayInvalid = true;
+};
+
+}  // namespace zhost
