@@ -1,12 +1,33 @@
 // LensfitUtility: the camera-match utility. One static object lives as long
 // as the library; the host opens it in the utility panel.
 //
-// This first version declares what the library entry, the class descriptors
-// and CamPoint call on it; the registry, panel, camera commands and overlay
-// fill it in.
+// It holds three groups of state: the control-point registry (scene nodes of
+// the CamPoints and one ControlPoint entry per node, with the settings that
+// are saved with the scene), the panel (rollups, custom controls, what part
+// of them is up to date, the active viewport's size) and the camera under
+// solution. The registry owns its entries; the host owns the nodes, which the
+// utility only references. Everything runs on the host's user-interface
+// thread.
 #pragma once
 
+#include <cstdint>
+
 #include "host/zentrax.h"
+#include "lensfit/solver/control_point.h"
+#include "lensfit/solver/solver_camera.h"
+
+// Bits of optionFlags.
+constexpr uint32_t OPTION_FREEZE_FOV = 0x1;  // the focal term stays fixed in the solve
+constexpr uint32_t OPTION_SHOW_MARKERS = 0x2;  // draw the screen-position overlay
+
+// Parts of the panel; a clear bit in panelValid means the part is rebuilt at
+// the next paint of its rollup.
+constexpr uint32_t PANEL_LIST = 0x01;      // point list and "Assign Position"
+constexpr uint32_t PANEL_POINT = 0x02;     // X and Y spinners and "Use This Point"
+constexpr uint32_t PANEL_ERROR = 0x04;     // error text and "Modify Camera"
+constexpr uint32_t PANEL_SETTINGS = 0x08;  // "Freeze FOV" and Iterations
+constexpr uint32_t PANEL_POSITION = 0x10;  // the "At:" text
+constexpr uint32_t PANEL_ALL = 0x1F;
 
 class LensfitUtility : public UtilityObj, public ReferenceMaker {
 public:
@@ -19,7 +40,7 @@ public:
     void SelectionSetChanged(Interface* ip, IUtil* iu) override;
     void DeleteThis() override {}
 
-    // Reference-maker face.
+    // Reference-maker face: reference i is pointNodes[i].
     SClass_ID SuperClassID() override { return UTILITY_CLASS_ID; }
     Class_ID ClassID() override;
     int NumRefs() override;
@@ -29,16 +50,96 @@ public:
                                RefMessage message) override;
 
     // Registry.
+    int ScanScene();
+    uint32_t VisitNode(INode* node);  // a pointId, or 0xFFFFFFFF (-1) for none
+    static uint32_t ReadPointId(INode* node);
+    static void WritePointId(INode* node, uint32_t id);
+    int InsertNodeSlot(uint32_t id);
+    void AlignPoints();
+    int FindOrAddPoint(uint32_t id);
+    Point3 PointWorldPosition(int i);
     void ClearReferences();
     void ClearPoints();
     void ResetSettings();
     IOResult SavePoints(ISave* isave);
     IOResult LoadPoints(ILoad* iload);
+    // The entry at i, or null when i is out of range or the slot is empty.
+    ControlPoint* PointAt(int i) const;
+    // The current entry, or null.
+    ControlPoint* CurrentPoint() const { return PointAt(currentIndex); }
+    // Index of the entry whose scene node is node, or -1.
+    int IndexOfNode(INode* node) const;
+    // Removes entry i (destroying it) and slot i of pointNodes when it exists.
+    void RemovePoint(int i);
+
+    // Panel.
+    void MarkStale(uint32_t bits);
+    void RefreshPanel(uint32_t bits);
+    int TrackViewportSize();
+    IPoint2 ScreenToPixel(float screenX, float screenY) const;
+    Point2 PixelToScreen(IPoint2 pixel) const;
+    // A spinner value on each axis in screen units; false (nothing to store)
+    // while no viewport width is known.
+    bool SpinnerToScreenX(int v, float& out) const;
+    bool SpinnerToScreenY(int v, float& out) const;
+    // Changes of the current point from the point rollup and the pick mode.
+    void SetX(int v);
+    void SetY(int v);
+    void SetActive(int checked);
+    void PreviewX(int v);
+    void PreviewY(int v);
+    // Reloads the selected camera for the error display; answers whether one
+    // was found.
+    bool LoadSelectedCamera();
+    void RedrawViews();
+
+    // Camera commands.
+    void CreateCameraCommand();
+    void ModifyCameraCommand();
+    void ApplyToNewCamera();
+    void ApplyToSelectedCamera();
+    int CheckBackgroundAspect();
+    void RefreshPointNodes();
+    int RefreshPointNode(int i);
+    // The one selected camera node, or null.
+    INode* FindStartCameraNode();
 
     // Screen-position overlay, called by CamPoint's display and world box.
     void DrawPointOverlay(INode* node, ViewExp* vpt);
     void ExtendPointBox(INode* node, ViewExp* vpt, Box3& box);
+    int IsOffWindow(float x, float y) const;
+
+    // Fields, in this order; the first three are saved as one block.
+    uint32_t nextPointId = 1;
+    int32_t iterations = 500;
+    uint32_t optionFlags = OPTION_SHOW_MARKERS;
+    uint32_t panelValid = 0;
+    Interface* hostInterface = nullptr;
+    IUtil* utilityPanel = nullptr;
+    HWND mainRollup = nullptr;
+    HWND pointRollup = nullptr;
+    ISpinnerControl* iterationsSpinner = nullptr;
+    ISpinnerControl* xSpinner = nullptr;
+    ISpinnerControl* ySpinner = nullptr;
+    ICustButton* assignButton = nullptr;
+    Tab<INode*> pointNodes;     // sorted by the nodes' pointIds
+    Tab<ControlPoint*> points;  // owned; entry i pairs with pointNodes[i]
+    // The camera under solution; the solver takes it as one group.
+    SolverCamera camera;
+    int32_t currentIndex = -1;
+    int32_t viewWidth = 0;
+    int32_t viewHeight = 0;
+    int32_t halfWidth = 0;
+    int32_t halfHeight = 0;
 };
 
 // The one utility object of the library.
 extern LensfitUtility theLensfitUtility;
+
+// Dialog procedures of the two rollups.
+INT_PTR CALLBACK MainRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK PointRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// Shows the message for a failed solve (no message for success or an
+// unknown code).
+void ShowSolveError(int result);
