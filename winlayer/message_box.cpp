@@ -1,0 +1,77 @@
+// Headless message boxes: recorded, answered from a queue.
+#include "winlayer/message_box.h"
+
+#include "winlayer/messages.h"
+
+#include <deque>
+#include <mutex>
+
+namespace {
+
+struct Boxes {
+    std::mutex mutex;
+    std::deque<int> answers;
+    std::vector<MessageBoxRecord> shown;
+};
+
+Boxes& TheBoxes() {
+    static auto* boxes = new Boxes;
+    return *boxes;
+}
+
+}  // namespace
+
+int DefaultMessageBoxAnswer(UINT style) {
+    static const int buttons[][3] = {
+        {IDOK, IDOK, IDOK},           {IDOK, IDCANCEL, IDCANCEL},   {IDABORT, IDRETRY, IDIGNORE},
+        {IDYES, IDNO, IDCANCEL},      {IDYES, IDNO, IDNO},          {IDRETRY, IDCANCEL, IDCANCEL},
+    };
+    UINT type = style & MB_TYPEMASK;
+    if (type > MB_RETRYCANCEL) type = MB_OK;
+    UINT which = (style & MB_DEFMASK) >> 8;
+    if (which > 2) which = 0;
+    return buttons[type][which];
+}
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
+    Boxes& b = TheBoxes();
+    std::lock_guard lock(b.mutex);
+    int answer = DefaultMessageBoxAnswer(style);
+    if (!b.answers.empty()) {
+        answer = b.answers.front();
+        b.answers.pop_front();
+    }
+    // A null caption shows the system's default caption.
+    b.shown.push_back(MessageBoxRecord{owner, text ? text : "", caption ? caption : "Error", style, answer});
+    return answer;
+}
+
+void QueueMessageBoxAnswer(int answer) {
+    Boxes& b = TheBoxes();
+    std::lock_guard lock(b.mutex);
+    b.answers.push_back(answer);
+}
+
+void ClearMessageBoxAnswers() {
+    Boxes& b = TheBoxes();
+    std::lock_guard lock(b.mutex);
+    b.answers.clear();
+}
+
+int PendingMessageBoxAnswers() {
+    Boxes& b = TheBoxes();
+    std::lock_guard lock(b.mutex);
+    return static_cast<int>(b.answers.size());
+}
+
+std::vector<MessageBoxRecord> MessageBoxesShown() {
+    Boxes& b = TheBoxes();
+    std::lock_guard lock(b.mutex);
+    return b.shown;
+}
+
+void ClearMessageBoxesShown() {
+    Boxes& b = TheBoxes();
+    std::lock_guard lock(b.mutex);
+    b.shown.clear();
+}
