@@ -51,7 +51,7 @@ public:
 
     // Registry.
     int ScanScene();
-    uint32_t VisitNode(INode* node);  // a pointId, or 0xFFFFFFFF (-1) for none
+    int64_t VisitNode(INode* node);  // a pointId, or -1 for none
     static uint32_t ReadPointId(INode* node);
     static void WritePointId(INode* node, uint32_t id);
     int InsertNodeSlot(uint32_t id);
@@ -65,6 +65,11 @@ public:
     IOResult LoadPoints(ILoad* iload);
     // The entry at i, or null when i is out of range or the slot is empty.
     ControlPoint* PointAt(int i) const;
+    // The entry at i only when node i is present and carries its pointId:
+    // what the overlay and the solver read, so that an entry whose node is
+    // gone (between the undo of a deletion and the next alignment) is
+    // never paired with another point's node.
+    ControlPoint* PairedPoint(int i) const;
     // The current entry, or null.
     ControlPoint* CurrentPoint() const { return PointAt(currentIndex); }
     // Index of the entry whose scene node is node, or -1.

@@ -1,0 +1,70 @@
+#include "lensfit/assign_position_mode.h"
+
+#include "lensfit/lensfit.h"
+#include "lensfit/lensfit_utility.h"
+#include "lensfit/panel_controls.h"
+#include "lensfit/undo_records.h"
+
+AssignPositionMouseProc theAssignPositionMouseProc;
+AssignPositionMode theAssignPositionMode;
+
+namespace {
+
+void AssignClick(LensfitUtility& u, IPoint2 m) {
+    if (!u.CheckBackgroundAspect() || u.currentIndex == -1) return;
+    theHold.Begin();
+    theHold.Put(new PointStateRestore(u));
+    bool changed = false;
+    if (u.hostInterface && u.currentIndex >= 0) {
+        u.TrackViewportSize();
+        ControlPoint* p = u.CurrentPoint();
+        // Without a known viewport width a click has no screen position.
+        if (p && u.halfWidth >= 1) {
+            Point2 s = u.PixelToScreen(m);
+            p->screenX = s.x;
+            p->screenY = s.y;
+            p->active = 1;
+            u.MarkStale(PANEL_POINT | PANEL_ERROR);
+            u.RefreshPointNode(u.currentIndex);
+            u.RedrawViews();
+            SetSaveRequired(1);
+            changed = true;
+        }
+    }
+    if (changed) theHold.Accept(LoadText(14));
+    else theHold.Cancel();
+}
+
+}  // namespace
+
+int AssignPositionMouseProc::proc(HWND, int msg, int, int, IPoint2 m) {
+    LensfitUtility& u = theLensfitUtility;
+    switch (msg) {
+    case MOUSE_ABORT:
+    case MOUSE_PROPCLICK:
+        if (u.hostInterface) u.hostInterface->PopCommandMode();
+        break;
+    case MOUSE_POINT:
+        AssignClick(u, m);
+        break;
+    case MOUSE_FREEMOVE:
+        SetCursor(LoadCursorA(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_ASSIGN_CURSOR)));
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+MouseCallBack* AssignPositionMode::MouseProc(int* numPoints) {
+    if (numPoints) *numPoints = 1;
+    return &theAssignPositionMouseProc;
+}
+
+void AssignPositionMode::EnterMode() {
+    if (theLensfitUtility.assignButton) theLensfitUtility.assignButton->SetCheck(TRUE);
+}
+
+void AssignPositionMode::ExitMode() {
+    if (theLensfitUtility.assignButton) theLensfitUtility.assignButton->SetCheck(FALSE);
+}

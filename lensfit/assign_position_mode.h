@@ -1,0 +1,27 @@
+// The pick mode behind "Assign Position": while it is on, each click in a
+// viewport stores the clicked pixel as the current point's screen position,
+// makes the point used, and is one undo step "Assign Point". Both objects
+// are process-wide and stateless.
+#pragma once
+
+#include "host/zentrax.h"
+
+class AssignPositionMouseProc : public MouseCallBack {
+public:
+    int proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) override;
+};
+
+class AssignPositionMode : public CommandMode {
+public:
+    int Class() override { return PICK_COMMAND; }
+    int SuperClass() override { return 0; }
+    int ID() override { return 0x151E1; }
+    MouseCallBack* MouseProc(int* numPoints) override;
+    ChangeForegroundCallback* ChangeFGProc() override { return CHANGE_FG_SELECTED; }
+    BOOL ChangeFG(CommandMode* oldMode) override { return oldMode->ChangeFGProc() != CHANGE_FG_SELECTED; }
+    void EnterMode() override;
+    void ExitMode() override;
+};
+
+extern AssignPositionMouseProc theAssignPositionMouseProc;
+extern AssignPositionMode theAssignPositionMode;

@@ -1,0 +1,78 @@
+// The main rollup ("Lensfit"): camera commands, the solve settings and the
+// current camera error.
+#include "lensfit/lensfit.h"
+#include "lensfit/lensfit_utility.h"
+#include "lensfit/panel_controls.h"
+#include "lensfit/undo_records.h"
+
+namespace {
+
+// The Iterations value is taken when the spinner is released or typed in,
+// never while it is dragged.
+void CommitIterations(LensfitUtility& u) {
+    if (!u.iterationsSpinner) return;
+    theHold.Begin();
+    auto* rec = new SettingsRestore(u);
+    u.iterations = u.iterationsSpinner->GetIVal();
+    if (u.iterations == rec->iterations) {
+        theHold.Cancel();
+        delete rec;
+        return;
+    }
+    theHold.Put(rec);
+    theHold.Accept(LoadText(25));
+    SetSaveRequired(1);
+}
+
+void ToggleFreezeFov(LensfitUtility& u, HWND hWnd) {
+    theHold.Begin();
+    theHold.Put(new SettingsRestore(u));
+    if (IsDlgButtonChecked(hWnd, IDC_FREEZE_FOV)) u.optionFlags |= OPTION_FREEZE_FOV;
+    else u.optionFlags &= ~OPTION_FREEZE_FOV;
+    theHold.Accept(LoadText(25));
+    SetSaveRequired(1);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK MainRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    LensfitUtility& u = theLensfitUtility;
+    switch (msg) {
+    case CC_SPINNER_BUTTONUP:
+    case CC_SPINNER_CHANGE:
+        if (LOWORD(wParam) != IDC_ITERATIONS_SPIN) return 0;
+        if ((msg == CC_SPINNER_BUTTONUP && HIWORD(wParam) != 0) || (msg == CC_SPINNER_CHANGE && HIWORD(wParam) == 0))
+            CommitIterations(u);
+        return 1;
+    case WM_INITDIALOG:
+        SetDlgItemTextA(hWnd, IDC_CAMERA_ERROR, LoadText(20));
+        return 1;
+    case WM_PAINT:
+        u.RefreshPanel(PANEL_ERROR | PANEL_SETTINGS);
+        return 0;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDC_CLOSE:
+            if (u.utilityPanel) u.utilityPanel->CloseUtility();
+            return 1;
+        case IDC_CREATE_CAMERA:
+            u.CreateCameraCommand();
+            return 1;
+        case IDC_MODIFY_CAMERA:
+            u.ModifyCameraCommand();
+            return 1;
+        case IDC_FREEZE_FOV:
+            if (HIWORD(wParam) == BN_CLICKED) ToggleFreezeFov(u, hWnd);
+            return 1;
+        default:
+            return 0;
+        }
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+        if (u.hostInterface) u.hostInterface->RollupMouseMessage(hWnd, msg, wParam, lParam);
+        return 1;
+    default:
+        return 0;
+    }
+}

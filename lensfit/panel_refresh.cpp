@@ -1,0 +1,122 @@
+// The panel's lazy refresh: a change only marks the parts it touches stale
+// and invalidates their rollup; the rollup's paint rebuilds the stale parts,
+// so several changes cost one rebuild.
+#include <cstdio>
+
+#include "lensfit/lensfit.h"
+#include "lensfit/lensfit_utility.h"
+#include "lensfit/panel_controls.h"
+
+namespace {
+
+void EnableControl(HWND dialog, int id, bool on) { EnableWindow(GetDlgItem(dialog, id), on ? TRUE : FALSE); }
+
+}  // namespace
+
+void LensfitUtility::MarkStale(uint32_t bits) {
+    uint32_t w = bits & panelValid;
+    panelValid &= ~bits;
+    if ((w & (PANEL_LIST | PANEL_POINT | PANEL_POSITION)) && pointRollup) InvalidateRect(pointRollup, nullptr, FALSE);
+    if ((w & (PANEL_ERROR | PANEL_SETTINGS)) && mainRollup) InvalidateRect(mainRollup, nullptr, FALSE);
+}
+
+void LensfitUtility::RefreshPanel(uint32_t bits) {
+    if (!hostInterface) return;
+    uint32_t stale = bits & ~panelValid;
+
+    if (stale & PANEL_LIST) {
+        panelValid |= PANEL_LIST;
+        if (pointRollup) {
+            SendDlgItemMessageA(pointRollup, IDC_POINT_LIST, LB_RESETCONTENT, 0, 0);
+            for (int i = 0; i < pointNodes.Count(); ++i) {
+                if (!pointNodes[i]) continue;
+                SendDlgItemMessageA(pointRollup, IDC_POINT_LIST, LB_ADDSTRING, 0,
+                                    reinterpret_cast<LPARAM>(pointNodes[i]->GetName()));
+            }
+            if (assignButton) assignButton->Enable(currentIndex >= 0 ? TRUE : FALSE);
+            if (currentIndex >= 0)
+                SendDlgItemMessageA(pointRollup, IDC_POINT_LIST, LB_SETCURSEL, WPARAM(currentIndex), 0);
+        }
+    }
+
+    if (stale & PANEL_POINT) {
+        panelValid |= PANEL_POINT;
+        if (pointRollup) {
+            const ControlPoint* p = CurrentPoint();
+            if (currentIndex < 0 || !p) {
+                for (int id : POINT_FIELDS) EnableControl(pointRollup, id, false);
+            } else {
+                EnableControl(pointRollup, IDC_USE_POINT, true);
+                TrackViewportSize();
+                IPoint2 px = ScreenToPixel(p->screenX, p->screenY);
+                if (xSpinner) xSpinner->SetValue(int(px.x), FALSE);
+                if (ySpinner) ySpinner->SetValue(int(px.y), FALSE);
+                CheckDlgButton(pointRollup, IDC_USE_POINT, p->active ? BST_CHECKED : BST_UNCHECKED);
+                bool on = p->active != 0;
+                for (int id : {IDC_X_EDIT, IDC_X_SPIN, IDC_Y_EDIT, IDC_Y_SPIN}) EnableControl(pointRollup, id, on);
+            }
+        }
+    }
+
+    if (stale & PANEL_ERROR) {
+        panelValid |= PANEL_ERROR;
+        if (mainRollup) {
+            if (LoadSelectedCamera()) {
+                EnableControl(mainRollup, IDC_MODIFY_CAMERA, true);
+                char text[64];
+                std::snprintf(text, sizeof text, "%4.2f", double(camera.error * float(halfWidth)));
+                SetDlgItemTextA(mainRollup, IDC_CAMERA_ERROR, text);
+            } else {
+                SetDlgItemTextA(mainRollup, IDC_CAMERA_ERROR, LoadText(20));
+            }
+        }
+    }
+
+    if (stale & PANEL_SETTINGS) {
+        panelValid |= PANEL_SETTINGS;
+        if (mainRollup) {
+            CheckDlgButton(mainRollup, IDC_FREEZE_FOV, (optionFlags & OPTION_FREEZE_FOV) ? BST_CHECKED : BST_UNCHECKED);
+            if (iterationsSpinner) iterationsSpinner->SetValue(int(iterations), FALSE);
+        }
+    }
+
+    if (stale & PANEL_POSITION) {
+        panelValid |= PANEL_POSITION;
+        if (pointRollup) {
+            if (currentIndex < 0) {
+                SetDlgItemTextA(pointRollup, IDC_POINT_AT, LoadText(20));
+            } else {
+                // FormatUniverseValue reuses one buffer: keep the first two.
+                Point3 w = PointWorldPosition(currentIndex);
+                char x[64], y[64], text[200];
+                std::snprintf(x, sizeof x, "%s", FormatUniverseValue(w.x));
+                std::snprintf(y, sizeof y, "%s", FormatUniverseValue(w.y));
+                std::snprintf(text, sizeof text, "%s, %s, %s", x, y, FormatUniverseValue(w.z));
+                SetDlgItemTextA(pointRollup, IDC_POINT_AT, text);
+            }
+        }
+    }
+}
+
+int LensfitUtility::TrackViewportSize() {
+    if (!hostInterface) return 0;
+    ViewExp* vpt = hostInterface->GetActiveViewport();
+    if (!vpt) return 0;
+    int changed = 0;
+    if (GraphicsWindow* gw = vpt->getGW()) {
+        int w = gw->getWinSizeX();
+        int h = gw->getWinSizeY();
+        if (w != viewWidth) {
+            viewWidth = w;
+            changed = 1;
+        }
+        if (h != viewHeight) {
+            viewHeight = h;
+            changed = 1;
+        }
+    }
+    hostInterface->ReleaseViewport(vpt);
+    halfWidth = viewWidth / 2;
+    halfHeight = viewHeight / 2;
+    return changed;
+}

@@ -1,0 +1,64 @@
+// Markers at the control points' screen positions in the active viewport,
+// drawn over the background image, and the room they take in a node's
+// world box. CamPoint calls both at the end of its display and world box.
+#include "lensfit/lensfit_utility.h"
+
+namespace {
+
+// Half the side of the marker's square, in pixels.
+constexpr float kMarkerHalf = 4.0f;
+
+}  // namespace
+
+void LensfitUtility::DrawPointOverlay(INode* node, ViewExp* vpt) {
+    if (!(optionFlags & OPTION_SHOW_MARKERS) || !hostInterface || !vpt) return;
+    ViewExp* active = hostInterface->GetActiveViewport();
+    if (!active) return;
+    bool same = active->GetViewID() == vpt->GetViewID();
+    hostInterface->ReleaseViewport(active);
+    if (!same) return;
+
+    if (TrackViewportSize()) MarkStale(PANEL_POINT);
+    int i = IndexOfNode(node);
+    const ControlPoint* p = PairedPoint(i);
+    if (!p || !p->active) return;
+
+    float hw = float(halfWidth);
+    float px = (p->screenX + 1.0f) * hw;
+    float py = p->screenY * hw + float(halfHeight);
+    if (IsOffWindow(px, py)) return;
+
+    GraphicsWindow* gw = vpt->getGW();
+    if (!gw) return;
+    if (i == currentIndex) gw->setColor(LINE_COLOR, 1.0f, 0.3f, 0.3f);
+    else gw->setColor(LINE_COLOR, 0.3f, 1.0f, 0.3f);
+    Point3 at(px, py, 0.0f);
+    gw->wMarker(&at, PLUS_SIGN_MRKR);
+}
+
+// Written so that an unordered comparison (a NaN) counts as off; -0 is on.
+int LensfitUtility::IsOffWindow(float x, float y) const {
+    bool on = x >= 0.0f && x < float(viewWidth) && y >= 0.0f && y < float(viewHeight);
+    return on ? 0 : 1;
+}
+
+void LensfitUtility::ExtendPointBox(INode* node, ViewExp* vpt, Box3& box) {
+    if (!hostInterface || !vpt) return;
+    const ControlPoint* p = PairedPoint(IndexOfNode(node));
+    if (!p || !p->active) return;
+    GraphicsWindow* gw = vpt->getGW();
+    if (!gw) return;
+
+    // The given viewport's own size, not the tracked one.
+    int hwi = gw->getWinSizeX() / 2;
+    int hhi = gw->getWinSizeY() / 2;
+    float px = (p->screenX + 1.0f) * float(hwi);
+    float py = p->screenY * float(hwi) + float(hhi);
+
+    Box3 square;
+    square += vpt->MapScreenToWorld(px - kMarkerHalf, py - kMarkerHalf);
+    square += vpt->MapScreenToWorld(px + kMarkerHalf, py + kMarkerHalf);
+    square += vpt->MapScreenToWorld(px - kMarkerHalf, py + kMarkerHalf);
+    square += vpt->MapScreenToWorld(px + kMarkerHalf, py - kMarkerHalf);
+    box += square;
+}

@@ -1,0 +1,101 @@
+// The point rollup ("CamPoint Info"): the list of control points and the
+// current point's screen position and use flag.
+#include "lensfit/assign_position_mode.h"
+#include "lensfit/lensfit.h"
+#include "lensfit/lensfit_utility.h"
+#include "lensfit/panel_controls.h"
+#include "lensfit/undo_records.h"
+
+namespace {
+
+void CommitCoordinate(LensfitUtility& u, bool xAxis, int value) {
+    theHold.Begin();
+    auto* rec = new PointStateRestore(u);
+    if (xAxis) u.SetX(value);
+    else u.SetY(value);
+    const ControlPoint* p = u.CurrentPoint();
+    if (p && (xAxis ? p->screenX == rec->screenX : p->screenY == rec->screenY)) {
+        theHold.Cancel();
+        delete rec;
+        return;
+    }
+    theHold.Put(rec);
+    theHold.Accept(LoadText(23));
+}
+
+void SpinnerMessage(LensfitUtility& u, UINT msg, WPARAM wParam, LPARAM lParam) {
+    bool xAxis = LOWORD(wParam) == IDC_X_SPIN;
+    auto* spin = reinterpret_cast<ISpinnerControl*>(lParam);
+    if (!spin) spin = xAxis ? u.xSpinner : u.ySpinner;
+    if (!spin) return;
+    bool dragging = HIWORD(wParam) != 0;
+    if (msg == CC_SPINNER_CHANGE && dragging) {
+        if (xAxis) u.PreviewX(spin->GetIVal());
+        else u.PreviewY(spin->GetIVal());
+    } else if ((msg == CC_SPINNER_BUTTONUP && dragging) || (msg == CC_SPINNER_CHANGE && !dragging)) {
+        CommitCoordinate(u, xAxis, spin->GetIVal());
+    }
+    // A cancelled drag needs nothing: the preview already put the value back.
+}
+
+void UsePointClicked(LensfitUtility& u, HWND hWnd) {
+    int checked = IsDlgButtonChecked(hWnd, IDC_USE_POINT) ? 1 : 0;
+    theHold.Begin();
+    theHold.Put(new PointStateRestore(u));
+    u.SetActive(checked);
+    theHold.Accept(LoadText(24));
+    u.MarkStale(PANEL_POINT);
+}
+
+void AssignClicked(LensfitUtility& u) {
+    if (!u.hostInterface || u.currentIndex <= -1 || !u.assignButton) return;
+    if (u.assignButton->IsChecked()) u.hostInterface->PushCommandMode(&theAssignPositionMode);
+    else u.hostInterface->PopCommandMode();
+}
+
+void ListSelectionChanged(LensfitUtility& u, HWND hWnd) {
+    int s = int(SendDlgItemMessageA(hWnd, IDC_POINT_LIST, LB_GETCURSEL, 0, 0));
+    if (s < 0) s = -1;
+    if (s == u.currentIndex) return;
+    u.currentIndex = s;
+    u.MarkStale(PANEL_POINT | PANEL_ERROR | PANEL_POSITION);
+    u.RefreshPointNodes();
+    u.RedrawViews();
+}
+
+}  // namespace
+
+INT_PTR CALLBACK PointRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    LensfitUtility& u = theLensfitUtility;
+    switch (msg) {
+    case CC_SPINNER_CHANGE:
+    case CC_SPINNER_BUTTONUP:
+        if (LOWORD(wParam) != IDC_X_SPIN && LOWORD(wParam) != IDC_Y_SPIN) return 0;
+        SpinnerMessage(u, msg, wParam, lParam);
+        return 1;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDC_USE_POINT:
+            if (HIWORD(wParam) == BN_CLICKED) UsePointClicked(u, hWnd);
+            return 1;
+        case IDC_ASSIGN_POSITION:
+            AssignClicked(u);
+            return 1;
+        case IDC_POINT_LIST:
+            if (HIWORD(wParam) == LBN_SELCHANGE) ListSelectionChanged(u, hWnd);
+            return 1;
+        default:
+            return 0;
+        }
+    case WM_PAINT:
+        u.RefreshPanel(PANEL_LIST | PANEL_POINT | PANEL_POSITION);
+        return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+        if (u.hostInterface) u.hostInterface->RollupMouseMessage(hWnd, msg, wParam, lParam);
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,84 @@
+// Saving and loading the registry's entries and the utility's settings with
+// the scene. The node references are not saved: after a load the next scan
+// finds the nodes by their tags and pairs them with the entries by pointId.
+#include <algorithm>
+#include <vector>
+
+#include "lensfit/lensfit_utility.h"
+#include "lensfit/utility_format.h"
+
+IOResult LensfitUtility::SavePoints(ISave* isave) {
+    unsigned char header[UTILITY_HEADER_SIZE];
+    PutU32(header + 0, nextPointId);
+    PutU32(header + 4, static_cast<uint32_t>(iterations));
+    PutU32(header + 8, optionFlags);
+    uint32_t written = 0;
+    isave->BeginChunk(UTILITY_HEADER_CHUNK);
+    isave->Write(header, UTILITY_HEADER_SIZE, &written);
+    isave->EndChunk();
+
+    std::vector<unsigned char> records(size_t(points.Count()) * UTILITY_POINT_RECORD_SIZE, 0);
+    for (int i = 0; i < points.Count(); ++i) {
+        const ControlPoint* p = points[i];
+        if (!p) continue;
+        unsigned char* r = records.data() + size_t(i) * UTILITY_POINT_RECORD_SIZE;
+        PutF32(r + 0, p->screenX);
+        PutF32(r + 4, p->screenY);
+        PutU32(r + 8, static_cast<uint32_t>(p->active));
+        PutU32(r + 12, static_cast<uint32_t>(p->pointId));
+    }
+    isave->BeginChunk(UTILITY_POINTS_CHUNK);
+    IOResult res = isave->Write(records.data(), uint32_t(records.size()), &written);
+    isave->EndChunk();
+    return res;
+}
+
+IOResult LensfitUtility::LoadPoints(ILoad* iload) {
+    ClearPoints();
+    ClearReferences();
+    ResetSettings();
+
+    if (iload->OpenChunk() != IO_OK) return IO_ERROR;
+    if (iload->CurChunkID() != UTILITY_HEADER_CHUNK || iload->CurChunkLength() != UTILITY_HEADER_SIZE) {
+        iload->CloseChunk();
+        return IO_ERROR;
+    }
+    unsigned char header[UTILITY_HEADER_SIZE];
+    uint32_t got = 0;
+    IOResult res = iload->Read(header, UTILITY_HEADER_SIZE, &got);
+    iload->CloseChunk();
+    if (res != IO_OK) return res;
+    nextPointId = GetU32(header + 0);
+    iterations = static_cast<int32_t>(GetU32(header + 4));
+    optionFlags = GetU32(header + 8) | OPTION_SHOW_MARKERS;
+
+    // A scene saved with the header alone has no entries.
+    IOResult opened = iload->OpenChunk();
+    if (opened == IO_END) return IO_OK;
+    if (opened != IO_OK) return IO_ERROR;
+    if (iload->CurChunkID() != UTILITY_POINTS_CHUNK) {
+        iload->CloseChunk();
+        return IO_ERROR;
+    }
+    // Records are read one at a time, so that a length that claims more
+    // than the file holds costs nothing and a short read keeps every whole
+    // record before it.
+    uint32_t n = iload->CurChunkLength() / UTILITY_POINT_RECORD_SIZE;
+    points.Resize(points.Count() + int(std::min<uint32_t>(n, 4096)));
+    for (uint32_t k = 0; k < n; ++k) {
+        unsigned char r[UTILITY_POINT_RECORD_SIZE];
+        got = 0;
+        if (iload->Read(r, UTILITY_POINT_RECORD_SIZE, &got) != IO_OK || got != UTILITY_POINT_RECORD_SIZE) break;
+        auto* p = new ControlPoint();
+        p->screenX = GetF32(r + 0);
+        p->screenY = GetF32(r + 4);
+        p->active = static_cast<int32_t>(GetU32(r + 8));
+        p->pointId = static_cast<int32_t>(GetU32(r + 12));
+        points.Append(1, &p);
+    }
+    iload->CloseChunk();
+
+    // A load while the panel is open closes it; its end editing follows.
+    if (hostInterface && utilityPanel) utilityPanel->CloseUtility();
+    return IO_OK;
+}

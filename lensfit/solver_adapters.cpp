@@ -1,0 +1,39 @@
+#include "lensfit/solver_adapters.h"
+
+#include "lensfit/lensfit_utility.h"
+
+RegistryPoints::RegistryPoints(LensfitUtility& u) : utility(u) {
+    for (int i = 0; i < u.points.Count(); ++i)
+        if (u.PairedPoint(i)) indices.push_back(i);
+}
+
+ControlPoint& RegistryPoints::Entry(int i) { return *utility.points[indices[size_t(i)]]; }
+
+Point3 RegistryPoints::WorldPosition(int i) const { return utility.PointWorldPosition(indices[size_t(i)]); }
+
+SelectionCameras::SelectionCameras(Interface& i) : ip(i) {}
+
+int SelectionCameras::SelectedCount() const { return ip.GetSelNodeCount(); }
+
+SClass_ID SelectionCameras::SelectedSuperClass(int i) const {
+    INode* node = ip.GetSelNode(i);
+    if (!node) return 0;
+    ObjectState os = node->EvalWorldState(ip.GetTime());
+    return os.obj ? os.obj->SuperClassID() : 0;
+}
+
+Matrix3 SelectionCameras::SelectedTransform(int i) const {
+    INode* node = ip.GetSelNode(i);
+    return node ? node->GetNodeTM(ip.GetTime()) : Matrix3();
+}
+
+float SelectionCameras::SelectedCameraFov(int i) const {
+    INode* node = Node(i);
+    if (!node) return 0.0f;
+    ObjectState os = node->EvalWorldState(ip.GetTime());
+    if (!os.obj || os.obj->SuperClassID() != CAMERA_CLASS_ID) return 0.0f;
+    Interval valid;
+    return static_cast<GenCamera*>(os.obj)->GetFOV(ip.GetTime(), valid);
+}
+
+INode* SelectionCameras::Node(int i) const { return ip.GetSelNode(i); }

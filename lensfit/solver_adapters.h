@@ -1,0 +1,40 @@
+// The registry and the host's selection as the camera solver reads them.
+//
+// RegistryPoints presents the entries that are paired with their nodes, in
+// registry order (after an alignment: every entry); SelectionCameras the
+// host's selection at its current time. Both live for one solver call.
+#pragma once
+
+#include <vector>
+
+#include "lensfit/solver/camera_source.h"
+#include "lensfit/solver/control_point.h"
+
+class LensfitUtility;
+class Interface;
+class INode;
+
+class RegistryPoints : public ControlPointSource {
+public:
+    explicit RegistryPoints(LensfitUtility& u);
+    int Count() const override { return int(indices.size()); }
+    ControlPoint& Entry(int i) override;
+    Point3 WorldPosition(int i) const override;
+
+private:
+    LensfitUtility& utility;
+    std::vector<int> indices;  // registry index of each presented entry
+};
+
+class SelectionCameras : public CameraSource {
+public:
+    explicit SelectionCameras(Interface& ip);
+    int SelectedCount() const override;
+    SClass_ID SelectedSuperClass(int i) const override;
+    Matrix3 SelectedTransform(int i) const override;
+    float SelectedCameraFov(int i) const override;
+    INode* Node(int i) const;
+
+private:
+    Interface& ip;
+};

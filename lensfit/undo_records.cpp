@@ -1,0 +1,107 @@
+// Restore and redo of the utility's undo records.
+#include "lensfit/undo_records.h"
+
+#include "lensfit/lensfit.h"
+#include "lensfit/lensfit_utility.h"
+
+namespace {
+uint32_t IdOf(const ControlPoint* p) { return static_cast<uint32_t>(p->pointId); }
+}  // namespace
+
+DeletePointRestore::DeletePointRestore(LensfitUtility& u, int entryIndex) : utility(u) {
+    if (const ControlPoint* p = u.PointAt(entryIndex)) {
+        pointId = IdOf(p);
+        active = p->active;
+        screenX = p->screenX;
+        screenY = p->screenY;
+    }
+}
+
+// The node comes back through the host's own undo; the next scan references
+// it again and the alignment pairs it with this entry by pointId.
+void DeletePointRestore::Restore(int) {
+    if (pointId == 0) return;
+    int p = utility.FindOrAddPoint(pointId);
+    ControlPoint* entry = utility.PointAt(p);
+    if (!entry) return;
+    entry->screenX = screenX;
+    entry->screenY = screenY;
+    entry->active = active;
+    utility.MarkStale(PANEL_LIST | PANEL_POINT | PANEL_POSITION);
+}
+
+void DeletePointRestore::Redo() {
+    if (pointId == 0) return;
+    int j = -1;
+    for (int i = 0; i < utility.points.Count(); ++i) {
+        if (utility.points[i] && IdOf(utility.points[i]) == pointId) {
+            j = i;
+            break;
+        }
+    }
+    if (j < 0) return;
+    delete utility.points[j];
+    utility.points.Delete(j, 1);
+    // Only the slot of this point's own node goes: between an undo and the
+    // next scan slot j may hold another point's node.
+    if (j < utility.pointNodes.Count() && LensfitUtility::ReadPointId(utility.pointNodes[j]) == pointId)
+        utility.pointNodes.Delete(j, 1);
+    if (utility.currentIndex == j) utility.currentIndex = -1;
+    utility.MarkStale(PANEL_LIST | PANEL_POINT | PANEL_POSITION);
+}
+
+CStr DeletePointRestore::Description() { return CStr(LoadText(22)); }
+
+PointStateRestore::PointStateRestore(LensfitUtility& u) : utility(u) {
+    index = u.currentIndex;
+    if (const ControlPoint* p = u.PointAt(index)) {
+        pointId = IdOf(p);
+        screenX = p->screenX;
+        screenY = p->screenY;
+        active = p->active;
+    }
+}
+
+void PointStateRestore::Restore(int) { Exchange(); }
+void PointStateRestore::Redo() { Exchange(); }
+
+// A record whose entry has moved or gone since restores nothing.
+void PointStateRestore::Exchange() {
+    ControlPoint* p = utility.PointAt(index);
+    if (!p || IdOf(p) != pointId) return;
+    std::swap(p->screenX, screenX);
+    std::swap(p->screenY, screenY);
+    std::swap(p->active, active);
+    utility.MarkStale(PANEL_POINT);
+    utility.RefreshPointNode(index);
+    if (utility.hostInterface) utility.RedrawViews();
+}
+
+CStr PointStateRestore::Description() { return CStr(LoadText(14)); }
+
+SettingsRestore::SettingsRestore(LensfitUtility& u) : utility(u) {
+    iterations = u.iterations;
+    freezeFov = u.optionFlags & OPTION_FREEZE_FOV;
+}
+
+void SettingsRestore::Restore(int) { Exchange(); }
+void SettingsRestore::Redo() { Exchange(); }
+
+void SettingsRestore::Exchange() {
+    if (iterations != utility.iterations) {
+        std::swap(iterations, utility.iterations);
+        utility.MarkStale(PANEL_SETTINGS);
+    }
+    uint32_t current = utility.optionFlags & OPTION_FREEZE_FOV;
+    if (freezeFov != current) {
+        utility.optionFlags = (utility.optionFlags & ~OPTION_FREEZE_FOV) | freezeFov;
+        freezeFov = current;
+        utility.MarkStale(PANEL_SETTINGS);
+    }
+}
+
+CStr SettingsRestore::Description() { return CStr(LoadText(25)); }
+
+void InvalidateErrorRestore::Restore(int) { utility.MarkStale(PANEL_ERROR); }
+void InvalidateErrorRestore::Redo() { utility.MarkStale(PANEL_ERROR); }
+CStr InvalidateErrorRestore::Description() { return CStr(LoadText(21)); }

@@ -1,0 +1,79 @@
+// The utility's three editing operations: opening the panel (scan, align,
+// both rollups), closing it, and following the scene selection while open.
+#include "lensfit/assign_position_mode.h"
+#include "lensfit/lensfit.h"
+#include "lensfit/lensfit_utility.h"
+#include "lensfit/panel_controls.h"
+
+void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
+    hostInterface = ip;
+    utilityPanel = iu;
+
+    currentIndex = ScanScene();
+    if (currentIndex == -1 && pointNodes.Count() > 0) currentIndex = 0;
+    AlignPoints();
+    TrackViewportSize();
+    RefreshPointNodes();
+    if (!LoadSelectedCamera()) camera.valid = 0;
+
+    pointRollup = ip->AddRollupPage(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_POINT_ROLLUP), PointRollupProc,
+                                    LoadText(3), 0, 0);
+    xSpinner = SetupIntSpinner(pointRollup, IDC_X_SPIN, IDC_X_EDIT, PIXEL_SPIN_MIN, PIXEL_SPIN_MAX, 0);
+    ySpinner = SetupIntSpinner(pointRollup, IDC_Y_SPIN, IDC_Y_EDIT, PIXEL_SPIN_MIN, PIXEL_SPIN_MAX, 0);
+    assignButton = GetICustButton(GetDlgItem(pointRollup, IDC_ASSIGN_POSITION));
+    if (assignButton) {
+        assignButton->SetType(CBT_CHECK);
+        assignButton->SetHighlightColor(ASSIGN_HIGHLIGHT);
+    }
+
+    mainRollup = ip->AddRollupPage(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_MAIN_ROLLUP), MainRollupProc,
+                                   LoadText(1), 0, 0);
+    iterationsSpinner =
+        SetupIntSpinner(mainRollup, IDC_ITERATIONS_SPIN, IDC_ITERATIONS_EDIT, ITERATIONS_MIN, ITERATIONS_MAX, iterations);
+
+    panelValid = 0;
+    RefreshPanel(PANEL_ALL);
+    EnableWindow(GetDlgItem(mainRollup, IDC_MODIFY_CAMERA), camera.valid ? TRUE : FALSE);
+    ip->RedrawViews(ip->GetTime(), REDRAW_NORMAL);
+}
+
+void LensfitUtility::EndEditParams(Interface* ip, IUtil*) {
+    // One redraw without the markers, so that none is left in the views.
+    if (optionFlags & OPTION_SHOW_MARKERS) {
+        optionFlags &= ~OPTION_SHOW_MARKERS;
+        RefreshPointNodes();
+        RedrawViews();
+        optionFlags |= OPTION_SHOW_MARKERS;
+    }
+    // Leaving the pick mode releases the button, so it goes before the button.
+    ip->DeleteMode(&theAssignPositionMode);
+
+    ReleaseICustButton(assignButton);
+    ReleaseISpinner(ySpinner);
+    ReleaseISpinner(xSpinner);
+    ReleaseISpinner(iterationsSpinner);
+    assignButton = nullptr;
+    ySpinner = xSpinner = iterationsSpinner = nullptr;
+
+    utilityPanel = nullptr;
+    hostInterface = nullptr;
+
+    ip->DeleteRollupPage(mainRollup);
+    ip->DeleteRollupPage(pointRollup);
+    mainRollup = pointRollup = nullptr;
+}
+
+void LensfitUtility::SelectionSetChanged(Interface*, IUtil*) {
+    int i = ScanScene();
+    if (i > -1) currentIndex = i;
+    if (currentIndex >= pointNodes.Count()) currentIndex = pointNodes.Count() - 1;
+
+    AlignPoints();
+    MarkStale(PANEL_ALL);
+    RefreshPointNodes();
+    RedrawViews();
+
+    bool found = LoadSelectedCamera();
+    if (!found) camera.valid = 0;
+    if (mainRollup) EnableWindow(GetDlgItem(mainRollup, IDC_MODIFY_CAMERA), found ? TRUE : FALSE);
+}
