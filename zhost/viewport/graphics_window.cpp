@@ -1,0 +1,137 @@
+#include "zhost/viewport/graphics_window.h"
+
+#include <cmath>
+
+#include "zhost/viewport/raster.h"
+#include "zhost/viewport/text_font.h"
+
+namespace zhost {
+
+namespace {
+// View-space depth in front of the eye where lines are cut.
+constexpr float NEAR_DEPTH = 1e-3f;
+}  // namespace
+
+void ViewportGraphics::Bind(const ViewProjection& v, RgbImage* img) {
+    view = v;
+    image = img;
+}
+
+void ViewportGraphics::Reset() {
+    transform.IdentityMatrix();
+    lineColor = Rgb{255, 255, 255};
+    textColor = Rgb{255, 255, 255};
+    limits = DEFAULT_RND_LIMITS;
+    hits.SetRegion(nullptr);
+    markersDrawn = 0;
+}
+
+void ViewportGraphics::setColor(ColorType t, float r, float g, float b) {
+    Rgb c = RgbFromFloats(r, g, b);
+    switch (t) {
+        case LINE_COLOR: lineColor = c; break;
+        case FILL_COLOR: fillColor = c; break;
+        case TEXT_COLOR: textColor = c; break;
+        case CLEAR_COLOR: clearColor = c; break;
+    }
+}
+
+void ViewportGraphics::Segment2D(float x0, float y0, float x1, float y1, Rgb c) {
+    if (Picking()) hits.Segment(x0, y0, x1, y1);
+    else if (image) DrawLine(*image, x0, y0, x1, y1, c);
+}
+
+void ViewportGraphics::Marker2D(float x, float y, MarkerType type) {
+    if (Picking()) {
+        hits.Marker(x, y, MarkerRadius(type));
+    } else if (image) {
+        DrawMarker(*image, x, y, type, lineColor);
+        ++markersDrawn;
+    }
+}
+
+void ViewportGraphics::Text2D(float x, float y, const char* s) {
+    if (!s) return;
+    if (Picking()) {
+        float w = float(TextWidth(s));
+        hits.Segment(x, y, x + w, y);
+        hits.Segment(x, y - float(VIEW_TEXT_PIXELS), x + w, y - float(VIEW_TEXT_PIXELS));
+    } else if (image) {
+        DrawText(*image, x, y, s, textColor);
+    }
+}
+
+void ViewportGraphics::Segment3D(const Point3& a, const Point3& b, Rgb c) {
+    Point3 qa = view.WorldToView(a), qb = view.WorldToView(b);
+    const float limit = -NEAR_DEPTH;
+    if (qa.z > limit && qb.z > limit) return;
+    // Cut the part behind the near plane.
+    if (qa.z > limit || qb.z > limit) {
+        float t = (limit - qa.z) / (qb.z - qa.z);
+        Point3 cut = qa + (qb - qa) * t;
+        cut.z = limit;
+        if (qa.z > limit) qa = cut;
+        else qb = cut;
+    }
+    float x0, y0, x1, y1;
+    view.ViewToWindow(qa, x0, y0);
+    view.ViewToWindow(qb, x1, y1);
+    Segment2D(x0, y0, x1, y1, c);
+}
+
+void ViewportGraphics::marker(Point3* xyz, MarkerType type) {
+    if (!xyz) return;
+    float px, py;
+    if (!view.WorldToWindow(*xyz * transform, px, py)) return;
+    Marker2D(px, py, type);
+}
+
+void ViewportGraphics::polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) {
+    (void)uvw;
+    (void)es;
+    if (!xyz || ct < 2) return;
+    int segments = closed ? ct : ct - 1;
+    for (int i = 0; i < segments; ++i) {
+        int j = (i + 1) % ct;
+        Rgb c = rgb ? RgbFromFloats(rgb[i].x, rgb[i].y, rgb[i].z) : lineColor;
+        Segment3D(xyz[i] * transform, xyz[j] * transform, c);
+    }
+}
+
+void ViewportGraphics::text(Point3* xyz, const char* s) {
+    if (!xyz) return;
+    float px, py;
+    if (!view.WorldToWindow(*xyz * transform, px, py)) return;
+    Text2D(px, py, s);
+}
+
+void ViewportGraphics::wMarker(Point3* xyz, MarkerType type) {
+    if (xyz) Marker2D(xyz->x, xyz->y, type);
+}
+
+void ViewportGraphics::wPolyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) {
+    (void)uvw;
+    (void)es;
+    if (!xyz || ct < 2) return;
+    int segments = closed ? ct : ct - 1;
+    for (int i = 0; i < segments; ++i) {
+        int j = (i + 1) % ct;
+        Rgb c = rgb ? RgbFromFloats(rgb[i].x, rgb[i].y, rgb[i].z) : lineColor;
+        Segment2D(xyz[i].x, xyz[i].y, xyz[j].x, xyz[j].y, c);
+    }
+}
+
+void ViewportGraphics::wText(Point3* xyz, const char* s) {
+    if (xyz) Text2D(xyz->x, xyz->y, s);
+}
+
+DWORD ViewportGraphics::transPoint(const Point3* in, Point3* out) {
+    if (!in || !out) return 0;
+    Point3 q = view.WorldToView(*in * transform);
+    float px, py;
+    bool front = view.ViewToWindow(q, px, py);
+    *out = Point3(px, float(view.height - 1) - py, q.z);
+    return front ? 1 : 0;
+}
+
+}  // namespace zhost

@@ -1,0 +1,74 @@
+// ViewportGraphics: the GraphicsWindow of one viewport. Drawing goes
+// through the current transform (object to world) and the bound view onto
+// the viewport's picture; with GW_PICK set in the render limits nothing is
+// drawn and every primitive is tested against the installed hit region.
+// Lines are clipped at a near plane just in front of the eye.
+#pragma once
+
+#include <string>
+
+#include "host/gfx.h"
+#include "zhost/viewport/hit_region.h"
+#include "zhost/viewport/rgb_image.h"
+#include "zhost/viewport/view_projection.h"
+
+namespace zhost {
+
+constexpr DWORD DEFAULT_RND_LIMITS = GW_WIREFRAME | GW_ILLUM | GW_Z_BUFFER;
+
+class ViewportGraphics : public GraphicsWindow {
+public:
+    // The view and the picture drawing goes to (the picture may be null:
+    // drawing then only hit-tests).
+    void Bind(const ViewProjection& view, RgbImage* image);
+    const ViewProjection& View() const { return view; }
+    // Back to the state a redraw starts from: identity transform, default
+    // colours and limits, no hit region.
+    void Reset();
+    Rgb LineColor() const { return lineColor; }
+    Rgb TextColor() const { return textColor; }
+    // Counts of primitives drawn (not hit-tested) since Reset, for tests.
+    int MarkersDrawn() const { return markersDrawn; }
+
+    void setTransform(const Matrix3& m) override { transform = m; }
+    Matrix3 getTransform() override { return transform; }
+    void setColor(ColorType t, float r, float g, float b) override;
+    DWORD getRndLimits() override { return limits; }
+    void setRndLimits(DWORD l) override { limits = l; }
+    int getWinSizeX() override { return view.width; }
+    int getWinSizeY() override { return view.height; }
+
+    void marker(Point3* xyz, MarkerType type) override;
+    void polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) override;
+    void text(Point3* xyz, const char* s) override;
+    void wMarker(Point3* xyz, MarkerType type) override;
+    void wPolyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) override;
+    void wText(Point3* xyz, const char* s) override;
+    DWORD transPoint(const Point3* in, Point3* out) override;
+
+    void setHitRegion(HitRegion* rgn) override { hits.SetRegion(rgn); }
+    void clearHitCode() override { hits.Clear(); }
+    BOOL checkHitCode() override { return hits.Hit() ? TRUE : FALSE; }
+    DWORD getHitDistance() override { return hits.Distance(); }
+
+private:
+    bool Picking() const { return (limits & GW_PICK) != 0; }
+    // A world segment clipped at the near plane and put on the window.
+    void Segment3D(const Point3& a, const Point3& b, Rgb c);
+    void Segment2D(float x0, float y0, float x1, float y1, Rgb c);
+    void Marker2D(float x, float y, MarkerType type);
+    void Text2D(float x, float y, const char* s);
+
+    ViewProjection view;
+    RgbImage* image = nullptr;
+    Matrix3 transform;
+    Rgb lineColor{255, 255, 255};
+    Rgb textColor{255, 255, 255};
+    Rgb fillColor{128, 128, 128};
+    Rgb clearColor{125, 125, 125};
+    DWORD limits = DEFAULT_RND_LIMITS;
+    HitTracker hits;
+    int markersDrawn = 0;
+};
+
+}  // namespace zhost

@@ -1,0 +1,16 @@
+// Image files of the viewports: background pictures (JPEG through libjpeg,
+// PNG through libpng, told apart by their first bytes) and the PNG files a
+// viewport is rendered to. Failures are values naming the file.
+#pragma once
+
+#include <string>
+
+#include "zhost/core/status.h"
+#include "zhost/viewport/rgb_image.h"
+
+namespace zhost {
+
+Status LoadImageFile(const std::string& path, RgbImage& out);
+Status WritePngFile(const std::string& path, const RgbImage& image);
+
+}  // namespace zhost

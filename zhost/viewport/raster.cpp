@@ -1,0 +1,138 @@
+#include "zhost/viewport/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace zhost {
+
+bool ClipSegment(float& x0, float& y0, float& x1, float& y1, float xmin, float ymin, float xmax, float ymax) {
+    // Liang-Barsky: the part of the parameter range [0, 1] inside all four
+    // half-planes.
+    float t0 = 0.0f, t1 = 1.0f;
+    float dx = x1 - x0, dy = y1 - y0;
+    const float p[4] = {-dx, dx, -dy, dy};
+    const float q[4] = {x0 - xmin, xmax - x0, y0 - ymin, ymax - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0f) {
+            if (q[i] < 0.0f) return false;
+            continue;
+        }
+        float t = q[i] / p[i];
+        if (p[i] < 0.0f) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    float nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+    x0 = nx0;
+    y0 = ny0;
+    return true;
+}
+
+void DrawLine(RgbImage& image, float x0, float y0, float x1, float y1, Rgb c) {
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
+    if (!ClipSegment(x0, y0, x1, y1, 0.0f, 0.0f, float(image.Width()) - 0.001f, float(image.Height()) - 0.001f))
+        return;
+    float dx = x1 - x0, dy = y1 - y0;
+    int steps = int(std::ceil(std::max(std::fabs(dx), std::fabs(dy))));
+    if (steps == 0) {
+        image.Set(int(std::floor(x0)), int(std::floor(y0)), c);
+        return;
+    }
+    for (int i = 0; i <= steps; ++i) {
+        float t = float(i) / float(steps);
+        image.Set(int(std::floor(x0 + dx * t)), int(std::floor(y0 + dy * t)), c);
+    }
+}
+
+namespace {
+
+using Pixels = std::vector<std::pair<int, int>>;
+
+void AddLine(Pixels& px, int x0, int y0, int x1, int y1) {
+    int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    for (int i = 0; i <= steps; ++i) {
+        int x = steps ? x0 + (x1 - x0) * i / steps : x0;
+        int y = steps ? y0 + (y1 - y0) * i / steps : y0;
+        px.emplace_back(x, y);
+    }
+}
+void AddBox(Pixels& px, int r) {
+    AddLine(px, -r, -r, r, -r);
+    AddLine(px, r, -r, r, r);
+    AddLine(px, r, r, -r, r);
+    AddLine(px, -r, r, -r, -r);
+}
+void AddCircle(Pixels& px, int r) {
+    for (int a = 0; a < 64; ++a) {
+        float t = float(a) * 2.0f * PI / 64.0f;
+        px.emplace_back(int(std::lround(float(r) * std::cos(t))), int(std::lround(float(r) * std::sin(t))));
+    }
+}
+void AddTriangle(Pixels& px, int r) {
+    AddLine(px, 0, -r, r, r);
+    AddLine(px, r, r, -r, r);
+    AddLine(px, -r, r, 0, -r);
+}
+void AddDiamond(Pixels& px, int r) {
+    AddLine(px, 0, -r, r, 0);
+    AddLine(px, r, 0, 0, r);
+    AddLine(px, 0, r, -r, 0);
+    AddLine(px, -r, 0, 0, -r);
+}
+void AddDot(Pixels& px, int r) {
+    for (int y = -r; y <= r; ++y)
+        for (int x = -r; x <= r; ++x) px.emplace_back(x, y);
+}
+
+Pixels Build(MarkerType type) {
+    Pixels px;
+    switch (type) {
+        case POINT_MRKR: px.emplace_back(0, 0); break;
+        case HOLLOW_BOX_MRKR: AddBox(px, 3); break;
+        case PLUS_SIGN_MRKR: AddLine(px, -4, 0, 4, 0); AddLine(px, 0, -4, 0, 4); break;
+        case ASTERISK_MRKR:
+            AddLine(px, -4, 0, 4, 0); AddLine(px, 0, -4, 0, 4);
+            AddLine(px, -3, -3, 3, 3); AddLine(px, -3, 3, 3, -3);
+            break;
+        case X_MRKR: AddLine(px, -4, -4, 4, 4); AddLine(px, -4, 4, 4, -4); break;
+        case BIG_BOX_MRKR: AddBox(px, 5); break;
+        case CIRCLE_MRKR: AddCircle(px, 4); break;
+        case TRIANGLE_MRKR: AddTriangle(px, 4); break;
+        case DIAMOND_MRKR: AddDiamond(px, 4); break;
+        case SM_HOLLOW_BOX_MRKR: AddBox(px, 2); break;
+        case SM_CIRCLE_MRKR: AddCircle(px, 2); break;
+        case SM_TRIANGLE_MRKR: AddTriangle(px, 2); break;
+        case SM_DIAMOND_MRKR: AddDiamond(px, 2); break;
+        case DOT_MRKR: AddDot(px, 1); break;
+        case SM_DOT_MRKR: px.emplace_back(0, 0); px.emplace_back(1, 0); px.emplace_back(0, 1); px.emplace_back(1, 1); break;
+    }
+    std::sort(px.begin(), px.end());
+    px.erase(std::unique(px.begin(), px.end()), px.end());
+    return px;
+}
+
+}  // namespace
+
+const std::vector<std::pair<int, int>>& MarkerPixels(MarkerType type) {
+    static std::map<int, Pixels> cache;
+    auto it = cache.find(int(type));
+    if (it == cache.end()) it = cache.emplace(int(type), Build(type)).first;
+    return it->second;
+}
+
+int MarkerRadius(MarkerType type) {
+    int r = 0;
+    for (auto [x, y] : MarkerPixels(type)) r = std::max({r, std::abs(x), std::abs(y)});
+    return r;
+}
+
+void DrawMarker(RgbImage& image, float x, float y, MarkerType type, Rgb c) {
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e7f || std::fabs(y) > 1e7f) return;
+    int cx = int(std::floor(x)), cy = int(std::floor(y));
+    for (auto [dx, dy] : MarkerPixels(type)) image.Set(cx + dx, cy + dy, c);
+}
+
+}  // namespace zhost

@@ -1,0 +1,111 @@
+// A viewport's redraw: clear, background image, grid, every node, label.
+#include <cmath>
+
+#include "zhost/core/scene.h"
+#include "zhost/viewport/raster.h"
+#include "zhost/viewport/scene_draw.h"
+#include "zhost/viewport/text_font.h"
+
+namespace zhost {
+
+namespace {
+
+const Rgb BACKGROUND{125, 125, 125};
+const Rgb GRID_MINOR{100, 100, 100};
+const Rgb GRID_AXIS{40, 40, 40};
+const Rgb LABEL{235, 235, 235};
+
+// Where the background image goes on the window: the whole window when it
+// follows the view or the renderer (the render output is the viewport's
+// size), else the largest centred rectangle of the picture's own aspect.
+void BackgroundRect(int aspect, int w, int h, const RgbImage& pic, float& x0, float& y0, float& bw, float& bh) {
+    x0 = 0.0f;
+    y0 = 0.0f;
+    bw = float(w);
+    bh = float(h);
+    if (aspect != VIEWPORT_BKG_ASPECT_BITMAP) return;
+    float scale = std::min(float(w) / float(pic.Width()), float(h) / float(pic.Height()));
+    bw = float(pic.Width()) * scale;
+    bh = float(pic.Height()) * scale;
+    x0 = (float(w) - bw) * 0.5f;
+    y0 = (float(h) - bh) * 0.5f;
+}
+
+void DrawBackground(Viewport& vp, RgbImage& out) {
+    BackgroundImage& b = vp.Background();
+    if (!b.show) return;
+    const RgbImage* pic = vp.BackgroundPicture();
+    if (!pic) return;
+    float x0, y0, bw, bh;
+    BackgroundRect(b.aspect, out.Width(), out.Height(), *pic, x0, y0, bw, bh);
+    float sx = float(pic->Width()) / bw, sy = float(pic->Height()) / bh;
+    for (int y = 0; y < out.Height(); ++y) {
+        float fy = (float(y) + 0.5f - y0) * sy;
+        if (fy < 0.0f || fy >= float(pic->Height())) continue;
+        for (int x = 0; x < out.Width(); ++x) {
+            float fx = (float(x) + 0.5f - x0) * sx;
+            if (fx < 0.0f || fx >= float(pic->Width())) continue;
+            out.Set(x, y, pic->Sample(fx, fy));
+        }
+    }
+}
+
+void DrawGrid(Viewport& vp, ViewportGraphics& gw) {
+    const GridSettings& g = vp.Grid();
+    if (!g.show || g.spacing <= 0.0f) return;
+    gw.setTransform(vp.GetConstructionTM());
+    float extent = g.spacing * float(g.halfLines);
+    for (int i = -g.halfLines; i <= g.halfLines; ++i) {
+        float v = float(i) * g.spacing;
+        Rgb c = i == 0 ? GRID_AXIS : GRID_MINOR;
+        gw.setColor(LINE_COLOR, c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
+        Point3 a[2] = {Point3(v, -extent, 0.0f), Point3(v, extent, 0.0f)};
+        Point3 b[2] = {Point3(-extent, v, 0.0f), Point3(extent, v, 0.0f)};
+        gw.polyline(2, a, nullptr, nullptr, 0, nullptr);
+        gw.polyline(2, b, nullptr, nullptr, 0, nullptr);
+    }
+}
+
+void DrawNodes(Viewport& vp, ViewportGraphics& gw) {
+    TimeValue t = TheScene().Time();
+    INode* viewCamera = vp.GetViewCamera();
+    float aspect = float(vp.Height()) / float(vp.Width());
+    int index = 0;
+    for (SceneNode* node : TheScene().AllNodes()) {
+        ++index;
+        Object* obj = node->EvalWorldState(t).obj;
+        if (!obj || node == viewCamera) {
+            node->ValidateDisplay();
+            continue;
+        }
+        gw.Reset();
+        Point3 c = NodeWireColor(node, obj, index);
+        gw.setColor(LINE_COLOR, c.x, c.y, c.z);
+        gw.setColor(TEXT_COLOR, c.x, c.y, c.z);
+        if (IsHostObject(obj)) DrawHostObject(gw, node, obj, t, aspect);
+        else obj->Display(t, node, &vp, 0);
+        node->ValidateDisplay();
+    }
+    gw.Reset();
+}
+
+void DrawLabel(Viewport& vp, RgbImage& out) {
+    INode* cam = vp.GetViewCamera();
+    std::string label = cam ? std::string(cam->GetName()) : vp.Name();
+    DrawText(out, 6.0f, 16.0f, label, LABEL);
+}
+
+}  // namespace
+
+void Viewport::Redraw() {
+    ViewportGraphics& g = static_cast<ViewportGraphics&>(*getGW());
+    picture.Fill(BACKGROUND);
+    DrawBackground(*this, picture);
+    g.Reset();
+    DrawGrid(*this, g);
+    DrawNodes(*this, g);
+    DrawLabel(*this, picture);
+    ++redraws;
+}
+
+}  // namespace zhost

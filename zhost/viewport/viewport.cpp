@@ -1,0 +1,81 @@
+#include "zhost/viewport/viewport.h"
+
+#include <cmath>
+
+#include "zhost/core/scene.h"
+#include "zhost/viewport/image_files.h"
+
+namespace zhost {
+
+namespace {
+constexpr float DEFAULT_FOV = 45.0f * PI / 180.0f;
+
+bool InScene(INode* node) {
+    if (!node) return false;
+    for (SceneNode* n : TheScene().AllNodes())
+        if (n == node) return true;
+    return false;
+}
+}  // namespace
+
+Viewport::Viewport(int id_, std::string name_) : id(id_), name(std::move(name_)), perspectiveFov(DEFAULT_FOV) {
+    perspectiveTM = LookAtTransform(Point3(140, -180, 120), Point3(0, 0, 0));
+}
+
+GraphicsWindow* Viewport::getGW() {
+    if (picture.Width() != width || picture.Height() != height) picture.Resize(width, height);
+    gw.Bind(Projection(), &picture);
+    return &gw;
+}
+
+INode* Viewport::GetViewCamera() {
+    if (camera && !InScene(camera)) camera = nullptr;
+    return camera;
+}
+
+void Viewport::SetSize(int w, int h) {
+    width = w > 0 ? w : 1;
+    height = h > 0 ? h : 1;
+    picture.Resize(width, height);
+}
+
+void Viewport::SetPerspective(const Matrix3& viewTM, float fov) {
+    perspectiveTM = viewTM;
+    perspectiveFov = fov;
+    camera = nullptr;
+}
+
+void Viewport::SetCameraView(INode* node) { camera = node; }
+
+ViewProjection Viewport::Projection() {
+    INode* cam = GetViewCamera();
+    if (!cam) return ViewProjection::FromCamera(perspectiveTM, perspectiveFov, width, height);
+    TimeValue t = TheScene().Time();
+    float fov = DEFAULT_FOV;
+    Object* obj = cam->EvalWorldState(t).obj;
+    if (obj && obj->SuperClassID() == CAMERA_CLASS_ID) fov = static_cast<GenCamera*>(obj)->GetFOV(t);
+    return ViewProjection::FromCamera(cam->GetNodeTM(t), fov, width, height);
+}
+
+float Viewport::GetVPWorldWidth(const Point3& wPoint) { return Projection().WorldWidthAt(wPoint); }
+
+Point3 Viewport::MapScreenToWorld(float x, float y) { return Projection().MapToPlane(x, y, constructionTM); }
+
+Point3 Viewport::GetPointOnCP(const IPoint2& ps) { return MapScreenToWorld(float(ps.x), float(ps.y)); }
+
+void Viewport::GetAffineTM(Matrix3& tm) {
+    ViewProjection v = Projection();
+    tm = TransMatrix(-v.eye) * v.inverseRotation;
+}
+
+const RgbImage* Viewport::BackgroundPicture() {
+    BackgroundImage& b = background;
+    if (b.fileName.empty()) return nullptr;
+    if (b.loadedName != b.fileName) {
+        b.loadedName = b.fileName;
+        b.loadStatus = LoadImageFile(b.fileName, b.picture);
+    }
+    return b.loadStatus.ok() && !b.picture.Empty() ? &b.picture : nullptr;
+}
+
+}  // namespace zhost

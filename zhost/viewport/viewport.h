@@ -1,0 +1,96 @@
+// Viewport: one of the host's views of the scene, the ViewExp that objects
+// and command modes are given. It holds its size in pixels (640 x 480
+// unless set), its view (a free perspective view or the view through a
+// camera node), its background image, its grid and the picture its last
+// redraw produced.
+//
+// Threads: the user-interface thread only. Ownership: the host's viewport
+// set owns its viewports; a viewport refers to its camera node without
+// owning it and forgets it when the node leaves the scene.
+#pragma once
+
+#include <string>
+
+#include "host/interface.h"
+#include "zhost/core/status.h"
+#include "zhost/viewport/graphics_window.h"
+#include "zhost/viewport/rgb_image.h"
+#include "zhost/viewport/view_projection.h"
+
+namespace zhost {
+
+struct BackgroundImage {
+    std::string fileName;  // "" for none
+    int aspect = VIEWPORT_BKG_ASPECT_VIEW;
+    bool show = true;
+    RgbImage picture;      // decoded on first use
+    std::string loadedName;
+    Status loadStatus;
+};
+
+struct GridSettings {
+    bool show = true;
+    float spacing = 10.0f;
+    int halfLines = 20;  // lines on each side of the axes
+};
+
+class Viewport : public ViewExp {
+public:
+    Viewport(int id, std::string name);
+
+    // ViewExp.
+    GraphicsWindow* getGW() override;
+    int GetViewID() override { return id; }
+    HWND GetHWnd() override { return hwnd; }
+    BOOL IsPerspView() override { return TRUE; }
+    INode* GetViewCamera() override;
+    float GetVPWorldWidth(const Point3& wPoint) override;
+    Point3 MapScreenToWorld(float x, float y) override;
+    Point3 GetPointOnCP(const IPoint2& ps) override;
+    Point3 SnapPoint(const IPoint2& in, IPoint2& out, Matrix3* plane2d = nullptr, DWORD flags = 0) override;
+    Matrix3 GetConstructionTM() override { return constructionTM; }
+    void GetAffineTM(Matrix3& tm) override;
+
+    // Host side.
+    const std::string& Name() const { return name; }
+    void SetHWnd(HWND h) { hwnd = h; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    void SetSize(int w, int h);
+    // A free perspective view from a camera-like transform (rows right, up,
+    // backward, eye) and a field of view across the width in radians.
+    void SetPerspective(const Matrix3& viewTM, float fov);
+    void SetCameraView(INode* camera);
+    // The projection as it stands now (the camera's at the scene's time).
+    ViewProjection Projection();
+    float PerspectiveFov() const { return perspectiveFov; }
+
+    BackgroundImage& Background() { return background; }
+    // The decoded background, loading it when the name changed; null
+    // without one or when it cannot be read (the reason in loadStatus).
+    const RgbImage* BackgroundPicture();
+    GridSettings& Grid() { return grid; }
+
+    // Draws the whole view into Picture(): background, grid, every node.
+    void Redraw();
+    const RgbImage& Picture() const { return picture; }
+    int RedrawCount() const { return redraws; }
+    ViewportGraphics& Graphics() { return gw; }
+
+private:
+    int id;
+    std::string name;
+    HWND hwnd = nullptr;
+    int width = 640, height = 480;
+    Matrix3 perspectiveTM;
+    float perspectiveFov;
+    INode* camera = nullptr;
+    Matrix3 constructionTM;
+    BackgroundImage background;
+    GridSettings grid;
+    RgbImage picture;
+    ViewportGraphics gw;
+    int redraws = 0;
+};
+
+}  // namespace zhost
