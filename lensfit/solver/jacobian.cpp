@@ -11,7 +11,8 @@
 
 namespace solver_detail {
 
-void FillJacobian(const SolverCamera& camera, const Point3* world, int n, int k, float* J) {
+void FillJacobian(const SolverCamera& camera, const Point3* world, int n, int k, int stride,
+                  float* J) {
     const Matrix3& toCamera = camera.inverseRotation;
     const Point3 c = camera.position * toCamera;
     const float f = camera.focal;
@@ -19,8 +20,8 @@ void FillJacobian(const SolverCamera& camera, const Point3* world, int n, int k,
         const Point3 P = world[i] * toCamera;
         const float dx = P.x - c.x, dy = P.y - c.y, dz = P.z - c.z;
         const float dz2 = dz * dz;
-        float* sx = J + (2 * i) * k;
-        float* sy = sx + k;
+        float* sx = J + (2 * i) * stride;
+        float* sy = sx + stride;
         sx[0] = f / dz;
         sy[0] = 0.0f;
         sx[1] = 0.0f;
@@ -46,5 +47,5 @@ void BuildJacobian(const SolverCamera& camera, ControlPointSource& points, Dense
     solver_detail::ActivePoints active;
     solver_detail::GatherActive(points, active);
     if (!J.data || J.rows != 2 * active.Count() || (J.cols != 6 && J.cols != 7)) return;
-    solver_detail::FillJacobian(camera, active.world.data(), active.Count(), J.cols, J.data);
+    solver_detail::FillJacobian(camera, active.world.data(), active.Count(), J.cols, J.cols, J.data);
 }

@@ -42,6 +42,44 @@ void SumNormalAndRhs(const float* J, const float* E, int rows, float* A, float* 
     std::memcpy(B, rhs, sizeof rhs);
 }
 
+// The same sums over rows padded to eight floats, four lanes at a time:
+// lane j of vector h of row i accumulates J(r,i)J(r,4h+j). Lane arithmetic
+// is plain float arithmetic, one rounding per operation, so each lane sums
+// exactly what the scalar loop sums. Rows i < 4 need both vectors for their
+// upper half, rows i >= 4 only the second.
+typedef float Lanes __attribute__((vector_size(16)));
+
+Lanes Load(const float* p) {
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <int K>
+void SumNormalAndRhsPadded(const float* J, const float* E, int rows, float* A, float* B) {
+    constexpr int kStride = PaddedJacobian::kStride;
+    Lanes low[4], high[K], rhsLow, rhsHigh;
+    {
+        const Lanes r0 = Load(J), r1 = Load(J + 4);
+        for (int i = 0; i < 4; ++i) low[i] = r0 * J[i];
+        for (int i = 0; i < K; ++i) high[i] = r1 * J[i];
+        rhsLow = r0 * E[0];
+        rhsHigh = r1 * E[0];
+    }
+    for (int r = 1; r < rows; ++r) {
+        const float* row = J + r * kStride;
+        const Lanes r0 = Load(row), r1 = Load(row + 4);
+        for (int i = 0; i < 4; ++i) low[i] = r0 * row[i] + low[i];
+        for (int i = 0; i < K; ++i) high[i] = r1 * row[i] + high[i];
+        rhsLow = r0 * E[r] + rhsLow;
+        rhsHigh = r1 * E[r] + rhsHigh;
+    }
+    for (int i = 0; i < K; ++i)
+        for (int j = i; j < K; ++j)
+            A[i * K + j] = A[j * K + i] = j < 4 ? low[i][j] : high[i][j - 4];
+    for (int i = 0; i < K; ++i) B[i] = i < 4 ? rhsLow[i] : rhsHigh[i - 4];
+}
+
 }  // namespace
 
 NormalEquations::NormalEquations(int k_) : k(k_) {
@@ -56,6 +94,20 @@ int NormalEquations::Solve(const DenseMatrix& J, const DenseMatrix& E, DenseMatr
     }
     if (k == 7) SumNormalAndRhs<7>(J.data, E.data, J.rows, normal.data, rhs.data);
     else SumNormalAndRhs<6>(J.data, E.data, J.rows, normal.data, rhs.data);
+    return InvertAndMultiply(D);
+}
+
+int NormalEquations::Solve(const PaddedJacobian& J, const float* E, DenseMatrix& D) {
+    if (J.rows < 1 || !normal.data) {
+        assert1(__LINE__, __FILE__);
+        return 0;
+    }
+    if (k == 7) SumNormalAndRhsPadded<7>(J.data.data(), E, J.rows, normal.data, rhs.data);
+    else SumNormalAndRhsPadded<6>(J.data.data(), E, J.rows, normal.data, rhs.data);
+    return InvertAndMultiply(D);
+}
+
+int NormalEquations::InvertAndMultiply(DenseMatrix& D) {
     // A zero determinant is the only singularity test.
     if (normal.InvertInPlace() == 0.0f) return 0;
     return DenseMatrix::Multiply(normal, rhs, D);

@@ -2,6 +2,7 @@
 // Internal to the solver; the public steps in refinement.h wrap these.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "lensfit/solver/control_point.h"
@@ -22,9 +23,22 @@ void GatherActive(ControlPointSource& points, ActivePoints& active);
 // MeasureResiduals over gathered points; e holds 2N floats.
 float MeasureActive(const SolverCamera& camera, const ActivePoints& active, float* e);
 
-// Rows 2n and 2n + 1 of the Jacobian for each of the n world points; J holds
-// 2n x k floats, k being 6 or 7.
-void FillJacobian(const SolverCamera& camera, const Point3* world, int n, int k, float* J);
+// Rows 2n and 2n + 1 of the Jacobian for each of the n world points; row r
+// starts at J + r * stride and holds k floats, k being 6 or 7.
+void FillJacobian(const SolverCamera& camera, const Point3* world, int n, int k, int stride,
+                  float* J);
+
+// The Jacobian as the refinement keeps it: rows padded to eight floats (the
+// padding zero), so that a row fills two four-lane vectors.
+struct PaddedJacobian {
+    static constexpr int kStride = 8;
+    int rows = 0;
+    std::vector<float> data;
+    void Resize(int r) {
+        rows = r;
+        data.assign(std::size_t(r) * kStride, 0.0f);
+    }
+};
 
 // Solves the normal equations with storage kept across iterations.
 class NormalEquations {
@@ -33,8 +47,11 @@ public:
     explicit NormalEquations(int k);
     // D = (J^T J)^-1 J^T E; answers 1, or 0 when J^T J is singular.
     int Solve(const DenseMatrix& J, const DenseMatrix& E, DenseMatrix& D);
+    // The same for a padded Jacobian with E's 2N elements.
+    int Solve(const PaddedJacobian& J, const float* E, DenseMatrix& D);
 
 private:
+    int InvertAndMultiply(DenseMatrix& D);
     int k;
     DenseMatrix normal;  // J^T J, then its inverse
     DenseMatrix rhs;     // J^T E

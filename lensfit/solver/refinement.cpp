@@ -58,16 +58,21 @@ float MeasureActive(const SolverCamera& camera, const ActivePoints& active, floa
 }  // namespace solver_detail
 
 int SolveCamera(SolverCamera& camera, ControlPointSource& points, const CameraSource* cameras,
-                const SolveSettings& settings) {
+                const SolveSettings& settings, int* iterationsDone) {
+    if (iterationsDone) *iterationsDone = 0;
     int check = CheckActiveCount(CountActive(points), ParameterCount(settings));
     if (check != SOLVE_OK) return check;
     int selected = FindStartCamera(cameras);
     if (selected >= 0) StartFromCamera(camera, cameras, selected);
     else EstimateFromPoints(camera, points);
-    return RefineCamera(camera, points, settings);
+    return RefineCamera(camera, points, settings, iterationsDone);
 }
 
-int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSettings& settings) {
+int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSettings& settings,
+                 int* iterationsDone) {
+    int unused = 0;
+    int& done = iterationsDone ? *iterationsDone : unused;
+    done = 0;
     const int k = ParameterCount(settings);
     const int limit = settings.iterations < 0 ? 0 : settings.iterations;
 
@@ -77,10 +82,11 @@ int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSe
     const int n = active.Count();
     int check = CheckActiveCount(n, k);
     if (check != SOLVE_OK) return check;
-    DenseMatrix E, J, D;
+    DenseMatrix E, D;
     E.Resize(2 * n, 1);
-    J.Resize(2 * n, k);
     D.Resize(k, 1);
+    solver_detail::PaddedJacobian J;
+    J.Resize(2 * n);
     solver_detail::NormalEquations normal(k);
 
     float prevErr = 0.0f, firstErr = 0.0f;
@@ -99,12 +105,13 @@ int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSe
             const float scale = kLargestCorrection / err;
             for (int i = 0; i < 2 * n; ++i) E.data[i] = E.data[i] * scale;
         }
-        solver_detail::FillJacobian(camera, active.world.data(), n, k, J.data);
-        if (!normal.Solve(J, E, D)) {
+        solver_detail::FillJacobian(camera, active.world.data(), n, k, J.kStride, J.data.data());
+        if (!normal.Solve(J, E.data, D)) {
             camera.valid = 0;
             return SOLVE_SINGULAR;
         }
         ApplyUpdate(camera, D, settings.freezeFov);
+        done = iter + 1;
     }
     camera.error = solver_detail::MeasureActive(camera, active, E.data);
     return SOLVE_OK;

@@ -22,14 +22,16 @@ struct SolveSettings {
 // too many for the matrices (SOLVE_TOO_MANY_POINTS) before anything changes;
 // then starts from the one selected camera of `cameras` (may be null) or
 // from EstimateFromPoints, and answers RefineCamera's result.
+// iterationsDone, when given, receives the number of steps applied.
 int SolveCamera(SolverCamera& camera, ControlPointSource& points, const CameraSource* cameras,
-                const SolveSettings& settings);
+                const SolveSettings& settings, int* iterationsDone = nullptr);
 
 // Refines a valid start camera in place. Answers SOLVE_OK, SOLVE_SINGULAR or
 // SOLVE_DIVERGED (and the two refusals above, checked again here). On a
 // failure valid becomes 0, the camera keeps its last step, its error field
 // its previous value, and the entries the last measurement.
-int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSettings& settings);
+int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSettings& settings,
+                 int* iterationsDone = nullptr);
 
 // The single steps, as RefineCamera takes them, for callers and tests that
 // drive an iteration by hand. k = J.cols is 6 or 7.
