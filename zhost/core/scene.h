@@ -78,14 +78,21 @@ public:
     // Tells the observers (used by nodes and undo records).
     void Broadcast(const std::function<void(SceneObserver&)>& call);
 
-    // Tree surgery without undo records, for undo records and the loader:
-    // puts a detached node under parent at index (-1: last) and gives it to
-    // this scene, or takes a node out of the tree (with its dependents told
-    // of the deletion) and hands it to the caller.
+    // Tree surgery without undo records, for undo records and the loader.
+    // Attach puts a detached node under parent (null: the root) at index
+    // (-1: last) and gives it to this scene. Detach takes a node (with any
+    // children) out of the tree, their dependents told of the deletion, and
+    // hands it to the caller. RemoveNode does what a user deletion does (children to
+    // the parent, out of the selection, Detach) and hands the node to the
+    // caller. MoveNode puts a node of this scene under another parent,
+    // keeping its local transform.
     void Attach(SceneNode* node, SceneNode* parent, int index);
     void Detach(SceneNode* node);
+    void RemoveNode(SceneNode* node);
+    void MoveNode(SceneNode* node, SceneNode* parent, int index);
 
 private:
+    friend void ReplaceScene(std::unique_ptr<Scene> s);
     SceneNode* root;
     std::vector<SceneNode*> selection;
     std::vector<SceneObserver*> observers;

@@ -32,8 +32,9 @@ Status OpenScene(const std::string& path);
 Status MergeScene(const std::string& path, bool selectMerged = false,
                   std::vector<SceneNode*>* added = nullptr);
 
-// The byte image of a scene (with the class data of the registry).
-std::vector<uint8_t> EncodeScene(Scene& scene);
+// The byte image of a scene, with the class data of the registry; fails
+// when an object or a descriptor answers an error from its Save.
+Status EncodeScene(Scene& scene, std::vector<uint8_t>& out);
 
 // A scene read from bytes, not yet current; name is used in messages.
 struct DecodedScene {

@@ -1,0 +1,39 @@
+// Class descriptors of the host's own object classes.
+#include "zhost/core/builtin_classes.h"
+
+#include "zhost/core/host_objects.h"
+
+namespace zhost {
+
+namespace {
+
+template <class T>
+class HostClassDesc : public ClassDesc {
+public:
+    HostClassDesc(const char* name, SClass_ID sclass, Class_ID cid, const char* category)
+        : name(name), sclass(sclass), cid(cid), category(category) {}
+    int IsPublic() override { return 1; }
+    void* Create(BOOL) override { return new T; }
+    const char* ClassName() override { return name; }
+    SClass_ID SuperClassID() override { return sclass; }
+    Class_ID ClassID() override { return cid; }
+    const char* Category() override { return category; }
+
+private:
+    const char* name;
+    SClass_ID sclass;
+    Class_ID cid;
+    const char* category;
+};
+
+}  // namespace
+
+const std::vector<ClassDesc*>& BuiltinClassDescs() {
+    static HostClassDesc<HostCamera> camera("Camera", CAMERA_CLASS_ID, HOST_CAMERA_CLASS_ID, "Standard");
+    static HostClassDesc<HostBox> box("Box", GEOMOBJECT_CLASS_ID, HOST_BOX_CLASS_ID, "Standard Primitives");
+    static HostClassDesc<HostLight> light("Omni", LIGHT_CLASS_ID, HOST_LIGHT_CLASS_ID, "Standard");
+    static const std::vector<ClassDesc*> all{&camera, &box, &light};
+    return all;
+}
+
+}  // namespace zhost

@@ -1,0 +1,70 @@
+// The class registry.
+#include "zhost/core/class_registry.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "zhost/core/builtin_classes.h"
+
+namespace zhost {
+
+namespace {
+std::string Hex(uint32_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%X", v);
+    return buf;
+}
+}  // namespace
+
+Status ClassRegistry::Add(ClassDesc* desc, const std::string& library) {
+    if (!desc) return Status::Error("a null class descriptor");
+    ClassEntry e{desc, desc->SuperClassID(), desc->ClassID(), library};
+    if (ClassDesc* other = Find(e.superClass, e.classID)) {
+        const char* name = other->ClassName();
+        return Status::Error("class (" + Hex(e.classID.a) + ", " + Hex(e.classID.b) + ") of super class " +
+                             Hex(e.superClass) + " is already registered as \"" + (name ? name : "") + "\"");
+    }
+    entries.push_back(e);
+    return Status::Ok();
+}
+
+void ClassRegistry::RemoveLibrary(const std::string& library) {
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const ClassEntry& e) { return e.library == library; }),
+                  entries.end());
+}
+
+ClassDesc* ClassRegistry::Find(SClass_ID superClass, Class_ID classID) const {
+    for (const ClassEntry& e : entries) {
+        if (e.superClass == superClass && e.classID == classID) return e.desc;
+    }
+    return nullptr;
+}
+
+ClassDesc* ClassRegistry::FindByName(const std::string& className) const {
+    for (const ClassEntry& e : entries) {
+        const char* name = e.desc->ClassName();
+        if (name && className == name) return e.desc;
+    }
+    return nullptr;
+}
+
+void* ClassRegistry::CreateInstance(SClass_ID superClass, Class_ID classID, bool loading) const {
+    ClassDesc* d = Find(superClass, classID);
+    return d ? d->Create(loading ? TRUE : FALSE) : nullptr;
+}
+
+void ClassRegistry::ResetAll(bool fileReset) const {
+    for (const ClassEntry& e : entries) e.desc->ResetClassParams(fileReset ? TRUE : FALSE);
+}
+
+ClassRegistry& TheClassRegistry() {
+    static ClassRegistry registry = [] {
+        ClassRegistry r;
+        for (ClassDesc* d : BuiltinClassDescs()) r.Add(d, "");
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace zhost

@@ -1,0 +1,92 @@
+// The host's box object.
+#include "host/hold.h"
+#include "host/inode.h"
+#include "host/ioapi.h"
+#include "zhost/core/host_objects.h"
+#include "zhost/core/text_format.h"
+
+namespace zhost {
+
+namespace {
+
+class BoxSizeRestore : public RestoreObj {
+public:
+    BoxSizeRestore(HostBox* box, Point3 before, Point3 after) : box(box), before(before), after(after) {}
+    void Restore(int) override { box->SetSize(before); }
+    void Redo() override { box->SetSize(after); }
+    CStr Description() override { return CStr("Box Size"); }
+
+private:
+    HostBox* box;
+    Point3 before, after;
+};
+
+}  // namespace
+
+RefTargetHandle HostBox::Clone(RemapDir&) {
+    auto* b = new HostBox;
+    b->size = size;
+    return b;
+}
+
+void HostBox::SetSize(const Point3& s) {
+    if (s == size) return;
+    if (theHold.Holding()) theHold.Put(new BoxSizeRestore(this, size, s));
+    size = s;
+    NotifyDependents(FOREVER, PART_GEOM, REFMSG_CHANGE);
+}
+
+void HostBox::GetLocalBoundBox(TimeValue, INode*, ViewExp*, Box3& box) {
+    box = Box3(Point3(-size.x / 2, -size.y / 2, 0.0f), Point3(size.x / 2, size.y / 2, size.z));
+}
+
+void HostBox::GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) {
+    Box3 local;
+    GetLocalBoundBox(t, inode, vpt, local);
+    box.Init();
+    Matrix3 tm = inode ? inode->GetObjectTM(t) : Matrix3();
+    for (int i = 0; i < 8; ++i) {
+        Point3 corner((i & 1) ? local.pmax.x : local.pmin.x, (i & 2) ? local.pmax.y : local.pmin.y,
+                      (i & 4) ? local.pmax.z : local.pmin.z);
+        box += corner * tm;
+    }
+}
+
+IOResult HostBox::Save(ISave* isave) {
+    float v[3] = {size.x, size.y, size.z};
+    isave->BeginChunk(BOX_SIZE_CHUNK);
+    isave->Write(v, sizeof v, nullptr);
+    isave->EndChunk();
+    return IO_OK;
+}
+
+IOResult HostBox::Load(ILoad* iload) {
+    IOResult r;
+    while ((r = iload->OpenChunk()) == IO_OK) {
+        if (iload->CurChunkID() == BOX_SIZE_CHUNK) {
+            float v[3];
+            if (iload->Read(v, sizeof v, nullptr) != IO_OK) return IO_ERROR;
+            size = Point3(v[0], v[1], v[2]);
+        }
+        if ((r = iload->CloseChunk()) != IO_OK) return r;
+    }
+    return r == IO_END ? IO_OK : r;
+}
+
+std::vector<std::pair<std::string, std::string>> HostBox::Params(TimeValue) {
+    return {{"length", FormatFloat(size.x)}, {"width", FormatFloat(size.y)}, {"height", FormatFloat(size.z)}};
+}
+
+bool HostBox::SetParam(TimeValue, const std::string& name, const std::string& value) {
+    float v;
+    if (!ParseFloatText(value, v) || v < 0.0f) return false;
+    Point3 s = size;
+    if (name == "length") s.x = v;
+    else if (name == "width") s.y = v;
+    else if (name == "height") s.z = v;
+    else return false;
+    SetSize(s);
+    return true;
+}
+
+}  // namespace zhost

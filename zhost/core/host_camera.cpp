@@ -1,0 +1,95 @@
+// The host's camera object.
+#include <cmath>
+
+#include "host/hold.h"
+#include "host/ioapi.h"
+#include "zhost/core/host_objects.h"
+#include "zhost/core/text_format.h"
+
+namespace zhost {
+
+namespace {
+
+class FovRestore : public RestoreObj {
+public:
+    FovRestore(HostCamera* cam, float before, float after) : cam(cam), before(before), after(after) {}
+    void Restore(int) override { cam->SetFOV(0, before); }
+    void Redo() override { cam->SetFOV(0, after); }
+    CStr Description() override { return CStr("Camera FOV"); }
+
+private:
+    HostCamera* cam;
+    float before, after;
+};
+
+constexpr float DEGREES = 180.0f / PI;
+
+}  // namespace
+
+RefTargetHandle HostCamera::Clone(RemapDir&) {
+    auto* c = new HostCamera;
+    c->fov = fov;
+    c->cone = cone;
+    return c;
+}
+
+void HostCamera::SetFOV(TimeValue, float f) {
+    if (f == fov) return;
+    if (theHold.Holding()) theHold.Put(new FovRestore(this, fov, f));
+    fov = f;
+    NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
+}
+
+float HostCamera::GetFOV(TimeValue, Interval& valid) {
+    valid = FOREVER;
+    return fov;
+}
+
+IOResult HostCamera::Save(ISave* isave) {
+    int32_t c = cone;
+    isave->BeginChunk(CAMERA_FOV_CHUNK);
+    isave->Write(&fov, 4, nullptr);
+    isave->EndChunk();
+    isave->BeginChunk(CAMERA_CONE_CHUNK);
+    isave->Write(&c, 4, nullptr);
+    isave->EndChunk();
+    return IO_OK;
+}
+
+IOResult HostCamera::Load(ILoad* iload) {
+    IOResult r;
+    while ((r = iload->OpenChunk()) == IO_OK) {
+        if (iload->CurChunkID() == CAMERA_FOV_CHUNK) {
+            float f;
+            if (iload->Read(&f, 4, nullptr) != IO_OK) return IO_ERROR;
+            fov = f;
+        } else if (iload->CurChunkID() == CAMERA_CONE_CHUNK) {
+            int32_t c;
+            if (iload->Read(&c, 4, nullptr) != IO_OK) return IO_ERROR;
+            cone = c;
+        }
+        if ((r = iload->CloseChunk()) != IO_OK) return r;
+    }
+    return r == IO_END ? IO_OK : r;
+}
+
+std::vector<std::pair<std::string, std::string>> HostCamera::Params(TimeValue) {
+    return {{"fov", FormatFloat(fov * DEGREES)}, {"cone", std::to_string(cone)}};
+}
+
+bool HostCamera::SetParam(TimeValue t, const std::string& name, const std::string& value) {
+    float v;
+    if (!ParseFloatText(value, v)) return false;
+    if (name == "fov") {
+        if (!(v > 0.0f && v < 180.0f)) return false;
+        SetFOV(t, v / DEGREES);
+        return true;
+    }
+    if (name == "cone" && v == std::floor(v)) {
+        SetConeState(int(v));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace zhost

@@ -1,0 +1,69 @@
+// The host's light object.
+#include "host/hold.h"
+#include "host/ioapi.h"
+#include "zhost/core/host_objects.h"
+#include "zhost/core/text_format.h"
+
+namespace zhost {
+
+namespace {
+
+class IntensityRestore : public RestoreObj {
+public:
+    IntensityRestore(HostLight* light, float before, float after) : light(light), before(before), after(after) {}
+    void Restore(int) override { light->SetIntensity(before); }
+    void Redo() override { light->SetIntensity(after); }
+    CStr Description() override { return CStr("Light Intensity"); }
+
+private:
+    HostLight* light;
+    float before, after;
+};
+
+}  // namespace
+
+RefTargetHandle HostLight::Clone(RemapDir&) {
+    auto* l = new HostLight;
+    l->intensity = intensity;
+    return l;
+}
+
+void HostLight::SetIntensity(float v) {
+    if (v == intensity) return;
+    if (theHold.Holding()) theHold.Put(new IntensityRestore(this, intensity, v));
+    intensity = v;
+    NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
+}
+
+IOResult HostLight::Save(ISave* isave) {
+    isave->BeginChunk(LIGHT_INTENSITY_CHUNK);
+    isave->Write(&intensity, 4, nullptr);
+    isave->EndChunk();
+    return IO_OK;
+}
+
+IOResult HostLight::Load(ILoad* iload) {
+    IOResult r;
+    while ((r = iload->OpenChunk()) == IO_OK) {
+        if (iload->CurChunkID() == LIGHT_INTENSITY_CHUNK) {
+            float v;
+            if (iload->Read(&v, 4, nullptr) != IO_OK) return IO_ERROR;
+            intensity = v;
+        }
+        if ((r = iload->CloseChunk()) != IO_OK) return r;
+    }
+    return r == IO_END ? IO_OK : r;
+}
+
+std::vector<std::pair<std::string, std::string>> HostLight::Params(TimeValue) {
+    return {{"intensity", FormatFloat(intensity)}};
+}
+
+bool HostLight::SetParam(TimeValue, const std::string& name, const std::string& value) {
+    float v;
+    if (name != "intensity" || !ParseFloatText(value, v)) return false;
+    SetIntensity(v);
+    return true;
+}
+
+}  // namespace zhost

@@ -1,0 +1,117 @@
+// References between makers and targets. Each reference made through
+// MakeRefByID adds one entry to the maker's dependsOn and one to the
+// target's dependents; the two lists always mirror each other, so either
+// side can die first and unhook itself without calling the other's virtual
+// operations.
+#include "host/ref.h"
+
+#include <algorithm>
+
+namespace {
+
+// Removes one occurrence of p from v; answers whether there was one.
+template <class T>
+bool EraseOne(std::vector<T*>& v, T* p) {
+    auto it = std::find(v.begin(), v.end(), p);
+    if (it == v.end()) return false;
+    v.erase(it);
+    return true;
+}
+
+template <class T>
+bool Contains(const std::vector<T*>& v, T* p) {
+    return std::find(v.begin(), v.end(), p) != v.end();
+}
+
+// Notifications can ripple through cycles of references; past this depth
+// the ripple stops.
+constexpr int MAX_NOTIFY_DEPTH = 64;
+thread_local int notifyDepth = 0;
+
+}  // namespace
+
+ReferenceMaker::~ReferenceMaker() {
+    for (ReferenceTarget* t : dependsOn) EraseOne(t->dependents, static_cast<ReferenceMaker*>(this));
+    dependsOn.clear();
+}
+
+void ReferenceMaker::DropDependencyOn(ReferenceTarget* target) {
+    if (!target) return;
+    while (EraseOne(dependsOn, target)) EraseOne(target->dependents, static_cast<ReferenceMaker*>(this));
+}
+
+RefResult ReferenceMaker::MakeRefByID(Interval refInterval, int which, RefTargetHandle htarget) {
+    (void)refInterval;
+    if (which < 0) return REF_FAIL;
+    RefTargetHandle old = which < NumRefs() ? GetReference(which) : nullptr;
+    if (old == htarget && old) return REF_SUCCEED;
+    if (old && EraseOne(dependsOn, old)) EraseOne(old->dependents, static_cast<ReferenceMaker*>(this));
+    if (htarget) {
+        dependsOn.push_back(htarget);
+        htarget->dependents.push_back(this);
+    }
+    SetReference(which, htarget);
+    return REF_SUCCEED;
+}
+
+RefResult ReferenceMaker::ReplaceReference(int which, RefTargetHandle newtarg) {
+    return MakeRefByID(FOREVER, which, newtarg);
+}
+
+RefResult ReferenceMaker::DeleteReference(int which) {
+    if (which < 0 || which >= NumRefs()) return REF_FAIL;
+    if (!GetReference(which)) return REF_SUCCEED;
+    return MakeRefByID(FOREVER, which, nullptr);
+}
+
+RefResult ReferenceMaker::DeleteAllRefsFromMe() {
+    for (int i = 0; i < NumRefs(); ++i) {
+        if (GetReference(i)) DeleteReference(i);
+    }
+    // Entries whose slots the maker emptied on its own.
+    while (!dependsOn.empty()) DropDependencyOn(dependsOn.back());
+    return REF_SUCCEED;
+}
+
+ReferenceTarget::~ReferenceTarget() {
+    for (ReferenceMaker* m : dependents) EraseOne(m->dependsOn, static_cast<ReferenceTarget*>(this));
+    dependents.clear();
+}
+
+RefResult ReferenceTarget::NotifyDependents(Interval changeInt, PartID partID, RefMessage message,
+                                            SClass_ID sclass, BOOL propagate, RefTargetHandle hTarg) {
+    if (notifyDepth >= MAX_NOTIFY_DEPTH) return REF_SUCCEED;
+    ++notifyDepth;
+    RefTargetHandle from = hTarg ? hTarg : this;
+    // A dependent may drop its reference, or die, while it is told.
+    std::vector<ReferenceMaker*> told = dependents;
+    for (ReferenceMaker* m : told) {
+        if (!Contains(dependents, m)) continue;
+        if (sclass != NOTIFY_ALL && m->SuperClassID() != sclass) continue;
+        PartID part = partID;
+        RefResult r = m->NotifyRefChanged(changeInt, from, part, message);
+        if (r == REF_STOP || !propagate || !Contains(dependents, m)) continue;
+        if (auto* t = dynamic_cast<ReferenceTarget*>(m)) t->NotifyDependents(changeInt, part, message, sclass, propagate);
+    }
+    --notifyDepth;
+    return REF_SUCCEED;
+}
+
+void ReferenceTarget::NotifyTargetDeleted() {
+    // Each maker once, in the order they took their references.
+    std::vector<ReferenceMaker*> told;
+    for (ReferenceMaker* m : dependents) {
+        if (!Contains(told, m)) told.push_back(m);
+    }
+    for (ReferenceMaker* m : told) {
+        if (!Contains(dependents, m)) continue;
+        PartID part = PART_ALL;
+        m->NotifyRefChanged(FOREVER, this, part, REFMSG_TARGET_DELETED);
+        if (!Contains(dependents, m)) continue;
+        // Clear any slot that still holds this target, then forget the maker.
+        for (int i = 0; i < m->NumRefs(); ++i) {
+            if (m->GetReference(i) == this) m->SetReference(i, nullptr);
+        }
+        m->DropDependencyOn(this);
+    }
+}

@@ -1,0 +1,240 @@
+// The scene: node tree, selection, time, changed flag, observers.
+#include "zhost/core/scene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "zhost/core/node_records.h"
+#include "zhost/core/undo.h"
+
+namespace zhost {
+
+namespace {
+
+void Walk(SceneNode* n, std::vector<SceneNode*>& out) {
+    for (SceneNode* c : n->Children()) {
+        out.push_back(c);
+        Walk(c, out);
+    }
+}
+
+// n and every node below it.
+std::vector<SceneNode*> Subtree(SceneNode* n) {
+    std::vector<SceneNode*> out{n};
+    Walk(n, out);
+    return out;
+}
+
+}  // namespace
+
+Scene::Scene() : root(new SceneNode) {
+    root->isRoot = true;
+    root->name = "Scene Root";
+    root->scene = this;
+}
+
+Scene::~Scene() {
+    selection.clear();
+    // Leaves first, so every node's dependents hear of it while its parent
+    // still stands.
+    std::vector<SceneNode*> nodes = AllNodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) (*it)->NotifyTargetDeleted();
+    root->NotifyTargetDeleted();
+    delete root;
+}
+
+SceneNode* Scene::SelectedNode(int i) const {
+    if (i < 0 || i >= int(selection.size())) return nullptr;
+    return selection[size_t(i)];
+}
+
+std::vector<SceneNode*> Scene::AllNodes() {
+    std::vector<SceneNode*> out;
+    Walk(root, out);
+    return out;
+}
+
+int Scene::NodeCount() { return int(AllNodes().size()); }
+
+SceneNode* Scene::FindNode(const std::string& name) {
+    for (SceneNode* n : AllNodes()) {
+        if (n->Name() == name) return n;
+    }
+    return nullptr;
+}
+
+std::string Scene::UniqueName(const std::string& base) {
+    std::vector<SceneNode*> nodes = AllNodes();
+    for (int i = 1;; ++i) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%03d", i);
+        std::string candidate = base + digits;
+        bool used = std::any_of(nodes.begin(), nodes.end(), [&](SceneNode* n) { return n->Name() == candidate; });
+        if (!used) return candidate;
+    }
+}
+
+SceneNode* Scene::CreateNode(Object* obj, SceneNode* parent, const char* name) {
+    auto* node = new SceneNode;
+    if (obj) node->MakeRefByID(FOREVER, 0, obj);
+    if (name && *name) {
+        node->name = name;
+    } else {
+        CStr base("Object");
+        if (obj) obj->InitNodeName(base);
+        node->name = UniqueName(base.str());
+    }
+    Attach(node, parent, -1);
+    if (theHold.Holding()) theHold.Put(new CreateNodeRestore(this, node));
+    return node;
+}
+
+bool Scene::DeleteNode(SceneNode* node) {
+    if (!node || node == root || node->scene != this) return false;
+    DeleteNodeRestore* record = nullptr;
+    if (theHold.Holding()) {
+        record = new DeleteNodeRestore(this, node);
+        theHold.Put(record);
+    }
+    RemoveNode(node);
+    if (record) record->TookNode();
+    else delete node;
+    return true;
+}
+
+void Scene::RemoveNode(SceneNode* node) {
+    SceneNode* parent = node->parent;
+    int at = node->IndexInParent();
+    // Children stay where they are in the world, under the parent.
+    std::vector<SceneNode*> kids = node->children;
+    TimeValue t = time;
+    for (size_t k = 0; k < kids.size(); ++k) {
+        SceneNode* c = kids[k];
+        Matrix3 world = c->GetNodeTM(t);
+        MoveNode(c, parent, at + 1 + int(k));
+        c->SetLocalTM(parent->isRoot ? world : world * Inverse(parent->GetNodeTM(t)));
+    }
+    Detach(node);
+}
+
+void Scene::Attach(SceneNode* node, SceneNode* parent, int index) {
+    if (!parent) parent = root;
+    auto& kids = parent->children;
+    if (index < 0 || index > int(kids.size())) index = int(kids.size());
+    kids.insert(kids.begin() + index, node);
+    node->parent = parent;
+    std::vector<SceneNode*> subtree = Subtree(node);
+    for (SceneNode* n : subtree) n->scene = this;
+    saveRequired = true;
+    for (SceneNode* n : subtree) Broadcast([n](SceneObserver& o) { o.NodeAdded(n); });
+}
+
+void Scene::Detach(SceneNode* node) {
+    std::vector<SceneNode*> subtree = Subtree(node);
+    Broadcast([node](SceneObserver& o) { o.NodeRemoved(node); });
+    bool selChanged = false;
+    for (SceneNode* n : subtree) {
+        auto it = std::find(selection.begin(), selection.end(), n);
+        if (it != selection.end()) {
+            selection.erase(it);
+            selChanged = true;
+        }
+        n->selected = 0;
+    }
+    if (SceneNode* p = node->parent) {
+        auto& kids = p->children;
+        kids.erase(std::remove(kids.begin(), kids.end(), node), kids.end());
+    }
+    node->parent = nullptr;
+    for (SceneNode* n : subtree) n->scene = nullptr;
+    saveRequired = true;
+    if (selChanged) Broadcast([](SceneObserver& o) { o.SelectionChanged(); });
+    for (SceneNode* n : subtree) n->NotifyTargetDeleted();
+}
+
+void Scene::MoveNode(SceneNode* node, SceneNode* parent, int index) {
+    if (!parent) parent = root;
+    if (SceneNode* p = node->parent) {
+        auto& kids = p->children;
+        kids.erase(std::remove(kids.begin(), kids.end(), node), kids.end());
+    }
+    auto& kids = parent->children;
+    if (index < 0 || index > int(kids.size())) index = int(kids.size());
+    kids.insert(kids.begin() + index, node);
+    node->parent = parent;
+    node->Changed(REFMSG_CHANGE);
+}
+
+void Scene::Select(SceneNode* node, bool clearFirst) {
+    std::vector<SceneNode*> next = clearFirst ? std::vector<SceneNode*>{} : selection;
+    if (node && node->scene == this && std::find(next.begin(), next.end(), node) == next.end()) next.push_back(node);
+    if (next == selection) return;
+    if (theHold.Holding()) theHold.Put(new SelectionRestore(this, selection, next));
+    SetSelection(next);
+}
+
+void Scene::Deselect(SceneNode* node) {
+    std::vector<SceneNode*> next = selection;
+    next.erase(std::remove(next.begin(), next.end(), node), next.end());
+    if (next == selection) return;
+    if (theHold.Holding()) theHold.Put(new SelectionRestore(this, selection, next));
+    SetSelection(next);
+}
+
+void Scene::ClearSelection() {
+    if (selection.empty()) return;
+    if (theHold.Holding()) theHold.Put(new SelectionRestore(this, selection, {}));
+    SetSelection({});
+}
+
+void Scene::SetSelection(const std::vector<SceneNode*>& nodes) {
+    for (SceneNode* n : selection) n->selected = 0;
+    selection.clear();
+    for (SceneNode* n : nodes) {
+        if (n->scene != this || n->selected) continue;
+        n->selected = 1;
+        selection.push_back(n);
+    }
+    Broadcast([](SceneObserver& o) { o.SelectionChanged(); });
+}
+
+void Scene::SetTime(TimeValue t) {
+    if (t == time) return;
+    time = t;
+    Broadcast([](SceneObserver& o) { o.TimeChanged(); });
+}
+
+void Scene::AddObserver(SceneObserver* o) {
+    if (o && std::find(observers.begin(), observers.end(), o) == observers.end()) observers.push_back(o);
+}
+
+void Scene::RemoveObserver(SceneObserver* o) {
+    observers.erase(std::remove(observers.begin(), observers.end(), o), observers.end());
+}
+
+void Scene::Broadcast(const std::function<void(SceneObserver&)>& call) {
+    std::vector<SceneObserver*> told = observers;
+    for (SceneObserver* o : told) call(*o);
+}
+
+namespace {
+std::unique_ptr<Scene>& CurrentScene() {
+    static std::unique_ptr<Scene> scene = std::make_unique<Scene>();
+    return scene;
+}
+}  // namespace
+
+Scene& TheScene() { return *CurrentScene(); }
+
+void ReplaceScene(std::unique_ptr<Scene> s) {
+    TheUndo().Clear();
+    std::unique_ptr<Scene>& current = CurrentScene();
+    std::vector<SceneObserver*> observers = current->observers;
+    std::unique_ptr<Scene> old = std::move(current);
+    current = std::move(s);
+    old.reset();
+    for (SceneObserver* o : observers) current->AddObserver(o);
+    current->Broadcast([](SceneObserver& o) { o.SceneReplaced(); });
+}
+
+}  // namespace zhost

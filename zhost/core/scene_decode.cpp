@@ -1,0 +1,278 @@
+// Reading a scene's byte image (layout in scene_format.h) into a fresh
+// Scene. Every length and count is checked before it is used; the first
+// fault ends the read with a message, and the partial scene is thrown away.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "zhost/core/chunk_reader.h"
+#include "zhost/core/class_registry.h"
+#include "zhost/core/scene_file.h"
+#include "zhost/core/scene_format.h"
+#include "zhost/core/text_format.h"
+
+namespace zhost {
+
+namespace sf = scenefile;
+
+namespace {
+
+uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+float F32(const uint8_t* p) {
+    uint32_t v = U32(p);
+    float f;
+    std::memcpy(&f, &v, 4);
+    return f;
+}
+
+class Decoder {
+public:
+    Decoder(const uint8_t* data, size_t size, DecodedScene& out) : r(data, size), out(out) {}
+
+    // Answers "" on success, else what was wrong.
+    std::string Run();
+
+private:
+    std::string Damage() { return r.Failed() ? r.Error() : "damaged chunk structure"; }
+    bool ReadAll(std::vector<uint8_t>& buf, const char* what);
+    std::string ReadHeader();
+    std::string ReadNodes();
+    std::string ReadNode(uint32_t position);
+    std::string ReadObject(SceneNode* node);
+    std::string ReadClassData();
+    std::string ReadClassHeader(SClass_ID& sclass, Class_ID& cid);
+    std::string ReadOwnData(Animatable* a);
+
+    ChunkReader r;
+    DecodedScene& out;
+    std::vector<SceneNode*> nodes;                       // by 1-based position - 1
+    std::vector<std::pair<uint32_t, SceneNode*>> selected;  // selection order, node
+};
+
+bool Decoder::ReadAll(std::vector<uint8_t>& buf, const char* what) {
+    buf.resize(r.CurChunkLength());
+    return r.ReadExact(buf.data(), uint32_t(buf.size()), what) == IO_OK;
+}
+
+std::string Decoder::Run() {
+    out.scene = std::make_unique<Scene>();
+    if (std::string e = ReadHeader(); !e.empty()) return e;
+    bool haveNodes = false;
+    IOResult res;
+    while ((res = r.OpenChunk()) == IO_OK) {
+        std::string e;
+        std::vector<uint8_t> buf;
+        switch (r.CurChunkID()) {
+        case sf::SCENE_INFO:
+            if (r.CurChunkLength() != sf::SCENE_INFO_SIZE) return "scene information of the wrong size";
+            if (!ReadAll(buf, "scene information")) return Damage();
+            out.scene->SetTime(TimeValue(U32(buf.data())));
+            break;
+        case sf::NODES:
+            if (haveNodes) return "a second node list";
+            haveNodes = true;
+            e = ReadNodes();
+            break;
+        case sf::CLASS_DATA:
+            e = ReadClassData();
+            break;
+        default:
+            break;  // a chunk of a later version
+        }
+        if (!e.empty()) return e;
+        if (r.CloseChunk() != IO_OK) return Damage();
+    }
+    if (res != IO_END) return Damage();
+    if (!haveNodes) return "no node list";
+    std::stable_sort(selected.begin(), selected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<SceneNode*> sel;
+    for (auto& [order, n] : selected) sel.push_back(n);
+    out.scene->SetSelection(sel);
+    out.scene->SetSaveRequired(false);
+    return "";
+}
+
+std::string Decoder::ReadHeader() {
+    if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::FILE_HEADER) return r.Failed() ? r.Error() : "not a scene file";
+    if (r.CurChunkLength() != sf::FILE_HEADER_SIZE) return "file header of the wrong size";
+    uint8_t h[sf::FILE_HEADER_SIZE];
+    if (r.ReadExact(h, sizeof h, "file header") != IO_OK) return Damage();
+    if (std::memcmp(h, sf::MAGIC, 4) != 0) return "not a scene file";
+    uint32_t version = U32(h + 4);
+    if (version == 0 || version > sf::FORMAT_VERSION)
+        return "scene format version " + std::to_string(version) + " is not supported";
+    if (r.CloseChunk() != IO_OK) return Damage();
+    return "";
+}
+
+std::string Decoder::ReadNodes() {
+    if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::NODE_COUNT) return r.Failed() ? r.Error() : "node list without its count";
+    uint8_t b[4];
+    if (r.CurChunkLength() != 4 || r.ReadExact(b, 4, "node count") != IO_OK) return "node count of the wrong size";
+    r.CloseChunk();
+    uint32_t count = U32(b);
+    // Every node takes at least a chunk header, so the count is bounded by
+    // the bytes the list holds.
+    if (count > sf::MAX_NODES) return "absurd node count " + std::to_string(count);
+    nodes.reserve(std::min<size_t>(count, 1024));
+    IOResult res;
+    while ((res = r.OpenChunk()) == IO_OK) {
+        if (r.CurChunkID() == sf::NODE) {
+            if (nodes.size() >= count) return "more nodes than the count of " + std::to_string(count);
+            if (std::string e = ReadNode(uint32_t(nodes.size() + 1)); !e.empty()) return e;
+        }
+        if (r.CloseChunk() != IO_OK) return Damage();
+    }
+    if (res != IO_END) return Damage();
+    if (nodes.size() != count)
+        return "node count " + std::to_string(count) + " but " + std::to_string(nodes.size()) + " nodes";
+    return "";
+}
+
+std::string Decoder::ReadNode(uint32_t position) {
+    std::string where = "node " + std::to_string(position);
+    auto* node = new SceneNode;
+    // Until it is attached the node is this function's; a failure frees it.
+    struct Guard {
+        SceneNode* n;
+        ~Guard() { delete n; }
+    } guard{node};
+    bool haveInfo = false;
+    uint32_t parent = 0, flags = 0, selOrder = 0;
+    bool haveObject = false;
+    IOResult res;
+    std::vector<uint8_t> buf;
+    while ((res = r.OpenChunk()) == IO_OK) {
+        uint32_t len = r.CurChunkLength();
+        switch (r.CurChunkID()) {
+        case sf::NODE_INFO:
+            if (len != sf::NODE_INFO_SIZE || !ReadAll(buf, "node information")) return where + ": bad node information";
+            parent = U32(buf.data());
+            flags = U32(buf.data() + 4);
+            selOrder = U32(buf.data() + 8);
+            if (parent >= position) return where + ": parent " + std::to_string(parent) + " does not come before it";
+            haveInfo = true;
+            break;
+        case sf::NODE_NAME:
+            if (len > sf::MAX_NAME) return where + ": name of absurd length " + std::to_string(len);
+            if (!ReadAll(buf, "node name")) return Damage();
+            if (std::find(buf.begin(), buf.end(), 0) != buf.end()) return where + ": name holds a zero byte";
+            node->SetNameQuietly(std::string(buf.begin(), buf.end()));
+            break;
+        case sf::NODE_TM: {
+            if (len != sf::NODE_TM_SIZE || !ReadAll(buf, "node transform")) return where + ": bad transform";
+            Matrix3 tm;
+            for (int row = 0; row < 4; ++row)
+                tm.SetRow(row, Point3(F32(&buf[size_t(row * 12)]), F32(&buf[size_t(row * 12 + 4)]),
+                                      F32(&buf[size_t(row * 12 + 8)])));
+            node->SetLocalTM(tm);
+            break;
+        }
+        case sf::NODE_APPDATA: {
+            if (len < sf::APPDATA_KEY_SIZE || !ReadAll(buf, "AppData")) return where + ": bad AppData chunk";
+            uint32_t n = len - sf::APPDATA_KEY_SIZE;
+            void* block = n ? std::malloc(n) : nullptr;
+            if (n && !block) return where + ": out of memory for AppData";
+            if (n) std::memcpy(block, buf.data() + sf::APPDATA_KEY_SIZE, n);
+            node->AddAppDataChunk(Class_ID(U32(buf.data()), U32(buf.data() + 4)), U32(buf.data() + 8),
+                                  U32(buf.data() + 12), n, block);
+            break;
+        }
+        case sf::NODE_OBJECT:
+            if (haveObject) return where + ": a second object";
+            haveObject = true;
+            if (std::string e = ReadObject(node); !e.empty()) return where + " (\"" + node->Name() + "\"): " + e;
+            break;
+        default:
+            break;
+        }
+        if (r.CloseChunk() != IO_OK) return Damage();
+    }
+    if (res != IO_END) return Damage();
+    if (!haveInfo) return where + ": no node information";
+    node->SetFrozenQuietly(flags & sf::NODE_FLAG_FROZEN);
+    out.scene->Attach(node, parent ? nodes[parent - 1] : nullptr, -1);
+    guard.n = nullptr;
+    nodes.push_back(node);
+    if (selOrder) selected.emplace_back(selOrder, node);
+    return "";
+}
+
+std::string Decoder::ReadClassHeader(SClass_ID& sclass, Class_ID& cid) {
+    uint8_t b[sf::OBJECT_CLASS_SIZE];
+    if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::OBJECT_CLASS) return r.Failed() ? r.Error() : "no class identifier";
+    if (r.CurChunkLength() != sf::OBJECT_CLASS_SIZE || r.ReadExact(b, sizeof b, "class identifier") != IO_OK)
+        return "class identifier of the wrong size";
+    r.CloseChunk();
+    sclass = U32(b);
+    cid = Class_ID(U32(b + 4), U32(b + 8));
+    return "";
+}
+
+std::string Decoder::ReadOwnData(Animatable* a) {
+    if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::OBJECT_DATA) return r.Failed() ? r.Error() : "no object data";
+    int floor = r.SetFloor();
+    IOResult res = a->Load(&r);
+    IOResult restored = r.RestoreFloor(floor);
+    if (restored != IO_OK) return Damage();
+    r.CloseChunk();
+    if (res != IO_OK) {
+        CStr name;
+        a->GetClassName(name);
+        return "its " + name.str() + " object failed to load its data";
+    }
+    return "";
+}
+
+std::string Decoder::ReadObject(SceneNode* node) {
+    SClass_ID sclass;
+    Class_ID cid;
+    if (std::string e = ReadClassHeader(sclass, cid); !e.empty()) return e;
+    if (sclass == UTILITY_CLASS_ID || sclass == NODE_CLASS_ID || sclass == MATERIAL_CLASS_ID || sclass == TEXMAP_CLASS_ID)
+        return "super class " + FormatHex(sclass) + " cannot be a node's object";
+    void* made = TheClassRegistry().CreateInstance(sclass, cid, true);
+    if (!made) return "unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass);
+    auto* obj = static_cast<Object*>(made);
+    if (obj->SuperClassID() != sclass) {
+        obj->DeleteThis();
+        return "class " + FormatClassID(cid) + " made an object of another super class";
+    }
+    node->MakeRefByID(FOREVER, 0, obj);
+    // From here the node holds the object and frees it with itself.
+    return ReadOwnData(obj);
+}
+
+std::string Decoder::ReadClassData() {
+    IOResult res;
+    while ((res = r.OpenChunk()) == IO_OK) {
+        if (r.CurChunkID() == sf::CLASS_ENTRY) {
+            SClass_ID sclass;
+            Class_ID cid;
+            if (std::string e = ReadClassHeader(sclass, cid); !e.empty()) return "class data: " + e;
+            ClassDesc* desc = TheClassRegistry().Find(sclass, cid);
+            if (!desc) return "class data of unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass);
+            if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::OBJECT_DATA) return r.Failed() ? r.Error() : "class data without its data";
+            DecodedScene::ClassBlock block{desc, {}};
+            if (!ReadAll(block.bytes, "class data")) return Damage();
+            r.CloseChunk();
+            out.classData.push_back(std::move(block));
+        }
+        if (r.CloseChunk() != IO_OK) return Damage();
+    }
+    return res == IO_END ? "" : Damage();
+}
+
+}  // namespace
+
+Status DecodeScene(const uint8_t* data, size_t size, const std::string& name, DecodedScene& out) {
+    DecodedScene result;
+    Decoder d(data, size, result);
+    std::string e = d.Run();
+    if (!e.empty()) return Status::FileError(name, e);
+    out = std::move(result);
+    return Status::Ok();
+}
+
+}  // namespace zhost

@@ -1,0 +1,123 @@
+// Writing a scene's byte image (layout in scene_format.h).
+#include <map>
+
+#include "zhost/core/chunk_writer.h"
+#include "zhost/core/class_registry.h"
+#include "zhost/core/scene_file.h"
+#include "zhost/core/scene_format.h"
+#include "zhost/core/version.h"
+
+namespace zhost {
+
+namespace sf = scenefile;
+
+namespace {
+
+std::string NameOf(Animatable* a) {
+    CStr s;
+    a->GetClassName(s);
+    return s.str();
+}
+
+void WriteClassHeader(ChunkWriter& w, SClass_ID sclass, Class_ID cid) {
+    w.BeginChunk(sf::OBJECT_CLASS);
+    w.WriteU32(sclass);
+    w.WriteU32(cid.a);
+    w.WriteU32(cid.b);
+    w.EndChunk();
+}
+
+// Runs a plug-in's Save inside OBJECT_DATA and closes what it left open.
+template <class F>
+IOResult WriteOwnData(ChunkWriter& w, F save) {
+    w.BeginChunk(sf::OBJECT_DATA);
+    int depth = w.OpenDepth();
+    IOResult r = save(&w);
+    while (w.OpenDepth() > depth) w.EndChunk();
+    w.EndChunk();
+    return r;
+}
+
+Status WriteNode(ChunkWriter& w, SceneNode* n, uint32_t parentIndex, uint32_t selOrder) {
+    w.BeginChunk(sf::NODE);
+    w.BeginChunk(sf::NODE_INFO);
+    w.WriteU32(parentIndex);
+    w.WriteU32(n->IsFrozen() ? sf::NODE_FLAG_FROZEN : 0);
+    w.WriteU32(selOrder);
+    w.EndChunk();
+    w.WriteChunk(sf::NODE_NAME, n->Name().data(), uint32_t(n->Name().size()));
+    w.BeginChunk(sf::NODE_TM);
+    Matrix3 tm = n->LocalTM();
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 3; ++c) w.WriteFloat(tm[r][c]);
+    }
+    w.EndChunk();
+    for (const AppDataChunk& a : n->AppDataChunks()) {
+        w.BeginChunk(sf::NODE_APPDATA);
+        w.WriteU32(a.classID.a);
+        w.WriteU32(a.classID.b);
+        w.WriteU32(a.superClassID);
+        w.WriteU32(a.subID);
+        w.Write(a.data, a.data ? a.length : 0, nullptr);
+        w.EndChunk();
+    }
+    Status status;
+    if (Object* obj = n->GetObjectRef()) {
+        w.BeginChunk(sf::NODE_OBJECT);
+        WriteClassHeader(w, obj->SuperClassID(), obj->ClassID());
+        if (WriteOwnData(w, [obj](ISave* s) { return obj->Save(s); }) != IO_OK)
+            status = Status::Error("the object of node \"" + n->Name() + "\" (" + NameOf(obj) + ") failed to save");
+        w.EndChunk();
+    }
+    w.EndChunk();
+    return status;
+}
+
+}  // namespace
+
+Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
+    ChunkWriter w;
+    w.BeginChunk(sf::FILE_HEADER);
+    w.Write(sf::MAGIC, 4, nullptr);
+    w.WriteU32(sf::FORMAT_VERSION);
+    w.WriteU32(uint32_t(HostVersion()));
+    w.EndChunk();
+    w.BeginChunk(sf::SCENE_INFO);
+    w.WriteU32(uint32_t(scene.Time()));
+    w.EndChunk();
+
+    std::vector<SceneNode*> nodes = scene.AllNodes();
+    std::map<SceneNode*, uint32_t> index;
+    std::map<SceneNode*, uint32_t> selOrder;
+    for (int i = 0; i < scene.SelectionCount(); ++i) selOrder[scene.SelectedNode(i)] = uint32_t(i + 1);
+    w.BeginChunk(sf::NODES);
+    w.BeginChunk(sf::NODE_COUNT);
+    w.WriteU32(uint32_t(nodes.size()));
+    w.EndChunk();
+    uint32_t position = 0;
+    for (SceneNode* n : nodes) {
+        uint32_t parent = n->Parent() && !n->Parent()->IsRootNode() ? index[n->Parent()] : 0;
+        index[n] = ++position;
+        Status s = WriteNode(w, n, parent, selOrder.count(n) ? selOrder[n] : 0);
+        if (!s.ok()) return s;
+    }
+    w.EndChunk();
+
+    w.BeginChunk(sf::CLASS_DATA);
+    for (const ClassEntry& e : TheClassRegistry().Entries()) {
+        if (!e.desc->NeedsToSave()) continue;
+        w.BeginChunk(sf::CLASS_ENTRY);
+        WriteClassHeader(w, e.superClass, e.classID);
+        ClassDesc* d = e.desc;
+        if (WriteOwnData(w, [d](ISave* s) { return d->Save(s); }) != IO_OK) {
+            const char* name = d->ClassName();
+            return Status::Error(std::string("the class data of \"") + (name ? name : "") + "\" failed to save");
+        }
+        w.EndChunk();
+    }
+    w.EndChunk();
+    out = w.Bytes();
+    return Status::Ok();
+}
+
+}  // namespace zhost

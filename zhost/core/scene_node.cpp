@@ -1,0 +1,132 @@
+// SceneNode: the host's concrete node.
+#include "zhost/core/scene_node.h"
+
+#include "zhost/core/node_records.h"
+#include "zhost/core/scene.h"
+#include "zhost/core/undo.h"
+
+namespace zhost {
+
+SceneNode::SceneNode() = default;
+
+SceneNode::~SceneNode() {
+    // Makers that kept a reference after the node left the scene.
+    if (!Dependents().empty()) NotifyTargetDeleted();
+    for (SceneNode* c : children) delete c;
+    children.clear();
+    Object* held = object;
+    DeleteAllRefsFromMe();
+    DeleteIfUnreferenced(held);
+}
+
+void SceneNode::Changed(RefMessage message) {
+    displayInvalid = true;
+    if (scene) {
+        scene->SetSaveRequired(true);
+        scene->Broadcast([this](SceneObserver& o) { o.NodeChanged(this); });
+    }
+    NotifyDependents(FOREVER, PART_ALL, message);
+}
+
+void SceneNode::SetName(const char* s) {
+    std::string next = s ? s : "";
+    if (next == name) return;
+    if (theHold.Holding()) theHold.Put(new RenameRestore(this, name, next));
+    name = next;
+    Changed(REFMSG_NODE_NAMECHANGE);
+}
+
+INode* SceneNode::GetChildNode(int i) {
+    if (i < 0 || i >= int(children.size())) return nullptr;
+    return children[size_t(i)];
+}
+
+int SceneNode::IndexInParent() const {
+    if (!parent) return -1;
+    for (size_t i = 0; i < parent->children.size(); ++i) {
+        if (parent->children[i] == this) return int(i);
+    }
+    return -1;
+}
+
+void SceneNode::SetObjectRef(Object* o) {
+    Object* old = object;
+    if (o == old) return;
+    bool holding = theHold.Holding();
+    if (holding) theHold.Put(new ObjectRefRestore(this, old, o));
+    MakeRefByID(FOREVER, 0, o);
+    // The record keeps the old object for undo; otherwise it goes now.
+    if (!holding && !TheUndo().Restoring()) DeleteIfUnreferenced(old);
+    Changed(REFMSG_CHANGE);
+}
+
+ObjectState SceneNode::EvalWorldState(TimeValue t) {
+    if (!object) return ObjectState();
+    return object->Eval(t);
+}
+
+Matrix3 SceneNode::GetNodeTM(TimeValue t, Interval* valid) {
+    if (valid) *valid = FOREVER;
+    if (!parent || parent->isRoot) return localTM;
+    return localTM * parent->GetNodeTM(t);
+}
+
+void SceneNode::SetNodeTM(TimeValue t, const Matrix3& tm) {
+    if (isRoot) return;
+    Matrix3 local = tm;
+    if (parent && !parent->isRoot) local = tm * Inverse(parent->GetNodeTM(t));
+    if (theHold.Holding()) theHold.Put(new TransformRestore(this, localTM, local));
+    SetLocalTM(local);
+}
+
+void SceneNode::SetLocalTM(const Matrix3& tm) {
+    localTM = tm;
+    Changed(REFMSG_CHANGE);
+    // Children move with their parent.
+    std::vector<SceneNode*> below = children;
+    while (!below.empty()) {
+        SceneNode* n = below.back();
+        below.pop_back();
+        n->Changed(REFMSG_CHANGE);
+        below.insert(below.end(), n->children.begin(), n->children.end());
+    }
+}
+
+void SceneNode::Freeze(int freeze) {
+    bool next = freeze != 0;
+    if (bool(frozen) == next) return;
+    if (theHold.Holding()) theHold.Put(new FreezeRestore(this, frozen != 0));
+    frozen = next;
+    Changed(REFMSG_CHANGE);
+}
+
+void SceneNode::SetMtl(Mtl* m) {
+    material = m;
+    Changed(REFMSG_CHANGE);
+}
+
+void SceneNode::InvalidateRect(TimeValue) {
+    displayInvalid = true;
+    if (scene) scene->Broadcast([this](SceneObserver& o) { o.NodeChanged(this); });
+}
+
+RefTargetHandle SceneNode::GetReference(int i) { return i == 0 ? object : nullptr; }
+
+void SceneNode::SetReference(int i, RefTargetHandle rtarg) {
+    if (i == 0) object = dynamic_cast<Object*>(rtarg);
+}
+
+RefResult SceneNode::NotifyRefChanged(Interval, RefTargetHandle hTarget, PartID&, RefMessage message) {
+    if (hTarget != object) return REF_SUCCEED;
+    if (message == REFMSG_TARGET_DELETED) {
+        object = nullptr;
+    } else if (message == REFMSG_CHANGE) {
+        // The object's own change reaches this node's dependents through the
+        // notification's propagation; the viewports redraw the node.
+        displayInvalid = true;
+        if (scene) scene->Broadcast([this](SceneObserver& o) { o.NodeChanged(this); });
+    }
+    return REF_SUCCEED;
+}
+
+}  // namespace zhost
