@@ -1,0 +1,106 @@
+#include "fake_scene.h"
+
+#include <algorithm>
+
+#include "lensfit/lensfit_utility.h"
+
+FakeInterface::FakeInterface() {
+    views.emplace_back(1);
+    views.emplace_back(2);
+}
+
+FakeInterface::~FakeInterface() {
+    // Nodes go before the utility forgets them, as at a scene reset.
+    while (!nodes.empty()) DeleteNode(nodes.back().get());
+}
+
+FakeNode* FakeInterface::AddPoint(const std::string& name, Point3 at, FakeNode* parent) {
+    objects.push_back(std::make_unique<FakePointObject>());
+    nodes.push_back(std::make_unique<FakeNode>(name, objects.back().get()));
+    FakeNode* n = nodes.back().get();
+    n->tm.SetTrans(at);
+    n->parent = parent ? parent : &root;
+    n->parent->children.push_back(n);
+    return n;
+}
+
+FakeNode* FakeInterface::AddCamera(const std::string& name) {
+    objects.push_back(std::make_unique<FakeCamera>());
+    nodes.push_back(std::make_unique<FakeNode>(name, objects.back().get()));
+    FakeNode* n = nodes.back().get();
+    n->parent = &root;
+    root.children.push_back(n);
+    return n;
+}
+
+void FakeInterface::DeleteNode(FakeNode* node) {
+    for (FakeNode* c : std::vector<FakeNode*>(node->children)) DeleteNode(c);
+    node->NotifyTargetDeleted();
+    auto& siblings = node->parent->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), node), siblings.end());
+    selection.erase(std::remove(selection.begin(), selection.end(), node), selection.end());
+    nodes.erase(std::remove_if(nodes.begin(), nodes.end(), [&](auto& p) { return p.get() == node; }), nodes.end());
+}
+
+void FakeInterface::Select(std::vector<FakeNode*> chosen) {
+    for (auto& n : nodes) n->selected = 0;
+    selection.clear();
+    for (FakeNode* n : chosen) {
+        n->selected = 1;
+        selection.push_back(n);
+    }
+}
+
+void FakeInterface::SelectNode(INode* node, int clearSel) {
+    std::vector<FakeNode*> chosen;
+    if (!clearSel)
+        for (INode* n : selection) chosen.push_back(static_cast<FakeNode*>(n));
+    chosen.push_back(static_cast<FakeNode*>(node));
+    Select(chosen);
+}
+
+void* FakeInterface::CreateInstance(SClass_ID superID, Class_ID) {
+    if (superID != CAMERA_CLASS_ID) return nullptr;
+    objects.push_back(std::make_unique<FakeCamera>());
+    return objects.back().get();
+}
+
+INode* FakeInterface::CreateObjectNode(Object* obj) {
+    nodes.push_back(std::make_unique<FakeNode>("Camera", obj));
+    FakeNode* n = nodes.back().get();
+    n->parent = &root;
+    root.children.push_back(n);
+    return n;
+}
+
+void FakeInterface::PushCommandMode(CommandMode* m) {
+    modes.push_back(m);
+    m->EnterMode();
+}
+
+void FakeInterface::PopCommandMode() {
+    if (modes.empty()) return;
+    CommandMode* m = modes.back();
+    modes.pop_back();
+    m->ExitMode();
+}
+
+void FakeInterface::DeleteMode(CommandMode* m) {
+    auto it = std::find(modes.begin(), modes.end(), m);
+    if (it == modes.end()) return;
+    modes.erase(it);
+    m->ExitMode();
+}
+
+OpenUtility::OpenUtility(LensfitUtility& u, FakeInterface& ip) : utility(u) {
+    u.hostInterface = &ip;
+    u.currentIndex = u.ScanScene();
+    if (u.currentIndex == -1 && u.pointNodes.Count() > 0) u.currentIndex = 0;
+    u.AlignPoints();
+    u.TrackViewportSize();
+}
+
+OpenUtility::~OpenUtility() {
+    utility.hostInterface = nullptr;
+    utility.utilityPanel = nullptr;
+}

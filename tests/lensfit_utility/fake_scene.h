@@ -1,0 +1,176 @@
+// A small scene for the utility's unit tests: nodes in a tree, CamPoint
+// stand-ins and cameras, a selection, one or two viewports that record the
+// markers drawn into them, and the Interface the utility is given while it
+// is open. Rollups are not made: the tests drive the registry, the undo
+// records, the conversions and the overlay directly.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/zentrax.h"
+
+class FakePointObject : public HelperObject {
+public:
+    Class_ID ClassID() override { return Class_ID(0x50BF00B8, 0x111F34A4); }
+};
+
+class FakeCamera : public GenCamera {
+public:
+    void SetFOV(TimeValue, float f) override { fov = f; }
+    float GetFOV(TimeValue, Interval&) override { return fov; }
+    void SetConeState(int s) override { cone = s; }
+    int GetConeState() override { return cone; }
+    float fov = 0.785398f;
+    int cone = 0;
+};
+
+class FakeNode : public INode {
+public:
+    FakeNode(std::string n, Object* o) : name(std::move(n)), obj(o) {}
+    const char* GetName() override { return name.c_str(); }
+    void SetName(const char* s) override { name = s; }
+    INode* GetParentNode() override { return parent; }
+    int NumberOfChildren() override { return int(children.size()); }
+    INode* GetChildNode(int i) override { return children[size_t(i)]; }
+    BOOL IsRootNode() override { return parent == nullptr; }
+    Object* GetObjectRef() override { return obj; }
+    void SetObjectRef(Object* o) override { obj = o; }
+    ObjectState EvalWorldState(TimeValue) override { return ObjectState(obj); }
+    Matrix3 GetNodeTM(TimeValue, Interval*) override { return tm; }
+    void SetNodeTM(TimeValue, const Matrix3& m) override { tm = m; }
+    Matrix3 GetObjectTM(TimeValue, Interval*) override { return tm; }
+    int Selected() override { return selected; }
+    int IsFrozen() override { return 0; }
+    void Freeze(int) override {}
+    Mtl* GetMtl() override { return nullptr; }
+    void SetMtl(Mtl*) override {}
+    void InvalidateRect(TimeValue) override { ++invalidated; }
+
+    std::string name;
+    Object* obj = nullptr;
+    FakeNode* parent = nullptr;
+    std::vector<FakeNode*> children;
+    Matrix3 tm;
+    int selected = 0;
+    int invalidated = 0;
+};
+
+// A graphics window that records wMarker calls with the colour set before.
+class FakeGW : public GraphicsWindow {
+public:
+    struct Marker {
+        Point3 at;
+        Point3 colour;
+        int kind;
+    };
+    void setTransform(const Matrix3&) override {}
+    Matrix3 getTransform() override { return Matrix3(); }
+    void setColor(ColorType t, float r, float g, float b) override {
+        if (t == LINE_COLOR) colour = Point3(r, g, b);
+    }
+    DWORD getRndLimits() override { return 0; }
+    void setRndLimits(DWORD) override {}
+    int getWinSizeX() override { return width; }
+    int getWinSizeY() override { return height; }
+    void marker(Point3*, MarkerType) override {}
+    void polyline(int, Point3*, Point3*, Point3*, int, int*) override {}
+    void text(Point3*, const char*) override {}
+    void wMarker(Point3* xyz, MarkerType type) override { markers.push_back({*xyz, colour, int(type)}); }
+    void wPolyline(int, Point3*, Point3*, Point3*, int, int*) override {}
+    void wText(Point3*, const char*) override {}
+    DWORD transPoint(const Point3*, Point3* out) override { *out = Point3(); return 1; }
+    void setHitRegion(HitRegion*) override {}
+    void clearHitCode() override {}
+    BOOL checkHitCode() override { return 0; }
+    DWORD getHitDistance() override { return 0; }
+
+    int width = 640, height = 480;
+    Point3 colour;
+    std::vector<Marker> markers;
+};
+
+// Window positions map to world points (x, -y, 0) scaled by 1/100.
+class FakeView : public ViewExp {
+public:
+    explicit FakeView(int id) : viewId(id) {}
+    GraphicsWindow* getGW() override { return &gw; }
+    int GetViewID() override { return viewId; }
+    HWND GetHWnd() override { return nullptr; }
+    BOOL IsPerspView() override { return TRUE; }
+    INode* GetViewCamera() override { return nullptr; }
+    float GetVPWorldWidth(const Point3&) override { return 1.0f; }
+    Point3 MapScreenToWorld(float x, float y) override { return Point3(x / 100.0f, -y / 100.0f, 0.0f); }
+    Point3 GetPointOnCP(const IPoint2&) override { return Point3(); }
+    Point3 SnapPoint(const IPoint2&, IPoint2& out, Matrix3*, DWORD) override { out = IPoint2(); return Point3(); }
+    Matrix3 GetConstructionTM() override { return Matrix3(); }
+    void GetAffineTM(Matrix3& tm) override { tm = Matrix3(); }
+
+    int viewId;
+    FakeGW gw;
+};
+
+class FakeInterface : public Interface {
+public:
+    FakeInterface();
+    ~FakeInterface() override;
+
+    // Scene building.
+    FakeNode* AddPoint(const std::string& name, Point3 at, FakeNode* parent = nullptr);
+    FakeNode* AddCamera(const std::string& name);
+    // Deletes a node as the host does: dependents are told, then it goes.
+    void DeleteNode(FakeNode* node);
+    void Select(std::vector<FakeNode*> nodes);
+
+    HWND AddRollupPage(HINSTANCE, const char*, DLGPROC, const char*, LPARAM, DWORD) override { return nullptr; }
+    void DeleteRollupPage(HWND) override {}
+    void RegisterDlgWnd(HWND) override {}
+    int UnRegisterDlgWnd(HWND) override { return 0; }
+    void RollupMouseMessage(HWND, UINT, WPARAM, LPARAM) override {}
+    TimeValue GetTime() override { return 0; }
+    void SetTime(TimeValue, BOOL) override {}
+    INode* GetRootNode() override { return &root; }
+    INode* GetINodeByName(const char*) override { return nullptr; }
+    int GetSelNodeCount() override { return int(selection.size()); }
+    INode* GetSelNode(int i) override { return selection[size_t(i)]; }
+    void SelectNode(INode* node, int clearSel) override;
+    void ClearNodeSelection(BOOL) override { Select({}); }
+    ViewExp* GetActiveViewport() override { return &views[size_t(activeView)]; }
+    void ReleaseViewport(ViewExp*) override {}
+    void RedrawViews(TimeValue, DWORD, ReferenceTarget*) override { ++redraws; }
+    const char* GetBkgImageName() override { return bkgName.c_str(); }
+    int GetBkgImageAspect() override { return bkgAspect; }
+    void SetBkgImageAspect(int a) override { bkgAspect = a; }
+    void* CreateInstance(SClass_ID, Class_ID) override;
+    INode* CreateObjectNode(Object* obj) override;
+    void NonMouseCreate(Matrix3) override {}
+    void PushCommandMode(CommandMode* m) override;
+    void PopCommandMode() override;
+    void SetCommandMode(CommandMode*) override {}
+    void DeleteMode(CommandMode* m) override;
+    CommandMode* GetCommandMode() override { return modes.empty() ? nullptr : modes.back(); }
+    void SetStdCommandMode(int) override {}
+    const char* GetDir(int) override { return ""; }
+    INode* PickNode(HWND, IPoint2) override { return nullptr; }
+    int MergeFromFile(const char*, BOOL, BOOL) override { return 0; }
+
+    FakeNode root{"root", nullptr};
+    std::vector<std::unique_ptr<FakeNode>> nodes;
+    std::vector<std::unique_ptr<Object>> objects;
+    std::vector<INode*> selection;
+    std::vector<FakeView> views;
+    std::vector<CommandMode*> modes;
+    int activeView = 0;
+    int redraws = 0;
+    std::string bkgName;
+    int bkgAspect = 0;
+};
+
+// The utility under test, open on a FakeInterface; closing forgets the
+// interface as end editing does, without rollups.
+struct OpenUtility {
+    explicit OpenUtility(class LensfitUtility& u, FakeInterface& ip);
+    ~OpenUtility();
+    LensfitUtility& utility;
+};

@@ -1,0 +1,62 @@
+// Chunk writer and reader over memory, for the utility's saved block: a flat
+// list of chunks, each an identifier and its bytes. The reader can be told
+// to claim a longer chunk than it holds, as a damaged file does.
+#pragma once
+
+#include <cstring>
+#include <vector>
+
+#include "host/ioapi.h"
+
+struct MemoryChunk {
+    uint16_t id = 0;
+    std::vector<unsigned char> bytes;
+    uint32_t claimedLength = 0xFFFFFFFF;  // what CurChunkLength answers, if set
+};
+
+class MemorySave : public ISave {
+public:
+    void BeginChunk(uint16_t id) override { chunks.push_back(MemoryChunk{id, {}}); }
+    void EndChunk() override {}
+    IOResult Write(const void* buf, uint32_t n, uint32_t* nwrit) override {
+        const auto* b = static_cast<const unsigned char*>(buf);
+        if (n) chunks.back().bytes.insert(chunks.back().bytes.end(), b, b + n);
+        if (nwrit) *nwrit = n;
+        return IO_OK;
+    }
+    std::vector<MemoryChunk> chunks;
+};
+
+class MemoryLoad : public ILoad {
+public:
+    explicit MemoryLoad(std::vector<MemoryChunk> c) : chunks(std::move(c)) {}
+    IOResult OpenChunk() override {
+        if (next >= chunks.size()) return IO_END;
+        open = &chunks[next++];
+        pos = 0;
+        return IO_OK;
+    }
+    uint16_t CurChunkID() override { return open ? open->id : 0; }
+    uint32_t CurChunkLength() override {
+        if (!open) return 0;
+        return open->claimedLength != 0xFFFFFFFF ? open->claimedLength : uint32_t(open->bytes.size());
+    }
+    IOResult Read(void* buf, uint32_t n, uint32_t* nread) override {
+        uint32_t left = open ? uint32_t(open->bytes.size()) - pos : 0;
+        uint32_t k = n < left ? n : left;
+        if (k) std::memcpy(buf, open->bytes.data() + pos, k);
+        pos += k;
+        bytesRead += k;
+        if (nread) *nread = k;
+        return k == n ? IO_OK : IO_ERROR;
+    }
+    IOResult CloseChunk() override {
+        open = nullptr;
+        return IO_OK;
+    }
+    std::vector<MemoryChunk> chunks;
+    size_t next = 0;
+    MemoryChunk* open = nullptr;
+    uint32_t pos = 0;
+    uint64_t bytesRead = 0;
+};

@@ -1,0 +1,127 @@
+// The screen-position markers: only in the active viewport, red for the
+// current point and green for the others, nothing off the window, and the
+// marker's square in the world box.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "fake_scene.h"
+#include "lensfit/lensfit_utility.h"
+
+namespace {
+
+struct OverlayTest : ::testing::Test {
+    void SetUp() override {
+        a = ip.AddPoint("a", Point3(0, 0, 0));
+        b = ip.AddPoint("b", Point3(0, 0, 0));
+        open = std::make_unique<OpenUtility>(u, ip);
+        for (int i = 0; i < 2; ++i) u.points[i]->active = 1;
+        u.points[0]->screenX = 0.5f;
+        u.points[0]->screenY = -0.25f;
+    }
+    FakeGW& Active() { return ip.views[0].gw; }
+
+    LensfitUtility u;
+    FakeInterface ip;
+    FakeNode* a = nullptr;
+    FakeNode* b = nullptr;
+    std::unique_ptr<OpenUtility> open;
+};
+
+}  // namespace
+
+TEST_F(OverlayTest, CurrentPointIsRedOthersGreen) {
+    u.currentIndex = 0;
+    u.DrawPointOverlay(a, &ip.views[0]);
+    u.DrawPointOverlay(b, &ip.views[0]);
+    ASSERT_EQ(Active().markers.size(), 2u);
+    EXPECT_EQ(Active().markers[0].at, Point3(480, 160, 0));
+    EXPECT_EQ(Active().markers[0].colour, Point3(1.0f, 0.3f, 0.3f));
+    EXPECT_EQ(Active().markers[0].kind, 2);
+    EXPECT_EQ(Active().markers[1].at, Point3(320, 240, 0));
+    EXPECT_EQ(Active().markers[1].colour, Point3(0.3f, 1.0f, 0.3f));
+
+    // Another current point swaps the colours at the next redraw.
+    Active().markers.clear();
+    u.currentIndex = 1;
+    u.DrawPointOverlay(a, &ip.views[0]);
+    EXPECT_EQ(Active().markers[0].colour, Point3(0.3f, 1.0f, 0.3f));
+}
+
+TEST_F(OverlayTest, OnlyTheActiveViewportShowsMarkers) {
+    u.DrawPointOverlay(a, &ip.views[1]);
+    EXPECT_TRUE(ip.views[1].gw.markers.empty());
+}
+
+TEST_F(OverlayTest, NothingWithoutTheFlagTheInterfaceOrAnActiveEntry) {
+    u.optionFlags &= ~OPTION_SHOW_MARKERS;
+    u.DrawPointOverlay(a, &ip.views[0]);
+    u.optionFlags |= OPTION_SHOW_MARKERS;
+    u.points[1]->active = 0;
+    u.DrawPointOverlay(b, &ip.views[0]);
+    FakeNode* stranger = ip.AddCamera("cam");
+    u.DrawPointOverlay(stranger, &ip.views[0]);
+    EXPECT_TRUE(Active().markers.empty());
+}
+
+TEST_F(OverlayTest, EdgesOfTheWindow) {
+    u.points[0]->screenX = 1.0f;  // px = 640: off
+    u.DrawPointOverlay(a, &ip.views[0]);
+    u.points[1]->screenX = -1.0f;  // px = 0: on
+    u.DrawPointOverlay(b, &ip.views[0]);
+    ASSERT_EQ(Active().markers.size(), 1u);
+    EXPECT_EQ(Active().markers[0].at.x, 0.0f);
+}
+
+TEST_F(OverlayTest, ViewportSizeChangeMarksThePointFieldsStale) {
+    u.panelValid = PANEL_ALL;
+    Active().width = 800;
+    u.DrawPointOverlay(a, &ip.views[0]);
+    EXPECT_EQ(u.viewWidth, 800);
+    EXPECT_EQ(u.halfWidth, 400);
+    EXPECT_EQ(u.panelValid & PANEL_POINT, 0u);
+}
+
+struct OffCase {
+    float x, y;
+    int off;
+};
+
+class IsOffWindowTest : public ::testing::TestWithParam<OffCase> {};
+
+TEST_P(IsOffWindowTest, AgainstTheTrackedSize) {
+    LensfitUtility u;
+    u.viewWidth = 640;
+    u.viewHeight = 480;
+    EXPECT_EQ(u.IsOffWindow(GetParam().x, GetParam().y), GetParam().off);
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlay, IsOffWindowTest,
+                         ::testing::Values(OffCase{0.0f, 0.0f, 0}, OffCase{-0.0f, -0.0f, 0},
+                                           OffCase{639.9f, 479.9f, 0}, OffCase{640.0f, 10.0f, 1},
+                                           OffCase{10.0f, 480.0f, 1}, OffCase{-0.001f, 10.0f, 1},
+                                           OffCase{10.0f, -1.0f, 1},
+                                           OffCase{std::numeric_limits<float>::quiet_NaN(), 10.0f, 1},
+                                           OffCase{10.0f, std::numeric_limits<float>::quiet_NaN(), 1}));
+
+TEST_F(OverlayTest, WorldBoxTakesTheMarkerSquareEvenWithTheFlagClear) {
+    u.optionFlags &= ~OPTION_SHOW_MARKERS;
+    Box3 box;
+    box += Point3(0, 0, 0);
+    u.ExtendPointBox(a, &ip.views[1], box);  // any viewport, its own size
+    // Marker at (480, 160) +- 4 pixels; the fake maps (x, y) to (x, -y) / 100.
+    EXPECT_FLOAT_EQ(box.pmax.x, 4.84f);
+    EXPECT_FLOAT_EQ(box.pmin.y, -1.64f);
+    EXPECT_FLOAT_EQ(box.pmin.x, 0.0f);
+    EXPECT_FLOAT_EQ(box.pmax.y, 0.0f);
+}
+
+TEST_F(OverlayTest, WorldBoxUnchangedForInactiveOrUnknownNodes) {
+    u.points[0]->active = 0;
+    Box3 box(Point3(1, 1, 1), Point3(2, 2, 2));
+    u.ExtendPointBox(a, &ip.views[0], box);
+    u.ExtendPointBox(nullptr, &ip.views[0], box);
+    EXPECT_EQ(box.pmin, Point3(1, 1, 1));
+    EXPECT_EQ(box.pmax, Point3(2, 2, 2));
+}

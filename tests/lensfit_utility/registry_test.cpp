@@ -1,0 +1,218 @@
+// The registry: tagging and sorting by scan, pairing entries with nodes,
+// and what a deletion does to the entries and the current point.
+#include <gtest/gtest.h>
+
+#include "fake_scene.h"
+#include "lensfit/lensfit_utility.h"
+
+namespace {
+
+std::vector<uint32_t> NodeIds(LensfitUtility& u) {
+    std::vector<uint32_t> ids;
+    for (int i = 0; i < u.pointNodes.Count(); ++i) ids.push_back(LensfitUtility::ReadPointId(u.pointNodes[i]));
+    return ids;
+}
+
+std::vector<uint32_t> EntryIds(LensfitUtility& u) {
+    std::vector<uint32_t> ids;
+    for (int i = 0; i < u.points.Count(); ++i) ids.push_back(uint32_t(u.points[i]->pointId));
+    return ids;
+}
+
+ControlPoint* AddEntry(LensfitUtility& u, uint32_t id, float x, float y, int active) {
+    auto* p = new ControlPoint();
+    p->pointId = int32_t(id);
+    p->screenX = x;
+    p->screenY = y;
+    p->active = active;
+    u.points.Append(1, &p);
+    return p;
+}
+
+struct RegistryTest : ::testing::Test {
+    LensfitUtility u;
+    FakeInterface ip;
+};
+
+}  // namespace
+
+TEST_F(RegistryTest, ClosedUtilityScansNothing) {
+    ip.AddPoint("p", Point3(0, 0, 0));
+    EXPECT_EQ(u.ScanScene(), -1);
+    EXPECT_EQ(u.pointNodes.Count(), 0);
+    EXPECT_EQ(u.nextPointId, 1u);
+}
+
+TEST_F(RegistryTest, SceneWithoutPointsEmptiesTheEntries) {
+    AddEntry(u, 4, 0.1f, 0.2f, 1);
+    ip.AddCamera("cam");
+    u.hostInterface = &ip;
+    EXPECT_EQ(u.ScanScene(), -1);
+    u.AlignPoints();
+    EXPECT_EQ(u.pointNodes.Count(), 0);
+    EXPECT_EQ(u.points.Count(), 0);
+}
+
+TEST_F(RegistryTest, UntaggedPointsAreTaggedInScanOrderAndTaggedOnesKeepTheirIds) {
+    FakeNode* a = ip.AddPoint("a", Point3(0, 0, 0));
+    LensfitUtility::WritePointId(a, 7);
+    FakeNode* b = ip.AddPoint("b", Point3(0, 0, 0));
+    ip.AddPoint("c", Point3(0, 0, 0), b);  // child of b: visited after b
+    u.nextPointId = 3;
+    u.hostInterface = &ip;
+    u.ScanScene();
+    EXPECT_EQ(LensfitUtility::ReadPointId(a), 7u);
+    EXPECT_EQ(NodeIds(u), (std::vector<uint32_t>{3, 4, 7}));
+    EXPECT_EQ(u.nextPointId, 5u);
+    // References follow the sorted slots.
+    EXPECT_EQ(u.GetReference(2), a);
+    EXPECT_EQ(u.NumRefs(), 3);
+}
+
+TEST_F(RegistryTest, ShortTagCountsAsUntaggedAndIsReplaced) {
+    FakeNode* a = ip.AddPoint("a", Point3(0, 0, 0));
+    void* two = std::malloc(2);
+    std::memset(two, 9, 2);
+    a->AddAppDataChunk(Class_ID(0x66387046, 0x225851E2), 0x1020, 4, 2, two);
+    EXPECT_EQ(LensfitUtility::ReadPointId(a), 0u);
+    u.hostInterface = &ip;
+    u.ScanScene();
+    EXPECT_EQ(LensfitUtility::ReadPointId(a), 1u);
+    EXPECT_EQ(a->GetAppDataChunk(Class_ID(0x66387046, 0x225851E2), 0x1020, 4)->length, 4u);
+}
+
+TEST_F(RegistryTest, DuplicateTagsBothGetSlotsAndEntries) {
+    FakeNode* a = ip.AddPoint("a", Point3(0, 0, 0));
+    FakeNode* b = ip.AddPoint("b", Point3(0, 0, 0));
+    LensfitUtility::WritePointId(a, 5);
+    LensfitUtility::WritePointId(b, 5);
+    OpenUtility open(u, ip);
+    EXPECT_EQ(u.GetReference(0), a);
+    EXPECT_EQ(u.GetReference(1), b);
+    EXPECT_EQ(EntryIds(u), (std::vector<uint32_t>{5, 5}));
+    EXPECT_EQ(u.FindOrAddPoint(5), 0);
+}
+
+TEST_F(RegistryTest, ScanReportsFirstSelectedPointDepthFirst) {
+    FakeNode* a = ip.AddPoint("a", Point3(0, 0, 0));
+    FakeNode* a1 = ip.AddPoint("a1", Point3(0, 0, 0), a);
+    FakeNode* b = ip.AddPoint("b", Point3(0, 0, 0));
+    LensfitUtility::WritePointId(a, 9);
+    LensfitUtility::WritePointId(a1, 2);
+    LensfitUtility::WritePointId(b, 1);
+    ip.Select({b, a1});
+    u.hostInterface = &ip;
+    // a1 is met before b; its slot is 1 in pointId order.
+    EXPECT_EQ(u.ScanScene(), 1);
+    ip.Select({});
+    EXPECT_EQ(u.ScanScene(), -1);
+}
+
+TEST_F(RegistryTest, AlignmentDropsEntriesOfVanishedPointsAndKeepsLiveOnes) {
+    AddEntry(u, 1, 0.1f, 0.1f, 1);
+    AddEntry(u, 2, 0.2f, 0.2f, 0);  // its point was deleted unreferenced
+    AddEntry(u, 3, 0.3f, 0.3f, 1);
+    AddEntry(u, 9, 0.9f, 0.9f, 1);  // beyond the last node
+    FakeNode* n1 = ip.AddPoint("p1", Point3(0, 0, 0));
+    FakeNode* n3 = ip.AddPoint("p3", Point3(0, 0, 0));
+    FakeNode* n4 = ip.AddPoint("p4", Point3(0, 0, 0));
+    LensfitUtility::WritePointId(n1, 1);
+    LensfitUtility::WritePointId(n3, 3);
+    LensfitUtility::WritePointId(n4, 4);
+    OpenUtility open(u, ip);
+    EXPECT_EQ(EntryIds(u), (std::vector<uint32_t>{1, 3, 4}));
+    EXPECT_FLOAT_EQ(u.points[1]->screenX, 0.3f);
+    EXPECT_EQ(u.points[1]->active, 1);
+    EXPECT_EQ(u.points[2]->active, 0);  // new entry for node 4
+}
+
+TEST_F(RegistryTest, PointDeletedBeforeThePanelOpensLeavesNoEntryWithoutNode) {
+    // As after a load: entries 1, 2, 3, nodes tagged alike, no references.
+    FakeNode* n[3];
+    for (int i = 0; i < 3; ++i) {
+        n[i] = ip.AddPoint("p" + std::to_string(i), Point3(float(i), 0, 0));
+        LensfitUtility::WritePointId(n[i], uint32_t(i + 1));
+        AddEntry(u, uint32_t(i + 1), 0, 0, 1);
+    }
+    ip.DeleteNode(n[2]);
+    OpenUtility open(u, ip);
+    EXPECT_EQ(EntryIds(u), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(NodeIds(u), (std::vector<uint32_t>{1, 2}));
+}
+
+TEST_F(RegistryTest, FindOrAddPointPlacesNewEntriesInIdOrder) {
+    AddEntry(u, 2, 0, 0, 0);
+    AddEntry(u, 6, 0, 0, 0);
+    EXPECT_EQ(u.FindOrAddPoint(6), 1);
+    EXPECT_EQ(u.FindOrAddPoint(4), 1);
+    EXPECT_EQ(u.FindOrAddPoint(1), 0);
+    EXPECT_EQ(u.FindOrAddPoint(8), 4);
+    EXPECT_EQ(EntryIds(u), (std::vector<uint32_t>{1, 2, 4, 6, 8}));
+}
+
+TEST_F(RegistryTest, WorldPositionNeedsNodeAndInterface) {
+    ip.AddPoint("p", Point3(1, 2, 3));
+    OpenUtility open(u, ip);
+    EXPECT_EQ(u.PointWorldPosition(0), Point3(1, 2, 3));
+    EXPECT_EQ(u.PointWorldPosition(1), Point3(0, 0, 0));
+    EXPECT_EQ(u.PointWorldPosition(-1), Point3(0, 0, 0));
+    u.hostInterface = nullptr;
+    EXPECT_EQ(u.PointWorldPosition(0), Point3(0, 0, 0));
+}
+
+// Deleting a point moves the current index as the list shows it.
+struct DeletionCase {
+    int current;
+    int deleted;
+    int expected;
+};
+
+class DeletionTest : public ::testing::TestWithParam<DeletionCase> {};
+
+TEST_P(DeletionTest, CurrentIndexFollowsTheList) {
+    LensfitUtility u;
+    FakeInterface ip;
+    FakeNode* n[3];
+    for (int i = 0; i < 3; ++i) n[i] = ip.AddPoint("p" + std::to_string(i), Point3(0, 0, 0));
+    OpenUtility open(u, ip);
+    u.currentIndex = GetParam().current;
+    ip.DeleteNode(n[GetParam().deleted]);
+    EXPECT_EQ(u.currentIndex, GetParam().expected);
+    EXPECT_EQ(u.points.Count(), 2);
+    EXPECT_EQ(u.pointNodes.Count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, DeletionTest,
+                         ::testing::Values(DeletionCase{2, 2, 1},    // last and current: the previous
+                                           DeletionCase{1, 1, 1},    // current in the middle: the next
+                                           DeletionCase{2, 0, 2},    // before the current: same number
+                                           DeletionCase{0, 2, 0}));  // after the current: unchanged
+
+TEST(RegistryDeletion, DeletingTheOnlyPointLeavesNoCurrentPoint) {
+    LensfitUtility u;
+    FakeInterface ip;
+    FakeNode* n = ip.AddPoint("p", Point3(0, 0, 0));
+    OpenUtility open(u, ip);
+    ASSERT_EQ(u.currentIndex, 0);
+    ip.DeleteNode(n);
+    EXPECT_EQ(u.currentIndex, -1);
+}
+
+TEST(RegistryDeletion, DeletionWhileClosedIsTrackedThroughTheReferences) {
+    LensfitUtility u;
+    FakeInterface ip;
+    FakeNode* a = ip.AddPoint("a", Point3(0, 0, 0));
+    ip.AddPoint("b", Point3(0, 0, 0));
+    { OpenUtility open(u, ip); }
+    ip.DeleteNode(a);
+    EXPECT_EQ(EntryIds(u), (std::vector<uint32_t>{2}));
+    EXPECT_EQ(NodeIds(u), (std::vector<uint32_t>{2}));
+}
+
+TEST(RegistryDeletion, NotificationForAnUnknownTargetIsIgnored) {
+    LensfitUtility u;
+    FakeInterface ip;
+    FakeNode* other = ip.AddCamera("cam");
+    PartID part = PART_ALL;
+    EXPECT_EQ(u.NotifyRefChanged(FOREVER, other, part, REFMSG_TARGET_DELETED), REF_SUCCEED);
+}

@@ -1,0 +1,135 @@
+// The utility's saved block: a round trip, and a corrupting fixture that
+// drops, shortens, lengthens, reorders and inflates the chunks.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "lensfit/lensfit_utility.h"
+#include "lensfit/utility_format.h"
+#include "memory_chunks.h"
+
+namespace {
+
+// A saved block with three entries (ids 1, 2, 5) and settings 42 / 1.
+std::vector<MemoryChunk> SavedBlock() {
+    LensfitUtility u;
+    u.nextPointId = 6;
+    u.iterations = 42;
+    u.optionFlags = OPTION_FREEZE_FOV;
+    uint32_t ids[] = {1, 2, 5};
+    for (int i = 0; i < 3; ++i) {
+        auto* p = new ControlPoint();
+        p->pointId = int32_t(ids[i]);
+        p->screenX = 0.1f * float(i + 1);
+        p->screenY = -0.2f * float(i + 1);
+        p->active = i != 1;
+        p->projX = 3.0f;  // not saved
+        u.points.Append(1, &p);
+    }
+    MemorySave save;
+    EXPECT_EQ(u.SavePoints(&save), IO_OK);
+    return save.chunks;
+}
+
+struct Loaded {
+    IOResult result;
+    uint32_t nextPointId;
+    int32_t iterations;
+    uint32_t optionFlags;
+    std::vector<uint32_t> ids;
+};
+
+Loaded Load(std::vector<MemoryChunk> chunks) {
+    LensfitUtility u;
+    // Leftovers of a previous scene must not survive a load.
+    auto* old = new ControlPoint();
+    old->pointId = 77;
+    u.points.Append(1, &old);
+    u.iterations = 9;
+    MemoryLoad load(std::move(chunks));
+    Loaded r{u.LoadPoints(&load), u.nextPointId, u.iterations, u.optionFlags, {}};
+    for (int i = 0; i < u.points.Count(); ++i) r.ids.push_back(uint32_t(u.points[i]->pointId));
+    return r;
+}
+
+}  // namespace
+
+TEST(UtilityStorage, SavedBlockHasTheDocumentedLayout) {
+    auto chunks = SavedBlock();
+    ASSERT_EQ(chunks.size(), 2u);
+    EXPECT_EQ(chunks[0].id, UTILITY_HEADER_CHUNK);
+    ASSERT_EQ(chunks[0].bytes.size(), 12u);
+    EXPECT_EQ(GetU32(chunks[0].bytes.data()), 6u);
+    EXPECT_EQ(GetU32(chunks[0].bytes.data() + 4), 42u);
+    EXPECT_EQ(GetU32(chunks[0].bytes.data() + 8), OPTION_FREEZE_FOV);
+    EXPECT_EQ(chunks[1].id, UTILITY_POINTS_CHUNK);
+    ASSERT_EQ(chunks[1].bytes.size(), 3u * 28u);
+    const unsigned char* r = chunks[1].bytes.data() + 28;
+    EXPECT_EQ(GetF32(r), 0.2f);
+    EXPECT_EQ(GetF32(r + 4), -0.4f);
+    EXPECT_EQ(GetU32(r + 8), 0u);
+    EXPECT_EQ(GetU32(r + 12), 2u);
+    for (int k = 16; k < 28; ++k) EXPECT_EQ(r[k], 0) << k;
+}
+
+TEST(UtilityStorage, RoundTripKeepsEntriesAndSetsTheMarkerBit) {
+    Loaded r = Load(SavedBlock());
+    EXPECT_EQ(r.result, IO_OK);
+    EXPECT_EQ(r.nextPointId, 6u);
+    EXPECT_EQ(r.iterations, 42);
+    EXPECT_EQ(r.optionFlags, OPTION_FREEZE_FOV | OPTION_SHOW_MARKERS);
+    EXPECT_EQ(r.ids, (std::vector<uint32_t>{1, 2, 5}));
+}
+
+TEST(UtilityStorage, NoEntriesWritesAnEmptyPointsChunk) {
+    LensfitUtility u;
+    MemorySave save;
+    u.SavePoints(&save);
+    ASSERT_EQ(save.chunks.size(), 2u);
+    EXPECT_TRUE(save.chunks[1].bytes.empty());
+    Loaded r = Load(save.chunks);
+    EXPECT_EQ(r.result, IO_OK);
+    EXPECT_TRUE(r.ids.empty());
+}
+
+struct Corruption {
+    const char* name;
+    std::function<void(std::vector<MemoryChunk>&)> damage;
+    IOResult result;
+    uint32_t nextPointId;  // 1 = defaults
+    std::vector<uint32_t> ids;
+};
+
+class CorruptBlockTest : public ::testing::TestWithParam<Corruption> {};
+
+TEST_P(CorruptBlockTest, LoadsWholeRecordsOrNothing) {
+    auto chunks = SavedBlock();
+    GetParam().damage(chunks);
+    Loaded r = Load(chunks);
+    EXPECT_EQ(r.result, GetParam().result);
+    EXPECT_EQ(r.nextPointId, GetParam().nextPointId);
+    EXPECT_EQ(r.ids, GetParam().ids);
+    if (GetParam().nextPointId == 1) {
+        EXPECT_EQ(r.iterations, 500);
+        EXPECT_EQ(r.optionFlags, OPTION_SHOW_MARKERS);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UtilityStorage, CorruptBlockTest,
+    ::testing::Values(
+        Corruption{"Empty", [](auto& c) { c.clear(); }, IO_ERROR, 1, {}},
+        Corruption{"HeaderOnly", [](auto& c) { c.pop_back(); }, IO_OK, 6, {}},
+        Corruption{"PointsFirst", [](auto& c) { std::swap(c[0], c[1]); }, IO_ERROR, 1, {}},
+        Corruption{"ShortHeader", [](auto& c) { c[0].bytes.resize(11); }, IO_ERROR, 1, {}},
+        Corruption{"LongHeader", [](auto& c) { c[0].bytes.resize(16); }, IO_ERROR, 1, {}},
+        Corruption{"HeaderClaimsMoreThanItHolds", [](auto& c) { c[0].bytes.resize(8); c[0].claimedLength = 12; },
+                   IO_ERROR, 1, {}},
+        Corruption{"SecondChunkUnknown", [](auto& c) { c[1].id = 0x0120; }, IO_ERROR, 6, {}},
+        Corruption{"RemainderLost", [](auto& c) { c[1].bytes.resize(2 * 28 + 27); }, IO_OK, 6, {1, 2}},
+        Corruption{"ExtraBytes", [](auto& c) { c[1].bytes.resize(3 * 28 + 5, 0xAB); }, IO_OK, 6, {1, 2, 5}},
+        Corruption{"AbsurdCountShortRead", [](auto& c) { c[1].claimedLength = 0xFFFFFFF0; }, IO_OK, 6, {1, 2, 5}},
+        Corruption{"ShortReadMidRecord",
+                   [](auto& c) { c[1].bytes.resize(2 * 28 + 10); c[1].claimedLength = 3 * 28; }, IO_OK, 6, {1, 2}},
+        Corruption{"PointsTwice", [](auto& c) { c.push_back(c[1]); }, IO_OK, 6, {1, 2, 5}}),
+    [](const auto& info) { return std::string(info.param.name); });
