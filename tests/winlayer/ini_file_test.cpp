@@ -1,0 +1,132 @@
+// Initialisation files as the browser's settings use them.
+#include "temp_folder.h"
+#include "winlayer/ini_document.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <vector>
+
+using namespace wltest;
+
+namespace {
+
+class IniFiles : public TempFolder {
+protected:
+    std::string Read(const char* section, const char* key, const char* def, DWORD room, DWORD* count = nullptr) {
+        std::vector<char> buffer(room + 8, 'Z');
+        DWORD n = GetPrivateProfileStringA(section, key, def, buffer.data(), room, file.c_str());
+        if (count) *count = n;
+        EXPECT_EQ(buffer[room], 'Z');  // nothing past the room
+        return std::string(buffer.data());
+    }
+    std::string file = "C:\\ztx\\dropkit.ini";
+    std::filesystem::path Disk() { return root / "C/ztx/dropkit.ini"; }
+};
+
+TEST_F(IniFiles, MissingFileGivesDefaults) {
+    EXPECT_EQ(Read("UI", "Use Thumbnails", "1", 10), "1");
+    EXPECT_EQ(Read("UI", "Nothing", nullptr, 10), "");
+    EXPECT_EQ(Read("UI", "Trailing", "abc  ", 10), "abc");
+    EXPECT_EQ(GetPrivateProfileIntA("Object Directories", "Count", 0, file.c_str()), 0u);
+}
+
+TEST_F(IniFiles, FirstWriteCreatesTheFileAndReadsBackAnyCase) {
+    ASSERT_TRUE(CreateDirectoryA("C:\\ztx", nullptr));
+    ASSERT_TRUE(WritePrivateProfileStringA("UI", "Use Thumbnails", "0", file.c_str()));
+    EXPECT_EQ(ReadFile(Disk()), "[UI]\r\nUse Thumbnails=0\r\n");
+    EXPECT_EQ(Read("ui", "USE THUMBNAILS", "1", 10), "0");
+    ASSERT_TRUE(WritePrivateProfileStringA("ui", "use thumbnails", "1", file.c_str()));
+    EXPECT_EQ(ReadFile(Disk()), "[UI]\r\nUse Thumbnails=1\r\n");  // names keep their first spelling
+}
+
+TEST_F(IniFiles, ValuesLongerThanTheRoomAreCut) {
+    WriteFile(Disk(), "[Object Directories]\nDIR_0 =   C:\\a\\long\\folder   \n");
+    struct Case {
+        DWORD room;
+        const char* text;
+        DWORD count;
+    };
+    for (Case c : {Case{260, "C:\\a\\long\\folder", 16}, Case{17, "C:\\a\\long\\folder", 16},
+                   Case{16, "C:\\a\\long\\folde", 15}, Case{4, "C:\\", 3}, Case{1, "", 0}}) {
+        DWORD n = 99;
+        EXPECT_EQ(Read("Object Directories", "DIR_0", "", c.room, &n), c.text) << c.room;
+        EXPECT_EQ(n, c.count);
+    }
+    EXPECT_EQ(GetPrivateProfileStringA("Object Directories", "DIR_0", "", nullptr, 10, file.c_str()), 0u);
+}
+
+TEST_F(IniFiles, EmptyingASectionKeepsItsHeaderAndOtherSections) {
+    WriteFile(Disk(),
+              "[UI]\r\nNEWCACHE=C:\\cache\r\n[Object Directories]\r\nCount=3\r\nDIR_0=a\r\nDIR_7=z\r\n[Other]\r\nx=1\r\n");
+    ASSERT_TRUE(WritePrivateProfileStringA("object directories", nullptr, nullptr, file.c_str()));
+    EXPECT_EQ(ReadFile(Disk()), "[UI]\r\nNEWCACHE=C:\\cache\r\n[Object Directories]\r\n[Other]\r\nx=1\r\n");
+    WritePrivateProfileStringA("Object Directories", "Count", "1", file.c_str());
+    WritePrivateProfileStringA("Object Directories", "DIR_0", "b", file.c_str());
+    EXPECT_EQ(ReadFile(Disk()),
+              "[UI]\r\nNEWCACHE=C:\\cache\r\n[Object Directories]\r\nCount=1\r\nDIR_0=b\r\n[Other]\r\nx=1\r\n");
+    WritePrivateProfileStringA("Other", "x", nullptr, file.c_str());
+    EXPECT_EQ(Read("Other", "x", "gone", 10), "gone");
+}
+
+TEST_F(IniFiles, NameListsEndWithTwoTerminators) {
+    WriteFile(Disk(), "[UI]\na=1\nbb=2\n[Dirs]\n");
+    char buffer[32];
+    DWORD n = GetPrivateProfileStringA("UI", nullptr, "", buffer, sizeof buffer, file.c_str());
+    EXPECT_EQ(n, 5u);
+    EXPECT_EQ(std::memcmp(buffer, "a\0bb\0\0", 6), 0);
+    n = GetPrivateProfileStringA(nullptr, nullptr, "", buffer, sizeof buffer, file.c_str());
+    EXPECT_EQ(std::memcmp(buffer, "UI\0Dirs\0\0", 9), 0);
+    EXPECT_EQ(n, 8u);
+    n = GetPrivateProfileStringA(nullptr, nullptr, "", buffer, 5, file.c_str());
+    EXPECT_EQ(n, 3u);
+}
+
+TEST_F(IniFiles, WritesReplaceTheFileAtomically) {
+    WriteFile(Disk(), "[UI]\nUse Thumbnails=1\n");
+    // A reader that opened the old file keeps seeing it whole: the new
+    // content arrives as a new file renamed over the old one.
+    std::ifstream before(Disk(), std::ios::binary);
+    struct stat a, b;
+    ASSERT_EQ(::stat(Disk().c_str(), &a), 0);
+    ASSERT_TRUE(WritePrivateProfileStringA("UI", "Use Thumbnails", "0", file.c_str()));
+    ASSERT_EQ(::stat(Disk().c_str(), &b), 0);
+    EXPECT_NE(a.st_ino, b.st_ino);
+    std::string old((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(old, "[UI]\nUse Thumbnails=1\n");
+    EXPECT_EQ(ReadFile(Disk()), "[UI]\nUse Thumbnails=0\n");  // line endings kept
+    // No temporary file is left beside it.
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(Disk().parent_path())) files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(IniFiles, UnwritableFolderFailsAndLeavesNothing) {
+    EXPECT_FALSE(WritePrivateProfileStringA("UI", "a", "b", "C:\\no\\such\\folder\\x.ini"));
+    EXPECT_FALSE(std::filesystem::exists(root / "C/no"));
+}
+
+TEST_F(IniFiles, OddContentReadsWithoutCrash) {
+    std::string binary("[UI]\nUse Thumbnails=yes\n\0\xff\xfe[\n=novalue\nkey before\n[UI]\nUse Thumbnails=0\n", 62);
+    WriteFile(Disk(), "stray=1\n" + binary + std::string(100000, 'x') + "\n[Long]\nk=" + std::string(5000, 'v'));
+    EXPECT_EQ(Read("UI", "Use Thumbnails", "1", 10), "yes");  // the first of duplicate keys
+    EXPECT_EQ(Read("", "stray", "none", 10), "none");        // keys outside sections are not read
+    DWORD n = 0;
+    EXPECT_EQ(Read("Long", "k", "", 260, &n), std::string(259, 'v'));
+    EXPECT_EQ(n, 259u);
+    ASSERT_TRUE(WritePrivateProfileStringA("Long", "k", "short", file.c_str()));
+    EXPECT_EQ(Read("Long", "k", "", 260), "short");
+    EXPECT_EQ(Read("UI", "Use Thumbnails", "1", 10), "yes");
+}
+
+TEST(IniDocument, BlanksCommentsAndSectionsWithoutClosingBracket) {
+    auto doc = winlayer::IniDocument::Parse(" [ Spaced ] \n  key  =  a value  \n;k=comment\n[Open\nx=1\n");
+    std::string v;
+    ASSERT_TRUE(doc.Get("spaced", "KEY", v));
+    EXPECT_EQ(v, "a value");
+    EXPECT_FALSE(doc.Get("spaced", ";k", v));
+    ASSERT_TRUE(doc.Get("open", "x", v));
+    EXPECT_EQ(v, "1");
+}
+
+}  // namespace

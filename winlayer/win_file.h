@@ -1,0 +1,26 @@
+// C-runtime-style file I/O on Windows paths (paths.h), named so as not to
+// collide with the C library.
+//
+// Modes as the C runtime takes them: "rb" reads, "r+b" reads and writes
+// without truncating, "wb"/"w+b" create or truncate, "ab" appends; the "b"
+// is accepted and changes nothing. Every function takes a null file and
+// answers failure for it.
+#pragma once
+
+#include <cstddef>
+
+struct WinFile;
+
+inline constexpr int WIN_SEEK_SET = 0;
+inline constexpr int WIN_SEEK_CUR = 1;
+inline constexpr int WIN_SEEK_END = 2;
+
+WinFile* WinFileOpen(const char* path, const char* mode);  // null on failure
+size_t WinFileRead(void* buffer, size_t size, size_t count, WinFile* file);  // whole items read
+size_t WinFileWrite(const void* buffer, size_t size, size_t count, WinFile* file);
+int WinFileSeek(WinFile* file, long long offset, int origin);  // 0, or -1
+long long WinFileTell(WinFile* file);                          // -1 on failure
+int WinFileFlush(WinFile* file);
+int WinFileClose(WinFile* file);  // 0, or -1 (the file is closed either way)
+// Cuts or extends (with zero bytes) the open file to length; 0, or -1.
+int WinFileSetLength(WinFile* file, long long length);
