@@ -31,7 +31,7 @@ void AssignClick(LensfitUtility& u, IPoint2 m) {
             changed = true;
         }
     }
-    if (changed) theHold.Accept(LoadText(14));
+    if (changed) theHold.Accept(LoadText(IDS_ASSIGN_POINT));
     else theHold.Cancel();
 }
 

@@ -5,6 +5,7 @@
 
 #include "lensfit/lensfit.h"
 #include "lensfit/lensfit_utility.h"
+#include "lensfit/panel_controls.h"
 #include "lensfit/solver/projection.h"
 #include "lensfit/solver/refinement.h"
 #include "lensfit/solver/start_camera.h"
@@ -62,7 +63,7 @@ void LensfitUtility::ApplyToSelectedCamera() {
     TimeValue t = hostInterface->GetTime();
     node->SetNodeTM(t, CameraToSceneTransform(camera));
     if (GenCamera* cam = CameraObjectOf(node, t)) cam->SetFOV(t, CameraToSceneFov(camera));
-    theHold.Accept(LoadText(8));
+    theHold.Accept(LoadText(IDS_MODIFY_CAMERA));
     hostInterface->RedrawViews(t, REDRAW_NORMAL);
 }
 
@@ -85,7 +86,7 @@ void LensfitUtility::ApplyToNewCamera() {
     }
     node->SetNodeTM(t, CameraToSceneTransform(camera));
     hostInterface->SelectNode(node, 1);
-    theHold.Accept(LoadText(9));
+    theHold.Accept(LoadText(IDS_CREATE_CAMERA));
     hostInterface->RedrawViews(t, REDRAW_NORMAL);
 }
 
@@ -110,13 +111,13 @@ bool LensfitUtility::LoadSelectedCamera() {
 void ShowSolveError(int result) {
     int text = 0;
     switch (result) {
-    case -1: text = 5; break;
-    case -2: text = 4; break;
-    case -3: text = 6; break;
-    case -4: text = 7; break;
+    case SOLVE_SINGULAR: text = IDS_CANNOT_INVERT; break;
+    case SOLVE_TOO_FEW_POINTS: text = IDS_NOT_ENOUGH_POINTS; break;
+    case SOLVE_DIVERGED: text = IDS_DIVERGED; break;
+    case SOLVE_TOO_MANY_POINTS: text = IDS_TOO_MANY_POINTS; break;
     default: return;
     }
-    MessageBoxA(nullptr, LoadText(text), LoadCaption(12), MB_ICONEXCLAMATION);
+    MessageBoxA(nullptr, LoadText(text), LoadCaption(IDS_ERROR_CAPTION), MB_ICONEXCLAMATION);
 }
 
 int LensfitUtility::CheckBackgroundAspect() {
@@ -124,7 +125,7 @@ int LensfitUtility::CheckBackgroundAspect() {
     const char* name = hostInterface->GetBkgImageName();
     if (!name || name[0] == 0) return 1;
     if (hostInterface->GetBkgImageAspect() == VIEWPORT_BKG_ASPECT_OUTPUT) return 1;
-    int answer = MessageBoxA(nullptr, LoadText(11), LoadCaption(13), MB_YESNOCANCEL);
+    int answer = MessageBoxA(nullptr, LoadText(IDS_FIX_ASPECT), LoadCaption(IDS_WARNING_CAPTION), MB_YESNOCANCEL);
     if (answer == IDCANCEL) return 0;
     if (answer == IDYES) hostInterface->SetBkgImageAspect(VIEWPORT_BKG_ASPECT_OUTPUT);
     return 1;

@@ -20,7 +20,7 @@ void CommitIterations(LensfitUtility& u) {
         return;
     }
     theHold.Put(rec);
-    theHold.Accept(LoadText(25));
+    theHold.Accept(LoadText(IDS_PARAMETER_CHANGE));
     SetSaveRequired(1);
 }
 
@@ -29,7 +29,7 @@ void ToggleFreezeFov(LensfitUtility& u, HWND hWnd) {
     theHold.Put(new SettingsRestore(u));
     if (IsDlgButtonChecked(hWnd, IDC_FREEZE_FOV)) u.optionFlags |= OPTION_FREEZE_FOV;
     else u.optionFlags &= ~OPTION_FREEZE_FOV;
-    theHold.Accept(LoadText(25));
+    theHold.Accept(LoadText(IDS_PARAMETER_CHANGE));
     SetSaveRequired(1);
 }
 
@@ -45,7 +45,7 @@ INT_PTR CALLBACK MainRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
             CommitIterations(u);
         return 1;
     case WM_INITDIALOG:
-        SetDlgItemTextA(hWnd, IDC_CAMERA_ERROR, LoadText(20));
+        SetDlgItemTextA(hWnd, IDC_CAMERA_ERROR, LoadText(IDS_NO_VALUE));
         return 1;
     case WM_PAINT:
         u.RefreshPanel(PANEL_ERROR | PANEL_SETTINGS);

@@ -1,30 +1,32 @@
-// Control ids of the utility's two rollups (dialog templates 101 and 103)
-// and the resources the panel loads.
+// The utility's names for the controls of its two rollups and the
+// resources the panel loads, taken from the library's resource ids.
 #pragma once
 
+#include "resources/lensfit_ids.h"
+
 // Dialog templates and the pick-mode cursor.
-constexpr int LENSFIT_MAIN_ROLLUP = 101;
-constexpr int LENSFIT_POINT_ROLLUP = 103;
-constexpr int LENSFIT_ASSIGN_CURSOR = 20010;
+constexpr int LENSFIT_MAIN_ROLLUP = IDD_LENSFIT_MAIN;
+constexpr int LENSFIT_POINT_ROLLUP = IDD_LENSFIT_POINT;
+constexpr int LENSFIT_ASSIGN_CURSOR = IDR_ASSIGN_CURSOR;
 
 // Main rollup.
-constexpr int IDC_CREATE_CAMERA = 1024;
-constexpr int IDC_MODIFY_CAMERA = 1023;
-constexpr int IDC_ITERATIONS_EDIT = 1025;
-constexpr int IDC_ITERATIONS_SPIN = 1026;
-constexpr int IDC_FREEZE_FOV = 1029;
-constexpr int IDC_CAMERA_ERROR = 1020;
-constexpr int IDC_CLOSE = 1;
+constexpr int IDC_CREATE_CAMERA = IDC_MAIN_CREATE_CAMERA;
+constexpr int IDC_MODIFY_CAMERA = IDC_MAIN_MODIFY_CAMERA;
+constexpr int IDC_ITERATIONS_EDIT = IDC_MAIN_ITERATIONS_EDIT;
+constexpr int IDC_ITERATIONS_SPIN = IDC_MAIN_ITERATIONS_SPIN;
+constexpr int IDC_FREEZE_FOV = IDC_MAIN_FREEZE_FOV;
+constexpr int IDC_CAMERA_ERROR = IDC_MAIN_CAMERA_ERROR;
+constexpr int IDC_CLOSE = IDC_MAIN_CLOSE;
 
 // Point rollup.
-constexpr int IDC_POINT_LIST = 1034;
-constexpr int IDC_POINT_AT = 1028;
-constexpr int IDC_X_EDIT = 3023;
-constexpr int IDC_X_SPIN = 3028;
-constexpr int IDC_Y_EDIT = 3026;
-constexpr int IDC_Y_SPIN = 3029;
-constexpr int IDC_USE_POINT = 1022;
-constexpr int IDC_ASSIGN_POSITION = 1018;
+constexpr int IDC_POINT_LIST = IDC_POINTS_LIST;
+constexpr int IDC_POINT_AT = IDC_POINTS_AT;
+constexpr int IDC_X_EDIT = IDC_POINTS_X_EDIT;
+constexpr int IDC_X_SPIN = IDC_POINTS_X_SPIN;
+constexpr int IDC_Y_EDIT = IDC_POINTS_Y_EDIT;
+constexpr int IDC_Y_SPIN = IDC_POINTS_Y_SPIN;
+constexpr int IDC_USE_POINT = IDC_POINTS_USE;
+constexpr int IDC_ASSIGN_POSITION = IDC_POINTS_ASSIGN;
 
 // The point fields, in the order their refresh walks them.
 constexpr int POINT_FIELDS[] = {IDC_USE_POINT, IDC_X_EDIT, IDC_X_SPIN, IDC_Y_EDIT, IDC_Y_SPIN};

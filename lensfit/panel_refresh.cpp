@@ -67,7 +67,7 @@ void LensfitUtility::RefreshPanel(uint32_t bits) {
                 std::snprintf(text, sizeof text, "%4.2f", double(camera.error * float(halfWidth)));
                 SetDlgItemTextA(mainRollup, IDC_CAMERA_ERROR, text);
             } else {
-                SetDlgItemTextA(mainRollup, IDC_CAMERA_ERROR, LoadText(20));
+                SetDlgItemTextA(mainRollup, IDC_CAMERA_ERROR, LoadText(IDS_NO_VALUE));
             }
         }
     }
@@ -84,7 +84,7 @@ void LensfitUtility::RefreshPanel(uint32_t bits) {
         panelValid |= PANEL_POSITION;
         if (pointRollup) {
             if (currentIndex < 0) {
-                SetDlgItemTextA(pointRollup, IDC_POINT_AT, LoadText(20));
+                SetDlgItemTextA(pointRollup, IDC_POINT_AT, LoadText(IDS_NO_VALUE));
             } else {
                 // FormatUniverseValue reuses one buffer: keep the first two.
                 Point3 w = PointWorldPosition(currentIndex);

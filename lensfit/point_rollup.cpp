@@ -20,7 +20,7 @@ void CommitCoordinate(LensfitUtility& u, bool xAxis, int value) {
         return;
     }
     theHold.Put(rec);
-    theHold.Accept(LoadText(23));
+    theHold.Accept(LoadText(IDS_COORDINATE_CHANGE));
 }
 
 void SpinnerMessage(LensfitUtility& u, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -43,7 +43,7 @@ void UsePointClicked(LensfitUtility& u, HWND hWnd) {
     theHold.Begin();
     theHold.Put(new PointStateRestore(u));
     u.SetActive(checked);
-    theHold.Accept(LoadText(24));
+    theHold.Accept(LoadText(IDS_USE_POINT));
     u.MarkStale(PANEL_POINT);
 }
 

@@ -3,6 +3,7 @@
 
 #include "lensfit/lensfit.h"
 #include "lensfit/lensfit_utility.h"
+#include "lensfit/panel_controls.h"
 
 namespace {
 uint32_t IdOf(const ControlPoint* p) { return static_cast<uint32_t>(p->pointId); }
@@ -50,7 +51,7 @@ void DeletePointRestore::Redo() {
     utility.MarkStale(PANEL_LIST | PANEL_POINT | PANEL_POSITION);
 }
 
-CStr DeletePointRestore::Description() { return CStr(LoadText(22)); }
+CStr DeletePointRestore::Description() { return CStr(LoadText(IDS_DELETE_POINT)); }
 
 PointStateRestore::PointStateRestore(LensfitUtility& u) : utility(u) {
     index = u.currentIndex;
@@ -77,7 +78,7 @@ void PointStateRestore::Exchange() {
     if (utility.hostInterface) utility.RedrawViews();
 }
 
-CStr PointStateRestore::Description() { return CStr(LoadText(14)); }
+CStr PointStateRestore::Description() { return CStr(LoadText(IDS_ASSIGN_POINT)); }
 
 SettingsRestore::SettingsRestore(LensfitUtility& u) : utility(u) {
     iterations = u.iterations;
@@ -100,8 +101,8 @@ void SettingsRestore::Exchange() {
     }
 }
 
-CStr SettingsRestore::Description() { return CStr(LoadText(25)); }
+CStr SettingsRestore::Description() { return CStr(LoadText(IDS_PARAMETER_CHANGE)); }
 
 void InvalidateErrorRestore::Restore(int) { utility.MarkStale(PANEL_ERROR); }
 void InvalidateErrorRestore::Redo() { utility.MarkStale(PANEL_ERROR); }
-CStr InvalidateErrorRestore::Description() { return CStr(LoadText(21)); }
+CStr InvalidateErrorRestore::Description() { return CStr(LoadText(IDS_INVALIDATE_ERROR)); }

@@ -17,7 +17,7 @@ void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
     if (!LoadSelectedCamera()) camera.valid = 0;
 
     pointRollup = ip->AddRollupPage(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_POINT_ROLLUP), PointRollupProc,
-                                    LoadText(3), 0, 0);
+                                    LoadText(IDS_CAMPOINT_INFO), 0, 0);
     xSpinner = SetupIntSpinner(pointRollup, IDC_X_SPIN, IDC_X_EDIT, PIXEL_SPIN_MIN, PIXEL_SPIN_MAX, 0);
     ySpinner = SetupIntSpinner(pointRollup, IDC_Y_SPIN, IDC_Y_EDIT, PIXEL_SPIN_MIN, PIXEL_SPIN_MAX, 0);
     assignButton = GetICustButton(GetDlgItem(pointRollup, IDC_ASSIGN_POSITION));
@@ -27,7 +27,7 @@ void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
     }
 
     mainRollup = ip->AddRollupPage(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_MAIN_ROLLUP), MainRollupProc,
-                                   LoadText(1), 0, 0);
+                                   LoadText(IDS_LENSFIT), 0, 0);
     iterationsSpinner =
         SetupIntSpinner(mainRollup, IDC_ITERATIONS_SPIN, IDC_ITERATIONS_EDIT, ITERATIONS_MIN, ITERATIONS_MAX, iterations);
 
