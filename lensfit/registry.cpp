@@ -9,11 +9,11 @@
 
 namespace {
 
-uint32_t IdOf(const ControlPoint* p) { return p ? static_cast<uint32_t>(p->pointId) : 0; }
+uint32_t IdOf(const ControlPoint* p) { return p ? p->pointId : 0; }
 
 ControlPoint* NewEntry(uint32_t id) {
     auto* p = new ControlPoint();
-    p->pointId = static_cast<int32_t>(id);
+    p->pointId = id;
     return p;
 }
 

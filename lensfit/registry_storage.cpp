@@ -25,7 +25,7 @@ IOResult LensfitUtility::SavePoints(ISave* isave) {
         PutF32(r + 0, p->screenX);
         PutF32(r + 4, p->screenY);
         PutU32(r + 8, static_cast<uint32_t>(p->active));
-        PutU32(r + 12, static_cast<uint32_t>(p->pointId));
+        PutU32(r + 12, p->pointId);
     }
     isave->BeginChunk(UTILITY_POINTS_CHUNK);
     IOResult res = isave->Write(records.data(), uint32_t(records.size()), &written);
@@ -73,7 +73,7 @@ IOResult LensfitUtility::LoadPoints(ILoad* iload) {
         p->screenX = GetF32(r + 0);
         p->screenY = GetF32(r + 4);
         p->active = static_cast<int32_t>(GetU32(r + 8));
-        p->pointId = static_cast<int32_t>(GetU32(r + 12));
+        p->pointId = GetU32(r + 12);
         points.Append(1, &p);
     }
     iload->CloseChunk();

@@ -6,7 +6,7 @@
 #include "lensfit/panel_controls.h"
 
 namespace {
-uint32_t IdOf(const ControlPoint* p) { return static_cast<uint32_t>(p->pointId); }
+uint32_t IdOf(const ControlPoint* p) { return p->pointId; }
 }  // namespace
 
 DeletePointRestore::DeletePointRestore(LensfitUtility& u, int entryIndex) : utility(u) {

@@ -13,7 +13,7 @@ struct ControlPoint {
     float screenX = 0.0f;  // where the point lies in the image (read)
     float screenY = 0.0f;
     int32_t active = 0;    // nonzero: the point takes part in estimates and errors
-    int32_t pointId = 0;   // the registry's identifier; the solver ignores it
+    uint32_t pointId = 0;  // the registry's identifier; the solver ignores it
     float projX = 0.0f;    // where the current camera puts the point (written)
     float projY = 0.0f;
     float pointError = 0.0f;  // distance from (screenX, screenY) to (projX, projY)

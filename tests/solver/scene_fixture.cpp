@@ -10,7 +10,7 @@ void ArrayPoints::Add(const Point3& w, float sx, float sy, bool active) {
     e.screenX = sx;
     e.screenY = sy;
     e.active = active ? 1 : 0;
-    e.pointId = int(entries.size()) + 1;
+    e.pointId = uint32_t(entries.size()) + 1;
     entries.push_back(e);
     world.push_back(w);
 }

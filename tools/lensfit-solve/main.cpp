@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
         ControlPoint e;
         map.ToScreen(in.points[i].pixelX, in.points[i].pixelY, e.screenX, e.screenY);
         e.active = in.points[i].used ? 1 : 0;
-        e.pointId = int(i) + 1;
+        e.pointId = uint32_t(i) + 1;
         points.entries.push_back(e);
         points.world.push_back(in.points[i].world);
     }
