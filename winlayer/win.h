@@ -10,6 +10,7 @@
 #include "winlayer/message_queue.h"
 #include "winlayer/messages.h"
 #include "winlayer/paths.h"
+#include "winlayer/render.h"
 #include "winlayer/resource_table.h"
 #include "winlayer/resources.h"
 #include "winlayer/styles.h"

@@ -95,14 +95,6 @@ std::shared_ptr<WindowClass> FindClass(const char* name) {
     return it == s.classes.end() ? nullptr : it->second;
 }
 
-void SetClassRenderer(const char* className, RenderProc render) {
-    State& s = GlobalState();
-    std::lock_guard lock(s.mutex);
-    EnsureClassesLocked(s);
-    auto it = s.classes.find(LowerCase(className ? className : ""));
-    if (it != s.classes.end()) it->second->render = render;
-}
-
 LRESULT CallWindowProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto w = LookUpWindow(hwnd);
     if (!w) return 0;
@@ -121,6 +113,16 @@ void NotifyParent(HWND control, WORD code) {
 }
 
 }  // namespace winlayer
+
+BOOL SetClassRenderer(const char* className, RenderProc render) {
+    State& s = GlobalState();
+    std::lock_guard lock(s.mutex);
+    EnsureClassesLocked(s);
+    auto it = s.classes.find(LowerCase(className ? className : ""));
+    if (it == s.classes.end()) return FALSE;
+    it->second->render = render;
+    return TRUE;
+}
 
 WORD RegisterClassA(const WNDCLASSA* wc) {
     if (!wc) return 0;

@@ -7,6 +7,7 @@
 // the lock.
 #pragma once
 
+#include "winlayer/render.h"
 #include "winlayer/win_types.h"
 #include "winlayer/window.h"
 
@@ -20,9 +21,6 @@
 
 namespace winlayer {
 
-// Draws one window into a canvas; see render.h.
-class Canvas;
-using RenderProc = void (*)(HWND hwnd, Canvas& canvas, const RECT& bounds);
 
 struct WindowClass {
     std::string name;
