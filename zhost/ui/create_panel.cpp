@@ -1,0 +1,132 @@
+#include "zhost/ui/create_panel.h"
+
+#include "host/hold.h"
+#include "zhost/core/class_registry.h"
+#include "zhost/core/scene.h"
+#include "zhost/ui/host_interface.h"
+
+namespace zhost {
+
+namespace {
+
+bool Creatable(const ClassEntry& e) {
+    switch (e.superClass) {
+        case UTILITY_CLASS_ID:
+        case MATERIAL_CLASS_ID:
+        case TEXMAP_CLASS_ID:
+        case OSM_CLASS_ID:
+        case NODE_CLASS_ID: return false;
+        default: return e.desc->IsPublic() != 0;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CreatePanel::Classes() const {
+    std::vector<std::string> out;
+    for (const ClassEntry& e : TheClassRegistry().Entries())
+        if (Creatable(e)) out.push_back(std::string(e.desc->Category()) + "/" + e.desc->ClassName());
+    return out;
+}
+
+std::string CreatePanel::PickedName() const { return desc ? desc->ClassName() : ""; }
+
+Status CreatePanel::Pick(const std::string& className) {
+    ClassDesc* found = nullptr;
+    for (const ClassEntry& e : TheClassRegistry().Entries())
+        if (Creatable(e) && className == e.desc->ClassName()) found = e.desc;
+    if (!found) return Status::Error("no class named \"" + className + "\" in the creation panel");
+    host.ShowPanel(PanelKind::Create);
+    Leave();
+    if (!found->OkToCreate(&host)) return Status::Error("the class \"" + className + "\" cannot be created now");
+    desc = found;
+    if (found->BeginCreate(&host)) {
+        ownCreation = true;
+        return Status::Ok();
+    }
+    object = static_cast<Object*>(found->Create(FALSE));
+    if (!object) {
+        desc = nullptr;
+        return Status::Error("the class \"" + className + "\" made no object");
+    }
+    started = false;
+    object->BeginEditParams(&host, BEGIN_EDIT_CREATE, nullptr);
+    host.Modes().Push(this);
+    return Status::Ok();
+}
+
+void CreatePanel::Leave() {
+    if (!desc) return;
+    ClassDesc* d = desc;
+    desc = nullptr;
+    if (ownCreation) {
+        ownCreation = false;
+        d->EndCreate(&host);
+        return;
+    }
+    host.Modes().Remove(this);
+    host.Mouse().Reset();
+    Object* obj = object;
+    object = nullptr;
+    started = false;
+    if (obj) {
+        obj->EndEditParams(&host, END_EDIT_REMOVEUI, nullptr);
+        obj->DeleteThis();
+    }
+}
+
+void CreatePanel::NextObject(bool deleteOld) {
+    Object* old = object;
+    Object* next = static_cast<Object*>(desc->Create(FALSE));
+    object = next;
+    started = false;
+    old->EndEditParams(&host, 0, next);
+    if (deleteOld) old->DeleteThis();
+    if (next) next->BeginEditParams(&host, BEGIN_EDIT_CREATE, deleteOld ? nullptr : old);
+}
+
+void CreatePanel::Finish(const Matrix3& tm) {
+    Object* obj = object;
+    theHold.Begin();
+    SceneNode* node = TheScene().CreateNode(obj);
+    node->SetNodeTM(TheScene().Time(), tm);
+    TheScene().Select(node, true);
+    theHold.Accept("Create");
+    ++created;
+    NextObject(false);
+    host.RedrawViews(TheScene().Time());
+}
+
+void CreatePanel::NonMouseCreate(const Matrix3& tm) {
+    if (!object || ownCreation) return;
+    if (host.Mouse().InSequence()) host.Mouse().Reset();
+    Finish(tm);
+}
+
+int CreatePanel::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
+    if (!object) return 0;
+    CreateMouseCallBack* cb = object->GetCreateMouseCallBack();
+    if (!cb) return 0;
+    Viewport* vp = host.Viewports().FindByWindow(hwnd);
+    if (!vp) vp = &host.Viewports().Active();
+    if (msg == MOUSE_POINT && point == 0) {
+        started = true;
+        mat = vp->GetConstructionTM();
+        mat.NoTrans();
+    }
+    if (!started && msg != MOUSE_FREEMOVE) return msg == MOUSE_ABORT ? 0 : 1;
+    int answer = cb->proc(vp, msg, point, flags, m, mat);
+    if (msg == MOUSE_FREEMOVE) return 1;
+    if (answer == CREATE_STOP) {
+        Finish(mat);
+        return 0;
+    }
+    if (answer == CREATE_ABORT || msg == MOUSE_ABORT) {
+        NextObject(true);
+        host.RedrawViews(TheScene().Time());
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace zhost

@@ -1,0 +1,49 @@
+// The host's custom controls, as the user drives them. The window classes
+// "SpinnerControl", "CustEdit" and "CustButton" are registered with the
+// Windows-shaped layer by InitCustomControls (also at host start-up, so
+// that any dialog template may use them).
+//
+// A spinner sends its parent window:
+//   CC_SPINNER_BUTTONDOWN at the start of a drag,
+//   CC_SPINNER_CHANGE for each value of a drag (HIWORD(wParam) 1) and for a
+//     typed value or SetValue with notify (HIWORD 0),
+//   CC_SPINNER_BUTTONUP at the end of a drag (HIWORD 1 accepted, 0 cancelled;
+//     a cancelled drag first puts the value back with a CC_SPINNER_CHANGE
+//     of HIWORD 1, so the owner's preview follows).
+// LOWORD(wParam) is the control id and lParam the control's ISpinnerControl.
+// Values are kept within the limits while the user drags or types; the
+// program may set any value.
+//
+// Threads: the user-interface thread only.
+#pragma once
+
+#include <string>
+
+#include "host/custcont.h"
+
+namespace zhost {
+
+void RegisterCustomControlClasses();
+
+// Each answers false when the window is no such control or is disabled.
+bool SpinnerBeginDrag(HWND spinner);
+bool SpinnerDragTo(HWND spinner, float value);
+bool SpinnerEndDrag(HWND spinner, bool accept);
+bool SpinnerDragging(HWND spinner);
+// Types text into the spinner's linked edit field and commits it; a text
+// that is no number of the spinner's kind is refused (false, no message).
+bool SpinnerType(HWND spinner, const std::string& text);
+// A click: a check button toggles first; the parent gets WM_COMMAND with
+// BN_CLICKED.
+bool PressCustButton(HWND button);
+
+// What a script prints of a control: the spinner's value as its edit field
+// shows it, the button's checked state and so on.
+bool IsSpinner(HWND hwnd);
+bool IsCustButton(HWND hwnd);
+bool IsCustEdit(HWND hwnd);
+std::string SpinnerText(HWND spinner);
+bool CustButtonChecked(HWND button);
+DWORD CustButtonHighlight(HWND button);
+
+}  // namespace zhost

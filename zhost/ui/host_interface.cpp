@@ -1,0 +1,197 @@
+// The stand-in host's user interface. It implements:
+//   - the Interface given to plug-ins (this file);
+//   - the command panel and its rollup pages (command_panel.cpp);
+//   - the utility, creation and modify panels (utility_panel.cpp,
+//     create_panel.cpp, modify_panel.cpp);
+//   - the command-mode stack and the viewports' mouse (command_modes.cpp,
+//     viewport_mouse.cpp, select_mode.cpp);
+//   - the viewports and their windows (viewport_set.cpp, over zhost/viewport);
+//   - the custom controls and parameter maps (spinner_control.cpp,
+//     cust_edit.cpp, cust_button.cpp, custom_control_setup.cpp, param_map.cpp).
+#include "zhost/ui/host_interface.h"
+
+#include "zhost/core/class_registry.h"
+#include "zhost/core/scene.h"
+#include "zhost/core/scene_file.h"
+#include "zhost/ui/custom_controls.h"
+#include "zhost/viewport/scene_draw.h"
+
+namespace zhost {
+
+void SetPanelCloseUtilityHandler(void (*handler)());
+
+class HostInterface::Observer : public SceneObserver {
+public:
+    explicit Observer(HostInterface& host) : host(host) {}
+    void SelectionChanged() override {
+        host.utility.SelectionChanged();
+        host.modify.Follow();
+    }
+    void NodeRemoved(SceneNode* node) override { host.modify.NodeRemoved(node); }
+    void SceneReplaced() override {
+        host.modify.Forget();
+        host.modify.Follow();
+    }
+
+private:
+    HostInterface& host;
+};
+
+HostInterface::HostInterface()
+    : selectMode(*this), modes(&selectMode), mouse(modes), utility(*this), create(*this), modify(*this),
+      observer(std::make_unique<Observer>(*this)) {
+    RegisterCustomControlClasses();
+    viewports.CreateWindows(&mouse);
+    panel.Window();
+    modes.SetChangedHandler([this] { mouse.Reset(); });
+    TheScene().AddObserver(observer.get());
+}
+
+HostInterface::~HostInterface() { Shutdown(); }
+
+void HostInterface::Shutdown() {
+    if (shutDown) return;
+    shutDown = true;
+    ShowPanel(PanelKind::None);
+    modes.Set(&selectMode);
+    panel.DestroyAll();
+    TheScene().RemoveObserver(observer.get());
+    viewports.DestroyWindows();
+}
+
+void HostInterface::ShowPanel(PanelKind kind) {
+    if (kind == current) return;
+    // Leave the panel that was open first, so its plug-in ends its editing.
+    switch (current) {
+        case PanelKind::Create: create.Leave(); break;
+        case PanelKind::Modify: modify.Close(); break;
+        case PanelKind::Utility: utility.Close(); break;
+        case PanelKind::None: break;
+    }
+    current = kind;
+}
+
+HWND HostInterface::AddRollupPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title,
+                                  LPARAM param, DWORD flags) {
+    return panel.AddPage(hInst, dlgTemplate, dlgProc, title, param, flags);
+}
+
+void HostInterface::DeleteRollupPage(HWND hRollup) { panel.DeletePage(hRollup); }
+void HostInterface::RegisterDlgWnd(HWND hDlg) { panel.RegisterDialog(hDlg); }
+int HostInterface::UnRegisterDlgWnd(HWND hDlg) { return panel.UnregisterDialog(hDlg); }
+
+void HostInterface::RollupMouseMessage(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    panel.MouseMessage(hDlg, message, wParam, lParam);
+}
+
+TimeValue HostInterface::GetTime() { return TheScene().Time(); }
+
+void HostInterface::SetTime(TimeValue t, BOOL redraw) {
+    TheScene().SetTime(t);
+    if (redraw) RedrawViews(t);
+}
+
+INode* HostInterface::GetRootNode() { return TheScene().Root(); }
+INode* HostInterface::GetINodeByName(const char* name) { return name ? TheScene().FindNode(name) : nullptr; }
+int HostInterface::GetSelNodeCount() { return TheScene().SelectionCount(); }
+INode* HostInterface::GetSelNode(int i) { return TheScene().SelectedNode(i); }
+
+void HostInterface::SelectNode(INode* node, int clearSel) {
+    if (!node || node->IsRootNode()) return;
+    TheScene().Select(static_cast<SceneNode*>(node), clearSel != 0);
+}
+
+void HostInterface::ClearNodeSelection(BOOL redraw) {
+    TheScene().ClearSelection();
+    if (redraw) RedrawViews(GetTime());
+}
+
+ViewExp* HostInterface::GetActiveViewport() {
+    ++viewportsOut;
+    return &viewports.Active();
+}
+
+void HostInterface::ReleaseViewport(ViewExp* vpt) {
+    if (vpt) --viewportsOut;
+}
+
+void HostInterface::RedrawViews(TimeValue t, DWORD vpFlags, ReferenceTarget* change) {
+    (void)t;
+    (void)vpFlags;
+    (void)change;
+    // A redraw asked for while drawing (by an object's Display) is the one
+    // already under way.
+    if (redrawing) return;
+    redrawing = true;
+    viewports.RedrawAll();
+    redrawing = false;
+}
+
+const char* HostInterface::GetBkgImageName() { return viewports.Active().Background().fileName.c_str(); }
+int HostInterface::GetBkgImageAspect() { return viewports.Active().Background().aspect; }
+void HostInterface::SetBkgImageAspect(int aspect) { viewports.Active().Background().aspect = aspect; }
+
+void* HostInterface::CreateInstance(SClass_ID superID, Class_ID classID) {
+    return TheClassRegistry().CreateInstance(superID, classID);
+}
+
+INode* HostInterface::CreateObjectNode(Object* obj) { return TheScene().CreateNode(obj); }
+
+void HostInterface::NonMouseCreate(Matrix3 tm) { create.NonMouseCreate(tm); }
+
+void HostInterface::PushCommandMode(CommandMode* m) { modes.Push(m); }
+void HostInterface::PopCommandMode() { modes.Pop(); }
+void HostInterface::SetCommandMode(CommandMode* m) { modes.Set(m); }
+void HostInterface::DeleteMode(CommandMode* m) { modes.Remove(m); }
+CommandMode* HostInterface::GetCommandMode() { return modes.Current(); }
+
+void HostInterface::SetStdCommandMode(int cid) {
+    (void)cid;  // every standard mode is the select mode here
+    modes.Set(&selectMode);
+}
+
+const char* HostInterface::GetDir(int which) {
+    static const char* const names[] = {"fonts",   "scenes",  "import",   "export",   "help",     "expressions",
+                                        "previews", "images", "sounds",   "plugcfg",  "startup",  "vpost",
+                                        "drivers", "autoback", "matlibs", "scripts",  "startupscripts", ""};
+    if (which < 0 || which > APP_MAXROOT_DIR) return "";
+    dirBuffer = "C:\\zentrax";
+    if (names[which][0]) dirBuffer += std::string("\\") + names[which];
+    return dirBuffer.c_str();
+}
+
+INode* HostInterface::PickNode(HWND hWnd, IPoint2 pt) {
+    Viewport* vp = viewports.FindByWindow(hWnd);
+    if (!vp) vp = &viewports.Active();
+    return PickNodeAt(*vp, pt);
+}
+
+int HostInterface::MergeFromFile(const char* name, BOOL mergeAll, BOOL selMerged) {
+    (void)mergeAll;
+    if (!name) return 0;
+    Status s = MergeScene(name, selMerged != 0);
+    if (s.ok()) RedrawViews(GetTime());
+    return s.ok() ? 1 : 0;
+}
+
+namespace {
+HostInterface* theHost = nullptr;
+}
+
+HostInterface& TheHostInterface() {
+    if (!theHost) {
+        theHost = new HostInterface;
+        SetPanelCloseUtilityHandler([] {
+            if (theHost) theHost->Utilities().Close();
+        });
+    }
+    return *theHost;
+}
+
+void ShutdownUserInterface() {
+    if (theHost) theHost->Shutdown();
+}
+
+}  // namespace zhost
+
+Interface* GetCOREInterface() { return &zhost::TheHostInterface(); }

@@ -1,0 +1,108 @@
+// HostInterface: the stand-in host's Interface, the one object a plug-in
+// reaches through GetCOREInterface and is given while it is edited. It
+// holds the host's user interface: the command panel with its rollup
+// pages, the utility, creation and modify panels (one of them open at a
+// time), the command-mode stack, the viewports and their mouse.
+//
+// Threads: the user-interface thread only. Lifetime: made on first use;
+// ShutdownUserInterface closes every panel and leaves every plug-in mode,
+// and must run before the plug-in libraries are unloaded.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/interface.h"
+#include "zhost/ui/command_modes.h"
+#include "zhost/ui/command_panel.h"
+#include "zhost/ui/create_panel.h"
+#include "zhost/ui/modify_panel.h"
+#include "zhost/ui/select_mode.h"
+#include "zhost/ui/utility_panel.h"
+#include "zhost/ui/viewport_mouse.h"
+#include "zhost/ui/viewport_set.h"
+
+namespace zhost {
+
+enum class PanelKind { None, Create, Modify, Utility };
+
+class HostInterface : public Interface {
+public:
+    HostInterface();
+    ~HostInterface() override;
+
+    // Interface.
+    HWND AddRollupPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title,
+                       LPARAM param = 0, DWORD flags = 0) override;
+    void DeleteRollupPage(HWND hRollup) override;
+    void RegisterDlgWnd(HWND hDlg) override;
+    int UnRegisterDlgWnd(HWND hDlg) override;
+    void RollupMouseMessage(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) override;
+    TimeValue GetTime() override;
+    void SetTime(TimeValue t, BOOL redraw = TRUE) override;
+    INode* GetRootNode() override;
+    INode* GetINodeByName(const char* name) override;
+    int GetSelNodeCount() override;
+    INode* GetSelNode(int i) override;
+    void SelectNode(INode* node, int clearSel = 1) override;
+    void ClearNodeSelection(BOOL redraw = TRUE) override;
+    ViewExp* GetActiveViewport() override;
+    void ReleaseViewport(ViewExp* vpt) override;
+    void RedrawViews(TimeValue t, DWORD vpFlags = REDRAW_NORMAL, ReferenceTarget* change = nullptr) override;
+    const char* GetBkgImageName() override;
+    int GetBkgImageAspect() override;
+    void SetBkgImageAspect(int aspect) override;
+    void* CreateInstance(SClass_ID superID, Class_ID classID) override;
+    INode* CreateObjectNode(Object* obj) override;
+    void NonMouseCreate(Matrix3 tm) override;
+    void PushCommandMode(CommandMode* m) override;
+    void PopCommandMode() override;
+    void SetCommandMode(CommandMode* m) override;
+    void DeleteMode(CommandMode* m) override;
+    CommandMode* GetCommandMode() override;
+    void SetStdCommandMode(int cid) override;
+    const char* GetDir(int which) override;
+    INode* PickNode(HWND hWnd, IPoint2 pt) override;
+    int MergeFromFile(const char* name, BOOL mergeAll = TRUE, BOOL selMerged = FALSE) override;
+
+    // Host side.
+    CommandPanel& Panel() { return panel; }
+    CommandModeStack& Modes() { return modes; }
+    ViewportMouse& Mouse() { return mouse; }
+    ViewportSet& Viewports() { return viewports; }
+    UtilityPanel& Utilities() { return utility; }
+    CreatePanel& Creation() { return create; }
+    ModifyPanel& Modify() { return modify; }
+    SelectMode& Select() { return selectMode; }
+
+    // Opens one of the command panels, leaving the one that was open.
+    void ShowPanel(PanelKind kind);
+    PanelKind CurrentPanel() const { return current; }
+    // Viewports handed out by GetActiveViewport and not yet released.
+    int ViewportsOut() const { return viewportsOut; }
+    void Shutdown();
+
+private:
+    class Observer;
+    SelectMode selectMode;
+    CommandModeStack modes;
+    ViewportMouse mouse;
+    ViewportSet viewports;
+    CommandPanel panel;
+    UtilityPanel utility;
+    CreatePanel create;
+    ModifyPanel modify;
+    std::unique_ptr<Observer> observer;
+    PanelKind current = PanelKind::None;
+    int viewportsOut = 0;
+    bool redrawing = false;
+    bool shutDown = false;
+    std::string dirBuffer;
+};
+
+HostInterface& TheHostInterface();
+// Closes the panels and leaves the plug-ins' command modes (before the
+// plug-in libraries are unloaded).
+void ShutdownUserInterface();
+
+}  // namespace zhost

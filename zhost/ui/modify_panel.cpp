@@ -1,0 +1,56 @@
+#include "zhost/ui/modify_panel.h"
+
+#include "zhost/core/scene.h"
+#include "zhost/ui/host_interface.h"
+
+namespace zhost {
+
+void ModifyPanel::Open() {
+    host.ShowPanel(PanelKind::Modify);
+    open = true;
+    Follow();
+}
+
+void ModifyPanel::Close() {
+    if (!open) return;
+    EditNothing();
+    open = false;
+}
+
+void ModifyPanel::EditNothing() {
+    Object* old = editing;
+    editing = nullptr;
+    node = nullptr;
+    if (old) old->EndEditParams(&host, END_EDIT_REMOVEUI, nullptr);
+}
+
+void ModifyPanel::Follow() {
+    if (!open) return;
+    Scene& scene = TheScene();
+    SceneNode* selected = scene.SelectionCount() == 1 ? scene.SelectedNode(0) : nullptr;
+    Object* next = selected ? selected->GetObjectRef() : nullptr;
+    if (next == editing) {
+        node = selected;
+        return;
+    }
+    Object* prev = editing;
+    if (prev) {
+        bool sameClass = next && next->ClassID() == prev->ClassID() && next->SuperClassID() == prev->SuperClassID();
+        editing = nullptr;
+        prev->EndEditParams(&host, sameClass ? 0 : END_EDIT_REMOVEUI, next);
+    }
+    editing = next;
+    node = next ? selected : nullptr;
+    if (next) next->BeginEditParams(&host, 0, prev);
+}
+
+void ModifyPanel::NodeRemoved(SceneNode* removed) {
+    if (open && removed && removed == node) EditNothing();
+}
+
+void ModifyPanel::Forget() {
+    editing = nullptr;
+    node = nullptr;
+}
+
+}  // namespace zhost

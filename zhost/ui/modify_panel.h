@@ -1,0 +1,39 @@
+// The modify panel: while it is open, the object of the one selected node
+// is edited (BeginEditParams without the create flag). When the selection
+// moves to another object, the edited one hears EndEditParams with that
+// next object: flags 0 when the next object is of the same class (so its
+// rollups may stay up), END_EDIT_REMOVEUI otherwise or when nothing is
+// selected any more.
+#pragma once
+
+#include "host/inode.h"
+
+namespace zhost {
+
+class HostInterface;
+class SceneNode;
+
+class ModifyPanel {
+public:
+    explicit ModifyPanel(HostInterface& host) : host(host) {}
+    void Open();
+    void Close();
+    bool IsOpen() const { return open; }
+    // Follows the selection (called when it changes).
+    void Follow();
+    // The node leaves the scene: stop editing its object.
+    void NodeRemoved(SceneNode* node);
+    // The scene was replaced: its objects are gone; forget without calls.
+    void Forget();
+    Object* Editing() const { return editing; }
+    INode* EditedNode() const { return node; }
+
+private:
+    void EditNothing();
+    HostInterface& host;
+    bool open = false;
+    Object* editing = nullptr;
+    INode* node = nullptr;
+};
+
+}  // namespace zhost

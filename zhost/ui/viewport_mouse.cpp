@@ -1,0 +1,90 @@
+#include "zhost/ui/viewport_mouse.h"
+
+#include "zhost/ui/command_modes.h"
+
+namespace zhost {
+
+void ViewportMouse::Reset() {
+    active = false;
+    mode = nullptr;
+    proc = nullptr;
+    point = 0;
+}
+
+int ViewportMouse::Call(HWND hwnd, int msg, int pt, int flags, IPoint2 m) {
+    if (!proc) return 0;
+    int result = proc->proc(hwnd, msg, pt, flags, m);
+    // The procedure may have left its own mode (an abort that pops it).
+    if (active && modes.Current() != mode) {
+        Reset();
+        return 0;
+    }
+    return result;
+}
+
+void ViewportMouse::Advance(int result) {
+    if (!active) return;
+    if (result == 0) return Reset();
+    ++point;
+    if (point >= numPoints) Reset();
+}
+
+void ViewportMouse::ButtonDown(HWND hwnd, IPoint2 m, int flags) {
+    buttonDown = true;
+    flags |= MOUSE_LBUTTON;
+    if (!active) {
+        mode = modes.Current();
+        numPoints = 0;
+        proc = mode->MouseProc(&numPoints);
+        if (!proc) return;
+        if (numPoints < 1) numPoints = 1;
+        active = true;
+        point = 0;
+    }
+    Advance(Call(hwnd, MOUSE_POINT, point, flags, m));
+}
+
+void ViewportMouse::ButtonUp(HWND hwnd, IPoint2 m, int flags) {
+    bool wasDown = buttonDown;
+    buttonDown = false;
+    if (!active || !wasDown) return;
+    Advance(Call(hwnd, MOUSE_POINT, point, flags, m));
+}
+
+void ViewportMouse::Move(HWND hwnd, IPoint2 m, int flags) {
+    if (buttonDown) flags |= MOUSE_LBUTTON;
+    if (active) {
+        if (Call(hwnd, MOUSE_MOVE, point, flags, m) == 0) Reset();
+        return;
+    }
+    int n = 0;
+    MouseCallBack* free = modes.Current()->MouseProc(&n);
+    if (free) free->proc(hwnd, MOUSE_FREEMOVE, 0, flags, m);
+}
+
+void ViewportMouse::RightClick(HWND hwnd, IPoint2 m, int flags) {
+    flags |= MOUSE_RBUTTON;
+    if (active) {
+        Call(hwnd, MOUSE_ABORT, point, flags, m);
+        Reset();
+        buttonDown = false;
+        return;
+    }
+    int n = 0;
+    MouseCallBack* p = modes.Current()->MouseProc(&n);
+    if (p) p->proc(hwnd, MOUSE_PROPCLICK, 0, flags, m);
+}
+
+void ViewportMouse::Abort(HWND hwnd) {
+    buttonDown = false;
+    if (active) {
+        Call(hwnd, MOUSE_ABORT, point, 0, IPoint2());
+        Reset();
+        return;
+    }
+    int n = 0;
+    MouseCallBack* p = modes.Current()->MouseProc(&n);
+    if (p) p->proc(hwnd, MOUSE_ABORT, 0, 0, IPoint2());
+}
+
+}  // namespace zhost

@@ -1,0 +1,44 @@
+// The host's viewports: four views ("Perspective", "Top", "Front",
+// "Left"), one of them active, each with a window of its own whose mouse
+// messages (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE, WM_RBUTTONDOWN with
+// the position in lParam) go to the command modes. A press in a viewport
+// makes it the active one.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zhost/viewport/viewport.h"
+
+namespace zhost {
+
+class ViewportMouse;
+
+class ViewportSet {
+public:
+    ViewportSet();
+    ~ViewportSet();
+    // Makes the windows (once the window layer runs); mouse receives their
+    // mouse messages.
+    void CreateWindows(ViewportMouse* mouse);
+    void DestroyWindows();
+
+    int Count() const { return int(views.size()); }
+    Viewport& At(int i) { return *views[size_t(i)]; }
+    Viewport* Find(const std::string& nameOrIndex);
+    Viewport* FindByWindow(HWND hwnd);
+    Viewport& Active() { return *views[size_t(active)]; }
+    int ActiveIndex() const { return active; }
+    void SetActive(int i);
+
+    void RedrawAll();
+    int Redraws() const { return redrawRequests; }
+
+private:
+    std::vector<std::unique_ptr<Viewport>> views;
+    int active = 0;
+    int redrawRequests = 0;
+};
+
+}  // namespace zhost
