@@ -1,0 +1,62 @@
+// CamPoint creation by mouse and by keyboard entry.
+#include "lensfit/campoint_create.h"
+
+#include "lensfit/campoint.h"
+#include "resources/lensfit_ids.h"
+
+CamPointCreateCallBack CamPoint::creationCallback;
+CamPointKeyboardHandler CamPoint::keyboardEntryHandler;
+
+CreateMouseCallBack* CamPoint::GetCreateMouseCallBack() {
+    creationCallback.target = this;
+    return &creationCallback;
+}
+
+namespace {
+
+// Snaps the mouse position and moves the creation transform there, keeping
+// the orientation the host gave.
+void PlaceAtMouse(ViewExp* vpt, IPoint2& m, Matrix3& mat) {
+    Point3 world = vpt->SnapPoint(m, m, nullptr, SNAP_IN_PLANE);
+    mat.SetTrans(world);
+}
+
+}  // namespace
+
+int CamPointCreateCallBack::proc(ViewExp* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) {
+    (void)flags;
+    if (msg == MOUSE_ABORT) return CREATE_ABORT;
+    if (msg != MOUSE_POINT && msg != MOUSE_MOVE) return CREATE_CONTINUE;
+    switch (point) {
+    case 0:
+        target->snapSuspended = 1;
+        PlaceAtMouse(vpt, m, mat);
+        return CREATE_CONTINUE;
+    case 1:
+        PlaceAtMouse(vpt, m, mat);
+        if (msg == MOUSE_POINT) {
+            target->snapSuspended = 0;
+            return CREATE_STOP;
+        }
+        return CREATE_CONTINUE;
+    default:
+        return CREATE_CONTINUE;
+    }
+}
+
+BOOL CamPointKeyboardHandler::DlgProc(TimeValue t, IParamMap* map, HWND hWnd, UINT msg, WPARAM wParam,
+                                      LPARAM lParam) {
+    (void)t;
+    (void)map;
+    (void)hWnd;
+    (void)lParam;
+    if (msg != WM_COMMAND || LOWORD(wParam) != IDC_KEYBOARD_CREATE) return FALSE;
+    Matrix3 tm;
+    tm.SetTrans(CamPoint::keyboardEntryPoint);
+    if (target) target->snapSuspended = 0;
+    // The button exists only while a CamPoint is edited, so the editing
+    // interface is there; the core interface stands in should it not be.
+    Interface* ip = CamPoint::editInterface ? CamPoint::editInterface : GetCOREInterface();
+    if (ip) ip->NonMouseCreate(tm);
+    return TRUE;
+}
