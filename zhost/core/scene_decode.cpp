@@ -58,9 +58,10 @@ bool Decoder::ReadAll(std::vector<uint8_t>& buf, const char* what) {
 std::string Decoder::Run() {
     out.scene = std::make_unique<Scene>();
     if (std::string e = ReadHeader(); !e.empty()) return e;
-    bool haveNodes = false;
+    bool haveNodes = false, haveEnd = false;
     IOResult res;
     while ((res = r.OpenChunk()) == IO_OK) {
+        if (haveEnd) return "chunks after the end of the scene";
         std::string e;
         std::vector<uint8_t> buf;
         switch (r.CurChunkID()) {
@@ -77,6 +78,9 @@ std::string Decoder::Run() {
         case sf::CLASS_DATA:
             e = ReadClassData();
             break;
+        case sf::FILE_END:
+            haveEnd = true;
+            break;
         default:
             break;  // a chunk of a later version
         }
@@ -85,6 +89,7 @@ std::string Decoder::Run() {
     }
     if (res != IO_END) return Damage();
     if (!haveNodes) return "no node list";
+    if (!haveEnd) return "the file ends early (truncated)";
     std::stable_sort(selected.begin(), selected.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<SceneNode*> sel;

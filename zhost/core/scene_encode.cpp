@@ -116,6 +116,7 @@ Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
         w.EndChunk();
     }
     w.EndChunk();
+    w.WriteChunk(sf::FILE_END, nullptr, 0);
     out = w.Bytes();
     return Status::Ok();
 }

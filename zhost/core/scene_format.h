@@ -28,6 +28,7 @@
 //     CLASS_ENTRY    nested:
 //       OBJECT_CLASS   12 bytes, as above
 //       OBJECT_DATA    nested: the descriptor's own chunks (its Save)
+//   FILE_END       0 bytes: the last chunk, so a cut-off file is seen as one
 //
 // Readers skip chunks they do not know at any level, so later versions can
 // add chunks. Limits below make absurd files fail cleanly.
@@ -53,6 +54,7 @@ constexpr uint16_t OBJECT_CLASS = 0x5A18;
 constexpr uint16_t OBJECT_DATA = 0x5A19;
 constexpr uint16_t CLASS_DATA = 0x5A20;
 constexpr uint16_t CLASS_ENTRY = 0x5A21;
+constexpr uint16_t FILE_END = 0x5AFF;
 
 constexpr char MAGIC[4] = {'Z', 'T', 'X', 'S'};
 constexpr uint32_t FORMAT_VERSION = 1;

@@ -1,0 +1,212 @@
+// Nodes and the scene: notifications, selection, and undo of the host's own
+// changes, including a user deletion brought back whole.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "host/classdesc.h"
+#include "host/hold.h"
+#include "tests/core/test_objects.h"
+#include "zhost/core/host_objects.h"
+#include "zhost/core/scene.h"
+#include "zhost/core/undo.h"
+
+using namespace zhost;
+
+namespace {
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { ReplaceScene(std::make_unique<Scene>()); }
+    void TearDown() override { ReplaceScene(std::make_unique<Scene>()); }
+    Scene& scene() { return TheScene(); }
+    SceneNode* Box(const char* name, Point3 at = Point3()) {
+        SceneNode* n = scene().CreateNode(new HostBox, nullptr, name);
+        n->SetNodeTM(0, TransMatrix(at));
+        return n;
+    }
+    static void Step(const char* label, const std::function<void()>& f) {
+        theHold.Begin();
+        f();
+        theHold.Accept(label);
+    }
+};
+
+void Tag(INode* n, uint32_t id) {
+    void* p = std::malloc(4);
+    std::memcpy(p, &id, 4);
+    n->AddAppDataChunk(Class_ID(0x66387046, 0x225851E2), 0x1020, 4, 4, p);
+}
+
+}  // namespace
+
+TEST_F(SceneTest, NodeChangesNotifyDependentsWithTheirMessages) {
+    SceneNode* n = Box("b");
+    LoggingMaker watcher(1);
+    watcher.MakeRefByID(FOREVER, 0, n);
+    n->SetNodeTM(0, TransMatrix(Point3(1, 2, 3)));
+    n->SetName("renamed");
+    static_cast<HostBox*>(n->GetObjectRef())->SetSize(Point3(1, 1, 1));
+    scene().DeleteNode(n);
+    std::vector<RefMessage> got;
+    for (const Heard& h : watcher.heard) got.push_back(h.message);
+    EXPECT_EQ(got, (std::vector<RefMessage>{REFMSG_CHANGE, REFMSG_NODE_NAMECHANGE, REFMSG_CHANGE,
+                                            REFMSG_TARGET_DELETED}));
+    EXPECT_EQ(watcher.refs[0], nullptr);
+}
+
+TEST_F(SceneTest, DefaultNamesTakeTheLowestFreeNumber) {
+    scene().CreateNode(new HostBox);
+    SceneNode* second = scene().CreateNode(new HostBox);
+    EXPECT_EQ(second->Name(), "Box002");
+    scene().DeleteNode(scene().FindNode("Box001"));
+    EXPECT_EQ(scene().CreateNode(new HostBox)->Name(), "Box001");
+}
+
+TEST_F(SceneTest, ChildrenFollowTheirParentAndKeepTheirPlaceWhenItIsDeleted) {
+    SceneNode* parent = Box("parent", Point3(10, 0, 0));
+    SceneNode* child = scene().CreateNode(new HostBox, parent, "child");
+    child->SetNodeTM(0, TransMatrix(Point3(11, 0, 0)));
+    parent->SetNodeTM(0, TransMatrix(Point3(20, 0, 0)));
+    EXPECT_EQ(child->GetNodeTM(0).GetTrans(), Point3(21, 0, 0));
+    Step("Delete", [&] { scene().DeleteNode(parent); });
+    EXPECT_EQ(child->Parent(), scene().Root());
+    EXPECT_EQ(child->GetNodeTM(0).GetTrans(), Point3(21, 0, 0));
+    TheUndo().Undo();
+    EXPECT_EQ(child->Parent(), parent);
+    EXPECT_EQ(child->GetNodeTM(0).GetTrans(), Point3(21, 0, 0));
+}
+
+TEST_F(SceneTest, UndoOfAUserDeletionBringsTheNodeBackWhole) {
+    SceneNode* a = Box("a");
+    SceneNode* n = Box("point", Point3(1, 2, 3));
+    Box("c");
+    Tag(n, 7);
+    scene().Select(n, true);
+    Object* obj = n->GetObjectRef();
+    Step("Delete", [&] { scene().DeleteNode(n); });
+    EXPECT_EQ(scene().FindNode("point"), nullptr);
+    EXPECT_EQ(scene().SelectionCount(), 0);
+
+    ASSERT_TRUE(TheUndo().Undo());
+    SceneNode* back = scene().FindNode("point");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Parent(), scene().Root());
+    EXPECT_EQ(back->IndexInParent(), 1);  // between a and c, as before
+    EXPECT_EQ(back->GetNodeTM(0).GetTrans(), Point3(1, 2, 3));
+    EXPECT_EQ(back->GetObjectRef(), obj);
+    AppDataChunk* tag = back->GetAppDataChunk(Class_ID(0x66387046, 0x225851E2), 0x1020, 4);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(*static_cast<uint32_t*>(tag->data), 7u);
+    EXPECT_TRUE(back->Selected());
+
+    ASSERT_TRUE(TheUndo().Redo());
+    EXPECT_EQ(scene().FindNode("point"), nullptr);
+    EXPECT_EQ(a->Parent(), scene().Root());
+}
+
+TEST_F(SceneTest, DeletionInsideAStepLetsDependentsRecordTheirOwnUndo) {
+    // A dependent that records its own record when told of a deletion, as
+    // the camera-match registry does: undo must run both.
+    struct Recorded : RestoreObj {
+        int* undone;
+        explicit Recorded(int* u) : undone(u) {}
+        void Restore(int) override { ++*undone; }
+        void Redo() override {}
+    };
+    struct Registry : LoggingMaker {
+        int undone = 0;
+        RefResult NotifyRefChanged(Interval i, RefTargetHandle t, PartID& p, RefMessage m) override {
+            if (m == REFMSG_TARGET_DELETED && theHold.Holding()) theHold.Put(new Recorded(&undone));
+            return LoggingMaker::NotifyRefChanged(i, t, p, m);
+        }
+    } registry;
+    SceneNode* n = Box("p");
+    registry.MakeRefByID(FOREVER, 0, n);
+    Step("Delete", [&] { scene().DeleteNode(n); });
+    TheUndo().Undo();
+    EXPECT_EQ(registry.undone, 1);
+    EXPECT_NE(scene().FindNode("p"), nullptr);
+}
+
+TEST_F(SceneTest, APluginStepWithHostChangesUndoesAsOne) {
+    // What a camera command does: create, set the field of view and the
+    // transform, select, all in one step.
+    SceneNode* other = Box("other");
+    scene().Select(other, true);
+    Step("Create Camera", [&] {
+        auto* cam = new HostCamera;
+        cam->SetFOV(0, 0.5f);
+        SceneNode* n = scene().CreateNode(cam);
+        n->SetNodeTM(0, TransMatrix(Point3(0, 0, 5)));
+        scene().Select(n, true);
+    });
+    EXPECT_EQ(TheUndo().UndoLabels(), std::vector<std::string>{"Create Camera"});
+    EXPECT_EQ(scene().SelectedNode(0)->Name(), "Camera001");
+    TheUndo().Undo();
+    EXPECT_EQ(scene().NodeCount(), 1);
+    EXPECT_EQ(scene().SelectedNode(0), other);
+    TheUndo().Redo();
+    SceneNode* cam = scene().FindNode("Camera001");
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->GetNodeTM(0).GetTrans(), Point3(0, 0, 5));
+    EXPECT_EQ(scene().SelectedNode(0), cam);
+}
+
+TEST_F(SceneTest, TransformRenameFreezeAndFovUndoAndRedo) {
+    SceneNode* n = scene().CreateNode(new HostCamera, nullptr, "cam");
+    auto* cam = static_cast<HostCamera*>(n->GetObjectRef());
+    Step("Change", [&] {
+        n->SetNodeTM(0, TransMatrix(Point3(4, 5, 6)));
+        n->SetName("moved");
+        n->Freeze(TRUE);
+        cam->SetFOV(0, 1.0f);
+    });
+    TheUndo().Undo();
+    EXPECT_EQ(n->GetNodeTM(0).GetTrans(), Point3(0, 0, 0));
+    EXPECT_EQ(n->Name(), "cam");
+    EXPECT_FALSE(n->IsFrozen());
+    EXPECT_FLOAT_EQ(cam->GetFOV(0), HostCamera::DEFAULT_FOV);
+    TheUndo().Redo();
+    EXPECT_EQ(n->GetNodeTM(0).GetTrans(), Point3(4, 5, 6));
+    EXPECT_EQ(n->Name(), "moved");
+    EXPECT_TRUE(n->IsFrozen());
+    EXPECT_FLOAT_EQ(cam->GetFOV(0), 1.0f);
+}
+
+TEST_F(SceneTest, SelectionKeepsSelectionOrderAndClearFlag) {
+    SceneNode* a = Box("a");
+    SceneNode* b = Box("b");
+    SceneNode* c = Box("c");
+    scene().Select(c, true);
+    scene().Select(a, false);
+    scene().Select(c, false);  // already selected: stays where it is
+    EXPECT_EQ(scene().Selection(), (std::vector<SceneNode*>{c, a}));
+    scene().Select(b, true);
+    EXPECT_EQ(scene().Selection(), (std::vector<SceneNode*>{b}));
+    EXPECT_FALSE(a->Selected());
+    EXPECT_TRUE(b->Selected());
+}
+
+TEST_F(SceneTest, UndoingACreationThenDroppingTheRedoDestroysTheNode) {
+    struct Counted : HostBox {
+        int* alive;
+        explicit Counted(int* a) : alive(a) { ++*alive; }
+        ~Counted() override { --*alive; }
+    };
+    int alive = 0;
+    Step("Create", [&] { scene().CreateNode(new Counted(&alive), nullptr, "x"); });
+    TheUndo().Undo();
+    EXPECT_EQ(alive, 1);  // kept by the redo stack
+    Step("Other", [&] { Box("y"); });
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(SceneTest, SaveRequiredFollowsChanges) {
+    scene().SetSaveRequired(false);
+    Box("a");
+    EXPECT_TRUE(IsSaveRequired());
+    SetSaveRequired(FALSE);
+    EXPECT_FALSE(IsSaveRequired());
+}

@@ -1,0 +1,42 @@
+// Small makers and targets for the core's tests: they log every
+// notification they receive.
+#pragma once
+
+#include <vector>
+
+#include "host/ref.h"
+
+struct Heard {
+    RefTargetHandle target;
+    RefMessage message;
+};
+
+class LoggingMaker : public ReferenceTarget {
+public:
+    explicit LoggingMaker(int slots = 2) : refs(size_t(slots), nullptr) {}
+    SClass_ID SuperClassID() override { return 0x9999; }
+    int NumRefs() override { return int(refs.size()); }
+    RefTargetHandle GetReference(int i) override { return refs[size_t(i)]; }
+    void SetReference(int i, RefTargetHandle t) override { refs[size_t(i)] = t; }
+    RefResult NotifyRefChanged(Interval, RefTargetHandle t, PartID&, RefMessage m) override {
+        heard.push_back({t, m});
+        // Like a registry that removes its own slot when a target goes away.
+        if (m == REFMSG_TARGET_DELETED && removeSlotOnDelete) {
+            for (size_t i = 0; i < refs.size(); ++i) {
+                if (refs[i] == t) {
+                    refs.erase(refs.begin() + long(i));
+                    break;
+                }
+            }
+        }
+        return REF_SUCCEED;
+    }
+    std::vector<RefTargetHandle> refs;
+    std::vector<Heard> heard;
+    bool removeSlotOnDelete = false;
+};
+
+class PlainTarget : public ReferenceTarget {
+public:
+    SClass_ID SuperClassID() override { return 0x8888; }
+};
