@@ -111,9 +111,12 @@ bool Repeat(ScriptContext& ctx, const ScriptArgs& args, const char* usage, bool 
     if (!ArgCount(ctx, args, 0, 1, usage)) return false;
     int n = 1;
     if (!args.empty() && !ParseInt(ctx, args[0], n)) return false;
-    for (int i = 0; i < n; ++i) {
-        if (!(TheUndo().*step)()) return ctx.Fail(std::string("nothing to ") + (step == &UndoSystem::Undo ? "undo" : "redo"));
-    }
+    bool undo = step == &UndoSystem::Undo;
+    // All or nothing: asking for more steps than there are changes nothing.
+    size_t have = undo ? TheUndo().UndoLabels().size() : TheUndo().RedoLabels().size();
+    if (n < 1 || size_t(n) > have)
+        return ctx.Fail(std::string("nothing to ") + (undo ? "undo" : "redo") + " (" + std::to_string(have) + " steps)");
+    for (int i = 0; i < n; ++i) (TheUndo().*step)();
     return true;
 }
 
