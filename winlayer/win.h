@@ -1,6 +1,7 @@
 // The whole Windows-shaped API, for code written as Windows code.
 #pragma once
 
+#include "winlayer/automation.h"
 #include "winlayer/dialog.h"
 #include "winlayer/dialog_units.h"
 #include "winlayer/errors.h"
