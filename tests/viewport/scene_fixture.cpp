@@ -1,0 +1,80 @@
+#include "scene_fixture.h"
+
+#include <cmath>
+
+#include "zhost/viewport/snap_settings.h"
+#include "zhost/viewport/view_projection.h"
+
+namespace zhost {
+
+int MarkerObject::Display(TimeValue t, INode* inode, ViewExp* vpt, int) {
+    ++displays;
+    GraphicsWindow* gw = vpt->getGW();
+    gw->setTransform(inode->GetObjectTM(t));
+    Point3 o(0, 0, 0);
+    gw->marker(&o, X_MRKR);
+    return 0;
+}
+
+int MarkerObject::HitTest(TimeValue t, INode* inode, int type, int crossing, int, IPoint2* p, ViewExp* vpt) {
+    GraphicsWindow* gw = vpt->getGW();
+    HitRegion r;
+    MakeHitRegion(r, type, crossing, 4, p);
+    DWORD limits = gw->getRndLimits();
+    gw->setRndLimits((limits & ~GW_ILLUM) | GW_PICK);
+    gw->setHitRegion(&r);
+    gw->clearHitCode();
+    gw->setTransform(inode->GetObjectTM(t));
+    Point3 o(0, 0, 0);
+    gw->marker(&o, X_MRKR);
+    gw->setRndLimits(limits);
+    return gw->checkHitCode();
+}
+
+void MarkerObject::Snap(TimeValue t, INode* inode, SnapInfo* snap, IPoint2* p, ViewExp* vpt) {
+    GraphicsWindow* gw = vpt->getGW();
+    Matrix3 tm = inode->GetObjectTM(t);
+    gw->setTransform(tm);
+    Point3 o(0, 0, 0), s;
+    gw->transPoint(&o, &s);
+    float sy = float(gw->getWinSizeY() - 1) - s.y;
+    int d = int(std::sqrt((s.x - float(p->x)) * (s.x - float(p->x)) + (sy - float(p->y)) * (sy - float(p->y))));
+    if (d > snap->strength || d >= snap->bestDist) return;
+    snap->priority = snap->vertPriority;
+    snap->bestWorld = tm.GetTrans();
+    snap->bestScreen = IPoint2(int(s.x), int(sy));
+    snap->bestDist = d;
+}
+
+void TopView::SetUp() {
+    ReplaceScene(std::make_unique<Scene>());
+    vp.SetPerspective(TransMatrix(Point3(0, 0, 100)), PI / 2.0f);
+    TheSnapSettings() = SnapSettings();
+}
+
+void TopView::TearDown() {
+    TheSnapSettings() = SnapSettings();
+    ReplaceScene(std::make_unique<Scene>());
+}
+
+SceneNode* TopView::AddBox(const char* name, Point3 at, float size) {
+    auto* box = new HostBox;
+    box->SetSize(Point3(size, size, size));
+    SceneNode* n = TheScene().CreateNode(box, nullptr, name);
+    n->SetNodeTM(0, TransMatrix(at));
+    return n;
+}
+
+SceneNode* TopView::AddMarker(const char* name, Point3 at) {
+    SceneNode* n = TheScene().CreateNode(new MarkerObject, nullptr, name);
+    n->SetNodeTM(0, TransMatrix(at));
+    return n;
+}
+
+IPoint2 TopView::PixelOf(const Point3& w) {
+    float px, py;
+    vp.Projection().WorldToWindow(w, px, py);
+    return IPoint2(int(std::floor(px)), int(std::floor(py)));
+}
+
+}  // namespace zhost
