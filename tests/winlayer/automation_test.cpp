@@ -126,7 +126,9 @@ TEST_F(Automation, ListSelectionNotifiesAndRowsPrint) {
     ASSERT_TRUE(RunLine(ctx, {"button-click", "Directories", "1266"}));  // Delete row 0
     ASSERT_TRUE(RunLine(ctx, {"control-print", "Directories", "1269", "rows"}));
     ASSERT_TRUE(RunLine(ctx, {"control-print", "Directories", "1269", "selection"}));
-    EXPECT_EQ(ctx.printed, (std::vector<std::string>{"C:\\maps", "-1"}));
+    ASSERT_TRUE(RunLine(ctx, {"list-print", "Directories", "1269", "0"}));
+    EXPECT_FALSE(RunLine(ctx, {"list-print", "Directories", "1269", "1"}));
+    EXPECT_EQ(ctx.printed, (std::vector<std::string>{"C:\\maps", "-1", "C:\\maps"}));
     EXPECT_FALSE(RunLine(ctx, {"control-print", "Directories", "1269", "colour"}));
 }
 

@@ -112,6 +112,22 @@ ScriptCommandRegistrar controlPrint({"control-print",
         return true;
     }});
 
+ScriptCommandRegistrar listPrint({"list-print", "list-print <title> <id> <row>",
+    "prints the text of a list row (from 0)",
+    [](ScriptContext& ctx, const ScriptArgs& a) {
+        if (!ArgCount(ctx, a, 3, 3, "list-print <title> <id> <row>")) return false;
+        HWND c = ControlOf(ctx, a[0], a[1]);
+        int row = 0;
+        if (!c || !ParseInt(ctx, a[2], row)) return false;
+        std::vector<std::string> rows;
+        WinStatus s = ControlProperty(c, "rows", rows);
+        if (!s.ok) return ctx.Fail(s.message);
+        if (row < 0 || row >= static_cast<int>(rows.size()))
+            return ctx.Fail("row " + a[2] + " is out of range (" + std::to_string(rows.size()) + " rows)");
+        ctx.Print(rows[static_cast<size_t>(row)]);
+        return true;
+    }});
+
 ScriptCommandRegistrar windowPrint({"window-print", "window-print <title> text|enabled|visible|rect",
     "prints a property of the window itself",
     [](ScriptContext& ctx, const ScriptArgs& a) {
