@@ -1,0 +1,91 @@
+// An Interface for the CamPoint's rollup and keyboard-entry tests: rollup
+// pages are real modeless dialogs of the Windows-shaped layer (so the
+// host's custom controls and parameter maps run for real), and the calls a
+// CamPoint makes are recorded.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/zentrax.h"
+
+struct FakeRollup {
+    HWND hwnd;
+    std::string title;
+    DWORD flags;
+};
+
+class FakeInterface : public Interface {
+public:
+    ~FakeInterface() override {
+        for (const FakeRollup& r : rollups) DestroyWindow(r.hwnd);
+    }
+
+    HWND AddRollupPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title, LPARAM param,
+                       DWORD flags) override {
+        HWND page = CreateDialogParamA(hInst, dlgTemplate, nullptr, dlgProc, param);
+        if (page) rollups.push_back({page, title ? title : "", flags});
+        ++pagesAdded;
+        return page;
+    }
+    void DeleteRollupPage(HWND hRollup) override {
+        auto it = std::find_if(rollups.begin(), rollups.end(), [&](const FakeRollup& r) { return r.hwnd == hRollup; });
+        if (it != rollups.end()) rollups.erase(it);
+        DestroyWindow(hRollup);
+        ++pagesDeleted;
+    }
+    void RegisterDlgWnd(HWND hDlg) override { registered.push_back(hDlg); }
+    int UnRegisterDlgWnd(HWND hDlg) override {
+        auto n = std::erase(registered, hDlg);
+        return int(n);
+    }
+    void RollupMouseMessage(HWND, UINT, WPARAM, LPARAM) override {}
+    TimeValue GetTime() override { return 160; }
+    void SetTime(TimeValue, BOOL) override {}
+    INode* GetRootNode() override { return nullptr; }
+    INode* GetINodeByName(const char*) override { return nullptr; }
+    int GetSelNodeCount() override { return 0; }
+    INode* GetSelNode(int) override { return nullptr; }
+    void SelectNode(INode*, int) override {}
+    void ClearNodeSelection(BOOL) override {}
+    ViewExp* GetActiveViewport() override { return nullptr; }
+    void ReleaseViewport(ViewExp*) override {}
+    void RedrawViews(TimeValue t, DWORD vpFlags, ReferenceTarget* change) override {
+        redraws.push_back({t, vpFlags, change});
+    }
+    const char* GetBkgImageName() override { return ""; }
+    int GetBkgImageAspect() override { return 0; }
+    void SetBkgImageAspect(int) override {}
+    void* CreateInstance(SClass_ID, Class_ID) override { return nullptr; }
+    INode* CreateObjectNode(Object*) override { return nullptr; }
+    void NonMouseCreate(Matrix3 tm) override { created.push_back(tm); }
+    void PushCommandMode(CommandMode*) override {}
+    void PopCommandMode() override {}
+    void SetCommandMode(CommandMode*) override {}
+    void DeleteMode(CommandMode*) override {}
+    CommandMode* GetCommandMode() override { return nullptr; }
+    void SetStdCommandMode(int) override {}
+    const char* GetDir(int) override { return ""; }
+    INode* PickNode(HWND, IPoint2) override { return nullptr; }
+    int MergeFromFile(const char*, BOOL, BOOL) override { return 0; }
+
+    // The page with that title, or null.
+    HWND Page(const std::string& title) const {
+        for (const FakeRollup& r : rollups)
+            if (r.title == title) return r.hwnd;
+        return nullptr;
+    }
+
+    struct Redraw {
+        TimeValue t;
+        DWORD flags;
+        ReferenceTarget* change;
+    };
+    std::vector<FakeRollup> rollups;
+    std::vector<HWND> registered;
+    std::vector<Redraw> redraws;
+    std::vector<Matrix3> created;
+    int pagesAdded = 0;
+    int pagesDeleted = 0;
+};

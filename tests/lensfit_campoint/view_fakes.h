@@ -1,0 +1,144 @@
+// Stand-ins for a viewport, its graphics window and a scene node, for the
+// CamPoint's drawing, hit-testing, snapping and creation tests. The window
+// records every call with the transform and colours current at the time,
+// so a test can read back what was drawn and how.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/zentrax.h"
+
+struct Colour {
+    float r = -1, g = -1, b = -1;
+    bool operator==(const Colour& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+struct DrawnMarker {
+    Point3 at;  // in world space (through the transform current then)
+    MarkerType kind;
+    Colour line;
+};
+
+struct DrawnLine {
+    Point3 from, to;  // in the current transform's space
+    Matrix3 tm;
+    Colour line;
+    DWORD limits;
+};
+
+struct DrawnText {
+    Point3 at;
+    std::string text;
+    Colour colour;
+    DWORD limits;
+};
+
+class RecordingWindow : public GraphicsWindow {
+public:
+    void setTransform(const Matrix3& m) override { tm = m; ++transformsSet; }
+    Matrix3 getTransform() override { return tm; }
+    void setColor(ColorType t, float r, float g, float b) override {
+        if (t == LINE_COLOR) line = Colour{r, g, b};
+        if (t == TEXT_COLOR) text_ = Colour{r, g, b};
+    }
+    DWORD getRndLimits() override { return limits; }
+    void setRndLimits(DWORD l) override { limits = l; }
+    int getWinSizeX() override { return width; }
+    int getWinSizeY() override { return height; }
+    void marker(Point3* xyz, MarkerType type) override { markers.push_back({*xyz * tm, type, line}); }
+    void polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) override {
+        openPolylines = openPolylines && closed == 0 && !rgb && !uvw && !es;
+        if (ct == 2) lines.push_back({xyz[0], xyz[1], tm, line, limits});
+        else badPolylines++;
+    }
+    void text(Point3* xyz, const char* s) override { texts.push_back({*xyz, s, text_, limits}); }
+    void wMarker(Point3*, MarkerType) override {}
+    void wPolyline(int, Point3*, Point3*, Point3*, int, int*) override {}
+    void wText(Point3*, const char*) override {}
+    // A plain view down the z axis: x right, y up, one world unit a pixel,
+    // the world origin at screen (originX, originY) counted from the bottom.
+    DWORD transPoint(const Point3* in, Point3* out) override {
+        Point3 w = *in * tm;
+        *out = Point3(w.x + originX, w.y + originY, -1.0f);
+        return 1;
+    }
+    void setHitRegion(HitRegion* rgn) override { region = *rgn; regionSet = true; }
+    void clearHitCode() override { ++hitClears; }
+    BOOL checkHitCode() override { ++hitChecks; return hitAnswer; }
+    DWORD getHitDistance() override { return 0; }
+
+    Matrix3 tm;
+    Colour line, text_;
+    DWORD limits = GW_WIREFRAME | GW_ILLUM | GW_Z_BUFFER;
+    int width = 640, height = 480;
+    float originX = 0, originY = 0;
+    int transformsSet = 0;
+    std::vector<DrawnMarker> markers;
+    std::vector<DrawnLine> lines;
+    std::vector<DrawnText> texts;
+    bool openPolylines = true;
+    int badPolylines = 0;
+    HitRegion region;
+    bool regionSet = false;
+    int hitClears = 0, hitChecks = 0;
+    BOOL hitAnswer = FALSE;
+};
+
+class FakeView : public ViewExp {
+public:
+    GraphicsWindow* getGW() override { return &gw; }
+    int GetViewID() override { return 7; }
+    HWND GetHWnd() override { return nullptr; }
+    BOOL IsPerspView() override { return FALSE; }
+    INode* GetViewCamera() override { return nullptr; }
+    float GetVPWorldWidth(const Point3& p) override { widthAskedAt.push_back(p); return worldWidth; }
+    Point3 MapScreenToWorld(float x, float y) override { return Point3(x, y, 0.0f); }
+    Point3 GetPointOnCP(const IPoint2& ps) override { return Point3(ps.x, ps.y, 0); }
+    Point3 SnapPoint(const IPoint2& in, IPoint2& out, Matrix3* plane2d, DWORD flags) override {
+        snapIn.push_back(in);
+        snapPlanes.push_back(plane2d);
+        snapFlags.push_back(flags);
+        out = snappedScreen;
+        return snappedWorld;
+    }
+    Matrix3 GetConstructionTM() override { return Matrix3(); }
+    void GetAffineTM(Matrix3& tm) override { tm = Matrix3(); }
+
+    RecordingWindow gw;
+    float worldWidth = 200.0f;
+    std::vector<Point3> widthAskedAt;
+    Point3 snappedWorld;
+    IPoint2 snappedScreen;
+    std::vector<IPoint2> snapIn;
+    std::vector<Matrix3*> snapPlanes;
+    std::vector<DWORD> snapFlags;
+};
+
+class FakeNode : public INode {
+public:
+    explicit FakeNode(Object* o = nullptr) : obj(o) {}
+    const char* GetName() override { return "point"; }
+    void SetName(const char*) override {}
+    INode* GetParentNode() override { return nullptr; }
+    int NumberOfChildren() override { return 0; }
+    INode* GetChildNode(int) override { return nullptr; }
+    BOOL IsRootNode() override { return FALSE; }
+    Object* GetObjectRef() override { return obj; }
+    void SetObjectRef(Object* o) override { obj = o; }
+    ObjectState EvalWorldState(TimeValue) override { return ObjectState(obj); }
+    Matrix3 GetNodeTM(TimeValue, Interval*) override { return tm; }
+    void SetNodeTM(TimeValue, const Matrix3& m) override { tm = m; }
+    Matrix3 GetObjectTM(TimeValue, Interval*) override { return tm; }
+    int Selected() override { return selected; }
+    int IsFrozen() override { return frozen; }
+    void Freeze(int f) override { frozen = f; }
+    Mtl* GetMtl() override { return nullptr; }
+    void SetMtl(Mtl*) override {}
+    void InvalidateRect(TimeValue) override {}
+
+    Object* obj;
+    Matrix3 tm;
+    int selected = 0;
+    int frozen = 0;
+};
