@@ -1,0 +1,182 @@
+// The command panels: creation (mouse and keyboard, undo, the editing
+// hand-over between objects, classes that run their own creation), the
+// modify panel following the selection, and the utility panel.
+#include "ui_fixture.h"
+
+#include "zhost/core/scene.h"
+#include "zhost/core/undo.h"
+
+namespace zhost::uitest {
+namespace {
+
+class PanelTest : public UiTest {
+protected:
+    HWND View() { return host.Viewports().Active().GetHWnd(); }
+    void Click(int x, int y) {
+        SendMessageA(View(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        SendMessageA(View(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    }
+    std::vector<std::string> Events() {
+        std::vector<std::string> out;
+        for (const std::string& s : Log())
+            if (s.rfind("cb ", 0) != 0) out.push_back(s);
+        return out;
+    }
+};
+
+TEST_F(PanelTest, PickingAClassBeginsEditingForCreationAndTakesTheMouse) {
+    ASSERT_TRUE(host.Creation().Pick("Probe").ok());
+    EXPECT_EQ(Events(), (std::vector<std::string>{"begin 1 prev=-"}));
+    EXPECT_EQ(host.GetCommandMode()->Class(), CREATE_COMMAND);
+}
+
+TEST_F(PanelTest, FinishedCreationMakesANamedNodeAsOneUndoStepAndANextObject) {
+    host.Creation().Pick("Probe");
+    Viewport& vp = host.Viewports().Active();
+    Point3 expected = vp.MapScreenToWorld(200, 150);
+    Click(200, 150);
+    ASSERT_EQ(TheScene().NodeCount(), 1);
+    SceneNode* n = TheScene().AllNodes()[0];
+    EXPECT_EQ(n->Name(), "Probe001");
+    EXPECT_TRUE(n->Selected());
+    Point3 at = n->GetNodeTM(0).GetTrans();
+    EXPECT_NEAR(at.x, expected.x, 1e-3f);
+    EXPECT_NEAR(at.y, expected.y, 1e-3f);
+    EXPECT_EQ(TheUndo().UndoLabels(), (std::vector<std::string>{"Create"}));
+    // Editing moves to the next object without closing the rollups.
+    EXPECT_EQ(Events(), (std::vector<std::string>{"begin 1 prev=-", "end 0 next=Probe", "begin 1 prev=Probe"}));
+    Click(300, 150);
+    EXPECT_EQ(TheScene().AllNodes()[1]->Name(), "Probe002");
+    TheUndo().Undo();
+    EXPECT_EQ(TheScene().NodeCount(), 1);
+}
+
+TEST_F(PanelTest, CreationCallbackGetsPointsCountedFromZero) {
+    host.Creation().Pick("Probe");
+    SendMessageA(View(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    SendMessageA(View(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(110, 100));
+    SendMessageA(View(), WM_LBUTTONUP, 0, MAKELPARAM(120, 100));
+    std::vector<std::string> cb;
+    for (const std::string& s : Log())
+        if (s.rfind("cb ", 0) == 0) cb.push_back(s);
+    EXPECT_EQ(cb, (std::vector<std::string>{"cb 1 0", "cb 2 1", "cb 1 1"}));
+}
+
+TEST_F(PanelTest, AbortedCreationMakesNoNodeAndDropsItsObject) {
+    host.Creation().Pick("Probe");
+    SendMessageA(View(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    SendMessageA(View(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(100, 100));
+    EXPECT_EQ(TheScene().NodeCount(), 0);
+    EXPECT_TRUE(TheUndo().UndoLabels().empty());
+    EXPECT_EQ(Events(), (std::vector<std::string>{"begin 1 prev=-", "end 0 next=Probe", "deleted", "begin 1 prev=-"}));
+}
+
+TEST_F(PanelTest, KeyboardCreationPlacesTheObjectInProgress) {
+    host.Creation().Pick("Probe");
+    host.NonMouseCreate(TransMatrix(Point3(1, 2, 3)));
+    host.NonMouseCreate(TransMatrix(Point3(1, 2, 3)));
+    ASSERT_EQ(TheScene().NodeCount(), 2);
+    for (SceneNode* n : TheScene().AllNodes()) EXPECT_EQ(n->GetNodeTM(0), TransMatrix(Point3(1, 2, 3)));
+    EXPECT_EQ(TheUndo().UndoLabels().size(), 2u);
+}
+
+TEST_F(PanelTest, LeavingTheClassRemovesTheRollupsAndTheUnplacedObject) {
+    host.Creation().Pick("Probe");
+    host.ShowPanel(PanelKind::None);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"begin 1 prev=-", "end 1 next=-", "deleted"}));
+    EXPECT_EQ(host.GetCommandMode(), &host.Select());
+}
+
+TEST_F(PanelTest, ClassThatRunsItsOwnCreationGetsBeginAndEndCreate) {
+    ASSERT_TRUE(host.Creation().Pick("Dragger").ok());
+    EXPECT_EQ(host.Creation().InProgress(), nullptr);
+    host.Creation().Pick("Probe");
+    EXPECT_EQ(Events(), (std::vector<std::string>{"BeginCreate", "EndCreate", "begin 1 prev=-"}));
+}
+
+TEST_F(PanelTest, CreationListsClassesByCategoryButNoUtilities) {
+    std::vector<std::string> classes = host.Creation().Classes();
+    EXPECT_NE(std::find(classes.begin(), classes.end(), "Tests/Probe"), classes.end());
+    EXPECT_EQ(std::find(classes.begin(), classes.end(), "Tests/Probe Utility"), classes.end());
+    EXPECT_FALSE(host.Creation().Pick("Probe Utility").ok());
+}
+
+TEST_F(PanelTest, ModifyPanelHandsEditingOverAlongTheSelection) {
+    host.Creation().Pick("Probe");
+    host.NonMouseCreate(Matrix3());
+    host.NonMouseCreate(Matrix3());
+    host.ShowPanel(PanelKind::None);
+    SceneNode* box = TheScene().CreateNode(static_cast<Object*>(host.CreateInstance(GEOMOBJECT_CLASS_ID, Class_ID(0x10, 0))));
+    std::vector<SceneNode*> nodes = TheScene().AllNodes();
+    TheScene().Select(nodes[0], true);
+    Log().clear();
+    host.Modify().Open();
+    TheScene().Select(nodes[1], true);  // same class: the rollups may stay
+    TheScene().Select(box, true);       // another class
+    TheScene().Select(nodes[0], true);
+    TheScene().ClearSelection();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"begin 0 prev=-", "end 0 next=Probe", "begin 0 prev=Probe",
+                                                  "end 1 next=Box", "begin 0 prev=Box", "end 1 next=-"}));
+}
+
+TEST_F(PanelTest, ModifyPanelStopsEditingADeletedNode) {
+    host.Creation().Pick("Probe");
+    host.NonMouseCreate(Matrix3());
+    host.ShowPanel(PanelKind::None);
+    SceneNode* n = TheScene().AllNodes()[0];
+    TheScene().Select(n, true);
+    host.Modify().Open();
+    Log().clear();
+    TheScene().DeleteNode(n);
+    EXPECT_EQ(Events().front(), "end 1 next=-");
+    EXPECT_EQ(host.Modify().Editing(), nullptr);
+}
+
+TEST_F(PanelTest, UtilityOpensHearsSelectionChangesAndClosesThroughIUtil) {
+    ASSERT_TRUE(host.Utilities().Open("Probe Utility").ok());
+    SceneNode* n = TheScene().CreateNode(nullptr, nullptr, "n");
+    TheScene().Select(n, true);
+    ASSERT_NE(TheProbeUtility().util, nullptr);
+    TheProbeUtility().util->CloseUtility();
+    EXPECT_TRUE(host.Utilities().IsOpen());  // closed once the asking procedure returned
+    PumpUntilIdle();
+    EXPECT_FALSE(host.Utilities().IsOpen());
+    EXPECT_EQ(Events(), (std::vector<std::string>{"utility begin", "utility selection", "utility end", "utility delete"}));
+}
+
+TEST_F(PanelTest, OpeningAnotherUtilityEndsTheFirst) {
+    host.Utilities().Open("Probe Utility");
+    host.Utilities().Open("Other Utility");
+    host.Creation().Pick("Probe");  // another panel closes the utility too
+    EXPECT_EQ(Events(), (std::vector<std::string>{"utility begin", "utility end", "utility delete", "other begin",
+                                                  "other end", "other delete", "begin 1 prev=-"}));
+}
+
+TEST_F(PanelTest, RollupPagesStackAndDragScrollThePanel) {
+    HWND a = host.AddRollupPage(ProbeModule(), MAKEINTRESOURCE(ROLLUP_TEMPLATE), RecordingDlgProc, "One");
+    HWND b = host.AddRollupPage(ProbeModule(), MAKEINTRESOURCE(ROLLUP_TEMPLATE), RecordingDlgProc, "Two");
+    ASSERT_TRUE(a && b);
+    RECT ra, rb;
+    GetWindowRect(a, &ra);
+    GetWindowRect(b, &rb);
+    EXPECT_GT(rb.top, ra.top);
+    host.RegisterDlgWnd(a);
+    EXPECT_EQ(host.UnRegisterDlgWnd(a), 1);
+    EXPECT_EQ(host.UnRegisterDlgWnd(a), 0);
+    EXPECT_EQ(host.AddRollupPage(ProbeModule(), MAKEINTRESOURCE(999), RecordingDlgProc, "Missing"), nullptr);
+    host.DeleteRollupPage(a);
+    EXPECT_FALSE(IsWindow(a));
+    EXPECT_EQ(host.Panel().Pages().size(), 1u);
+}
+
+TEST_F(PanelTest, ActiveViewportIsHandedOutAndReleasedInPairs) {
+    ViewExp* v = host.GetActiveViewport();
+    EXPECT_EQ(v->getGW()->getWinSizeX(), 640);
+    EXPECT_EQ(v->getGW()->getWinSizeY(), 480);
+    EXPECT_EQ(host.ViewportsOut(), 1);
+    host.ReleaseViewport(v);
+    EXPECT_EQ(host.ViewportsOut(), 0);
+}
+
+}  // namespace
+}  // namespace zhost::uitest
