@@ -2,7 +2,9 @@
 #include "zhost/core/scene.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "zhost/core/node_records.h"
 #include "zhost/core/undo.h"
@@ -64,14 +66,36 @@ SceneNode* Scene::FindNode(const std::string& name) {
 }
 
 std::string Scene::UniqueName(const std::string& base) {
-    std::vector<SceneNode*> nodes = AllNodes();
-    for (int i = 1;; ++i) {
+    int& from = lowestFree[base];
+    for (int i = std::max(from, 1);; ++i) {
         char digits[16];
         std::snprintf(digits, sizeof digits, "%03d", i);
         std::string candidate = base + digits;
-        bool used = std::any_of(nodes.begin(), nodes.end(), [&](SceneNode* n) { return n->Name() == candidate; });
-        if (!used) return candidate;
+        if (!names.count(candidate)) {
+            from = i;
+            return candidate;
+        }
     }
+}
+
+void Scene::AddName(const std::string& name) { ++names[name]; }
+
+void Scene::RemoveName(const std::string& name) {
+    auto it = names.find(name);
+    if (it == names.end()) return;
+    if (--it->second > 0) return;
+    names.erase(it);
+    // "Box007" freed: numbering for "Box" may start at 7 again.
+    size_t digits = name.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+    if (name.size() - digits < 3 || name.size() - digits > 9) return;
+    auto base = lowestFree.find(name.substr(0, digits));
+    if (base != lowestFree.end()) base->second = std::min(base->second, std::atoi(name.c_str() + digits));
+}
+
+void Scene::NameChanged(const std::string& before, const std::string& after) {
+    RemoveName(before);
+    AddName(after);
 }
 
 SceneNode* Scene::CreateNode(Object* obj, SceneNode* parent, const char* name) {
@@ -124,7 +148,10 @@ void Scene::Attach(SceneNode* node, SceneNode* parent, int index) {
     kids.insert(kids.begin() + index, node);
     node->parent = parent;
     std::vector<SceneNode*> subtree = Subtree(node);
-    for (SceneNode* n : subtree) n->scene = this;
+    for (SceneNode* n : subtree) {
+        n->scene = this;
+        AddName(n->name);
+    }
     saveRequired = true;
     for (SceneNode* n : subtree) Broadcast([n](SceneObserver& o) { o.NodeAdded(n); });
 }
@@ -146,7 +173,10 @@ void Scene::Detach(SceneNode* node) {
         kids.erase(std::remove(kids.begin(), kids.end(), node), kids.end());
     }
     node->parent = nullptr;
-    for (SceneNode* n : subtree) n->scene = nullptr;
+    for (SceneNode* n : subtree) {
+        n->scene = nullptr;
+        RemoveName(n->name);
+    }
     saveRequired = true;
     if (selChanged) Broadcast([](SceneObserver& o) { o.SelectionChanged(); });
     for (SceneNode* n : subtree) n->NotifyTargetDeleted();

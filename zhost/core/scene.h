@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/inode.h"
@@ -91,9 +92,19 @@ public:
     void RemoveNode(SceneNode* node);
     void MoveNode(SceneNode* node, SceneNode* parent, int index);
 
+    // Keeps the name index right when a node of this scene is renamed.
+    void NameChanged(const std::string& before, const std::string& after);
+
 private:
     friend void ReplaceScene(std::unique_ptr<Scene> s);
+    void AddName(const std::string& name);
+    void RemoveName(const std::string& name);
+
     SceneNode* root;
+    // How many nodes carry each name, and for each base the lowest number
+    // that may be free, so that naming a new node does not walk the scene.
+    std::unordered_map<std::string, int> names;
+    std::unordered_map<std::string, int> lowestFree;
     std::vector<SceneNode*> selection;
     std::vector<SceneObserver*> observers;
     TimeValue time = 0;

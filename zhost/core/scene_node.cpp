@@ -32,6 +32,7 @@ void SceneNode::SetName(const char* s) {
     std::string next = s ? s : "";
     if (next == name) return;
     if (theHold.Holding()) theHold.Put(new RenameRestore(this, name, next));
+    if (scene) scene->NameChanged(name, next);
     name = next;
     Changed(REFMSG_NODE_NAMECHANGE);
 }

@@ -62,6 +62,7 @@ public:
     // Sets the local transform without undo record or notification checks
     // (for undo records and the loader); dependents are still told.
     void SetLocalTM(const Matrix3& tm);
+    // For a node not yet in a scene (the loader); renames go through SetName.
     void SetNameQuietly(const std::string& s) { name = s; }
     void SetFrozenQuietly(bool f) { frozen = f; }
     // Display state: set by InvalidateRect and changes, cleared by a redraw.
