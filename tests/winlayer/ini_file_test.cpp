@@ -56,6 +56,16 @@ TEST_F(IniFiles, ValuesLongerThanTheRoomAreCut) {
     EXPECT_EQ(GetPrivateProfileStringA("Object Directories", "DIR_0", "", nullptr, 10, file.c_str()), 0u);
 }
 
+TEST_F(IniFiles, NumbersAndPathsOfFullLengthRoundTrip) {
+    WriteFile(Disk(), "[Object Directories]\nCount= 12abc \nBad=abc\n");
+    EXPECT_EQ(GetPrivateProfileIntA("object directories", "count", 5, file.c_str()), 12u);
+    EXPECT_EQ(GetPrivateProfileIntA("Object Directories", "Bad", 5, file.c_str()), 0u);
+    EXPECT_EQ(GetPrivateProfileIntA("Object Directories", "Missing", 5, file.c_str()), 5u);
+    std::string longest = "C:\\" + std::string(256, 'd');  // 259 characters
+    ASSERT_TRUE(WritePrivateProfileStringA("Object Directories", "DIR_0", longest.c_str(), file.c_str()));
+    EXPECT_EQ(Read("Object Directories", "DIR_0", "", 260), longest);
+}
+
 TEST_F(IniFiles, EmptyingASectionKeepsItsHeaderAndOtherSections) {
     WriteFile(Disk(),
               "[UI]\r\nNEWCACHE=C:\\cache\r\n[Object Directories]\r\nCount=3\r\nDIR_0=a\r\nDIR_7=z\r\n[Other]\r\nx=1\r\n");
