@@ -2,6 +2,7 @@
 #pragma once
 
 #include "winlayer/automation.h"
+#include "winlayer/common_controls.h"
 #include "winlayer/dialog.h"
 #include "winlayer/dialog_units.h"
 #include "winlayer/errors.h"
@@ -18,4 +19,5 @@
 #include "winlayer/threads.h"
 #include "winlayer/win_types.h"
 #include "winlayer/win_file.h"
+#include "winlayer/win_strings.h"
 #include "winlayer/window.h"

@@ -17,7 +17,9 @@
 //     file status (files.cpp), C-runtime-style file I/O (win_file.cpp) and
 //     the Windows-to-Linux path map (paths.cpp);
 //   - drawing any window to a PNG file (canvas.cpp, render.cpp);
-//   - an automation API for tests and scripts (automation.cpp).
+//   - an automation API for tests and scripts (automation.cpp);
+//   - the system's string helpers and the common-controls start-up
+//     (win_strings.cpp).
 //
 // This file holds the shared state that the parts above work on.
 #include "winlayer/detail/state.h"

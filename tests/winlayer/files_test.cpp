@@ -172,3 +172,16 @@ TEST(Paths, WindowsToLinuxAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Strings, CompareCopyAndMeasureLikeTheSystem) {
+    EXPECT_EQ(lstrcmpiA("Z.tga", "z.TGA"), 0);
+    EXPECT_LT(lstrcmpiA("apple", "Banana"), 0);
+    EXPECT_GT(lstrcmpA("a", "B"), 0);  // with case, lower case letters sort after
+    EXPECT_EQ(lstrlenA(nullptr), 0);
+    char out[4];
+    EXPECT_STREQ(lstrcpynA(out, "abcdef", sizeof out), "abc");
+}
+
+}  // namespace
