@@ -1,9 +1,17 @@
 // The utility's three editing operations: opening the panel (scan, align,
 // both rollups), closing it, and following the scene selection while open.
+#include <string>
+
 #include "lensfit/assign_position_mode.h"
 #include "lensfit/lensfit.h"
 #include "lensfit/lensfit_utility.h"
 #include "lensfit/panel_controls.h"
+
+namespace {
+
+std::string TextOrEmpty(const char* text) { return text ? text : ""; }
+
+}  // namespace
 
 void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
     hostInterface = ip;
@@ -16,8 +24,11 @@ void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
     RefreshPointNodes();
     if (!LoadSelectedCamera()) camera.valid = 0;
 
+    // The titles are copied first: each rollup's initialisation loads texts
+    // into the same buffer before a host may read the title.
+    std::string pointTitle = TextOrEmpty(LoadText(IDS_CAMPOINT_INFO));
     pointRollup = ip->AddRollupPage(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_POINT_ROLLUP), PointRollupProc,
-                                    LoadText(IDS_CAMPOINT_INFO), 0, 0);
+                                    pointTitle.c_str(), 0, 0);
     xSpinner = SetupIntSpinner(pointRollup, IDC_X_SPIN, IDC_X_EDIT, PIXEL_SPIN_MIN, PIXEL_SPIN_MAX, 0);
     ySpinner = SetupIntSpinner(pointRollup, IDC_Y_SPIN, IDC_Y_EDIT, PIXEL_SPIN_MIN, PIXEL_SPIN_MAX, 0);
     assignButton = GetICustButton(GetDlgItem(pointRollup, IDC_ASSIGN_POSITION));
@@ -26,8 +37,9 @@ void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
         assignButton->SetHighlightColor(ASSIGN_HIGHLIGHT);
     }
 
+    std::string mainTitle = TextOrEmpty(LoadText(IDS_LENSFIT));
     mainRollup = ip->AddRollupPage(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_MAIN_ROLLUP), MainRollupProc,
-                                   LoadText(IDS_LENSFIT), 0, 0);
+                                   mainTitle.c_str(), 0, 0);
     iterationsSpinner =
         SetupIntSpinner(mainRollup, IDC_ITERATIONS_SPIN, IDC_ITERATIONS_EDIT, ITERATIONS_MIN, ITERATIONS_MAX, iterations);
 
