@@ -148,11 +148,7 @@ INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, const DialogTemplate* tmpl, 
             std::lock_guard lock(handlerMutex);
             handler = modalIdleHandler;
         }
-        if (!handler) {
-            WaitMessage();
-        } else if (!handler(dialog) && !DialogEnded(dialog)) {
-            EndDialog(dialog, IDCANCEL);
-        }
+        if ((!handler || !handler(dialog)) && !DialogEnded(dialog)) EndDialog(dialog, IDCANCEL);
     }
     INT_PTR result = 0;
     if (auto w = LookUpWindow(dialog)) {

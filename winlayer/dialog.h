@@ -40,9 +40,10 @@ BOOL EndDialog(HWND dialog, INT_PTR result);
 // to dispatch it calls this handler (on the loop's thread) with the dialog;
 // the handler acts on the dialog (a test's clicks, the host's next script
 // lines) and answers true, or answers false when it has nothing more to do,
-// which ends the dialog with IDCANCEL so that nothing hangs. Without a
-// handler the loop waits for messages, as the real system does (another
-// thread may drive it). Answers the handler it replaces.
+// which ends the dialog with IDCANCEL so that nothing hangs; without a
+// handler the dialog ends so at once. A handler that lets another thread
+// drive the dialog waits for it: [](HWND) { WaitMessage(); return true; }.
+// Answers the handler it replaces.
 using ModalIdleHandler = std::function<bool(HWND dialog)>;
 ModalIdleHandler SetModalIdleHandler(ModalIdleHandler handler);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,45 @@ TEST_F(Dialogs, EditTakesTypedCharactersAndNotifies) {
     EXPECT_EQ(commands.size(), 5u);
     EXPECT_EQ(commands.back().code, EN_CHANGE);
     DestroyWindow(dlg);
+}
+
+}  // namespace
+
+namespace {
+
+struct Driver {
+    HANDLE shown = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<HWND> dialog{nullptr};
+};
+
+DWORD WINAPI ClickOkFromAnotherThread(LPVOID p) {
+    auto* d = static_cast<Driver*>(p);
+    WaitForSingleObject(d->shown, INFINITE);
+    // A send across threads is served by the modal loop.
+    SendMessageA(GetDlgItem(d->dialog, IDOK), BM_CLICK, 0, 0);
+    return 0;
+}
+
+TEST_F(Dialogs, ModalDialogWithoutHandlerIsCancelledWhenIdle) {
+    EXPECT_EQ(DialogBoxParamA(PanelModule(), MAKEINTRESOURCE(IDD_DIRECTORIES), parent, RecordingDialogProc, 0),
+              IDCANCEL);
+}
+
+TEST_F(Dialogs, AnotherThreadCanDriveAModalDialog) {
+    Driver driver;
+    static Driver* current;
+    current = &driver;
+    SetModalIdleHandler([](HWND dlg) {
+        current->dialog = dlg;
+        SetEvent(current->shown);
+        WaitMessage();
+        return true;
+    });
+    HANDLE thread = CreateThread(nullptr, 0, ClickOkFromAnotherThread, &driver, 0, nullptr);
+    EXPECT_EQ(DialogBoxParamA(PanelModule(), MAKEINTRESOURCE(IDD_DIRECTORIES), parent, RecordingDialogProc, 0), IDOK);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    CloseHandle(driver.shown);
 }
 
 }  // namespace
