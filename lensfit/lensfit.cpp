@@ -42,6 +42,7 @@ BOOL DllMain(HINSTANCE module, DWORD reason, void* reserved) {
     if (!controlsInitialised) {
         controlsInitialised = true;
         InitCustomControls(module);
+        InitCommonControls();
     }
     return TRUE;
 }

@@ -2,6 +2,8 @@
 // point index, and the keyboard entry's "Create" button.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "fake_interface.h"
 #include "lensfit/campoint.h"
 #include "lensfit/campoint_create.h"
@@ -18,6 +20,8 @@ struct MouseCase {
     int suspendedAfter;  // starting from suspended = 7, an untouched marker
     bool moved;
 };
+
+void PrintTo(const MouseCase& c, std::ostream* os) { *os << c.name; }
 
 class CamPointMouseCreation : public testing::TestWithParam<MouseCase> {};
 

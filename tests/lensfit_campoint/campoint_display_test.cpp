@@ -2,6 +2,8 @@
 // its snap candidate and its bounding boxes.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "lensfit/campoint.h"
@@ -102,6 +104,8 @@ struct ColourCase {
     Colour markerColour;
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
+
 class CamPointColours : public CamPointViewTest, public testing::WithParamInterface<ColourCase> {};
 
 TEST_P(CamPointColours, SelectionTurnsOnlyTheTripodWhiteAndFrozenKeepsTheHostsColour) {
@@ -148,6 +152,8 @@ struct BoxCase {
     uint32_t extFlags;
     Point3 min, max;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 class CamPointBoxes : public CamPointViewTest, public testing::WithParamInterface<BoxCase> {};
 
@@ -260,6 +266,8 @@ struct SnapCase {
     std::function<void(SnapInfo&, CamPoint&, FakeNode&)> setUp;
     bool recorded;
 };
+
+void PrintTo(const SnapCase& c, std::ostream* os) { *os << c.name; }
 
 class CamPointSnaps : public CamPointViewTest, public testing::WithParamInterface<SnapCase> {};
 

@@ -2,6 +2,8 @@
 // and their reset, evaluation, conversion and the IParamArray face.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 
 #include "lensfit/campoint.h"
@@ -76,6 +78,8 @@ struct LoadCase {
     int32_t tripod;
     float length;
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class CamPointLoadCases : public CamPointTest, public testing::WithParamInterface<LoadCase> {};
 

@@ -2,6 +2,8 @@
 // size, font and every control's id, class, text, position and size.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ struct DialogCase {
     int cx, cy;
     std::vector<ControlCase> controls;
 };
+
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr uint32_t RIGHT = SS_RIGHT;
 constexpr uint32_t CHECK = BS_AUTOCHECKBOX;

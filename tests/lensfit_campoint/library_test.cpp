@@ -156,6 +156,14 @@ TEST(LensfitEntry, StoresTheHandleOnEveryCallAndTextsNeedIt) {
     EXPECT_STREQ(LoadText(1), "Lensfit");
 }
 
+TEST(LensfitEntry, InitialisesTheControlsOnlyOnTheFirstCall) {
+    int started = CommonControlsStarted();
+    EXPECT_GE(started, 1);
+    DllMain(LensfitTestModule(), DLL_PROCESS_ATTACH, nullptr);
+    DllMain(LensfitTestModule(), DLL_PROCESS_DETACH, nullptr);
+    EXPECT_EQ(CommonControlsStarted(), started);
+}
+
 TEST(LensfitResources, CursorAndVersion) {
     HINSTANCE module = LensfitTestModule();
     EXPECT_NE(LoadCursorA(module, MAKEINTRESOURCE(IDR_ASSIGN_CURSOR)), nullptr);
