@@ -11,6 +11,7 @@ namespace zhost {
 void RegisterSpinnerClass();
 void RegisterCustEditClass();
 void RegisterCustButtonClass();
+void RegisterCustomControlRenderers();
 
 void RegisterCustomControlClasses() {
     static bool done = false;
@@ -19,6 +20,7 @@ void RegisterCustomControlClasses() {
     RegisterSpinnerClass();
     RegisterCustEditClass();
     RegisterCustButtonClass();
+    RegisterCustomControlRenderers();
 }
 
 }  // namespace zhost

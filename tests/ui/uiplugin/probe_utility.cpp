@@ -1,0 +1,140 @@
+// The probe utility: a rollup with a spinner, a check button that runs a
+// one-point pick mode, and two texts that show the last message the
+// rollup's procedure received and the last point the mode was given.
+#include <cstdio>
+
+#include "uiplugin.h"
+#include "uiplugin_ids.h"
+
+namespace {
+
+class ProbeUtility;
+
+class PickMode : public CommandMode, public MouseCallBack {
+public:
+    int Class() override { return PICK_COMMAND; }
+    int ID() override { return 0x7E57; }
+    MouseCallBack* MouseProc(int* numPoints) override {
+        *numPoints = 1;
+        return this;
+    }
+    ChangeForegroundCallback* ChangeFGProc() override { return CHANGE_FG_SELECTED; }
+    BOOL ChangeFG(CommandMode* old) override { return old->ChangeFGProc() != CHANGE_FG_SELECTED; }
+    void EnterMode() override;
+    void ExitMode() override;
+    int proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) override;
+};
+PickMode pickMode;
+
+class ProbeUtility : public UtilityObj {
+public:
+    void BeginEditParams(Interface* ip, IUtil* iu) override;
+    void EndEditParams(Interface* ip, IUtil* iu) override;
+    void SelectionSetChanged(Interface* ip, IUtil* iu) override;
+    void DeleteThis() override {}
+    void Show(int id, const char* text) {
+        if (rollup) SetDlgItemTextA(rollup, id, text);
+    }
+
+    Interface* ip = nullptr;
+    IUtil* iu = nullptr;
+    HWND rollup = nullptr;
+    ISpinnerControl* count = nullptr;
+    ICustButton* pick = nullptr;
+};
+ProbeUtility probe;
+
+INT_PTR CALLBACK ProbeDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    char text[96];
+    switch (msg) {
+        case CC_SPINNER_CHANGE:
+        case CC_SPINNER_BUTTONDOWN:
+        case CC_SPINNER_BUTTONUP: {
+            auto* spin = reinterpret_cast<ISpinnerControl*>(lParam);
+            std::snprintf(text, sizeof text, "%u %d %d %d", msg, int(LOWORD(wParam)), int(HIWORD(wParam)),
+                          spin ? spin->GetIVal() : -1);
+            SetDlgItemTextA(hwnd, IDC_EVENT, text);
+            return TRUE;
+        }
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDC_CLOSE && probe.iu) probe.iu->CloseUtility();
+            if (LOWORD(wParam) == IDC_PICK && probe.ip && probe.pick) {
+                if (probe.pick->IsChecked()) probe.ip->PushCommandMode(&pickMode);
+                else probe.ip->DeleteMode(&pickMode);
+            }
+            return TRUE;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_MOUSEMOVE:
+            if (probe.ip) probe.ip->RollupMouseMessage(hwnd, msg, wParam, lParam);
+            return TRUE;
+        default: return FALSE;
+    }
+}
+
+void ProbeUtility::BeginEditParams(Interface* i, IUtil* u) {
+    ip = i;
+    iu = u;
+    rollup = ip->AddRollupPage(pluginInstance, MAKEINTRESOURCE(IDD_PROBE), ProbeDlgProc, "UI Probe");
+    count = SetupIntSpinner(rollup, IDC_COUNT_SPIN, IDC_COUNT_EDIT, 0, 100, 5);
+    pick = GetICustButton(GetDlgItem(rollup, IDC_PICK));
+    pick->SetType(CBT_CHECK);
+    pick->SetHighlightColor(0xC0FFC0);
+}
+
+void ProbeUtility::EndEditParams(Interface* i, IUtil*) {
+    i->DeleteMode(&pickMode);
+    ReleaseICustButton(pick);
+    ReleaseISpinner(count);
+    pick = nullptr;
+    count = nullptr;
+    i->DeleteRollupPage(rollup);
+    rollup = nullptr;
+    ip = nullptr;
+    iu = nullptr;
+}
+
+void ProbeUtility::SelectionSetChanged(Interface* i, IUtil*) {
+    char text[64];
+    std::snprintf(text, sizeof text, "selection %d", i->GetSelNodeCount());
+    Show(IDC_EVENT, text);
+}
+
+void PickMode::EnterMode() {
+    if (probe.pick) probe.pick->SetCheck(TRUE);
+}
+void PickMode::ExitMode() {
+    if (probe.pick) probe.pick->SetCheck(FALSE);
+}
+
+int PickMode::proc(HWND, int msg, int point, int, IPoint2 m) {
+    char text[64];
+    switch (msg) {
+        case MOUSE_POINT:
+            std::snprintf(text, sizeof text, "point %d at %d %d", point, m.x, m.y);
+            probe.Show(IDC_CLICKED, text);
+            break;
+        case MOUSE_FREEMOVE: SetCursor(LoadCursorA(nullptr, IDC_CROSS)); break;
+        case MOUSE_ABORT:
+        case MOUSE_PROPCLICK:
+            if (probe.ip) probe.ip->PopCommandMode();
+            break;
+        default: break;
+    }
+    return 1;
+}
+
+class ProbeDesc : public ClassDesc {
+public:
+    int IsPublic() override { return 1; }
+    void* Create(BOOL) override { return &probe; }
+    const char* ClassName() override { return "UI Probe"; }
+    SClass_ID SuperClassID() override { return UTILITY_CLASS_ID; }
+    Class_ID ClassID() override { return Class_ID(0x51F0A001, 0x1); }
+    const char* Category() override { return ""; }
+};
+ProbeDesc probeDesc;
+
+}  // namespace
+
+ClassDesc* ProbeUtilityDesc() { return &probeDesc; }

@@ -1,0 +1,155 @@
+// The marker helper: placed with two mouse points (the second ends the
+// creation) or from its "Marker Entry" parameter map, drawn as a cross with
+// its name, hit-tested as that cross, and offering its origin as a snap
+// candidate except while it is being placed.
+#include <cmath>
+
+#include "uiplugin.h"
+#include "uiplugin_ids.h"
+
+namespace {
+
+const Class_ID MARKER_CLASS_ID(0x51F0A002, 0x2);
+
+class Marker;
+
+Point3 keyboardPoint;
+
+class KeyboardEntry : public IParamArray {
+public:
+    BOOL SetValue(int i, TimeValue, Point3& v) override {
+        if (i != 0) return FALSE;
+        keyboardPoint = v;
+        return TRUE;
+    }
+    BOOL GetValue(int i, TimeValue, Point3& v, Interval&) override {
+        if (i != 0) return FALSE;
+        v = keyboardPoint;
+        return TRUE;
+    }
+};
+KeyboardEntry keyboardEntry;
+
+class EntryHandler : public ParamMapUserDlgProc {
+public:
+    BOOL DlgProc(TimeValue, IParamMap*, HWND, UINT msg, WPARAM wParam, LPARAM) override {
+        if (msg != WM_COMMAND || LOWORD(wParam) != IDC_CREATE || !ip) return FALSE;
+        ip->NonMouseCreate(TransMatrix(keyboardPoint));
+        return TRUE;
+    }
+    void DeleteThis() override {}
+    Interface* ip = nullptr;
+};
+EntryHandler entryHandler;
+IParamMap* entryMap = nullptr;
+
+ParamUIDesc entryDesc[] = {ParamUIDesc(0, EDITTYPE_UNIVERSE, IDC_X_EDIT, IDC_X_SPIN, IDC_Y_EDIT, IDC_Y_SPIN,
+                                       IDC_Z_EDIT, IDC_Z_SPIN, -1e8f, 1e8f, 0.1f, defaultDim)};
+
+class Marker : public HelperObject {
+public:
+    void GetClassName(CStr& s) override { s = "UI Marker"; }
+    Class_ID ClassID() override { return MARKER_CLASS_ID; }
+    const char* GetObjectName() override { return "Marker"; }
+    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_SUCCEED; }
+
+    void BeginEditParams(IObjParam* ip, DWORD flags, Animatable*) override {
+        entryHandler.ip = ip;
+        if ((flags & BEGIN_EDIT_CREATE) && !entryMap) {
+            entryMap = CreateCPParamMap(entryDesc, 1, &keyboardEntry, ip, pluginInstance,
+                                        MAKEINTRESOURCE(IDD_MARKER_ENTRY), "Marker Entry", 0);
+            if (entryMap) entryMap->SetUserDlgProc(&entryHandler);
+        }
+    }
+    void EndEditParams(IObjParam*, DWORD flags, Animatable*) override {
+        if ((flags & END_EDIT_REMOVEUI) && entryMap) {
+            DestroyCPParamMap(entryMap);
+            entryMap = nullptr;
+        }
+    }
+
+    int Display(TimeValue t, INode* inode, ViewExp* vpt, int) override {
+        GraphicsWindow* gw = vpt->getGW();
+        gw->setTransform(inode->GetObjectTM(t));
+        if (!inode->IsFrozen() && !inode->Selected()) gw->setColor(LINE_COLOR, 1.0f, 0.9f, 0.0f);
+        Point3 o(0, 0, 0);
+        gw->marker(&o, X_MRKR);
+        Point3 label(0, 0, 0);
+        gw->text(&label, inode->GetName());
+        return 0;
+    }
+
+    int HitTest(TimeValue t, INode* inode, int type, int crossing, int, IPoint2* p, ViewExp* vpt) override {
+        GraphicsWindow* gw = vpt->getGW();
+        HitRegion r;
+        MakeHitRegion(r, type, crossing, 4, p);
+        DWORD limits = gw->getRndLimits();
+        gw->setRndLimits((limits & ~GW_ILLUM) | GW_PICK);
+        gw->setHitRegion(&r);
+        gw->clearHitCode();
+        gw->setTransform(inode->GetObjectTM(t));
+        Point3 o(0, 0, 0);
+        gw->marker(&o, X_MRKR);
+        gw->setRndLimits(limits);
+        return gw->checkHitCode();
+    }
+
+    void Snap(TimeValue t, INode* inode, SnapInfo* snap, IPoint2* p, ViewExp* vpt) override {
+        if (snapSuspended) return;
+        GraphicsWindow* gw = vpt->getGW();
+        Matrix3 tm = inode->GetObjectTM(t);
+        gw->setTransform(tm);
+        Point3 o(0, 0, 0), s;
+        gw->transPoint(&o, &s);
+        float sy = float(gw->getWinSizeY() - 1) - s.y;
+        float dx = s.x - float(p->x), dy = sy - float(p->y);
+        int d = int(std::sqrt(dx * dx + dy * dy));
+        if (d > snap->strength) return;
+        if (snap->vertPriority < snap->priority || d < snap->bestDist) {
+            snap->priority = snap->vertPriority;
+            snap->bestWorld = tm.GetTrans();
+            snap->bestScreen = IPoint2(int(s.x), int(sy));
+            snap->bestDist = d;
+        }
+    }
+
+    CreateMouseCallBack* GetCreateMouseCallBack() override;
+    bool snapSuspended = false;
+};
+
+class MarkerCreate : public CreateMouseCallBack {
+public:
+    int proc(ViewExp* vpt, int msg, int point, int, IPoint2 m, Matrix3& mat) override {
+        if (msg == MOUSE_ABORT) return CREATE_ABORT;
+        if ((msg != MOUSE_POINT && msg != MOUSE_MOVE) || point > 1) return CREATE_CONTINUE;
+        target->snapSuspended = true;
+        mat.SetTrans(vpt->SnapPoint(m, m, nullptr, SNAP_IN_PLANE));
+        if (point == 1 && msg == MOUSE_POINT) {
+            target->snapSuspended = false;
+            return CREATE_STOP;
+        }
+        return CREATE_CONTINUE;
+    }
+    Marker* target = nullptr;
+};
+MarkerCreate markerCreate;
+
+CreateMouseCallBack* Marker::GetCreateMouseCallBack() {
+    markerCreate.target = this;
+    return &markerCreate;
+}
+
+class MarkerClassDesc : public ClassDesc {
+public:
+    int IsPublic() override { return 1; }
+    void* Create(BOOL) override { return new Marker; }
+    const char* ClassName() override { return "UI Marker"; }
+    SClass_ID SuperClassID() override { return HELPER_CLASS_ID; }
+    Class_ID ClassID() override { return MARKER_CLASS_ID; }
+    const char* Category() override { return "UI Tests"; }
+};
+MarkerClassDesc markerDesc;
+
+}  // namespace
+
+ClassDesc* MarkerDesc() { return &markerDesc; }
