@@ -4,6 +4,7 @@
 #include "ui_fixture.h"
 
 #include "zhost/core/scene.h"
+#include "zhost/core/scene_file.h"
 #include "zhost/core/undo.h"
 
 namespace zhost::uitest {
@@ -176,6 +177,32 @@ TEST_F(PanelTest, ActiveViewportIsHandedOutAndReleasedInPairs) {
     EXPECT_EQ(host.ViewportsOut(), 1);
     host.ReleaseViewport(v);
     EXPECT_EQ(host.ViewportsOut(), 0);
+    ViewExp* front = host.GetViewport(host.Viewports().At(2).GetHWnd());
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->GetViewID(), 2);
+    host.ReleaseViewport(front);
+    EXPECT_EQ(host.GetViewport(host.Panel().Window()), nullptr);
+    EXPECT_EQ(host.ViewportsOut(), 0);
+}
+
+TEST_F(PanelTest, PressInAViewportMakesItActive) {
+    SendMessageA(host.Viewports().At(3).GetHWnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(host.Viewports().At(3).GetHWnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(host.Viewports().ActiveIndex(), 3);
+    host.Viewports().SetActive(0);
+}
+
+TEST_F(PanelTest, MergeTakesAWindowsPath) {
+    TheScene().CreateNode(nullptr, nullptr, "kept");
+    std::string path = ::testing::TempDir() + "ui_merge_test.ztx";
+    ASSERT_TRUE(SaveScene(path).ok());
+    std::string windows = "Z:" + path;
+    for (char& c : windows)
+        if (c == '/') c = '\\';
+    EXPECT_EQ(host.MergeFromFile(windows.c_str(), TRUE, TRUE), 1);
+    EXPECT_EQ(TheScene().NodeCount(), 2);
+    EXPECT_EQ(host.MergeFromFile("Z:\\no\\such\\file.ztx"), 0);
+    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 //     cust_edit.cpp, cust_button.cpp, custom_control_setup.cpp, param_map.cpp).
 #include "zhost/ui/host_interface.h"
 
+#include "winlayer/paths.h"
 #include "zhost/core/class_registry.h"
 #include "zhost/core/scene.h"
 #include "zhost/core/scene_file.h"
@@ -111,6 +112,12 @@ ViewExp* HostInterface::GetActiveViewport() {
     return &viewports.Active();
 }
 
+ViewExp* HostInterface::GetViewport(HWND hWnd) {
+    Viewport* vp = viewports.FindByWindow(hWnd);
+    if (vp) ++viewportsOut;
+    return vp;
+}
+
 void HostInterface::ReleaseViewport(ViewExp* vpt) {
     if (vpt) --viewportsOut;
 }
@@ -169,7 +176,8 @@ INode* HostInterface::PickNode(HWND hWnd, IPoint2 pt) {
 int HostInterface::MergeFromFile(const char* name, BOOL mergeAll, BOOL selMerged) {
     (void)mergeAll;
     if (!name) return 0;
-    Status s = MergeScene(name, selMerged != 0);
+    // Plug-ins name files the Windows way.
+    Status s = MergeScene(ToLinuxPath(name), selMerged != 0);
     if (s.ok()) RedrawViews(GetTime());
     return s.ok() ? 1 : 0;
 }

@@ -47,6 +47,7 @@ public:
     void SelectNode(INode* node, int clearSel = 1) override;
     void ClearNodeSelection(BOOL redraw = TRUE) override;
     ViewExp* GetActiveViewport() override;
+    ViewExp* GetViewport(HWND hWnd) override;
     void ReleaseViewport(ViewExp* vpt) override;
     void RedrawViews(TimeValue t, DWORD vpFlags = REDRAW_NORMAL, ReferenceTarget* change = nullptr) override;
     const char* GetBkgImageName() override;
