@@ -170,6 +170,35 @@ TEST_F(PanelTest, RollupPagesStackAndDragScrollThePanel) {
     EXPECT_EQ(host.Panel().Pages().size(), 1u);
 }
 
+TEST_F(PanelTest, DraggingOverAPageScrollsThePanelWithinItsContent) {
+    std::vector<HWND> pages;
+    for (int i = 0; i < 8; ++i)
+        pages.push_back(host.AddRollupPage(ProbeModule(), MAKEINTRESOURCE(ROLLUP_TEMPLATE), RecordingDlgProc,
+                                           ("Page " + std::to_string(i)).c_str()));
+    RECT before;
+    GetWindowRect(pages[3], &before);
+    host.RollupMouseMessage(pages[3], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 50));
+    host.RollupMouseMessage(pages[3], WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 20));
+    host.RollupMouseMessage(pages[3], WM_LBUTTONUP, 0, MAKELPARAM(10, 20));
+    EXPECT_EQ(host.Panel().ScrollOffset(), 30);
+    RECT after;
+    GetWindowRect(pages[3], &after);
+    EXPECT_EQ(after.top, before.top - 30);
+    // Dragging down past the top stops at the first page.
+    host.RollupMouseMessage(pages[0], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    host.RollupMouseMessage(pages[0], WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 500));
+    EXPECT_EQ(host.Panel().ScrollOffset(), 0);
+    // A move without the button scrolls nothing.
+    host.RollupMouseMessage(pages[0], WM_MOUSEMOVE, 0, MAKELPARAM(10, 100));
+    EXPECT_EQ(host.Panel().ScrollOffset(), 0);
+}
+
+TEST_F(PanelTest, HostFoldersAreWindowsPathsByIdentifier) {
+    EXPECT_STREQ(host.GetDir(APP_PLUGCFG_DIR), "C:\\zentrax\\plugcfg");
+    EXPECT_STREQ(host.GetDir(APP_MAXROOT_DIR), "C:\\zentrax");
+    EXPECT_STREQ(host.GetDir(99), "");
+}
+
 TEST_F(PanelTest, ActiveViewportIsHandedOutAndReleasedInPairs) {
     ViewExp* v = host.GetActiveViewport();
     EXPECT_EQ(v->getGW()->getWinSizeX(), 640);
