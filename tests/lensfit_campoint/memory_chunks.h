@@ -24,7 +24,7 @@ public:
     void EndChunk() override { --depth; }
     IOResult Write(const void* buf, uint32_t n, uint32_t* nwrit) override {
         const auto* b = static_cast<const unsigned char*>(buf);
-        chunks.back().bytes.insert(chunks.back().bytes.end(), b, b + n);
+        if (n) chunks.back().bytes.insert(chunks.back().bytes.end(), b, b + n);
         if (nwrit) *nwrit = n;
         return IO_OK;
     }
@@ -49,7 +49,7 @@ public:
         asked[size_t(open)] += n;
         uint32_t have = uint32_t(b.size()) - offset;
         uint32_t k = std::min(n, have);
-        std::memcpy(buf, b.data() + offset, k);
+        if (k) std::memcpy(buf, b.data() + offset, k);
         offset += k;
         if (nread) *nread = k;
         return k == n ? IO_OK : IO_ERROR;
