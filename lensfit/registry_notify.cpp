@@ -21,6 +21,10 @@ RefResult LensfitUtility::NotifyRefChanged(Interval, RefTargetHandle hTarget, Pa
         if (i == currentIndex) {
             if (i == pointNodes.Count()) --currentIndex;
             MarkStale(PANEL_POINT | PANEL_POSITION);
+        } else if (i < currentIndex) {
+            // The same number now names the following point, whose fields
+            // must be shown.
+            MarkStale(PANEL_POINT | PANEL_POSITION);
         }
         MarkStale(PANEL_LIST);
         break;

@@ -1,0 +1,91 @@
+# Deleting control points, with the panel open and closed: the entries
+# follow their nodes, and undo and redo of a deletion bring back or take
+# away the point's image position and use flag.
+reset
+viewport-size active 640 480
+create CamPoint A 0 0 0
+create CamPoint B 1 0 0
+create CamPoint C 2 0 0
+deselect
+save ${ZT_OUT}/lensfit_deletion.ztx
+open ${ZT_OUT}/lensfit_deletion.ztx
+utility-open Lensfit
+# Each point in use at its own pixel: A (100, 10), B (200, 20), C (300, 30).
+button-press "CamPoint Info" 1018
+click active 100 10
+list-select "CamPoint Info" 1034 1
+click active 200 20
+list-select "CamPoint Info" 1034 2
+click active 300 30
+button-press "CamPoint Info" 1018
+
+# Deleting the current point when it is the last moves to the one before.
+delete C
+expect "A\nB" control-print "CamPoint Info" 1034 rows
+expect "1" control-print "CamPoint Info" 1034 selection
+expect "200" spinner-value "CamPoint Info" 3028
+expect "Delete\nAssign Point\nAssign Point\nAssign Point" undo-labels
+# Undo brings the node back and, at the next selection change, its entry
+# with its old position and use flag.
+undo
+deselect
+expect "A\nB\nC" control-print "CamPoint Info" 1034 rows
+list-select "CamPoint Info" 1034 2
+expect "300" spinner-value "CamPoint Info" 3028
+expect "30" spinner-value "CamPoint Info" 3029
+expect "1" control-print "CamPoint Info" 1022 checked
+# The deletion of the current point redone: this host deletes the node
+# again first, which moves the current point to the one before, as the
+# deletion itself did.
+redo
+expect "A\nB" control-print "CamPoint Info" 1034 rows
+expect "1" control-print "CamPoint Info" 1034 selection
+expect "200" spinner-value "CamPoint Info" 3028
+undo
+deselect
+list-select "CamPoint Info" 1034 2
+expect "300" spinner-value "CamPoint Info" 3028
+
+# Deleting a point before the current one keeps the number, which then
+# names the following point.
+list-select "CamPoint Info" 1034 1
+delete A
+expect "B\nC" control-print "CamPoint Info" 1034 rows
+expect "1" control-print "CamPoint Info" 1034 selection
+expect "300" spinner-value "CamPoint Info" 3028
+undo
+deselect
+expect "A\nB\nC" control-print "CamPoint Info" 1034 rows
+list-select "CamPoint Info" 1034 0
+expect "100" spinner-value "CamPoint Info" 3028
+
+# Deleted while the panel is closed: the references still follow the
+# nodes, and the entry comes back with the undo.
+utility-close
+delete B
+utility-open Lensfit
+expect "A\nC" control-print "CamPoint Info" 1034 rows
+list-select "CamPoint Info" 1034 1
+expect "300" spinner-value "CamPoint Info" 3028
+utility-close
+undo
+utility-open Lensfit
+expect "A\nB\nC" control-print "CamPoint Info" 1034 rows
+list-select "CamPoint Info" 1034 1
+expect "200" spinner-value "CamPoint Info" 3028
+expect "20" spinner-value "CamPoint Info" 3029
+redo
+deselect
+expect "A\nC" control-print "CamPoint Info" 1034 rows
+
+# All points deleted with the panel open: nothing is current, and a
+# camera solve has nothing to work on.
+select A
+select C add
+delete A C
+expect "" control-print "CamPoint Info" 1034 rows
+expect "-1" control-print "CamPoint Info" 1034 selection
+expect "0" control-print "CamPoint Info" 1022 enabled
+msgbox-clear
+button-click Lensfit 1024
+msgbox-expect "Not enough active control points to make meaningful estimate." "Lensfit Error"
