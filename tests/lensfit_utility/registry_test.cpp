@@ -160,11 +160,13 @@ TEST_F(RegistryTest, WorldPositionNeedsNodeAndInterface) {
     EXPECT_EQ(u.PointWorldPosition(0), Point3(0, 0, 0));
 }
 
-// Deleting a point moves the current index as the list shows it.
+// Deleting a point moves the current index as the list shows it, and the
+// point fields are shown again whenever the index names another point.
 struct DeletionCase {
     int current;
     int deleted;
     int expected;
+    bool pointFieldsStale;
 };
 
 class DeletionTest : public ::testing::TestWithParam<DeletionCase> {};
@@ -176,17 +178,20 @@ TEST_P(DeletionTest, CurrentIndexFollowsTheList) {
     for (int i = 0; i < 3; ++i) n[i] = ip.AddPoint("p" + std::to_string(i), Point3(0, 0, 0));
     OpenUtility open(u, ip);
     u.currentIndex = GetParam().current;
+    u.panelValid = PANEL_ALL;
     ip.DeleteNode(n[GetParam().deleted]);
     EXPECT_EQ(u.currentIndex, GetParam().expected);
+    EXPECT_EQ((u.panelValid & PANEL_POINT) == 0, GetParam().pointFieldsStale);
+    EXPECT_EQ(u.panelValid & PANEL_LIST, 0u);
     EXPECT_EQ(u.points.Count(), 2);
     EXPECT_EQ(u.pointNodes.Count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, DeletionTest,
-                         ::testing::Values(DeletionCase{2, 2, 1},    // last and current: the previous
-                                           DeletionCase{1, 1, 1},    // current in the middle: the next
-                                           DeletionCase{2, 0, 2},    // before the current: same number
-                                           DeletionCase{0, 2, 0}));  // after the current: unchanged
+                         ::testing::Values(DeletionCase{2, 2, 1, true},    // last and current: the previous
+                                           DeletionCase{1, 1, 1, true},    // current in the middle: the next
+                                           DeletionCase{2, 0, 2, true},    // before the current: same number
+                                           DeletionCase{0, 2, 0, false}));  // after the current: unchanged
 
 TEST(RegistryDeletion, DeletingTheOnlyPointLeavesNoCurrentPoint) {
     LensfitUtility u;
