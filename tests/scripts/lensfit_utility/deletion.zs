@@ -78,11 +78,38 @@ redo
 deselect
 expect "A\nC" control-print "CamPoint Info" 1034 rows
 
+# An assignment and the deletion of its point, undone and redone in
+# turn: the entry follows each step, and no entry is left without a node.
+list-select "CamPoint Info" 1034 1
+button-press "CamPoint Info" 1018
+click active 333 44
+button-press "CamPoint Info" 1018
+delete C
+expect "A" control-print "CamPoint Info" 1034 rows
+undo
+deselect
+list-select "CamPoint Info" 1034 1
+expect "333" spinner-value "CamPoint Info" 3028
+undo
+expect "300" spinner-value "CamPoint Info" 3028
+redo
+expect "333" spinner-value "CamPoint Info" 3028
+redo
+deselect
+expect "A" control-print "CamPoint Info" 1034 rows
+undo 2
+deselect
+list-select "CamPoint Info" 1034 1
+expect "300" spinner-value "CamPoint Info" 3028
+redo 2
+deselect
+expect "A" control-print "CamPoint Info" 1034 rows
+expect "100" spinner-value "CamPoint Info" 3028
+
 # All points deleted with the panel open: nothing is current, and a
 # camera solve has nothing to work on.
 select A
-select C add
-delete A C
+delete A
 expect "" control-print "CamPoint Info" 1034 rows
 expect "-1" control-print "CamPoint Info" 1034 selection
 expect "0" control-print "CamPoint Info" 1022 enabled
