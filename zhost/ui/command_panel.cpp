@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "host/interface.h"
+#include "winlayer/render.h"
+
 namespace zhost {
 
 namespace {
@@ -10,8 +13,27 @@ constexpr const char* PANEL_CLASS = "ZCommandPanel";
 constexpr int PANEL_WIDTH = 180;
 constexpr int PANEL_HEIGHT = 640;
 constexpr int PAGE_GAP = 4;
+constexpr int TITLE_HEIGHT = 14;  // the bar above each page with its title
 
 void (*closeUtility)() = nullptr;
+const CommandPanel* drawnPanel = nullptr;
+
+// Each page's title bar, drawn above the page as the panel's own part.
+void RenderPanel(HWND hwnd, winlayer::Canvas& c, const RECT& b) {
+    c.FillRect(b, RGB(200, 200, 200));
+    if (!drawnPanel) return;
+    for (const RollupPage& p : drawnPanel->Pages()) {
+        RECT r{};
+        GetWindowRect(p.hwnd, &r);
+        POINT top{r.left, r.top};
+        ScreenToClient(hwnd, &top);
+        RECT bar{b.left + 2, b.top + top.y - TITLE_HEIGHT, b.right - 2, b.top + top.y - 1};
+        c.FillRect(bar, RGB(180, 180, 180));
+        c.Bevel(bar, true);
+        c.Text(bar, (p.flags & APPENDROLL_CLOSED ? "+ " : "- ") + p.title, RGB(0, 0, 0), winlayer::TextAlign::Center, true, false,
+               10);
+    }
+}
 
 LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_PANEL_CLOSE_UTILITY) {
@@ -32,6 +54,7 @@ int WindowHeight(HWND h) {
 void SetPanelCloseUtilityHandler(void (*handler)()) { closeUtility = handler; }
 
 CommandPanel::~CommandPanel() {
+    if (drawnPanel == this) drawnPanel = nullptr;
     DestroyAll();
     if (window) DestroyWindow(window);
 }
@@ -47,6 +70,8 @@ HWND CommandPanel::Window() {
         }
         window = CreateWindowExA(0, PANEL_CLASS, "Command Panel", WS_VISIBLE, 0, 0, PANEL_WIDTH, PANEL_HEIGHT,
                                  nullptr, nullptr, nullptr, nullptr);
+        SetClassRenderer(PANEL_CLASS, RenderPanel);
+        drawnPanel = this;
     }
     return window;
 }
@@ -84,7 +109,7 @@ void CommandPanel::DestroyAll() {
 
 int CommandPanel::ContentHeight() const {
     int h = 0;
-    for (const RollupPage& p : pages) h += WindowHeight(p.hwnd) + PAGE_GAP;
+    for (const RollupPage& p : pages) h += TITLE_HEIGHT + WindowHeight(p.hwnd) + PAGE_GAP;
     return h;
 }
 
@@ -95,7 +120,8 @@ void CommandPanel::Layout() {
     for (const RollupPage& p : pages) {
         RECT r{};
         GetWindowRect(p.hwnd, &r);
-        MoveWindow(p.hwnd, 0, y, r.right - r.left, r.bottom - r.top, FALSE);
+        y += TITLE_HEIGHT;
+        MoveWindow(p.hwnd, 4, y, r.right - r.left, r.bottom - r.top, FALSE);
         y += (r.bottom - r.top) + PAGE_GAP;
     }
 }
