@@ -34,6 +34,18 @@ TEST_F(SnapTest, ObjectCandidateWithinTheStrengthCatchesTheMouse) {
     EXPECT_EQ(out, IPoint2(at.x + 12, at.y));
 }
 
+TEST_F(SnapTest, BoxesOfferTheirCornersOnThePlane) {
+    TheSnapSettings().enabled = true;
+    AddBox("box", Point3(0, 0, 0));  // corners at x, y = +-5, z = 0 and 10
+    IPoint2 corner = PixelOf(Point3(5, 5, 0));
+    IPoint2 out;
+    EXPECT_EQ(vp.SnapPoint(IPoint2(corner.x + 2, corner.y + 2), out, nullptr, SNAP_IN_PLANE), Point3(5, 5, 0));
+    // Without the plane rule the top corner, nearer the eye, is a candidate too.
+    IPoint2 top = PixelOf(Point3(5, 5, 10));
+    EXPECT_EQ(vp.SnapPoint(top, out, nullptr, 0), Point3(5, 5, 10));
+    EXPECT_NE(vp.SnapPoint(top, out, nullptr, SNAP_IN_PLANE), Point3(5, 5, 10));
+}
+
 TEST_F(SnapTest, FrozenObjectsOfferNothing) {
     TheSnapSettings().enabled = true;
     AddMarker("m", Point3(0, 0, 0))->Freeze(1);

@@ -1,14 +1,51 @@
 // Snapping a mouse position. The host's snap settings are one set for all
 // viewports: off by default; when on, object snaps ask every node's object
-// for candidates through its Snap with a snap record, and a grid snap (when
-// switched on) rounds the point on the construction plane to the spacing.
+// for candidates through its Snap with a snap record (the host's boxes offer
+// their corners), and a grid snap (when switched on) rounds the point on the
+// construction plane to the spacing.
 #include <cmath>
 
 #include "zhost/core/scene.h"
+#include "zhost/viewport/scene_draw.h"
 #include "zhost/viewport/snap_settings.h"
 #include "zhost/viewport/viewport.h"
 
 namespace zhost {
+
+namespace {
+
+// The host's boxes offer their eight corners as vertex candidates, with the
+// same rules as a plug-in's point: on the construction plane when the
+// record asks for it, within the strength, better priority or nearer.
+void SnapBoxCorners(const ViewProjection& view, SceneNode* node, Object* obj, TimeValue t, SnapInfo& info,
+                    IPoint2 mouse) {
+    if (obj->SuperClassID() != GEOMOBJECT_CLASS_ID || info.vertPriority < 1 || info.priority < info.vertPriority)
+        return;
+    Box3 b;
+    obj->GetLocalBoundBox(t, node, nullptr, b);
+    if (b.IsEmpty()) return;
+    Matrix3 tm = node->GetObjectTM(t);
+    Matrix3 toPlane = Inverse(info.plane);
+    bool onPlane = info.snapType == SNAP_25D || (info.flags & SNAP_IN_PLANE);
+    for (int i = 0; i < 8; ++i) {
+        Point3 corner((i & 1) ? b.pmax.x : b.pmin.x, (i & 2) ? b.pmax.y : b.pmin.y, (i & 4) ? b.pmax.z : b.pmin.z);
+        Point3 w = corner * tm;
+        if (onPlane && std::fabs((w * toPlane).z) > 1e-4f) continue;
+        float px, py;
+        if (!view.WorldToWindow(w, px, py)) continue;
+        float dx = px - float(mouse.x), dy = py - float(mouse.y);
+        int d = int(std::sqrt(dx * dx + dy * dy));
+        if (d > info.strength) continue;
+        if (info.vertPriority < info.priority || d < info.bestDist) {
+            info.priority = info.vertPriority;
+            info.bestWorld = w;
+            info.bestScreen = IPoint2(int(px), int(py));
+            info.bestDist = d;
+        }
+    }
+}
+
+}  // namespace
 
 SnapSettings& TheSnapSettings() {
     static SnapSettings settings;
@@ -40,6 +77,10 @@ Point3 Viewport::SnapPoint(const IPoint2& in, IPoint2& out, Matrix3* plane2d, DW
             if ((flags & SNAP_UNSEL_OBJS_ONLY) && node->Selected()) continue;
             Object* obj = node->GetObjectRef();
             if (!obj) continue;
+            if (IsHostObject(obj)) {
+                SnapBoxCorners(view, node, obj, t, info, mouse);
+                continue;
+            }
             getGW();
             gw.Reset();
             IPoint2 p = mouse;
