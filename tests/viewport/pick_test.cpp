@@ -51,6 +51,24 @@ TEST_F(PickTest, WindowBoxHitsOnlyWhatLiesWhollyInsideCrossingBoxTouches) {
     EXPECT_EQ(names(HitTestNodes(vp, RECT_RGN, 1, 0, half)), "box;marker;");
 }
 
+// Control points answer "hit" for every window box and leave the inside
+// test to the host.
+class AnyWindowHitObject : public MarkerObject {
+public:
+    int HitTest(TimeValue, INode*, int type, int crossing, int, IPoint2*, ViewExp*) override {
+        return type == RECT_RGN && !crossing ? 1 : 0;
+    }
+};
+
+TEST_F(PickTest, WindowBoxTakesAnObjectThatAlwaysAnswersHitOnlyAroundItsPosition) {
+    SceneNode* node = TheScene().CreateNode(new AnyWindowHitObject, nullptr, "point");
+    node->SetNodeTM(0, TransMatrix(Point3(30, 20, 0)));
+    IPoint2 around[2] = {PixelOf(Point3(25, 15, 0)), PixelOf(Point3(35, 25, 0))};
+    IPoint2 elsewhere[2] = {PixelOf(Point3(-35, -25, 0)), PixelOf(Point3(-25, -15, 0))};
+    EXPECT_EQ(HitTestNodes(vp, RECT_RGN, 0, 0, around).size(), 1u);
+    EXPECT_TRUE(HitTestNodes(vp, RECT_RGN, 0, 0, elsewhere).empty());
+}
+
 TEST_F(PickTest, ViewportsOwnCameraIsNeverHit) {
     SceneNode* cam = TheScene().CreateNode(new HostCamera, nullptr, "cam");
     cam->SetNodeTM(0, TransMatrix(Point3(0, 0, 100)));

@@ -13,9 +13,17 @@
 #include <iostream>
 
 #include "zhost/core/plugin_loader.h"
+#include "zhost/ui/host_interface.h"
 #include "zhost/script/interpreter.h"
 
 namespace {
+
+// Panels close (plug-ins get their end editing) before the scene and the
+// libraries go away.
+void Shutdown() {
+    zhost::ShutdownUserInterface();
+    zhost::ShutdownHost();
+}
 
 int Usage() {
     std::cerr << "usage: zhost [--plugins <folder>] [--script <file>]\n";
@@ -55,12 +63,12 @@ int main(int argc, char** argv) {
         std::ifstream in(script);
         if (!in) {
             std::cerr << "zhost: " << script << ": cannot open the script\n";
-            zhost::ShutdownHost();
+            Shutdown();
             return 2;
         }
         status = runner.Run(in, script);
     }
     std::cout.flush();
-    zhost::ShutdownHost();
+    Shutdown();
     return status;
 }

@@ -5,6 +5,23 @@
 #include "zhost/viewport/scene_draw.h"
 
 namespace zhost {
+namespace {
+
+// A window (not crossing) box takes a plug-in object only when the node's
+// position lies inside it: objects may answer "hit" for any window box and
+// leave that test to the host.
+bool PositionInsideBox(Viewport& vp, INode* node, TimeValue t, IPoint2* p) {
+    HitRegion box;
+    MakeHitRegion(box, RECT_RGN, 0, 0, p);
+    GraphicsWindow& gw = *vp.getGW();
+    gw.setTransform(Matrix3());
+    Point3 position = node->GetNodeTM(t).GetTrans(), screen;
+    if (!gw.transPoint(&position, &screen)) return false;
+    float x = screen.x, y = float(gw.getWinSizeY() - 1) - screen.y;
+    return x >= float(box.left) && x <= float(box.right) && y >= float(box.top) && y <= float(box.bottom);
+}
+
+}  // namespace
 
 std::vector<NodeHit> HitTestNodes(Viewport& vp, int type, int crossing, int epsilon, IPoint2* p) {
     std::vector<NodeHit> hits;
@@ -26,6 +43,8 @@ std::vector<NodeHit> HitTestNodes(Viewport& vp, int type, int crossing, int epsi
             gw.clearHitCode();
             DrawHostObject(gw, node, obj, t, aspect);
             hit = gw.checkHitCode();
+        } else if (type == RECT_RGN && !crossing && !PositionInsideBox(vp, node, t, p)) {
+            hit = false;
         } else {
             hit = obj->HitTest(t, node, type, crossing, 0, p, &vp) != 0;
         }
