@@ -501,3 +501,5 @@ list-select "CamPoint Info" 1034 53
 spinner-value "CamPoint Info" 3028
 spinner-value "CamPoint Info" 3029
 control-print "CamPoint Info" 1022 checked
+# Closed before the host ends, so that the utility lets go of its controls.
+utility-close

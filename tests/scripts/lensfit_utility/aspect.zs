@@ -39,3 +39,5 @@ expect "400" spinner-value "CamPoint Info" 3028
 click active 410 410
 expect "410" spinner-value "CamPoint Info" 3028
 expect "Lensfit Warning | Background image aspect ratio should be set to that of the renderer.  Fix? | MB_YESNOCANCEL | cancel\nLensfit Warning | Background image aspect ratio should be set to that of the renderer.  Fix? | MB_YESNOCANCEL | no\nLensfit Warning | Background image aspect ratio should be set to that of the renderer.  Fix? | MB_YESNOCANCEL | yes" msgbox-list
+# Closed before the host ends, so that the utility lets go of its controls.
+utility-close

@@ -97,3 +97,5 @@ expect "0" control-print Lensfit 1023 enabled
 button-click Lensfit 1024
 expect "Camera002" selection
 expect "0.17" control-print Lensfit 1020 text
+# Closed before the host ends, so that the utility lets go of its controls.
+utility-close

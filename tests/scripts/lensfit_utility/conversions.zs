@@ -34,3 +34,5 @@ viewport-size active 320 240
 render active ${ZT_OUT}/lensfit_conversions.png
 expect "0" spinner-value "CamPoint Info" 3028
 expect "240" spinner-value "CamPoint Info" 3029
+# Closed before the host ends, so that the utility lets go of its controls.
+utility-close

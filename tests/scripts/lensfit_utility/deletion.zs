@@ -116,3 +116,5 @@ expect "0" control-print "CamPoint Info" 1022 enabled
 msgbox-clear
 button-click Lensfit 1024
 msgbox-expect "Not enough active control points to make meaningful estimate." "Lensfit Error"
+# Closed before the host ends, so that the utility lets go of its controls.
+utility-close

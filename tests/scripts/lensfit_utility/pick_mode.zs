@@ -83,3 +83,5 @@ delete A B
 expect "-1" control-print "CamPoint Info" 1034 selection
 expect "released disabled 0xC0FFC0" button-state "CamPoint Info" 1018
 expect-error "disabled" button-press "CamPoint Info" 1018
+# Closed before the host ends, so that the utility lets go of its controls.
+utility-close

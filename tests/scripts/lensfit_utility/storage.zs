@@ -82,3 +82,5 @@ select E
 expect "E" control-print "CamPoint Info" 1034 rows
 check-set "CamPoint Info" 1022 1
 expect "320" spinner-value "CamPoint Info" 3028
+# Closed before the host ends, so that the utility lets go of its controls.
+utility-close
