@@ -58,6 +58,9 @@ void ListSelectionChanged(LensfitUtility& u, HWND hWnd) {
     if (s < 0) s = -1;
     if (s == u.currentIndex) return;
     u.currentIndex = s;
+    // "Assign Position" follows whether there is a current point; the list
+    // itself needs no rebuild, so its part is not marked stale.
+    if (u.assignButton) u.assignButton->Enable(s >= 0 ? TRUE : FALSE);
     u.MarkStale(PANEL_POINT | PANEL_ERROR | PANEL_POSITION);
     u.RefreshPointNodes();
     u.RedrawViews();

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "host/classdesc.h"
 #include "host/hold.h"
@@ -108,26 +110,34 @@ TEST_F(SceneTest, UndoOfAUserDeletionBringsTheNodeBackWhole) {
 
 TEST_F(SceneTest, DeletionInsideAStepLetsDependentsRecordTheirOwnUndo) {
     // A dependent that records its own record when told of a deletion, as
-    // the camera-match registry does: undo must run both.
+    // the camera-match registry does: undo must run both, the node coming
+    // back first; redo replays the dependent's record while the node still
+    // stands.
     struct Recorded : RestoreObj {
-        int* undone;
-        explicit Recorded(int* u) : undone(u) {}
-        void Restore(int) override { ++*undone; }
-        void Redo() override {}
+        Scene& scene;
+        std::vector<std::string>& log;
+        Recorded(Scene& s, std::vector<std::string>& l) : scene(s), log(l) {}
+        std::string NodeState() { return scene.FindNode("p") ? " with node" : " without node"; }
+        void Restore(int) override { log.push_back("undo" + NodeState()); }
+        void Redo() override { log.push_back("redo" + NodeState()); }
     };
     struct Registry : LoggingMaker {
-        int undone = 0;
+        Scene* scene = nullptr;
+        std::vector<std::string> log;
         RefResult NotifyRefChanged(Interval i, RefTargetHandle t, PartID& p, RefMessage m) override {
-            if (m == REFMSG_TARGET_DELETED && theHold.Holding()) theHold.Put(new Recorded(&undone));
+            if (m == REFMSG_TARGET_DELETED && theHold.Holding()) theHold.Put(new Recorded(*scene, log));
             return LoggingMaker::NotifyRefChanged(i, t, p, m);
         }
     } registry;
+    registry.scene = &scene();
     SceneNode* n = Box("p");
     registry.MakeRefByID(FOREVER, 0, n);
     Step("Delete", [&] { scene().DeleteNode(n); });
     TheUndo().Undo();
-    EXPECT_EQ(registry.undone, 1);
     EXPECT_NE(scene().FindNode("p"), nullptr);
+    TheUndo().Redo();
+    EXPECT_EQ(scene().FindNode("p"), nullptr);
+    EXPECT_EQ(registry.log, (std::vector<std::string>{"undo with node", "redo with node"}));
 }
 
 TEST_F(SceneTest, APluginStepWithHostChangesUndoesAsOne) {

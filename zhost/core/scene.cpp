@@ -115,11 +115,13 @@ SceneNode* Scene::CreateNode(Object* obj, SceneNode* parent, const char* name) {
 
 bool Scene::DeleteNode(SceneNode* node) {
     if (!node || node == root || node->scene != this) return false;
-    DeleteNodeRestore* record = nullptr;
-    if (theHold.Holding()) {
-        record = new DeleteNodeRestore(this, node);
-        theHold.Put(record);
-    }
+    DeleteNodeRestore* record = theHold.Holding() ? new DeleteNodeRestore(this, node) : nullptr;
+    // Dependents hear of the deletion before the host files its own record,
+    // so the records they put come first in the step: redo replays them
+    // while the node still stands, and undo brings the node back before
+    // they restore what depends on it.
+    node->NotifyTargetDeleted();
+    if (record) theHold.Put(record);
     RemoveNode(node);
     if (record) record->TookNode();
     else delete node;

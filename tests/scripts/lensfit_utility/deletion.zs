@@ -34,13 +34,12 @@ list-select "CamPoint Info" 1034 2
 expect "300" spinner-value "CamPoint Info" 3028
 expect "30" spinner-value "CamPoint Info" 3029
 expect "1" control-print "CamPoint Info" 1022 checked
-# The deletion of the current point redone: this host deletes the node
-# again first, which moves the current point to the one before, as the
-# deletion itself did.
+# The deletion of the current point redone: the point's own record runs
+# first and leaves no current point.
 redo
 expect "A\nB" control-print "CamPoint Info" 1034 rows
-expect "1" control-print "CamPoint Info" 1034 selection
-expect "200" spinner-value "CamPoint Info" 3028
+expect "-1" control-print "CamPoint Info" 1034 selection
+expect "0" control-print "CamPoint Info" 1022 enabled
 undo
 deselect
 list-select "CamPoint Info" 1034 2
@@ -104,7 +103,7 @@ expect "300" spinner-value "CamPoint Info" 3028
 redo 2
 deselect
 expect "A" control-print "CamPoint Info" 1034 rows
-expect "100" spinner-value "CamPoint Info" 3028
+expect "-1" control-print "CamPoint Info" 1034 selection
 
 # All points deleted with the panel open: nothing is current, and a
 # camera solve has nothing to work on.
