@@ -11,8 +11,9 @@ viewport-background active ${ZT_EXAMPLES}/chessboard/left07.jpg 2
 
 # 2. One control point per inner corner, typed into the CamPoint's
 #    "Keyboard Entry" rollup at its board position (column, row, 0); they
-#    are named CamPoint001 to CamPoint054. Each point's axis tripod is
-#    turned off ("Show Axis Tripod") so that the picture shows the markers.
+#    are named CamPoint001 to CamPoint054. The axis tripod is turned off
+#    ("Show Axis Tripod") once, so that the picture shows the markers; each
+#    new point takes the setting last shown.
 create-pick CamPoint
 spinner-type "Keyboard Entry" 3025 0
 spinner-type "Keyboard Entry" 3020 0
@@ -21,215 +22,162 @@ check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 1
 spinner-type "Keyboard Entry" 3022 0
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 2
 spinner-type "Keyboard Entry" 3022 0
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 3
 spinner-type "Keyboard Entry" 3022 0
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 4
 spinner-type "Keyboard Entry" 3022 0
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 5
 spinner-type "Keyboard Entry" 3022 0
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 6
 spinner-type "Keyboard Entry" 3022 0
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 7
 spinner-type "Keyboard Entry" 3022 0
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 8
 spinner-type "Keyboard Entry" 3022 0
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 0
 spinner-type "Keyboard Entry" 3022 1
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 1
 spinner-type "Keyboard Entry" 3022 1
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 2
 spinner-type "Keyboard Entry" 3022 1
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 3
 spinner-type "Keyboard Entry" 3022 1
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 4
 spinner-type "Keyboard Entry" 3022 1
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 5
 spinner-type "Keyboard Entry" 3022 1
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 6
 spinner-type "Keyboard Entry" 3022 1
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 7
 spinner-type "Keyboard Entry" 3022 1
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 8
 spinner-type "Keyboard Entry" 3022 1
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 0
 spinner-type "Keyboard Entry" 3022 2
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 1
 spinner-type "Keyboard Entry" 3022 2
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 2
 spinner-type "Keyboard Entry" 3022 2
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 3
 spinner-type "Keyboard Entry" 3022 2
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 4
 spinner-type "Keyboard Entry" 3022 2
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 5
 spinner-type "Keyboard Entry" 3022 2
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 6
 spinner-type "Keyboard Entry" 3022 2
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 7
 spinner-type "Keyboard Entry" 3022 2
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 8
 spinner-type "Keyboard Entry" 3022 2
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 0
 spinner-type "Keyboard Entry" 3022 3
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 1
 spinner-type "Keyboard Entry" 3022 3
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 2
 spinner-type "Keyboard Entry" 3022 3
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 3
 spinner-type "Keyboard Entry" 3022 3
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 4
 spinner-type "Keyboard Entry" 3022 3
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 5
 spinner-type "Keyboard Entry" 3022 3
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 6
 spinner-type "Keyboard Entry" 3022 3
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 7
 spinner-type "Keyboard Entry" 3022 3
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 8
 spinner-type "Keyboard Entry" 3022 3
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 0
 spinner-type "Keyboard Entry" 3022 4
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 1
 spinner-type "Keyboard Entry" 3022 4
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 2
 spinner-type "Keyboard Entry" 3022 4
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 3
 spinner-type "Keyboard Entry" 3022 4
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 4
 spinner-type "Keyboard Entry" 3022 4
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 5
 spinner-type "Keyboard Entry" 3022 4
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 6
 spinner-type "Keyboard Entry" 3022 4
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 7
 spinner-type "Keyboard Entry" 3022 4
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 8
 spinner-type "Keyboard Entry" 3022 4
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 0
 spinner-type "Keyboard Entry" 3022 5
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 1
 spinner-type "Keyboard Entry" 3022 5
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 2
 spinner-type "Keyboard Entry" 3022 5
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 3
 spinner-type "Keyboard Entry" 3022 5
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 4
 spinner-type "Keyboard Entry" 3022 5
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 5
 spinner-type "Keyboard Entry" 3022 5
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 6
 spinner-type "Keyboard Entry" 3022 5
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 7
 spinner-type "Keyboard Entry" 3022 5
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 spinner-type "Keyboard Entry" 3020 8
 spinner-type "Keyboard Entry" 3022 5
-check-set "Lensfit Point" 1046 0
 button-press "Keyboard Entry" 1002
 create-leave
 expect "0.0000 0.0000 0.0000" print CamPoint001 position

@@ -44,8 +44,9 @@ TEST_F(PanelTest, FinishedCreationMakesANamedNodeAsOneUndoStepAndANextObject) {
     EXPECT_NEAR(at.x, expected.x, 1e-3f);
     EXPECT_NEAR(at.y, expected.y, 1e-3f);
     EXPECT_EQ(TheUndo().UndoLabels(), (std::vector<std::string>{"Create"}));
-    // Editing moves to the next object without closing the rollups.
-    EXPECT_EQ(Events(), (std::vector<std::string>{"begin 1 prev=-", "end 0 next=Probe", "begin 1 prev=Probe"}));
+    // Editing moves to the next object without closing the rollups; it ends
+    // before the next object is made, so that object takes the defaults.
+    EXPECT_EQ(Events(), (std::vector<std::string>{"begin 1 prev=-", "end 0 next=-", "begin 1 prev=Probe"}));
     Click(300, 150);
     EXPECT_EQ(TheScene().AllNodes()[1]->Name(), "Probe002");
     TheUndo().Undo();
@@ -69,7 +70,7 @@ TEST_F(PanelTest, AbortedCreationMakesNoNodeAndDropsItsObject) {
     SendMessageA(View(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(100, 100));
     EXPECT_EQ(TheScene().NodeCount(), 0);
     EXPECT_TRUE(TheUndo().UndoLabels().empty());
-    EXPECT_EQ(Events(), (std::vector<std::string>{"begin 1 prev=-", "end 0 next=Probe", "deleted", "begin 1 prev=-"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"begin 1 prev=-", "end 0 next=-", "deleted", "begin 1 prev=-"}));
 }
 
 TEST_F(PanelTest, KeyboardCreationPlacesTheObjectInProgress) {

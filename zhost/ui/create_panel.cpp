@@ -77,10 +77,12 @@ void CreatePanel::Leave() {
 
 void CreatePanel::NextObject(bool deleteOld) {
     Object* old = object;
+    // End editing before the next object is made: classes keep the values
+    // last shown in their rollups as defaults for the objects they make next.
+    old->EndEditParams(&host, 0, nullptr);
     Object* next = static_cast<Object*>(desc->Create(FALSE));
     object = next;
     started = false;
-    old->EndEditParams(&host, 0, next);
     if (deleteOld) old->DeleteThis();
     if (next) next->BeginEditParams(&host, BEGIN_EDIT_CREATE, deleteOld ? nullptr : old);
 }

@@ -24,6 +24,18 @@ button-press "Keyboard Entry" 1002
 expect "12.5000 -4.0000 -100.0000" print CamPoint003 position
 create-leave
 
+# The tripod setting last shown carries to every next point: one change
+# before the first press holds for all of them.
+create-pick CamPoint
+check-set "Lensfit Point" 1046 0
+spinner-type "Lensfit Point" 1044 55
+button-press "Keyboard Entry" 1002
+expect "0" control-print "Lensfit Point" 1046 checked
+button-press "Keyboard Entry" 1002
+expect "0" control-print "Lensfit Point" 1046 checked
+expect "55.000" spinner-value "Lensfit Point" 1044
+create-leave
+
 # A new scene starts the fields from the origin again.
 reset
 create-pick CamPoint
