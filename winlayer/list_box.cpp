@@ -20,6 +20,13 @@ int RowHeightLocked(State& s, const Window& w) {
     return parent && parent->baseUnitY > 0 ? parent->baseUnitY : 13;
 }
 
+// Moves the top row so that row shows, as a selection set from code does.
+void ScrollIntoViewLocked(State& s, Window& w, int row) {
+    int visible = std::max(1, static_cast<int>(w.rect.bottom - w.rect.top) / RowHeightLocked(s, w));
+    if (row < w.topRow) w.topRow = row;
+    else if (row >= w.topRow + visible) w.topRow = row - visible + 1;
+}
+
 int InsertRowLocked(Window& w, int at, const char* text) {
     ListRow row{text ? text : "", 0};
     if (at < 0) {
@@ -82,6 +89,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
             return LB_ERR;
         }
         w->currentRow = static_cast<int>(index);
+        ScrollIntoViewLocked(s, *w, w->currentRow);
         changed();
         return index;
     case LB_GETCURSEL:

@@ -128,6 +128,22 @@ TEST_F(Dialogs, ClickSendsCommandAndAutoCheckBoxTogglesFirst) {
     DestroyWindow(dlg);
 }
 
+TEST_F(Dialogs, ListBoxScrollsARowSelectedFromCodeIntoView) {
+    HWND dlg = CreateDialogParamA(PanelModule(), MAKEINTRESOURCE(IDD_DIRECTORIES), parent, RecordingDialogProc, 0);
+    ASSERT_NE(dlg, nullptr);
+    HWND list = GetDlgItem(dlg, IDC_DIR_LIST);
+    for (int i = 0; i < 60; ++i) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("row"));
+    RECT r;
+    GetClientRect(list, &r);
+    int visible = (r.bottom - r.top) / static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    ASSERT_GT(visible, 0);
+    SendMessageA(list, LB_SETCURSEL, 59, 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 59 - visible + 1);
+    SendMessageA(list, LB_SETCURSEL, 3, 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 3);
+    DestroyWindow(dlg);
+}
+
 TEST_F(Dialogs, ListBoxKeepsRowsSelectionAndRefusesBadIndexes) {
     HWND dlg = CreateDialogParamA(PanelModule(), MAKEINTRESOURCE(IDD_DIRECTORIES), parent, RecordingDialogProc, 0);
     ASSERT_NE(dlg, nullptr);
