@@ -2,7 +2,7 @@
 # Installs what is missing on a Debian 12 machine (run as root), builds the
 # project in build/, and then runs either the main job or every test.
 #
-#   scripts/setup.sh main    # build and run the example scene job
+#   scripts/setup.sh main    # build and run the camera match of a photograph
 #   scripts/setup.sh test    # build and run every test
 set -euo pipefail
 
@@ -28,7 +28,7 @@ case "$mode" in
   main)
     mkdir -p "$build/out"
     ZT_EXAMPLES="$root/examples" ZT_OUT="$build/out" \
-      "$build/bin/zhost" --plugins "$build/plugins" --script "$root/examples/scene/build_save_reopen.zs"
+      "$build/bin/zhost" --plugins "$build/plugins" --script "$root/examples/chessboard/camera_match.zs"
     ;;
   test)
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)" ${ZT_CTEST_ARGS:-}
