@@ -39,15 +39,25 @@ public:
     // Command-panel editing: flags bit 0 means creating (begin) or remove
     // the user interface (end).
     virtual void BeginEditParams(IObjParam* ip, DWORD flags, Animatable* prev = nullptr) {
-        (void)ip; (void)flags; (void)prev;
+        (void)ip;
+        (void)flags;
+        (void)prev;
     }
     virtual void EndEditParams(IObjParam* ip, DWORD flags, Animatable* next = nullptr) {
-        (void)ip; (void)flags; (void)next;
+        (void)ip;
+        (void)flags;
+        (void)next;
     }
 
     // The object's own part of a scene file, written and read in chunks.
-    virtual IOResult Save(ISave* isave) { (void)isave; return IO_OK; }
-    virtual IOResult Load(ILoad* iload) { (void)iload; return IO_OK; }
+    virtual IOResult Save(ISave* isave) {
+        (void)isave;
+        return IO_OK;
+    }
+    virtual IOResult Load(ILoad* iload) {
+        (void)iload;
+        return IO_OK;
+    }
 
     // AppData: blocks keyed by class id, super class and sub-identifier.
     void AddAppDataChunk(Class_ID cid, SClass_ID sid, DWORD sbid, DWORD len, void* data);

@@ -28,21 +28,36 @@ public:
     // A new object of the class (owned by the host), or a shared one.
     virtual void* Create(BOOL loading = FALSE) = 0;
     // Nonzero when the class runs its own creation in the creation panel.
-    virtual int BeginCreate(Interface* i) { (void)i; return 0; }
-    virtual int EndCreate(Interface* i) { (void)i; return 0; }
+    virtual int BeginCreate(Interface* i) {
+        (void)i;
+        return 0;
+    }
+    virtual int EndCreate(Interface* i) {
+        (void)i;
+        return 0;
+    }
     virtual const char* ClassName() = 0;
     virtual SClass_ID SuperClassID() = 0;
     virtual Class_ID ClassID() = 0;
     virtual const char* Category() = 0;
-    virtual BOOL OkToCreate(Interface* i) { (void)i; return TRUE; }
+    virtual BOOL OkToCreate(Interface* i) {
+        (void)i;
+        return TRUE;
+    }
     virtual BOOL HasClassParams() { return FALSE; }
     virtual void EditClassParams(HWND hParent) { (void)hParent; }
     // Called with fileReset nonzero when the scene is reset to a new one.
     virtual void ResetClassParams(BOOL fileReset = FALSE) { (void)fileReset; }
     // Class-wide data saved with the scene.
     virtual int NeedsToSave() { return 0; }
-    virtual IOResult Save(ISave* isave) { (void)isave; return IO_OK; }
-    virtual IOResult Load(ILoad* iload) { (void)iload; return IO_OK; }
+    virtual IOResult Save(ISave* isave) {
+        (void)isave;
+        return IO_OK;
+    }
+    virtual IOResult Load(ILoad* iload) {
+        (void)iload;
+        return IO_OK;
+    }
 };
 
 // The host's version: ZENTRAX_API_VERSION unless a test lowered it.

@@ -20,8 +20,8 @@ public:
     Point3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
     // Any mix of numbers, e.g. Point3(0, 0, 1.5f); each is rounded to float.
     template <class A, class B, class C>
-        requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && std::is_arithmetic_v<C>
-    Point3(A x_, B y_, C z_) : x(float(x_)), y(float(y_)), z(float(z_)) {}
+    requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && std::is_arithmetic_v<C> Point3(A x_, B y_, C z_)
+        : x(float(x_)), y(float(y_)), z(float(z_)) {}
 
     float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
     float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
@@ -31,16 +31,29 @@ public:
     Point3 operator-(const Point3& b) const { return Point3(x - b.x, y - b.y, z - b.z); }
     Point3 operator*(float f) const { return Point3(x * f, y * f, z * f); }
     Point3 operator/(float f) const { return Point3(x / f, y / f, z / f); }
-    Point3& operator+=(const Point3& b) { x += b.x; y += b.y; z += b.z; return *this; }
-    Point3& operator-=(const Point3& b) { x -= b.x; y -= b.y; z -= b.z; return *this; }
-    Point3& operator*=(float f) { x *= f; y *= f; z *= f; return *this; }
+    Point3& operator+=(const Point3& b) {
+        x += b.x;
+        y += b.y;
+        z += b.z;
+        return *this;
+    }
+    Point3& operator-=(const Point3& b) {
+        x -= b.x;
+        y -= b.y;
+        z -= b.z;
+        return *this;
+    }
+    Point3& operator*=(float f) {
+        x *= f;
+        y *= f;
+        z *= f;
+        return *this;
+    }
     bool operator==(const Point3& b) const { return x == b.x && y == b.y && z == b.z; }
     bool operator!=(const Point3& b) const { return !(*this == b); }
 
     // Right-handed cross product.
-    Point3 operator^(const Point3& b) const {
-        return Point3(y * b.z - z * b.y, z * b.x - x * b.z, x * b.y - y * b.x);
-    }
+    Point3 operator^(const Point3& b) const { return Point3(y * b.z - z * b.y, z * b.x - x * b.z, x * b.y - y * b.x); }
     // Dot product.
     float operator%(const Point3& b) const { return x * b.x + y * b.y + z * b.z; }
 
@@ -77,7 +90,10 @@ class Matrix3 {
 public:
     Matrix3() { IdentityMatrix(); }
     explicit Matrix3(const Point3& r0, const Point3& r1, const Point3& r2, const Point3& r3) {
-        m[0] = r0; m[1] = r1; m[2] = r2; m[3] = r3;
+        m[0] = r0;
+        m[1] = r1;
+        m[2] = r2;
+        m[3] = r3;
     }
 
     void IdentityMatrix();
@@ -105,7 +121,10 @@ public:
 
     // A * B applies A first, then B.
     Matrix3 operator*(const Matrix3& b) const;
-    Matrix3& operator*=(const Matrix3& b) { *this = *this * b; return *this; }
+    Matrix3& operator*=(const Matrix3& b) {
+        *this = *this * b;
+        return *this;
+    }
     bool operator==(const Matrix3& b) const;
     bool Equals(const Matrix3& b, float epsilon = 1e-6f) const;
 
@@ -152,7 +171,10 @@ class Box2 {
 public:
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     Box2() { SetEmpty(); }
-    void SetEmpty() { left = top = 0; right = bottom = -1; }
+    void SetEmpty() {
+        left = top = 0;
+        right = bottom = -1;
+    }
     bool IsEmpty() const { return left > right || top > bottom; }
     int32_t w() const { return right - left + 1; }
     int32_t h() const { return bottom - top + 1; }
@@ -165,7 +187,10 @@ class Interval {
 public:
     TimeValue start, end;
     Interval(TimeValue s = TimeValue(0x80000000), TimeValue e = TimeValue(0x7FFFFFFF)) : start(s), end(e) {}
-    void Set(TimeValue s, TimeValue e) { start = s; end = e; }
+    void Set(TimeValue s, TimeValue e) {
+        start = s;
+        end = e;
+    }
     void SetInfinite() { Set(TimeValue(0x80000000), TimeValue(0x7FFFFFFF)); }
     TimeValue Start() const { return start; }
     TimeValue End() const { return end; }

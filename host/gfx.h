@@ -50,9 +50,9 @@ constexpr int CIRCLE_RGN = 0x0004;
 
 struct HitRegion {
     int type = POINT_RGN;
-    int crossing = 0;  // nonzero: touching counts; else wholly inside
-    int epsilon = 0;   // pixels around a point region
-    IPoint2 pt;        // POINT_RGN
+    int crossing = 0;                              // nonzero: touching counts; else wholly inside
+    int epsilon = 0;                               // pixels around a point region
+    IPoint2 pt;                                    // POINT_RGN
     int left = 0, top = 0, right = 0, bottom = 0;  // RECT_RGN
 };
 

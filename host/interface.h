@@ -70,7 +70,10 @@ public:
     virtual ViewExp* GetActiveViewport() = 0;
     // The viewport whose window is hWnd (null for another window); release
     // it with ReleaseViewport like the active one.
-    virtual ViewExp* GetViewport(HWND hWnd) { (void)hWnd; return nullptr; }
+    virtual ViewExp* GetViewport(HWND hWnd) {
+        (void)hWnd;
+        return nullptr;
+    }
     virtual void ReleaseViewport(ViewExp* vpt) = 0;
     virtual void RedrawViews(TimeValue t, DWORD vpFlags = REDRAW_NORMAL, ReferenceTarget* change = nullptr) = 0;
 

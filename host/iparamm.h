@@ -11,17 +11,44 @@ class IParamBlock;
 class IParamArray {
 public:
     virtual ~IParamArray() = default;
-    virtual BOOL SetValue(int i, TimeValue t, float v) { (void)i; (void)t; (void)v; return FALSE; }
-    virtual BOOL SetValue(int i, TimeValue t, int v) { (void)i; (void)t; (void)v; return FALSE; }
-    virtual BOOL SetValue(int i, TimeValue t, Point3& v) { (void)i; (void)t; (void)v; return FALSE; }
+    virtual BOOL SetValue(int i, TimeValue t, float v) {
+        (void)i;
+        (void)t;
+        (void)v;
+        return FALSE;
+    }
+    virtual BOOL SetValue(int i, TimeValue t, int v) {
+        (void)i;
+        (void)t;
+        (void)v;
+        return FALSE;
+    }
+    virtual BOOL SetValue(int i, TimeValue t, Point3& v) {
+        (void)i;
+        (void)t;
+        (void)v;
+        return FALSE;
+    }
     virtual BOOL GetValue(int i, TimeValue t, float& v, Interval& ivalid) {
-        (void)i; (void)t; (void)v; (void)ivalid; return FALSE;
+        (void)i;
+        (void)t;
+        (void)v;
+        (void)ivalid;
+        return FALSE;
     }
     virtual BOOL GetValue(int i, TimeValue t, int& v, Interval& ivalid) {
-        (void)i; (void)t; (void)v; (void)ivalid; return FALSE;
+        (void)i;
+        (void)t;
+        (void)v;
+        (void)ivalid;
+        return FALSE;
     }
     virtual BOOL GetValue(int i, TimeValue t, Point3& v, Interval& ivalid) {
-        (void)i; (void)t; (void)v; (void)ivalid; return FALSE;
+        (void)i;
+        (void)t;
+        (void)v;
+        (void)ivalid;
+        return FALSE;
     }
     virtual IParamBlock* GetParamBlock() { return nullptr; }
 };
@@ -44,14 +71,27 @@ class ParamUIDesc {
 public:
     ParamUIDesc(int index, EditSpinnerType spinType, int idEdit0, int idSpin0, int idEdit1, int idSpin1, int idEdit2,
                 int idSpin2, float lowLim, float highLim, float scale, ParamDimension* dim = defaultDim)
-        : index(index), ctrlType(TYPE_POINT3), spinType(spinType), ctrlIDs{idEdit0, idSpin0, idEdit1, idSpin1,
-                                                                             idEdit2, idSpin2},
-          count(6), lowLimit(lowLim), highLimit(highLim), scale(scale), dim(dim) {}
+        : index(index),
+          ctrlType(TYPE_POINT3),
+          spinType(spinType),
+          ctrlIDs{idEdit0, idSpin0, idEdit1, idSpin1, idEdit2, idSpin2},
+          count(6),
+          lowLimit(lowLim),
+          highLimit(highLim),
+          scale(scale),
+          dim(dim) {}
     // One edit/spinner pair bound to a float or int value.
-    ParamUIDesc(int index, EditSpinnerType spinType, int idEdit, int idSpin, float lowLim, float highLim,
-                float scale, ParamDimension* dim = defaultDim)
-        : index(index), ctrlType(TYPE_SPINNER), spinType(spinType), ctrlIDs{idEdit, idSpin, 0, 0, 0, 0}, count(2),
-          lowLimit(lowLim), highLimit(highLim), scale(scale), dim(dim) {}
+    ParamUIDesc(int index, EditSpinnerType spinType, int idEdit, int idSpin, float lowLim, float highLim, float scale,
+                ParamDimension* dim = defaultDim)
+        : index(index),
+          ctrlType(TYPE_SPINNER),
+          spinType(spinType),
+          ctrlIDs{idEdit, idSpin, 0, 0, 0, 0},
+          count(2),
+          lowLimit(lowLim),
+          highLimit(highLim),
+          scale(scale),
+          dim(dim) {}
 
     int index;
     ControlType ctrlType;

@@ -28,7 +28,12 @@ public:
     virtual ~MouseCallBack() = default;
     // m is in pixels of hwnd's window from its top-left corner.
     virtual int proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
-        (void)hwnd; (void)msg; (void)point; (void)flags; (void)m; return 1;
+        (void)hwnd;
+        (void)msg;
+        (void)point;
+        (void)flags;
+        (void)m;
+        return 1;
     }
     virtual int override(int mode) { return mode; }
 };

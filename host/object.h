@@ -24,21 +24,42 @@ class BaseObject : public ReferenceTarget {
 public:
     // Drawing and picking in a viewport; the answers are the host's codes.
     virtual int Display(TimeValue t, INode* inode, ViewExp* vpt, int flags) {
-        (void)t; (void)inode; (void)vpt; (void)flags; return 0;
+        (void)t;
+        (void)inode;
+        (void)vpt;
+        (void)flags;
+        return 0;
     }
     // Nonzero when the object is hit by the region around p.
     virtual int HitTest(TimeValue t, INode* inode, int type, int crossing, int flags, IPoint2* p, ViewExp* vpt) {
-        (void)t; (void)inode; (void)type; (void)crossing; (void)flags; (void)p; (void)vpt; return 0;
+        (void)t;
+        (void)inode;
+        (void)type;
+        (void)crossing;
+        (void)flags;
+        (void)p;
+        (void)vpt;
+        return 0;
     }
     // Offers snap candidates by updating the snap record.
     virtual void Snap(TimeValue t, INode* inode, SnapInfo* snap, IPoint2* p, ViewExp* vpt) {
-        (void)t; (void)inode; (void)snap; (void)p; (void)vpt;
+        (void)t;
+        (void)inode;
+        (void)snap;
+        (void)p;
+        (void)vpt;
     }
     virtual void GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) {
-        (void)t; (void)inode; (void)vpt; box.Init();
+        (void)t;
+        (void)inode;
+        (void)vpt;
+        box.Init();
     }
     virtual void GetLocalBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) {
-        (void)t; (void)inode; (void)vpt; box.Init();
+        (void)t;
+        (void)inode;
+        (void)vpt;
+        box.Init();
     }
     virtual void SetExtendedDisplay(int flags) { (void)flags; }
     // The callback that places a new object with the mouse, or null.
@@ -50,10 +71,23 @@ public:
 
 class Object : public BaseObject {
 public:
-    virtual ObjectState Eval(TimeValue t) { (void)t; return ObjectState(this); }
-    virtual Interval ObjectValidity(TimeValue t) { (void)t; return FOREVER; }
-    virtual int CanConvertToType(Class_ID obtype) { (void)obtype; return 0; }
-    virtual Object* ConvertToType(TimeValue t, Class_ID obtype) { (void)t; (void)obtype; return nullptr; }
+    virtual ObjectState Eval(TimeValue t) {
+        (void)t;
+        return ObjectState(this);
+    }
+    virtual Interval ObjectValidity(TimeValue t) {
+        (void)t;
+        return FOREVER;
+    }
+    virtual int CanConvertToType(Class_ID obtype) {
+        (void)obtype;
+        return 0;
+    }
+    virtual Object* ConvertToType(TimeValue t, Class_ID obtype) {
+        (void)t;
+        (void)obtype;
+        return nullptr;
+    }
     virtual int IsRenderable() = 0;
     virtual BOOL UsesWireColor() { return TRUE; }
     // Nonzero when the object draws its own selection highlight.
@@ -80,7 +114,10 @@ public:
     int IsRenderable() override { return 0; }
     virtual void SetFOV(TimeValue t, float fov) = 0;
     virtual float GetFOV(TimeValue t, Interval& valid) = 0;
-    float GetFOV(TimeValue t) { Interval v; return GetFOV(t, v); }
+    float GetFOV(TimeValue t) {
+        Interval v;
+        return GetFOV(t, v);
+    }
     // A display option of the host's cameras (the cone); it may do nothing.
     virtual void SetConeState(int state) = 0;
     virtual int GetConeState() = 0;

@@ -20,8 +20,14 @@ public:
     ~ReferenceMaker() override;
 
     virtual int NumRefs() { return 0; }
-    virtual RefTargetHandle GetReference(int i) { (void)i; return nullptr; }
-    virtual void SetReference(int i, RefTargetHandle rtarg) { (void)i; (void)rtarg; }
+    virtual RefTargetHandle GetReference(int i) {
+        (void)i;
+        return nullptr;
+    }
+    virtual void SetReference(int i, RefTargetHandle rtarg) {
+        (void)i;
+        (void)rtarg;
+    }
 
     // Called by the host when a referenced target changes or goes away.
     virtual RefResult NotifyRefChanged(Interval changeInt, RefTargetHandle hTarget, PartID& partID,
@@ -50,14 +56,16 @@ public:
 
     // Tells every dependent (whose super class matches sclass, or all with
     // NOTIFY_ALL) of a change.
-    RefResult NotifyDependents(Interval changeInt, PartID partID, RefMessage message,
-                               SClass_ID sclass = NOTIFY_ALL, BOOL propagate = TRUE,
-                               RefTargetHandle hTarg = nullptr);
+    RefResult NotifyDependents(Interval changeInt, PartID partID, RefMessage message, SClass_ID sclass = NOTIFY_ALL,
+                               BOOL propagate = TRUE, RefTargetHandle hTarg = nullptr);
     // Tells the dependents that this target is going away and drops every
     // reference to it.
     void NotifyTargetDeleted();
 
-    virtual RefTargetHandle Clone(RemapDir& remap) { (void)remap; return nullptr; }
+    virtual RefTargetHandle Clone(RemapDir& remap) {
+        (void)remap;
+        return nullptr;
+    }
 
     const std::vector<ReferenceMaker*>& Dependents() const { return dependents; }
 

@@ -15,8 +15,14 @@ public:
     operator const char*() const { return text.c_str(); }
     int Length() const { return int(text.size()); }
     bool isNull() const { return text.empty(); }
-    CStr& operator=(const char* s) { text = s ? s : ""; return *this; }
-    CStr& operator+=(const CStr& s) { text += s.text; return *this; }
+    CStr& operator=(const char* s) {
+        text = s ? s : "";
+        return *this;
+    }
+    CStr& operator+=(const CStr& s) {
+        text += s.text;
+        return *this;
+    }
     bool operator==(const CStr& s) const { return text == s.text; }
     bool operator==(const char* s) const { return text == (s ? s : ""); }
     // Replaces the text with the printf-style formatted result.

@@ -42,19 +42,22 @@ public:
     int Count() const { return h.count; }
     void ZeroCount() { h.count = 0; }
     void SetCount(int n) {
-        if (n > h.count) TBInsertAt(h, sizeof(T), h.count, n - h.count, nullptr, 0);
-        else if (n >= 0) h.count = n;
+        if (n > h.count)
+            TBInsertAt(h, sizeof(T), h.count, n - h.count, nullptr, 0);
+        else if (n >= 0)
+            h.count = n;
     }
     T* Addr(int i) const {
-        if (i < 0 || i >= h.count) { assert1(__LINE__, __FILE__); return nullptr; }
+        if (i < 0 || i >= h.count) {
+            assert1(__LINE__, __FILE__);
+            return nullptr;
+        }
         return static_cast<T*>(h.data) + i;
     }
     T& operator[](int i) const { return *Addr(i); }
 
     int Insert(int at, int num, const T* el) { return TBInsertAt(h, sizeof(T), at, num, el, 0); }
-    int Append(int num, const T* el, int reserve = 0) {
-        return TBInsertAt(h, sizeof(T), h.count, num, el, reserve);
-    }
+    int Append(int num, const T* el, int reserve = 0) { return TBInsertAt(h, sizeof(T), h.count, num, el, reserve); }
     int Delete(int start, int num) { return TBDelete(h, sizeof(T), start, num); }
     void Resize(int room) {
         if (room > h.room) {

@@ -18,6 +18,9 @@ public:
     virtual ~UtilityObj() = default;
     virtual void BeginEditParams(Interface* ip, IUtil* iu) = 0;
     virtual void EndEditParams(Interface* ip, IUtil* iu) = 0;
-    virtual void SelectionSetChanged(Interface* ip, IUtil* iu) { (void)ip; (void)iu; }
+    virtual void SelectionSetChanged(Interface* ip, IUtil* iu) {
+        (void)ip;
+        (void)iu;
+    }
     virtual void DeleteThis() = 0;
 };

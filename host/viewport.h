@@ -22,8 +22,8 @@ struct SnapInfo {
     int strength = 8;      // pixels around the mouse that count
     int vertPriority = 1;  // priority of vertex candidates (smaller is better)
     int edgePriority = 2;
-    int flags = 0;         // SNAP_IN_PLANE and friends
-    Matrix3 plane;         // construction plane to world
+    int flags = 0;  // SNAP_IN_PLANE and friends
+    Matrix3 plane;  // construction plane to world
     // Best candidate so far.
     Point3 bestWorld;
     IPoint2 bestScreen;

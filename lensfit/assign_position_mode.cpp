@@ -31,8 +31,10 @@ void AssignClick(LensfitUtility& u, IPoint2 m) {
             changed = true;
         }
     }
-    if (changed) theHold.Accept(LoadText(IDS_ASSIGN_POINT));
-    else theHold.Cancel();
+    if (changed)
+        theHold.Accept(LoadText(IDS_ASSIGN_POINT));
+    else
+        theHold.Cancel();
 }
 
 }  // namespace
@@ -40,18 +42,18 @@ void AssignClick(LensfitUtility& u, IPoint2 m) {
 int AssignPositionMouseProc::proc(HWND, int msg, int, int, IPoint2 m) {
     LensfitUtility& u = theLensfitUtility;
     switch (msg) {
-    case MOUSE_ABORT:
-    case MOUSE_PROPCLICK:
-        if (u.hostInterface) u.hostInterface->PopCommandMode();
-        break;
-    case MOUSE_POINT:
-        AssignClick(u, m);
-        break;
-    case MOUSE_FREEMOVE:
-        SetCursor(LoadCursorA(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_ASSIGN_CURSOR)));
-        break;
-    default:
-        break;
+        case MOUSE_ABORT:
+        case MOUSE_PROPCLICK:
+            if (u.hostInterface) u.hostInterface->PopCommandMode();
+            break;
+        case MOUSE_POINT:
+            AssignClick(u, m);
+            break;
+        case MOUSE_FREEMOVE:
+            SetCursor(LoadCursorA(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_ASSIGN_CURSOR)));
+            break;
+        default:
+            break;
     }
     return 1;
 }

@@ -111,11 +111,20 @@ bool LensfitUtility::LoadSelectedCamera() {
 void ShowSolveError(int result) {
     int text = 0;
     switch (result) {
-    case SOLVE_SINGULAR: text = IDS_CANNOT_INVERT; break;
-    case SOLVE_TOO_FEW_POINTS: text = IDS_NOT_ENOUGH_POINTS; break;
-    case SOLVE_DIVERGED: text = IDS_DIVERGED; break;
-    case SOLVE_TOO_MANY_POINTS: text = IDS_TOO_MANY_POINTS; break;
-    default: return;
+        case SOLVE_SINGULAR:
+            text = IDS_CANNOT_INVERT;
+            break;
+        case SOLVE_TOO_FEW_POINTS:
+            text = IDS_NOT_ENOUGH_POINTS;
+            break;
+        case SOLVE_DIVERGED:
+            text = IDS_DIVERGED;
+            break;
+        case SOLVE_TOO_MANY_POINTS:
+            text = IDS_TOO_MANY_POINTS;
+            break;
+        default:
+            return;
     }
     MessageBoxA(nullptr, LoadText(text), LoadCaption(IDS_ERROR_CAPTION), MB_ICONEXCLAMATION);
 }

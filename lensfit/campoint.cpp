@@ -61,9 +61,14 @@ void ReadValue(ILoad* iload, T& value) {
 IOResult CamPoint::Load(ILoad* iload) {
     while (iload->OpenChunk() == IO_OK) {
         switch (iload->CurChunkID()) {
-        case CAMPOINT_TRIPOD_CHUNK: ReadValue(iload, showAxisTripod); break;
-        case CAMPOINT_AXIS_LENGTH_CHUNK: ReadValue(iload, axisLength); break;
-        default: break;  // unknown chunks are skipped unread
+            case CAMPOINT_TRIPOD_CHUNK:
+                ReadValue(iload, showAxisTripod);
+                break;
+            case CAMPOINT_AXIS_LENGTH_CHUNK:
+                ReadValue(iload, axisLength);
+                break;
+            default:
+                break;  // unknown chunks are skipped unread
         }
         IOResult res = iload->CloseChunk();
         if (res != IO_OK) return res;

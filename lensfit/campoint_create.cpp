@@ -28,24 +28,23 @@ int CamPointCreateCallBack::proc(ViewExp* vpt, int msg, int point, int flags, IP
     if (msg == MOUSE_ABORT) return CREATE_ABORT;
     if (msg != MOUSE_POINT && msg != MOUSE_MOVE) return CREATE_CONTINUE;
     switch (point) {
-    case 0:
-        target->snapSuspended = 1;
-        PlaceAtMouse(vpt, m, mat);
-        return CREATE_CONTINUE;
-    case 1:
-        PlaceAtMouse(vpt, m, mat);
-        if (msg == MOUSE_POINT) {
-            target->snapSuspended = 0;
-            return CREATE_STOP;
-        }
-        return CREATE_CONTINUE;
-    default:
-        return CREATE_CONTINUE;
+        case 0:
+            target->snapSuspended = 1;
+            PlaceAtMouse(vpt, m, mat);
+            return CREATE_CONTINUE;
+        case 1:
+            PlaceAtMouse(vpt, m, mat);
+            if (msg == MOUSE_POINT) {
+                target->snapSuspended = 0;
+                return CREATE_STOP;
+            }
+            return CREATE_CONTINUE;
+        default:
+            return CREATE_CONTINUE;
     }
 }
 
-BOOL CamPointKeyboardHandler::DlgProc(TimeValue t, IParamMap* map, HWND hWnd, UINT msg, WPARAM wParam,
-                                      LPARAM lParam) {
+BOOL CamPointKeyboardHandler::DlgProc(TimeValue t, IParamMap* map, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     (void)t;
     (void)map;
     (void)hWnd;

@@ -49,9 +49,9 @@ void CamPoint::BeginEditParams(IObjParam* ip, DWORD flags, Animatable* prev) {
     if (!parametersRollup) {
         // The Keyboard Entry map comes first, so its rollup stands above.
         if (flags & BEGIN_EDIT_CREATE) {
-            keyboardEntryMap =
-                CreateCPParamMap(KeyboardEntryDesc(), 1, this, ip, LensfitInstance(),
-                                 MAKEINTRESOURCE(IDD_CAMPOINT_KEYBOARD), LoadText(IDS_KEYBOARD_ENTRY), APPENDROLL_CLOSED);
+            keyboardEntryMap = CreateCPParamMap(KeyboardEntryDesc(), 1, this, ip, LensfitInstance(),
+                                                MAKEINTRESOURCE(IDD_CAMPOINT_KEYBOARD), LoadText(IDS_KEYBOARD_ENTRY),
+                                                APPENDROLL_CLOSED);
         } else {
             keyboardEntryMap = nullptr;
         }
@@ -98,32 +98,32 @@ INT_PTR CALLBACK CamPointParametersProc(HWND hWnd, UINT msg, WPARAM wParam, LPAR
     // begin editing.
     if (!cp && msg != WM_INITDIALOG) return FALSE;
     switch (msg) {
-    case WM_INITDIALOG: {
-        cp = reinterpret_cast<CamPoint*>(lParam);
-        SetEditedPoint(hWnd, cp);
-        CheckDlgButton(hWnd, IDC_CAMPOINT_SHOW_TRIPOD, cp->showAxisTripod ? BST_CHECKED : BST_UNCHECKED);
-        ISpinnerControl* spin = GetISpinner(GetDlgItem(hWnd, IDC_CAMPOINT_AXIS_SPIN));
-        // Values from a file outside the range are shown unchanged.
-        spin->SetLimits(AXIS_LENGTH_MIN, AXIS_LENGTH_MAX, FALSE);
-        spin->SetScale(AXIS_LENGTH_SCALE);
-        spin->SetValue(cp->axisLength, FALSE);
-        spin->LinkToEdit(GetDlgItem(hWnd, IDC_CAMPOINT_AXIS_EDIT), EDITTYPE_FLOAT);
-        ReleaseISpinner(spin);
-        return FALSE;
-    }
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDC_CAMPOINT_SHOW_TRIPOD) {
-            cp->showAxisTripod = IsDlgButtonChecked(hWnd, IDC_CAMPOINT_SHOW_TRIPOD) == BST_CHECKED ? 1 : 0;
-            cp->NotifyParameterChange();
+        case WM_INITDIALOG: {
+            cp = reinterpret_cast<CamPoint*>(lParam);
+            SetEditedPoint(hWnd, cp);
+            CheckDlgButton(hWnd, IDC_CAMPOINT_SHOW_TRIPOD, cp->showAxisTripod ? BST_CHECKED : BST_UNCHECKED);
+            ISpinnerControl* spin = GetISpinner(GetDlgItem(hWnd, IDC_CAMPOINT_AXIS_SPIN));
+            // Values from a file outside the range are shown unchanged.
+            spin->SetLimits(AXIS_LENGTH_MIN, AXIS_LENGTH_MAX, FALSE);
+            spin->SetScale(AXIS_LENGTH_SCALE);
+            spin->SetValue(cp->axisLength, FALSE);
+            spin->LinkToEdit(GetDlgItem(hWnd, IDC_CAMPOINT_AXIS_EDIT), EDITTYPE_FLOAT);
+            ReleaseISpinner(spin);
+            return FALSE;
         }
-        return TRUE;
-    case CC_SPINNER_CHANGE: {
-        auto* spin = reinterpret_cast<ISpinnerControl*>(lParam);
-        cp->axisLength = spin->GetFVal();
-        cp->NotifyParameterChange();
-        return TRUE;
-    }
-    default:
-        return FALSE;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDC_CAMPOINT_SHOW_TRIPOD) {
+                cp->showAxisTripod = IsDlgButtonChecked(hWnd, IDC_CAMPOINT_SHOW_TRIPOD) == BST_CHECKED ? 1 : 0;
+                cp->NotifyParameterChange();
+            }
+            return TRUE;
+        case CC_SPINNER_CHANGE: {
+            auto* spin = reinterpret_cast<ISpinnerControl*>(lParam);
+            cp->axisLength = spin->GetFVal();
+            cp->NotifyParameterChange();
+            return TRUE;
+        }
+        default:
+            return FALSE;
     }
 }

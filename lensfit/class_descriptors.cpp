@@ -17,13 +17,22 @@ public:
         (void)loading;
         return static_cast<UtilityObj*>(&theLensfitUtility);
     }
-    int BeginCreate(Interface* i) override { (void)i; return 0; }
-    int EndCreate(Interface* i) override { (void)i; return 0; }
+    int BeginCreate(Interface* i) override {
+        (void)i;
+        return 0;
+    }
+    int EndCreate(Interface* i) override {
+        (void)i;
+        return 0;
+    }
     const char* ClassName() override { return LoadTextInto(className, IDS_LENSFIT); }
     SClass_ID SuperClassID() override { return UTILITY_CLASS_ID; }
     Class_ID ClassID() override { return Class_ID(0x66387046, 0x225851E2); }
     const char* Category() override { return ""; }
-    BOOL OkToCreate(Interface* i) override { (void)i; return 1; }
+    BOOL OkToCreate(Interface* i) override {
+        (void)i;
+        return 1;
+    }
     BOOL HasClassParams() override { return 0; }
     void EditClassParams(HWND hParent) override { (void)hParent; }
     void ResetClassParams(BOOL fileReset) override {
@@ -47,21 +56,36 @@ public:
         (void)loading;
         return static_cast<Object*>(new CamPoint);
     }
-    int BeginCreate(Interface* i) override { (void)i; return 0; }
-    int EndCreate(Interface* i) override { (void)i; return 0; }
+    int BeginCreate(Interface* i) override {
+        (void)i;
+        return 0;
+    }
+    int EndCreate(Interface* i) override {
+        (void)i;
+        return 0;
+    }
     const char* ClassName() override { return LoadTextInto(className, IDS_CAMPOINT_CLASS); }
     SClass_ID SuperClassID() override { return HELPER_CLASS_ID; }
     Class_ID ClassID() override { return CAMPOINT_CLASS_ID; }
     const char* Category() override { return LoadTextInto(category, IDS_CAMPOINT_CATEGORY); }
-    BOOL OkToCreate(Interface* i) override { (void)i; return 1; }
+    BOOL OkToCreate(Interface* i) override {
+        (void)i;
+        return 1;
+    }
     BOOL HasClassParams() override { return 0; }
     void EditClassParams(HWND hParent) override { (void)hParent; }
     void ResetClassParams(BOOL fileReset) override {
         if (fileReset) CamPoint::ResetClassDefaults();
     }
     int NeedsToSave() override { return 0; }
-    IOResult Save(ISave* isave) override { (void)isave; return IO_OK; }
-    IOResult Load(ILoad* iload) override { (void)iload; return IO_OK; }
+    IOResult Save(ISave* isave) override {
+        (void)isave;
+        return IO_OK;
+    }
+    IOResult Load(ILoad* iload) override {
+        (void)iload;
+        return IO_OK;
+    }
 
 private:
     char className[LENSFIT_TEXT_SIZE] = {};

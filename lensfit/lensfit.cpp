@@ -56,9 +56,12 @@ int LibNumberClasses() { return 2; }
 
 ClassDesc* LibClassDesc(int i) {
     switch (i) {
-    case 0: return GetLensfitUtilityDesc();
-    case 1: return GetCamPointDesc();
-    default: return nullptr;
+        case 0:
+            return GetLensfitUtilityDesc();
+        case 1:
+            return GetCamPointDesc();
+        default:
+            return nullptr;
     }
 }
 

@@ -17,7 +17,7 @@
 #include "lensfit/solver/solver_camera.h"
 
 // Bits of optionFlags.
-constexpr uint32_t OPTION_FREEZE_FOV = 0x1;  // the focal term stays fixed in the solve
+constexpr uint32_t OPTION_FREEZE_FOV = 0x1;    // the focal term stays fixed in the solve
 constexpr uint32_t OPTION_SHOW_MARKERS = 0x2;  // draw the screen-position overlay
 
 // Parts of the panel; a clear bit in panelValid means the part is rebuilt at

@@ -27,8 +27,10 @@ void CommitIterations(LensfitUtility& u) {
 void ToggleFreezeFov(LensfitUtility& u, HWND hWnd) {
     theHold.Begin();
     theHold.Put(new SettingsRestore(u));
-    if (IsDlgButtonChecked(hWnd, IDC_FREEZE_FOV)) u.optionFlags |= OPTION_FREEZE_FOV;
-    else u.optionFlags &= ~OPTION_FREEZE_FOV;
+    if (IsDlgButtonChecked(hWnd, IDC_FREEZE_FOV))
+        u.optionFlags |= OPTION_FREEZE_FOV;
+    else
+        u.optionFlags &= ~OPTION_FREEZE_FOV;
     theHold.Accept(LoadText(IDS_PARAMETER_CHANGE));
     SetSaveRequired(1);
 }
@@ -38,41 +40,42 @@ void ToggleFreezeFov(LensfitUtility& u, HWND hWnd) {
 INT_PTR CALLBACK MainRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     LensfitUtility& u = theLensfitUtility;
     switch (msg) {
-    case CC_SPINNER_BUTTONUP:
-    case CC_SPINNER_CHANGE:
-        if (LOWORD(wParam) != IDC_ITERATIONS_SPIN) return 0;
-        if ((msg == CC_SPINNER_BUTTONUP && HIWORD(wParam) != 0) || (msg == CC_SPINNER_CHANGE && HIWORD(wParam) == 0))
-            CommitIterations(u);
-        return 1;
-    case WM_INITDIALOG:
-        SetDlgItemTextA(hWnd, IDC_CAMERA_ERROR, LoadText(IDS_NO_VALUE));
-        return 1;
-    case WM_PAINT:
-        u.RefreshPanel(PANEL_ERROR | PANEL_SETTINGS);
-        return 0;
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDC_CLOSE:
-            if (u.utilityPanel) u.utilityPanel->CloseUtility();
+        case CC_SPINNER_BUTTONUP:
+        case CC_SPINNER_CHANGE:
+            if (LOWORD(wParam) != IDC_ITERATIONS_SPIN) return 0;
+            if ((msg == CC_SPINNER_BUTTONUP && HIWORD(wParam) != 0) ||
+                (msg == CC_SPINNER_CHANGE && HIWORD(wParam) == 0))
+                CommitIterations(u);
             return 1;
-        case IDC_CREATE_CAMERA:
-            u.CreateCameraCommand();
+        case WM_INITDIALOG:
+            SetDlgItemTextA(hWnd, IDC_CAMERA_ERROR, LoadText(IDS_NO_VALUE));
             return 1;
-        case IDC_MODIFY_CAMERA:
-            u.ModifyCameraCommand();
-            return 1;
-        case IDC_FREEZE_FOV:
-            if (HIWORD(wParam) == BN_CLICKED) ToggleFreezeFov(u, hWnd);
+        case WM_PAINT:
+            u.RefreshPanel(PANEL_ERROR | PANEL_SETTINGS);
+            return 0;
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case IDC_CLOSE:
+                    if (u.utilityPanel) u.utilityPanel->CloseUtility();
+                    return 1;
+                case IDC_CREATE_CAMERA:
+                    u.CreateCameraCommand();
+                    return 1;
+                case IDC_MODIFY_CAMERA:
+                    u.ModifyCameraCommand();
+                    return 1;
+                case IDC_FREEZE_FOV:
+                    if (HIWORD(wParam) == BN_CLICKED) ToggleFreezeFov(u, hWnd);
+                    return 1;
+                default:
+                    return 0;
+            }
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+            if (u.hostInterface) u.hostInterface->RollupMouseMessage(hWnd, msg, wParam, lParam);
             return 1;
         default:
             return 0;
-        }
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-        if (u.hostInterface) u.hostInterface->RollupMouseMessage(hWnd, msg, wParam, lParam);
-        return 1;
-    default:
-        return 0;
     }
 }

@@ -11,8 +11,10 @@ namespace {
 void CommitCoordinate(LensfitUtility& u, bool xAxis, int value) {
     theHold.Begin();
     auto* rec = new PointStateRestore(u);
-    if (xAxis) u.SetX(value);
-    else u.SetY(value);
+    if (xAxis)
+        u.SetX(value);
+    else
+        u.SetY(value);
     const ControlPoint* p = u.CurrentPoint();
     if (p && (xAxis ? p->screenX == rec->screenX : p->screenY == rec->screenY)) {
         theHold.Cancel();
@@ -30,8 +32,10 @@ void SpinnerMessage(LensfitUtility& u, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!spin) return;
     bool dragging = HIWORD(wParam) != 0;
     if (msg == CC_SPINNER_CHANGE && dragging) {
-        if (xAxis) u.PreviewX(spin->GetIVal());
-        else u.PreviewY(spin->GetIVal());
+        if (xAxis)
+            u.PreviewX(spin->GetIVal());
+        else
+            u.PreviewY(spin->GetIVal());
     } else if ((msg == CC_SPINNER_BUTTONUP && dragging) || (msg == CC_SPINNER_CHANGE && !dragging)) {
         CommitCoordinate(u, xAxis, spin->GetIVal());
     }
@@ -49,8 +53,10 @@ void UsePointClicked(LensfitUtility& u, HWND hWnd) {
 
 void AssignClicked(LensfitUtility& u) {
     if (!u.hostInterface || u.currentIndex <= -1 || !u.assignButton) return;
-    if (u.assignButton->IsChecked()) u.hostInterface->PushCommandMode(&theAssignPositionMode);
-    else u.hostInterface->PopCommandMode();
+    if (u.assignButton->IsChecked())
+        u.hostInterface->PushCommandMode(&theAssignPositionMode);
+    else
+        u.hostInterface->PopCommandMode();
 }
 
 void ListSelectionChanged(LensfitUtility& u, HWND hWnd) {
@@ -71,34 +77,34 @@ void ListSelectionChanged(LensfitUtility& u, HWND hWnd) {
 INT_PTR CALLBACK PointRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     LensfitUtility& u = theLensfitUtility;
     switch (msg) {
-    case CC_SPINNER_CHANGE:
-    case CC_SPINNER_BUTTONUP:
-        if (LOWORD(wParam) != IDC_X_SPIN && LOWORD(wParam) != IDC_Y_SPIN) return 0;
-        SpinnerMessage(u, msg, wParam, lParam);
-        return 1;
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDC_USE_POINT:
-            if (HIWORD(wParam) == BN_CLICKED) UsePointClicked(u, hWnd);
+        case CC_SPINNER_CHANGE:
+        case CC_SPINNER_BUTTONUP:
+            if (LOWORD(wParam) != IDC_X_SPIN && LOWORD(wParam) != IDC_Y_SPIN) return 0;
+            SpinnerMessage(u, msg, wParam, lParam);
             return 1;
-        case IDC_ASSIGN_POSITION:
-            AssignClicked(u);
-            return 1;
-        case IDC_POINT_LIST:
-            if (HIWORD(wParam) == LBN_SELCHANGE) ListSelectionChanged(u, hWnd);
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case IDC_USE_POINT:
+                    if (HIWORD(wParam) == BN_CLICKED) UsePointClicked(u, hWnd);
+                    return 1;
+                case IDC_ASSIGN_POSITION:
+                    AssignClicked(u);
+                    return 1;
+                case IDC_POINT_LIST:
+                    if (HIWORD(wParam) == LBN_SELCHANGE) ListSelectionChanged(u, hWnd);
+                    return 1;
+                default:
+                    return 0;
+            }
+        case WM_PAINT:
+            u.RefreshPanel(PANEL_LIST | PANEL_POINT | PANEL_POSITION);
+            return 0;
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+            if (u.hostInterface) u.hostInterface->RollupMouseMessage(hWnd, msg, wParam, lParam);
             return 1;
         default:
             return 0;
-        }
-    case WM_PAINT:
-        u.RefreshPanel(PANEL_LIST | PANEL_POINT | PANEL_POSITION);
-        return 0;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-        if (u.hostInterface) u.hostInterface->RollupMouseMessage(hWnd, msg, wParam, lParam);
-        return 1;
-    default:
-        return 0;
     }
 }

@@ -80,8 +80,10 @@ int LensfitUtility::InsertNodeSlot(uint32_t id) {
     int i = 0;
     while (i < n && ReadPointId(pointNodes[i]) <= id) ++i;
     INode* empty = nullptr;
-    if (i == n) pointNodes.Append(1, &empty, 4);
-    else pointNodes.Insert(i, 1, &empty);
+    if (i == n)
+        pointNodes.Append(1, &empty, 4);
+    else
+        pointNodes.Insert(i, 1, &empty);
     return i;
 }
 
@@ -117,8 +119,10 @@ int LensfitUtility::FindOrAddPoint(uint32_t id) {
     if (p < points.Count() && points[p] && IdOf(points[p]) == id) return p;
     ControlPoint* entry = NewEntry(id);
     if (p < points.Count()) {
-        if (!points[p]) points[p] = entry;
-        else points.Insert(p, 1, &entry);
+        if (!points[p])
+            points[p] = entry;
+        else
+            points.Insert(p, 1, &entry);
     } else {
         points.Append(1, &entry);
     }

@@ -15,27 +15,27 @@ RefResult LensfitUtility::NotifyRefChanged(Interval, RefTargetHandle hTarget, Pa
     if (i < 0) return REF_SUCCEED;
 
     switch (message) {
-    case REFMSG_TARGET_DELETED:
-        if (theHold.Holding()) theHold.Put(new DeletePointRestore(*this, i));
-        RemovePoint(i);
-        if (i == currentIndex) {
-            if (i == pointNodes.Count()) --currentIndex;
-            MarkStale(PANEL_POINT | PANEL_POSITION);
-        } else if (i < currentIndex) {
-            // The same number now names the following point, whose fields
-            // must be shown.
-            MarkStale(PANEL_POINT | PANEL_POSITION);
-        }
-        MarkStale(PANEL_LIST);
-        break;
-    case REFMSG_CHANGE:
-        if (i == currentIndex) MarkStale(PANEL_POSITION);
-        break;
-    case REFMSG_NODE_NAMECHANGE:
-        MarkStale(PANEL_LIST);
-        break;
-    default:
-        break;
+        case REFMSG_TARGET_DELETED:
+            if (theHold.Holding()) theHold.Put(new DeletePointRestore(*this, i));
+            RemovePoint(i);
+            if (i == currentIndex) {
+                if (i == pointNodes.Count()) --currentIndex;
+                MarkStale(PANEL_POINT | PANEL_POSITION);
+            } else if (i < currentIndex) {
+                // The same number now names the following point, whose fields
+                // must be shown.
+                MarkStale(PANEL_POINT | PANEL_POSITION);
+            }
+            MarkStale(PANEL_LIST);
+            break;
+        case REFMSG_CHANGE:
+            if (i == currentIndex) MarkStale(PANEL_POSITION);
+            break;
+        case REFMSG_NODE_NAMECHANGE:
+            MarkStale(PANEL_LIST);
+            break;
+        default:
+            break;
     }
     return REF_SUCCEED;
 }

@@ -40,8 +40,8 @@ void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
     std::string mainTitle = TextOrEmpty(LoadText(IDS_LENSFIT));
     mainRollup = ip->AddRollupPage(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_MAIN_ROLLUP), MainRollupProc,
                                    mainTitle.c_str(), 0, 0);
-    iterationsSpinner =
-        SetupIntSpinner(mainRollup, IDC_ITERATIONS_SPIN, IDC_ITERATIONS_EDIT, ITERATIONS_MIN, ITERATIONS_MAX, iterations);
+    iterationsSpinner = SetupIntSpinner(mainRollup, IDC_ITERATIONS_SPIN, IDC_ITERATIONS_EDIT, ITERATIONS_MIN,
+                                        ITERATIONS_MAX, iterations);
 
     panelValid = 0;
     RefreshPanel(PANEL_ALL);

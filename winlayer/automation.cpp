@@ -33,9 +33,7 @@ bool IsCheckBox(HWND hwnd) {
 
 bool IsListBox(HWND hwnd) { return LowerCase(ClassOf(hwnd)) == "listbox"; }
 
-std::string Name(HWND hwnd) {
-    return ClassOf(hwnd) + " " + std::to_string(GetDlgCtrlID(hwnd));
-}
+std::string Name(HWND hwnd) { return ClassOf(hwnd) + " " + std::to_string(GetDlgCtrlID(hwnd)); }
 
 WinStatus Usable(HWND control) {
     if (!IsWindow(control)) return WinStatus::Error("no such window");
@@ -169,18 +167,27 @@ WinStatus ControlProperty(HWND control, const std::string& property, std::vector
     lines.clear();
     if (!IsWindow(control)) return WinStatus::Error("no such window");
     std::string p = LowerCase(property);
-    if (p == "text") lines.push_back(TextOf(control));
-    else if (p == "enabled") lines.push_back(IsWindowEnabled(control) ? "1" : "0");
-    else if (p == "visible") lines.push_back(IsWindowVisible(control) ? "1" : "0");
-    else if (p == "checked") lines.push_back(SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0");
-    else if (p == "class") lines.push_back(ClassOf(control));
-    else if (p == "id") lines.push_back(std::to_string(GetDlgCtrlID(control)));
-    else if (p == "rect") lines.push_back(RectText(control));
+    if (p == "text")
+        lines.push_back(TextOf(control));
+    else if (p == "enabled")
+        lines.push_back(IsWindowEnabled(control) ? "1" : "0");
+    else if (p == "visible")
+        lines.push_back(IsWindowVisible(control) ? "1" : "0");
+    else if (p == "checked")
+        lines.push_back(SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0");
+    else if (p == "class")
+        lines.push_back(ClassOf(control));
+    else if (p == "id")
+        lines.push_back(std::to_string(GetDlgCtrlID(control)));
+    else if (p == "rect")
+        lines.push_back(RectText(control));
     else if (p == "count" || p == "rows" || p == "selection") {
         if (!IsListBox(control)) return WinStatus::Error(Name(control) + " is not a list box");
         LRESULT count = SendMessageA(control, LB_GETCOUNT, 0, 0);
-        if (p == "count") lines.push_back(std::to_string(count));
-        else if (p == "selection") lines.push_back(std::to_string(SendMessageA(control, LB_GETCURSEL, 0, 0)));
+        if (p == "count")
+            lines.push_back(std::to_string(count));
+        else if (p == "selection")
+            lines.push_back(std::to_string(SendMessageA(control, LB_GETCURSEL, 0, 0)));
         else
             for (LRESULT i = 0; i < count; ++i) {
                 std::string row(static_cast<size_t>(SendMessageA(control, LB_GETTEXTLEN, i, 0)) + 1, '\0');
@@ -202,8 +209,9 @@ std::vector<std::string> DescribeWindowTree(HWND window) {
 }
 
 namespace {
-const std::pair<int, const char*> kAnswers[] = {{IDOK, "ok"},       {IDCANCEL, "cancel"}, {IDYES, "yes"}, {IDNO, "no"},
-                                                {IDABORT, "abort"}, {IDRETRY, "retry"},   {IDIGNORE, "ignore"}};
+const std::pair<int, const char*> kAnswers[] = {{IDOK, "ok"},        {IDCANCEL, "cancel"}, {IDYES, "yes"},
+                                                {IDNO, "no"},        {IDABORT, "abort"},   {IDRETRY, "retry"},
+                                                {IDIGNORE, "ignore"}};
 }
 
 int MessageBoxAnswerFromName(const std::string& name) {
@@ -220,15 +228,25 @@ const char* MessageBoxAnswerName(int answer) {
 }
 
 std::string MessageBoxStyleName(UINT style) {
-    static const char* types[] = {"MB_OK", "MB_OKCANCEL", "MB_ABORTRETRYIGNORE", "MB_YESNOCANCEL", "MB_YESNO", "MB_RETRYCANCEL"};
+    static const char* types[] = {"MB_OK",          "MB_OKCANCEL", "MB_ABORTRETRYIGNORE",
+                                  "MB_YESNOCANCEL", "MB_YESNO",    "MB_RETRYCANCEL"};
     UINT type = style & MB_TYPEMASK;
     std::string out = type <= 5 ? types[type] : "MB_TYPE" + std::to_string(type);
     switch (style & 0xF0) {
-    case MB_ICONHAND: out += "|MB_ICONHAND"; break;
-    case MB_ICONQUESTION: out += "|MB_ICONQUESTION"; break;
-    case MB_ICONEXCLAMATION: out += "|MB_ICONEXCLAMATION"; break;
-    case MB_ICONASTERISK: out += "|MB_ICONASTERISK"; break;
-    default: break;
+        case MB_ICONHAND:
+            out += "|MB_ICONHAND";
+            break;
+        case MB_ICONQUESTION:
+            out += "|MB_ICONQUESTION";
+            break;
+        case MB_ICONEXCLAMATION:
+            out += "|MB_ICONEXCLAMATION";
+            break;
+        case MB_ICONASTERISK:
+            out += "|MB_ICONASTERISK";
+            break;
+        default:
+            break;
     }
     if ((style & MB_DEFMASK) == MB_DEFBUTTON2) out += "|MB_DEFBUTTON2";
     if ((style & MB_DEFMASK) == MB_DEFBUTTON3) out += "|MB_DEFBUTTON3";
@@ -236,7 +254,8 @@ std::string MessageBoxStyleName(UINT style) {
 }
 
 std::string DescribeMessageBox(const MessageBoxRecord& box) {
-    return box.caption + " | " + box.text + " | " + MessageBoxStyleName(box.style) + " | " + MessageBoxAnswerName(box.answer);
+    return box.caption + " | " + box.text + " | " + MessageBoxStyleName(box.style) + " | " +
+           MessageBoxAnswerName(box.answer);
 }
 
 namespace {
@@ -252,7 +271,8 @@ WinStatus ExpectMessageBox(const std::string& text, const std::string* caption) 
         return WinStatus::Error("expected a message box \"" + text + "\" but none was shown");
     const MessageBoxRecord& box = shown[expectedCount];
     if (box.text != text || (caption && box.caption != *caption))
-        return WinStatus::Error("expected a message box \"" + text + "\"" + (caption ? " captioned \"" + *caption + "\"" : "") +
+        return WinStatus::Error("expected a message box \"" + text + "\"" +
+                                (caption ? " captioned \"" + *caption + "\"" : "") +
                                 " but the next one shown was: " + DescribeMessageBox(box));
     ++expectedCount;
     return WinStatus::Ok();

@@ -198,7 +198,9 @@ void Canvas::Text(const RECT& r, const std::string& raw, COLORREF colour, TextAl
     Push(0, 0, r);
     for (const std::string& line : lines) {
         int w = TextWidth(line, pixelSize);
-        int x = align == TextAlign::Left ? r.left : align == TextAlign::Right ? r.right - w : r.left + (r.right - r.left - w) / 2;
+        int x = align == TextAlign::Left    ? r.left
+                : align == TextAlign::Right ? r.right - w
+                                            : r.left + (r.right - r.left - w) / 2;
         Font& font = TheFont();
         std::lock_guard lock(font.mutex);
         FT_Face face = FaceLocked(font, pixelSize);
@@ -211,8 +213,8 @@ void Canvas::Text(const RECT& r, const std::string& raw, COLORREF colour, TextAl
             for (unsigned row = 0; row < g->bitmap.rows; ++row)
                 for (unsigned col = 0; col < g->bitmap.width; ++col) {
                     int alpha = g->bitmap.buffer[row * g->bitmap.pitch + col];
-                    Blend(f.ox + x + g->bitmap_left + static_cast<int>(col), f.oy + baseline - g->bitmap_top + static_cast<int>(row),
-                          colour, alpha);
+                    Blend(f.ox + x + g->bitmap_left + static_cast<int>(col),
+                          f.oy + baseline - g->bitmap_top + static_cast<int>(row), colour, alpha);
                 }
             x += static_cast<int>(g->advance.x >> 6);
         }

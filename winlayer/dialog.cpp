@@ -59,21 +59,21 @@ LRESULT CALLBACK DialogWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
         }
     }
     switch (msg) {
-    case WM_INITDIALOG:
-        return TRUE;
-    case WM_CLOSE:
-        SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
-        return 0;
-    default:
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        case WM_INITDIALOG:
+            return TRUE;
+        case WM_CLOSE:
+            SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
+            return 0;
+        default:
+            return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }
 
 }  // namespace winlayer
 
-HWND CreateDialogIndirectParamA(HINSTANCE instance, const DialogTemplate* tmpl, HWND parent,
-                                DLGPROC proc, LPARAM param) {
+HWND CreateDialogIndirectParamA(HINSTANCE instance, const DialogTemplate* tmpl, HWND parent, DLGPROC proc,
+                                LPARAM param) {
     if (!tmpl) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
@@ -99,9 +99,9 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, const DialogTemplate* tmpl, 
     HWND firstTabStop = nullptr;
     for (int i = 0; i < tmpl->controlCount; ++i) {
         const DialogControlTemplate& c = tmpl->controls[i];
-        HWND control = CreateWindowExA(c.exStyle, c.className, c.text, c.style | WS_CHILD, px(c.x), py(c.y),
-                                       px(c.cx), py(c.cy), dialog,
-                                       reinterpret_cast<HMENU>(static_cast<intptr_t>(c.id)), instance, nullptr);
+        HWND control =
+            CreateWindowExA(c.exStyle, c.className, c.text, c.style | WS_CHILD, px(c.x), py(c.y), px(c.cx), py(c.cy),
+                            dialog, reinterpret_cast<HMENU>(static_cast<intptr_t>(c.id)), instance, nullptr);
         if (!control && !(tmpl->style & DS_NOFAILCREATE)) {
             DWORD error = GetLastError();
             DestroyWindow(dialog);

@@ -15,12 +15,10 @@
 // Modeless. The template is named by number (MAKEINTRESOURCE) in the module
 // of the instance handle. Answers null when there is no such template or a
 // control's class is not registered.
-HWND CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND parent, DLGPROC proc,
-                        LPARAM param);
-HWND CreateDialogIndirectParamA(HINSTANCE instance, const DialogTemplate* tmpl, HWND parent,
-                                DLGPROC proc, LPARAM param);
-inline HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND parent, DLGPROC proc,
-                              LPARAM param) {
+HWND CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND parent, DLGPROC proc, LPARAM param);
+HWND CreateDialogIndirectParamA(HINSTANCE instance, const DialogTemplate* tmpl, HWND parent, DLGPROC proc,
+                                LPARAM param);
+inline HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND parent, DLGPROC proc, LPARAM param) {
     return CreateDialogParamA(instance, templateName, parent, proc, param);
 }
 
@@ -28,10 +26,8 @@ inline HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND pare
 // message loop until EndDialog; answers the value given to EndDialog, or -1
 // when the dialog could not be made.
 INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param);
-INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, const DialogTemplate* tmpl, HWND owner,
-                                DLGPROC proc, LPARAM param);
-inline INT_PTR DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
-                              LPARAM param) {
+INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, const DialogTemplate* tmpl, HWND owner, DLGPROC proc, LPARAM param);
+inline INT_PTR DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param) {
     return DialogBoxParamA(instance, templateName, owner, proc, param);
 }
 BOOL EndDialog(HWND dialog, INT_PTR result);

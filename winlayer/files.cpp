@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -16,7 +17,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <strings.h>
 #include <vector>
 
 namespace {
@@ -95,10 +95,18 @@ bool FillNext(Search& s, WIN32_FIND_DATAA* data) {
 
 void SetErrorFromErrno() {
     switch (errno) {
-    case ENOENT: SetLastError(ERROR_PATH_NOT_FOUND); break;
-    case EEXIST: SetLastError(ERROR_ALREADY_EXISTS); break;
-    case ENOTEMPTY: SetLastError(ERROR_DIR_NOT_EMPTY); break;
-    default: SetLastError(ERROR_ACCESS_DENIED); break;
+        case ENOENT:
+            SetLastError(ERROR_PATH_NOT_FOUND);
+            break;
+        case EEXIST:
+            SetLastError(ERROR_ALREADY_EXISTS);
+            break;
+        case ENOTEMPTY:
+            SetLastError(ERROR_DIR_NOT_EMPTY);
+            break;
+        default:
+            SetLastError(ERROR_ACCESS_DENIED);
+            break;
     }
 }
 
@@ -261,6 +269,8 @@ int WinStat(const char* path, WinStatInfo* info) {
     struct stat st;
     std::string p = ToLinuxPath(path);
     if (p.empty() || ::stat(p.c_str(), &st) != 0) return -1;
-    if (info) *info = WinStatInfo{S_ISDIR(st.st_mode), static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtime)};
+    if (info)
+        *info =
+            WinStatInfo{S_ISDIR(st.st_mode), static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtime)};
     return 0;
 }

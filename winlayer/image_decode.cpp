@@ -59,7 +59,9 @@ std::string DecodeBmp(const unsigned char* bytes, size_t size, DecodedImage& out
                 const unsigned char* p = row + x * (bits / 8);
                 argb = 0xFF000000u | (p[2] << 16) | (p[1] << 8) | p[0];
             } else {
-                int index = bits == 8 ? row[x] : bits == 4 ? (row[x / 2] >> ((1 - x % 2) * 4)) & 15 : (row[x / 8] >> (7 - x % 8)) & 1;
+                int index = bits == 8   ? row[x]
+                            : bits == 4 ? (row[x / 2] >> ((1 - x % 2) * 4)) & 15
+                                        : (row[x / 8] >> (7 - x % 8)) & 1;
                 if (static_cast<uint32_t>(index) >= colours) index = 0;
                 const unsigned char* p = palette + index * 4;
                 argb = 0xFF000000u | (p[2] << 16) | (p[1] << 8) | p[0];

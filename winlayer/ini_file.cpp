@@ -135,9 +135,12 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     std::string bytes;
     ReadAll(path, bytes);
     IniDocument doc = IniDocument::Parse(bytes);
-    if (!key) doc.EmptySection(section);
-    else if (!value) doc.DeleteKey(section, key);
-    else doc.Set(section, key, value);
+    if (!key)
+        doc.EmptySection(section);
+    else if (!value)
+        doc.DeleteKey(section, key);
+    else
+        doc.Set(section, key, value);
     if (!WriteAtomically(path, doc.Serialize())) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;

@@ -1,7 +1,7 @@
 // The message queues: sending, posting, retrieving and dispatching.
+#include "winlayer/message_queue.h"
 #include "winlayer/detail/state.h"
 #include "winlayer/errors.h"
-#include "winlayer/message_queue.h"
 #include "winlayer/threads.h"
 
 using namespace winlayer;
@@ -15,8 +15,8 @@ bool InRange(UINT msg, UINT filterMin, UINT filterMax) {
 
 // Under the lock: takes the next message for the thread of q, serving sent
 // messages first.
-bool RetrieveLocked(State& s, std::unique_lock<std::mutex>& lock, ThreadQueue& q, MSG* out,
-                    HWND filter, UINT filterMin, UINT filterMax, bool remove) {
+bool RetrieveLocked(State& s, std::unique_lock<std::mutex>& lock, ThreadQueue& q, MSG* out, HWND filter, UINT filterMin,
+                    UINT filterMax, bool remove) {
     ServeSentLocked(s, lock, q);
     for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
         if ((filter && it->hwnd != filter) || !InRange(it->message, filterMin, filterMax)) continue;
@@ -165,9 +165,7 @@ BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
     State& s = GlobalState();
     std::unique_lock lock(s.mutex);
     auto q = CurrentQueueLocked(s);
-    return RetrieveLocked(s, lock, *q, msg, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0)
-               ? TRUE
-               : FALSE;
+    return RetrieveLocked(s, lock, *q, msg, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 
 BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {

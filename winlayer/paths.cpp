@@ -91,8 +91,10 @@ void SetDriveFolder(char drive, const std::string& folder) {
     std::unique_lock<std::mutex> lock;
     PathMap& m = Loaded(lock);
     char d = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
-    if (folder.empty()) m.drives.erase(d);
-    else m.drives[d] = WithoutTrailingSlash(folder);
+    if (folder.empty())
+        m.drives.erase(d);
+    else
+        m.drives[d] = WithoutTrailingSlash(folder);
 }
 
 std::string DriveFolder(char drive) {

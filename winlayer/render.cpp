@@ -100,16 +100,22 @@ void DrawButton(const Snapshot& w, Canvas& c, const RECT& b) {
             for (int y = 0; y < size; ++y)
                 for (int x = 0; x < size; ++x) {
                     int dx = 2 * x - 12, dy = 2 * y - 12, d = dx * dx + dy * dy;
-                    if (d <= 144 && d > 100) c.SetPixel(box.left + x, box.top + y, edge);
-                    else if (d <= 100) c.SetPixel(box.left + x, box.top + y, w.checkState ? (d <= 25 ? edge : RGB(255, 255, 255)) : RGB(255, 255, 255));
+                    if (d <= 144 && d > 100)
+                        c.SetPixel(box.left + x, box.top + y, edge);
+                    else if (d <= 100)
+                        c.SetPixel(box.left + x, box.top + y,
+                                   w.checkState ? (d <= 25 ? edge : RGB(255, 255, 255)) : RGB(255, 255, 255));
                 }
         } else {
             c.FillRect(box, Enabled(w) ? RGB(255, 255, 255) : kFace);
             c.FrameRect(box, edge);
-            if (w.checkState == BST_CHECKED) DrawCheckMark(c, box.left, box.top, edge);
-            else if (w.checkState == BST_INDETERMINATE) c.FillRect(RECT{box.left + 3, box.top + 3, box.right - 3, box.bottom - 3}, edge);
+            if (w.checkState == BST_CHECKED)
+                DrawCheckMark(c, box.left, box.top, edge);
+            else if (w.checkState == BST_INDETERMINATE)
+                c.FillRect(RECT{box.left + 3, box.top + 3, box.right - 3, box.bottom - 3}, edge);
         }
-        c.Text(RECT{b.left + size + 4, b.top, b.right, b.bottom}, w.text, text, TextAlign::Left, true, wrap, w.textSize);
+        c.Text(RECT{b.left + size + 4, b.top, b.right, b.bottom}, w.text, text, TextAlign::Left, true, wrap,
+               w.textSize);
         return;
     }
     // Push buttons (and push-like check boxes, pressed while checked).
@@ -126,16 +132,33 @@ void DrawButton(const Snapshot& w, Canvas& c, const RECT& b) {
 void DrawStatic(const Snapshot& w, Canvas& c, const RECT& b) {
     DWORD type = w.style & SS_TYPEMASK;
     switch (type) {
-    case SS_BLACKRECT: c.FillRect(b, RGB(0, 0, 0)); return;
-    case SS_GRAYRECT: c.FillRect(b, RGB(128, 128, 128)); return;
-    case SS_WHITERECT: c.FillRect(b, RGB(255, 255, 255)); return;
-    case SS_BLACKFRAME: c.FrameRect(b, RGB(0, 0, 0)); return;
-    case SS_GRAYFRAME:
-    case SS_ETCHEDFRAME: c.FrameRect(b, RGB(160, 160, 160)); return;
-    case SS_WHITEFRAME: c.FrameRect(b, RGB(255, 255, 255)); return;
-    case SS_ETCHEDHORZ: c.FillRect(RECT{b.left, b.top, b.right, b.top + 1}, RGB(160, 160, 160)); return;
-    case SS_ETCHEDVERT: c.FillRect(RECT{b.left, b.top, b.left + 1, b.bottom}, RGB(160, 160, 160)); return;
-    default: break;
+        case SS_BLACKRECT:
+            c.FillRect(b, RGB(0, 0, 0));
+            return;
+        case SS_GRAYRECT:
+            c.FillRect(b, RGB(128, 128, 128));
+            return;
+        case SS_WHITERECT:
+            c.FillRect(b, RGB(255, 255, 255));
+            return;
+        case SS_BLACKFRAME:
+            c.FrameRect(b, RGB(0, 0, 0));
+            return;
+        case SS_GRAYFRAME:
+        case SS_ETCHEDFRAME:
+            c.FrameRect(b, RGB(160, 160, 160));
+            return;
+        case SS_WHITEFRAME:
+            c.FrameRect(b, RGB(255, 255, 255));
+            return;
+        case SS_ETCHEDHORZ:
+            c.FillRect(RECT{b.left, b.top, b.right, b.top + 1}, RGB(160, 160, 160));
+            return;
+        case SS_ETCHEDVERT:
+            c.FillRect(RECT{b.left, b.top, b.left + 1, b.bottom}, RGB(160, 160, 160));
+            return;
+        default:
+            break;
     }
     TextAlign align = type == SS_RIGHT ? TextAlign::Right : type == SS_CENTER ? TextAlign::Center : TextAlign::Left;
     bool wrap = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
@@ -151,7 +174,9 @@ void DrawEdit(const Snapshot& w, Canvas& c, const RECT& b) {
     std::string text = w.text;
     if (w.style & ES_PASSWORD) text.assign(text.size(), '*');
     c.Text(RECT{b.left + 3, b.top + 1, b.right - 3, b.bottom - 1}, text, Enabled(w) ? kText : kGreyText,
-           align == ES_RIGHT ? TextAlign::Right : align == ES_CENTER ? TextAlign::Center : TextAlign::Left,
+           align == ES_RIGHT    ? TextAlign::Right
+           : align == ES_CENTER ? TextAlign::Center
+                                : TextAlign::Left,
            !(w.style & ES_MULTILINE), (w.style & ES_MULTILINE) != 0, w.textSize);
 }
 
@@ -168,10 +193,13 @@ void DrawListBox(const Snapshot& w, Canvas& c, const RECT& b) {
         if (count > visible && track > 8) {
             int thumb = std::max(8, track * visible / count);
             int at = (track - thumb) * std::min(w.topRow, count - visible) / std::max(1, count - visible);
-            c.FillRect(RECT{bar.left + 3, bar.top + 17 + at, bar.right - 3, bar.top + 17 + at + thumb}, RGB(192, 192, 192));
+            c.FillRect(RECT{bar.left + 3, bar.top + 17 + at, bar.right - 3, bar.top + 17 + at + thumb},
+                       RGB(192, 192, 192));
         }
-        c.Text(RECT{bar.left, bar.top, bar.right, bar.top + 17}, "^", RGB(96, 96, 96), TextAlign::Center, true, false, w.textSize);
-        c.Text(RECT{bar.left, bar.bottom - 17, bar.right, bar.bottom}, "v", RGB(96, 96, 96), TextAlign::Center, true, false, w.textSize);
+        c.Text(RECT{bar.left, bar.top, bar.right, bar.top + 17}, "^", RGB(96, 96, 96), TextAlign::Center, true, false,
+               w.textSize);
+        c.Text(RECT{bar.left, bar.bottom - 17, bar.right, bar.bottom}, "v", RGB(96, 96, 96), TextAlign::Center, true,
+               false, w.textSize);
         inner.right = bar.left;
     }
     c.Push(0, 0, inner);
@@ -181,7 +209,8 @@ void DrawListBox(const Snapshot& w, Canvas& c, const RECT& b) {
         bool selected = i == w.currentRow;
         if (selected) c.FillRect(row, Enabled(w) ? kSelection : RGB(204, 204, 204));
         c.Text(RECT{row.left + 2, row.top, row.right, row.bottom}, w.rows[i],
-               selected ? RGB(255, 255, 255) : (Enabled(w) ? kText : kGreyText), TextAlign::Left, true, false, w.textSize);
+               selected ? RGB(255, 255, 255) : (Enabled(w) ? kText : kGreyText), TextAlign::Left, true, false,
+               w.textSize);
     }
     c.Pop();
 }
@@ -203,11 +232,16 @@ void DrawUnknown(const Snapshot& w, Canvas& c, const RECT& b) {
 
 void DrawStandard(const Snapshot& w, const std::string& asClass, Canvas& c, const RECT& b) {
     std::string cls = LowerCase(asClass);
-    if (cls == "button") DrawButton(w, c, b);
-    else if (cls == "static") DrawStatic(w, c, b);
-    else if (cls == "edit") DrawEdit(w, c, b);
-    else if (cls == "listbox") DrawListBox(w, c, b);
-    else DrawUnknown(w, c, b);
+    if (cls == "button")
+        DrawButton(w, c, b);
+    else if (cls == "static")
+        DrawStatic(w, c, b);
+    else if (cls == "edit")
+        DrawEdit(w, c, b);
+    else if (cls == "listbox")
+        DrawListBox(w, c, b);
+    else
+        DrawUnknown(w, c, b);
 }
 
 // Draws the window with its top-left at (x, y) of the current frame.
@@ -218,9 +252,12 @@ void DrawTree(HWND hwnd, Canvas& c, int x, int y, bool root) {
     int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
     RECT bounds{0, 0, width, height};
     c.Push(x, y, bounds);
-    if (w.isDialog) c.FillRect(bounds, kFace);
-    else if (w.render) w.render(hwnd, c, bounds);
-    else DrawStandard(w, w.className, c, bounds);
+    if (w.isDialog)
+        c.FillRect(bounds, kFace);
+    else if (w.render)
+        w.render(hwnd, c, bounds);
+    else
+        DrawStandard(w, w.className, c, bounds);
     for (HWND child : w.children) {
         Snapshot cw;
         if (Take(child, cw)) DrawTree(child, c, cw.rect.left, cw.rect.top, false);
@@ -258,10 +295,11 @@ bool DrawWindowToCanvas(HWND hwnd, Canvas& canvas) {
         top = kTitleBar;
         canvas.FillRect(RECT{0, 0, canvas.Width(), kTitleBar}, RGB(255, 255, 255));
         canvas.FillRect(RECT{0, kTitleBar - 1, canvas.Width(), kTitleBar}, RGB(200, 200, 200));
-        canvas.Text(RECT{8, 0, canvas.Width() - 30, kTitleBar}, w.text, kText, TextAlign::Left, true, false, w.textSize + 1);
+        canvas.Text(RECT{8, 0, canvas.Width() - 30, kTitleBar}, w.text, kText, TextAlign::Left, true, false,
+                    w.textSize + 1);
         if (w.style & WS_SYSMENU)
-            canvas.Text(RECT{canvas.Width() - 26, 0, canvas.Width() - 4, kTitleBar}, "x", RGB(64, 64, 64), TextAlign::Center,
-                        true, false, w.textSize + 2);
+            canvas.Text(RECT{canvas.Width() - 26, 0, canvas.Width() - 4, kTitleBar}, "x", RGB(64, 64, 64),
+                        TextAlign::Center, true, false, w.textSize + 2);
     }
     DrawTree(hwnd, canvas, 0, top, true);
     return true;

@@ -22,7 +22,7 @@ struct DialogControlTemplate {
     int id;                 // -1 for controls without an id (IDC_STATIC)
     const char* className;  // "Button", "Static", "ListBox", "Edit" or a registered class
     const char* text;
-    uint32_t style;         // includes WS_CHILD and, unless removed, WS_VISIBLE
+    uint32_t style;  // includes WS_CHILD and, unless removed, WS_VISIBLE
     uint32_t exStyle;
     int x, y, cx, cy;
 };

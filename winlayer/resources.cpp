@@ -62,9 +62,9 @@ struct SystemCursor {
     int id;
     const char* name;
 };
-constexpr SystemCursor kSystemCursors[] = {{32512, "arrow"},   {32513, "ibeam"}, {32514, "wait"},
-                                           {32515, "cross"},   {32516, "uparrow"}, {32646, "sizeall"},
-                                           {32648, "no"},      {32649, "hand"},  {32650, "appstarting"}};
+constexpr SystemCursor kSystemCursors[] = {{32512, "arrow"}, {32513, "ibeam"},   {32514, "wait"},
+                                           {32515, "cross"}, {32516, "uparrow"}, {32646, "sizeall"},
+                                           {32648, "no"},    {32649, "hand"},    {32650, "appstarting"}};
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Threads, events and waits; the identity and end of each thread.
+#include "winlayer/threads.h"
 #include "winlayer/detail/state.h"
 #include "winlayer/errors.h"
-#include "winlayer/threads.h"
 
 #include <pthread.h>
 
@@ -97,8 +97,7 @@ DWORD GetCurrentThreadId() {
     return identity.id;
 }
 
-HANDLE CreateThread(void*, SIZE_T, LPTHREAD_START_ROUTINE start, LPVOID param, DWORD flags,
-                    LPDWORD threadId) {
+HANDLE CreateThread(void*, SIZE_T, LPTHREAD_START_ROUTINE start, LPVOID param, DWORD flags, LPDWORD threadId) {
     if (!start || (flags & CREATE_SUSPENDED)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -198,8 +197,7 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
     return WAIT_OBJECT_0;
 }
 
-DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds,
-                                DWORD wakeMask) {
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds, DWORD wakeMask) {
     State& s = GlobalState();
     std::unique_lock lock(s.mutex);
     std::vector<std::shared_ptr<KernelObject>> objects;

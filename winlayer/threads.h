@@ -28,8 +28,8 @@ inline constexpr DWORD QS_ALLINPUT = 0x04FF;
 
 // The stack size is ignored (the default is used); CREATE_SUSPENDED is not
 // supported and makes the call fail.
-HANDLE CreateThread(void* security, SIZE_T stackSize, LPTHREAD_START_ROUTINE start, LPVOID param,
-                    DWORD flags, LPDWORD threadId);
+HANDLE CreateThread(void* security, SIZE_T stackSize, LPTHREAD_START_ROUTINE start, LPVOID param, DWORD flags,
+                    LPDWORD threadId);
 // Ends the calling thread (made by CreateThread) with the exit code.
 [[noreturn]] void ExitThread(DWORD exitCode);
 BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
@@ -48,6 +48,5 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 // WAIT_OBJECT_0 + count when a posted message or a paint waits for the
 // calling thread (with a wake mask that asks for them), WAIT_TIMEOUT, or
 // WAIT_FAILED for a bad handle.
-DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll,
-                                DWORD milliseconds, DWORD wakeMask);
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds, DWORD wakeMask);
 BOOL CloseHandle(HANDLE handle);

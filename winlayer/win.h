@@ -17,7 +17,7 @@
 #include "winlayer/resources.h"
 #include "winlayer/styles.h"
 #include "winlayer/threads.h"
-#include "winlayer/win_types.h"
 #include "winlayer/win_file.h"
 #include "winlayer/win_strings.h"
+#include "winlayer/win_types.h"
 #include "winlayer/window.h"

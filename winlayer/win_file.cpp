@@ -3,9 +3,9 @@
 
 #include "winlayer/paths.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 struct WinFile {
     FILE* stream;
@@ -15,8 +15,10 @@ WinFile* WinFileOpen(const char* path, const char* mode) {
     if (!path || !mode) return nullptr;
     std::string m;
     for (const char* c = mode; *c; ++c) {
-        if (std::strchr("rwa+", *c)) m += *c;
-        else if (*c != 'b' && *c != 't') return nullptr;
+        if (std::strchr("rwa+", *c))
+            m += *c;
+        else if (*c != 'b' && *c != 't')
+            return nullptr;
     }
     if (m.empty() || !std::strchr("rwa", m[0])) return nullptr;
     std::string p = ToLinuxPath(path);

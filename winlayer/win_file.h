@@ -15,7 +15,7 @@ inline constexpr int WIN_SEEK_SET = 0;
 inline constexpr int WIN_SEEK_CUR = 1;
 inline constexpr int WIN_SEEK_END = 2;
 
-WinFile* WinFileOpen(const char* path, const char* mode);  // null on failure
+WinFile* WinFileOpen(const char* path, const char* mode);                    // null on failure
 size_t WinFileRead(void* buffer, size_t size, size_t count, WinFile* file);  // whole items read
 size_t WinFileWrite(const void* buffer, size_t size, size_t count, WinFile* file);
 int WinFileSeek(WinFile* file, long long offset, int origin);  // 0, or -1

@@ -1,10 +1,10 @@
 // String helpers and the common-controls start-up.
-#include "winlayer/common_controls.h"
 #include "winlayer/win_strings.h"
+#include "winlayer/common_controls.h"
 
+#include <strings.h>
 #include <atomic>
 #include <cstring>
-#include <strings.h>
 
 int lstrcmpA(LPCSTR a, LPCSTR b) { return std::strcmp(a ? a : "", b ? b : ""); }
 int lstrcmpiA(LPCSTR a, LPCSTR b) { return strcasecmp(a ? a : "", b ? b : ""); }

@@ -1,10 +1,10 @@
 // Window classes and windows: creation, destruction, relations, text, state,
 // data slots, geometry and paint marks.
+#include "winlayer/window.h"
 #include "winlayer/detail/state.h"
 #include "winlayer/errors.h"
 #include "winlayer/message_queue.h"
 #include "winlayer/threads.h"
-#include "winlayer/window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,8 +23,7 @@ void EnsureClassesLocked(State& s) {
     }
 }
 
-WORD AddClass(const char* name, WNDPROC proc, UINT style, int wndExtra, HINSTANCE instance,
-              HCURSOR cursor) {
+WORD AddClass(const char* name, WNDPROC proc, UINT style, int wndExtra, HINSTANCE instance, HCURSOR cursor) {
     if (!name || !*name || !proc) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -74,8 +73,10 @@ void RegisterBuiltInClassesLocked(State& s) {
         const char* name;
         WNDPROC proc;
     };
-    const Builtin builtins[] = {{WC_BUTTON, ButtonProc}, {WC_STATIC, StaticProc},
-                                {WC_EDIT, EditProc},     {WC_LISTBOX, ListBoxProc},
+    const Builtin builtins[] = {{WC_BUTTON, ButtonProc},
+                                {WC_STATIC, StaticProc},
+                                {WC_EDIT, EditProc},
+                                {WC_LISTBOX, ListBoxProc},
                                 {WC_DIALOG, DialogWindowProc}};
     for (const Builtin& b : builtins) {
         auto cls = std::make_shared<WindowClass>();
@@ -108,8 +109,8 @@ LRESULT CallWindowProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void NotifyParent(HWND control, WORD code) {
     HWND parent = GetParent(control);
-    if (parent) SendMessageA(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
-                             reinterpret_cast<LPARAM>(control));
+    if (parent)
+        SendMessageA(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code), reinterpret_cast<LPARAM>(control));
 }
 
 }  // namespace winlayer
@@ -126,14 +127,12 @@ BOOL SetClassRenderer(const char* className, RenderProc render) {
 
 WORD RegisterClassA(const WNDCLASSA* wc) {
     if (!wc) return 0;
-    return AddClass(wc->lpszClassName, wc->lpfnWndProc, wc->style, wc->cbWndExtra, wc->hInstance,
-                    wc->hCursor);
+    return AddClass(wc->lpszClassName, wc->lpfnWndProc, wc->style, wc->cbWndExtra, wc->hInstance, wc->hCursor);
 }
 
 WORD RegisterClassExA(const WNDCLASSEXA* wc) {
     if (!wc) return 0;
-    return AddClass(wc->lpszClassName, wc->lpfnWndProc, wc->style, wc->cbWndExtra, wc->hInstance,
-                    wc->hCursor);
+    return AddClass(wc->lpszClassName, wc->lpfnWndProc, wc->style, wc->cbWndExtra, wc->hInstance, wc->hCursor);
 }
 
 BOOL UnregisterClassA(LPCSTR className, HINSTANCE) {
@@ -168,8 +167,8 @@ int GetClassNameA(HWND hwnd, LPSTR buffer, int size) {
     return CopyOut(w->cls->name, buffer, size);
 }
 
-HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     DWORD thread = GetCurrentThreadId();
     State& s = GlobalState();
     auto w = std::make_shared<Window>();
@@ -215,8 +214,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         s.windows[reinterpret_cast<uintptr_t>(w->handle)] = w;
     }
     HWND hwnd = w->handle;
-    CREATESTRUCTA cs{param, instance, menu, parent, height, width, y, x,
-                     static_cast<LONG>(style), windowName, className, exStyle};
+    CREATESTRUCTA cs{param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
+                     windowName, className, exStyle};
     LPARAM csp = reinterpret_cast<LPARAM>(&cs);
     if (!CallWindowProcedure(hwnd, WM_NCCREATE, 0, csp) || CallWindowProcedure(hwnd, WM_CREATE, 0, csp) == -1) {
         DestroyWindow(hwnd);
@@ -268,34 +267,34 @@ BOOL IsWindow(HWND hwnd) {
 
 LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_NCCREATE:
-        return TRUE;
-    case WM_SETTEXT: {
-        auto w = LookUpWindow(hwnd);
-        if (!w) return FALSE;
-        std::lock_guard lock(GlobalState().mutex);
-        w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        w->needsPaint = true;
-        GlobalState().changed.notify_all();
-        return TRUE;
-    }
-    case WM_GETTEXT: {
-        auto w = LookUpWindow(hwnd);
-        if (!w) return 0;
-        std::lock_guard lock(GlobalState().mutex);
-        return CopyOut(w->text, reinterpret_cast<LPSTR>(lParam), static_cast<int>(wParam));
-    }
-    case WM_GETTEXTLENGTH: {
-        auto w = LookUpWindow(hwnd);
-        if (!w) return 0;
-        std::lock_guard lock(GlobalState().mutex);
-        return static_cast<LRESULT>(w->text.size());
-    }
-    case WM_CLOSE:
-        DestroyWindow(hwnd);
-        return 0;
-    default:
-        return 0;
+        case WM_NCCREATE:
+            return TRUE;
+        case WM_SETTEXT: {
+            auto w = LookUpWindow(hwnd);
+            if (!w) return FALSE;
+            std::lock_guard lock(GlobalState().mutex);
+            w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+            w->needsPaint = true;
+            GlobalState().changed.notify_all();
+            return TRUE;
+        }
+        case WM_GETTEXT: {
+            auto w = LookUpWindow(hwnd);
+            if (!w) return 0;
+            std::lock_guard lock(GlobalState().mutex);
+            return CopyOut(w->text, reinterpret_cast<LPSTR>(lParam), static_cast<int>(wParam));
+        }
+        case WM_GETTEXTLENGTH: {
+            auto w = LookUpWindow(hwnd);
+            if (!w) return 0;
+            std::lock_guard lock(GlobalState().mutex);
+            return static_cast<LRESULT>(w->text.size());
+        }
+        case WM_CLOSE:
+            DestroyWindow(hwnd);
+            return 0;
+        default:
+            return 0;
     }
 }
 
@@ -405,8 +404,8 @@ BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {
 int GetWindowTextA(HWND hwnd, LPSTR buffer, int size) {
     if (buffer && size > 0) buffer[0] = 0;
     if (!IsWindow(hwnd)) return 0;
-    return static_cast<int>(SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(std::max(0, size)),
-                                         reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(std::max(0, size)), reinterpret_cast<LPARAM>(buffer)));
 }
 
 int GetWindowTextLengthA(HWND hwnd) {
@@ -427,8 +426,10 @@ UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int size) {
 
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned) {
     char text[16];
-    if (isSigned) std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
-    else std::snprintf(text, sizeof text, "%u", value);
+    if (isSigned)
+        std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
+    else
+        std::snprintf(text, sizeof text, "%u", value);
     return SetDlgItemTextA(dialog, id, text);
 }
 
@@ -451,8 +452,10 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     {
         std::lock_guard lock(GlobalState().mutex);
         wasDisabled = (w->style & WS_DISABLED) != 0;
-        if (enable) w->style &= ~WS_DISABLED;
-        else w->style |= WS_DISABLED;
+        if (enable)
+            w->style &= ~WS_DISABLED;
+        else
+            w->style |= WS_DISABLED;
         if (wasDisabled == !enable) return wasDisabled;
         w->needsPaint = true;
         GlobalState().changed.notify_all();
@@ -477,8 +480,10 @@ BOOL ShowWindow(HWND hwnd, int command) {
         std::lock_guard lock(GlobalState().mutex);
         wasVisible = (w->style & WS_VISIBLE) != 0;
         if (wasVisible == show) return wasVisible;
-        if (show) w->style |= WS_VISIBLE;
-        else w->style &= ~WS_VISIBLE;
+        if (show)
+            w->style |= WS_VISIBLE;
+        else
+            w->style &= ~WS_VISIBLE;
         w->needsPaint = show;
         GlobalState().changed.notify_all();
     }
@@ -542,14 +547,22 @@ LONG_PTR GetWindowLongPtrA(HWND hwnd, int index) {
         return 0;
     }
     switch (index) {
-    case GWLP_USERDATA: return w->userData;
-    case GWLP_ID: return w->id;
-    case GWL_STYLE: return static_cast<LONG>(w->style);
-    case GWL_EXSTYLE: return static_cast<LONG>(w->exStyle);
-    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
-    case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(w->instance);
-    case GWLP_HWNDPARENT: return reinterpret_cast<LONG_PTR>(w->parent);
-    default: break;
+        case GWLP_USERDATA:
+            return w->userData;
+        case GWLP_ID:
+            return w->id;
+        case GWL_STYLE:
+            return static_cast<LONG>(w->style);
+        case GWL_EXSTYLE:
+            return static_cast<LONG>(w->exStyle);
+        case GWLP_WNDPROC:
+            return reinterpret_cast<LONG_PTR>(w->proc);
+        case GWLP_HINSTANCE:
+            return reinterpret_cast<LONG_PTR>(w->instance);
+        case GWLP_HWNDPARENT:
+            return reinterpret_cast<LONG_PTR>(w->parent);
+        default:
+            break;
     }
     size_t slot = static_cast<size_t>(index) / sizeof(LONG_PTR);
     if (index < 0 || index % sizeof(LONG_PTR) != 0 || slot >= w->extra.size()) {
@@ -569,8 +582,10 @@ LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
         field = v;
     };
     if (w->isDialog && index >= 0) {
-        if (index == DWLP_MSGRESULT) swap(w->msgResult, value);
-        else if (index == DWLP_USER) swap(w->dlgUser, value);
+        if (index == DWLP_MSGRESULT)
+            swap(w->msgResult, value);
+        else if (index == DWLP_USER)
+            swap(w->dlgUser, value);
         else if (index == DWLP_DLGPROC) {
             old = reinterpret_cast<LONG_PTR>(w->dlgProc);
             w->dlgProc = reinterpret_cast<DLGPROC>(value);
@@ -578,15 +593,24 @@ LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
         return old;
     }
     switch (index) {
-    case GWLP_USERDATA: swap(w->userData, value); return old;
-    case GWLP_ID: swap(w->id, static_cast<int>(value)); return old;
-    case GWL_STYLE: swap(w->style, static_cast<DWORD>(value)); return old;
-    case GWL_EXSTYLE: swap(w->exStyle, static_cast<DWORD>(value)); return old;
-    case GWLP_WNDPROC:
-        old = reinterpret_cast<LONG_PTR>(w->proc);
-        w->proc = reinterpret_cast<WNDPROC>(value);
-        return old;
-    default: break;
+        case GWLP_USERDATA:
+            swap(w->userData, value);
+            return old;
+        case GWLP_ID:
+            swap(w->id, static_cast<int>(value));
+            return old;
+        case GWL_STYLE:
+            swap(w->style, static_cast<DWORD>(value));
+            return old;
+        case GWL_EXSTYLE:
+            swap(w->exStyle, static_cast<DWORD>(value));
+            return old;
+        case GWLP_WNDPROC:
+            old = reinterpret_cast<LONG_PTR>(w->proc);
+            w->proc = reinterpret_cast<WNDPROC>(value);
+            return old;
+        default:
+            break;
     }
     size_t slot = static_cast<size_t>(index) / sizeof(LONG_PTR);
     if (index < 0 || index % sizeof(LONG_PTR) != 0 || slot >= w->extra.size()) {

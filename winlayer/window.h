@@ -88,13 +88,11 @@ inline WORD RegisterClassEx(const WNDCLASSEXA* wc) { return RegisterClassExA(wc)
 // control id. Sends WM_NCCREATE and WM_CREATE (lParam: CREATESTRUCTA); a
 // procedure answering FALSE to WM_NCCREATE or -1 to WM_CREATE makes the
 // creation fail (answers null).
-HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
-inline HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
-                           int y, int width, int height, HWND parent, HMENU menu,
-                           HINSTANCE instance, LPVOID param) {
-    return CreateWindowExA(exStyle, className, windowName, style, x, y, width, height, parent, menu,
-                           instance, param);
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+inline HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                           int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+    return CreateWindowExA(exStyle, className, windowName, style, x, y, width, height, parent, menu, instance, param);
 }
 // Sends WM_DESTROY to the window and then to its children, depth first,
 // then forgets them all. Only the owner thread may destroy a window.
@@ -158,9 +156,7 @@ HWND GetFocus();
 LONG_PTR GetWindowLongPtrA(HWND hwnd, int index);
 LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value);
 inline LONG_PTR GetWindowLongPtr(HWND hwnd, int index) { return GetWindowLongPtrA(hwnd, index); }
-inline LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
-    return SetWindowLongPtrA(hwnd, index, value);
-}
+inline LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) { return SetWindowLongPtrA(hwnd, index, value); }
 inline LONG GetWindowLong(HWND hwnd, int index) { return static_cast<LONG>(GetWindowLongPtrA(hwnd, index)); }
 inline LONG SetWindowLong(HWND hwnd, int index, LONG value) {
     return static_cast<LONG>(SetWindowLongPtrA(hwnd, index, value));

@@ -48,13 +48,25 @@ void BM_Solve(benchmark::State& state) {
     }
     if (!kReference) {
         state.counters["steps"] = steps;
-        state.counters["per_step"] = benchmark::Counter(double(totalSteps),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["per_step"] =
+            benchmark::Counter(double(totalSteps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
 }
 
-BENCHMARK_TEMPLATE(BM_Solve, false)->Name("SolveCamera")->Arg(6)->Arg(20)->Arg(100)->Arg(700)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Solve, true)->Name("ReferenceSolve")->Arg(6)->Arg(20)->Arg(100)->Arg(700)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Solve, false)
+    ->Name("SolveCamera")
+    ->Arg(6)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(700)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Solve, true)
+    ->Name("ReferenceSolve")
+    ->Arg(6)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(700)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

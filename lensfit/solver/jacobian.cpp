@@ -11,8 +11,7 @@
 
 namespace solver_detail {
 
-void FillJacobian(const SolverCamera& camera, const Point3* world, int n, int k, int stride,
-                  float* J) {
+void FillJacobian(const SolverCamera& camera, const Point3* world, int n, int k, int stride, float* J) {
     const Matrix3& toCamera = camera.inverseRotation;
     const Point3 c = camera.position * toCamera;
     const float f = camera.focal;

@@ -10,8 +10,7 @@ namespace solver_detail {
 
 // Projects w, records the projection and its distance in the entry, and
 // answers the squared distance; (dx, dy) is projection minus measurement.
-inline float MeasurePoint(const SolverCamera& camera, const Point3& w, ControlPoint& entry,
-                          float& dx, float& dy) {
+inline float MeasurePoint(const SolverCamera& camera, const Point3& w, ControlPoint& entry, float& dx, float& dy) {
     ScreenPoint s = ProjectPoint(camera, w);
     entry.projX = s.x;
     entry.projY = s.y;

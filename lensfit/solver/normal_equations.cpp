@@ -75,8 +75,7 @@ void SumNormalAndRhsPadded(const float* J, const float* E, int rows, float* A, f
         rhsHigh = r1 * E[r] + rhsHigh;
     }
     for (int i = 0; i < K; ++i)
-        for (int j = i; j < K; ++j)
-            A[i * K + j] = A[j * K + i] = j < 4 ? low[i][j] : high[i][j - 4];
+        for (int j = i; j < K; ++j) A[i * K + j] = A[j * K + i] = j < 4 ? low[i][j] : high[i][j - 4];
     for (int i = 0; i < K; ++i) B[i] = i < 4 ? rhsLow[i] : rhsHigh[i - 4];
 }
 
@@ -92,8 +91,10 @@ int NormalEquations::Solve(const DenseMatrix& J, const DenseMatrix& E, DenseMatr
         assert1(__LINE__, __FILE__);
         return 0;
     }
-    if (k == 7) SumNormalAndRhs<7>(J.data, E.data, J.rows, normal.data, rhs.data);
-    else SumNormalAndRhs<6>(J.data, E.data, J.rows, normal.data, rhs.data);
+    if (k == 7)
+        SumNormalAndRhs<7>(J.data, E.data, J.rows, normal.data, rhs.data);
+    else
+        SumNormalAndRhs<6>(J.data, E.data, J.rows, normal.data, rhs.data);
     return InvertAndMultiply(D);
 }
 
@@ -102,8 +103,10 @@ int NormalEquations::Solve(const PaddedJacobian& J, const float* E, DenseMatrix&
         assert1(__LINE__, __FILE__);
         return 0;
     }
-    if (k == 7) SumNormalAndRhsPadded<7>(J.data.data(), E, J.rows, normal.data, rhs.data);
-    else SumNormalAndRhsPadded<6>(J.data.data(), E, J.rows, normal.data, rhs.data);
+    if (k == 7)
+        SumNormalAndRhsPadded<7>(J.data.data(), E, J.rows, normal.data, rhs.data);
+    else
+        SumNormalAndRhsPadded<6>(J.data.data(), E, J.rows, normal.data, rhs.data);
     return InvertAndMultiply(D);
 }
 

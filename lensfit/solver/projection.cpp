@@ -36,8 +36,7 @@ void MeasureError(SolverCamera& camera, ControlPointSource& points) {
     camera.error = n == 0 ? 0.0f : RootMeanSquare(sum, n);
 }
 
-float MeasureResiduals(const SolverCamera& camera, ControlPointSource& points,
-                       DenseMatrix& residuals) {
+float MeasureResiduals(const SolverCamera& camera, ControlPointSource& points, DenseMatrix& residuals) {
     // The vector is contiguous, so it is walked from its first element.
     float* e = residuals.Row(0);
     float sum = 0.0f;

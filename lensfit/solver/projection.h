@@ -22,5 +22,4 @@ void MeasureError(SolverCamera& camera, ControlPointSource& points);
 // As MeasureError, and also writes the residuals (projection minus measured
 // position, x then y per active entry) into residuals, which must hold 2N x 1
 // elements. Answers the error instead of storing it in the camera.
-float MeasureResiduals(const SolverCamera& camera, ControlPointSource& points,
-                       DenseMatrix& residuals);
+float MeasureResiduals(const SolverCamera& camera, ControlPointSource& points, DenseMatrix& residuals);

@@ -25,8 +25,7 @@ float MeasureActive(const SolverCamera& camera, const ActivePoints& active, floa
 
 // Rows 2n and 2n + 1 of the Jacobian for each of the n world points; row r
 // starts at J + r * stride and holds k floats, k being 6 or 7.
-void FillJacobian(const SolverCamera& camera, const Point3* world, int n, int k, int stride,
-                  float* J);
+void FillJacobian(const SolverCamera& camera, const Point3* world, int n, int k, int stride, float* J);
 
 // The Jacobian as the refinement keeps it: rows padded to eight floats (the
 // padding zero), so that a row fills two four-lane vectors.

@@ -63,13 +63,14 @@ int SolveCamera(SolverCamera& camera, ControlPointSource& points, const CameraSo
     int check = CheckActiveCount(CountActive(points), ParameterCount(settings));
     if (check != SOLVE_OK) return check;
     int selected = FindStartCamera(cameras);
-    if (selected >= 0) StartFromCamera(camera, cameras, selected);
-    else EstimateFromPoints(camera, points);
+    if (selected >= 0)
+        StartFromCamera(camera, cameras, selected);
+    else
+        EstimateFromPoints(camera, points);
     return RefineCamera(camera, points, settings, iterationsDone);
 }
 
-int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSettings& settings,
-                 int* iterationsDone) {
+int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSettings& settings, int* iterationsDone) {
     int unused = 0;
     int& done = iterationsDone ? *iterationsDone : unused;
     done = 0;

@@ -18,8 +18,7 @@ constexpr int kMaxActivePointsFrozenFov = 833;
 // The texts of the plug-in's string table for the failure codes (ids 5, 4,
 // 6 and 7), for programs that show them without the plug-in.
 constexpr const char* kTextSingular = "Could not invert matrix.  No solution possible.";
-constexpr const char* kTextTooFewPoints =
-    "Not enough active control points to make meaningful estimate.";
+constexpr const char* kTextTooFewPoints = "Not enough active control points to make meaningful estimate.";
 constexpr const char* kTextDiverged = "The algorithm diverged.  No solution possible.";
 constexpr const char* kTextTooManyPoints =
     "Too many active control points.  At most 714 can be used, or 833 with Freeze FOV.";
@@ -27,10 +26,15 @@ constexpr const char* kTextTooManyPoints =
 // The text for a failure code, or null for success and unknown codes.
 inline const char* SolveResultText(int code) {
     switch (code) {
-    case SOLVE_SINGULAR: return kTextSingular;
-    case SOLVE_TOO_FEW_POINTS: return kTextTooFewPoints;
-    case SOLVE_DIVERGED: return kTextDiverged;
-    case SOLVE_TOO_MANY_POINTS: return kTextTooManyPoints;
-    default: return nullptr;
+        case SOLVE_SINGULAR:
+            return kTextSingular;
+        case SOLVE_TOO_FEW_POINTS:
+            return kTextTooFewPoints;
+        case SOLVE_DIVERGED:
+            return kTextDiverged;
+        case SOLVE_TOO_MANY_POINTS:
+            return kTextTooManyPoints;
+        default:
+            return nullptr;
     }
 }

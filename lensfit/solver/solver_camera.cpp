@@ -3,13 +3,9 @@
 
 #include <cmath>
 
-Matrix3 CameraToSceneTransform(const SolverCamera& camera) {
-    return camera.rotation * TransMatrix(camera.position);
-}
+Matrix3 CameraToSceneTransform(const SolverCamera& camera) { return camera.rotation * TransMatrix(camera.position); }
 
-float CameraToSceneFov(const SolverCamera& camera) {
-    return 2.0f * std::atan2(1.0f / camera.focal, 1.0f);
-}
+float CameraToSceneFov(const SolverCamera& camera) { return 2.0f * std::atan2(1.0f / camera.focal, 1.0f); }
 
 void CameraFromScene(SolverCamera& camera, const Matrix3& nodeTransform, float fov) {
     camera.focal = 1.0f / std::tan(fov * 0.5f);

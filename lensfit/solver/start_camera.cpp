@@ -13,9 +13,7 @@ constexpr float kDistanceFactor = 4.0f;
 // Half of the estimate's 45 degree field of view.
 constexpr float kEstimateHalfAngle = 0.3926990816875f;
 
-bool IsCamera(const CameraSource& cameras, int i) {
-    return cameras.SelectedSuperClass(i) == CAMERA_SUPER_CLASS;
-}
+bool IsCamera(const CameraSource& cameras, int i) { return cameras.SelectedSuperClass(i) == CAMERA_SUPER_CLASS; }
 
 }  // namespace
 
@@ -35,8 +33,7 @@ int FindStartCamera(const CameraSource* cameras) {
 
 void StartFromCamera(SolverCamera& camera, const CameraSource* cameras, int selected) {
     if (!cameras) return;
-    CameraFromScene(camera, cameras->SelectedTransform(selected),
-                    cameras->SelectedCameraFov(selected));
+    CameraFromScene(camera, cameras->SelectedTransform(selected), cameras->SelectedCameraFov(selected));
 }
 
 void EstimateFromPoints(SolverCamera& camera, ControlPointSource& points) {

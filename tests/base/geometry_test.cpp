@@ -56,8 +56,8 @@ TEST(Matrix3, ProductAppliesLeftOperandFirst) {
 }
 
 TEST(Matrix3, InverseUndoesAnAffineTransform) {
-    Matrix3 m = RotateXMatrix(0.3f) * RotateYMatrix(-0.7f) * ScaleMatrix(Point3(2, 3, 0.5f)) *
-                TransMatrix(Point3(4, -5, 6));
+    Matrix3 m =
+        RotateXMatrix(0.3f) * RotateYMatrix(-0.7f) * ScaleMatrix(Point3(2, 3, 0.5f)) * TransMatrix(Point3(4, -5, 6));
     Matrix3 inv = Inverse(m);
     EXPECT_TRUE((m * inv).Equals(Matrix3(), 1e-5f));
     EXPECT_TRUE((inv * m).Equals(Matrix3(), 1e-5f));

@@ -107,8 +107,11 @@ TEST(AppData, ChunksAreKeyedByClassSuperClassAndSubId) {
         SClass_ID sc;
         DWORD sub;
         int expected;  // 0: absent
-    } cases[] = {{Class_ID(1, 2), 0x1020, 4, 11}, {Class_ID(1, 2), 0x1020, 5, 12}, {Class_ID(1, 3), 0x1020, 4, 13},
-                 {Class_ID(1, 2), 0x1021, 4, 0},  {Class_ID(2, 2), 0x1020, 4, 0}};
+    } cases[] = {{Class_ID(1, 2), 0x1020, 4, 11},
+                 {Class_ID(1, 2), 0x1020, 5, 12},
+                 {Class_ID(1, 3), 0x1020, 4, 13},
+                 {Class_ID(1, 2), 0x1021, 4, 0},
+                 {Class_ID(2, 2), 0x1020, 4, 0}};
     for (const Case& c : cases) {
         AppDataChunk* chunk = t.GetAppDataChunk(c.cid, c.sc, c.sub);
         if (!c.expected) {

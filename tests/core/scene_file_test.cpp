@@ -54,7 +54,8 @@ public:
     Status OpenDamaged(const std::vector<uint8_t>& b) {
         ResetScene();
         TheScene().CreateNode(new HostBox, nullptr, "marker");
-        std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(b.data()), long(b.size()));
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(b.data()), long(b.size()));
         Status s = OpenScene(path);
         if (!s.ok()) {
             EXPECT_NE(s.message().find(path), std::string::npos) << s.message();
@@ -139,18 +140,18 @@ TEST_F(SceneFileTest, DamageIsNamedInTheMessage) {
         std::function<void(std::vector<uint8_t>&, const SceneFileTest&)> damage;
         const char* expected;
     } cases[] = {
-        {"length past the parent",
-         [](auto& b, auto& t) { Put32(b, t.Find(scenefile::NODE_NAME) + 2, 5000); }, "past the end of its parent"},
+        {"length past the parent", [](auto& b, auto& t) { Put32(b, t.Find(scenefile::NODE_NAME) + 2, 5000); },
+         "past the end of its parent"},
         {"length past the end of the file",
          [](auto& b, auto& t) { Put32(b, t.Find(scenefile::NODES) + 2, 0x7FFFFFFF); }, "past the end of its file"},
-        {"absurd node count",
-         [](auto& b, auto& t) { Put32(b, t.Find(scenefile::NODE_COUNT) + 6, 0xFFFFFFF0); }, "absurd node count"},
-        {"count larger than the nodes",
-         [](auto& b, auto& t) { Put32(b, t.Find(scenefile::NODE_COUNT) + 6, 4); }, "node count 4 but 3 nodes"},
-        {"unknown class",
-         [](auto& b, auto& t) { Put32(b, t.Find(scenefile::OBJECT_CLASS) + 6 + 4, 0xBAD); }, "unknown class (0xBAD"},
-        {"parent after the node",
-         [](auto& b, auto& t) { Put32(b, t.Find(scenefile::NODE_INFO) + 6, 9); }, "does not come before it"},
+        {"absurd node count", [](auto& b, auto& t) { Put32(b, t.Find(scenefile::NODE_COUNT) + 6, 0xFFFFFFF0); },
+         "absurd node count"},
+        {"count larger than the nodes", [](auto& b, auto& t) { Put32(b, t.Find(scenefile::NODE_COUNT) + 6, 4); },
+         "node count 4 but 3 nodes"},
+        {"unknown class", [](auto& b, auto& t) { Put32(b, t.Find(scenefile::OBJECT_CLASS) + 6 + 4, 0xBAD); },
+         "unknown class (0xBAD"},
+        {"parent after the node", [](auto& b, auto& t) { Put32(b, t.Find(scenefile::NODE_INFO) + 6, 9); },
+         "does not come before it"},
         {"not a scene file", [](auto& b, auto&) { b[6] = 'X'; }, "not a scene file"},
     };
     for (const Case& c : cases) {

@@ -53,8 +53,8 @@ TEST_F(SceneTest, NodeChangesNotifyDependentsWithTheirMessages) {
     scene().DeleteNode(n);
     std::vector<RefMessage> got;
     for (const Heard& h : watcher.heard) got.push_back(h.message);
-    EXPECT_EQ(got, (std::vector<RefMessage>{REFMSG_CHANGE, REFMSG_NODE_NAMECHANGE, REFMSG_CHANGE,
-                                            REFMSG_TARGET_DELETED}));
+    EXPECT_EQ(got,
+              (std::vector<RefMessage>{REFMSG_CHANGE, REFMSG_NODE_NAMECHANGE, REFMSG_CHANGE, REFMSG_TARGET_DELETED}));
     EXPECT_EQ(watcher.refs[0], nullptr);
 }
 

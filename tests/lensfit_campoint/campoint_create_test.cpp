@@ -53,20 +53,19 @@ TEST_P(CamPointMouseCreation, AnswersAndPlacesTheNode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, CamPointMouseCreation,
-    testing::Values(MouseCase{"AbortAtFirst", MOUSE_ABORT, 0, -1, 7, false},
-                    MouseCase{"AbortAtSecond", MOUSE_ABORT, 1, -1, 7, false},
-                    MouseCase{"PointAtFirst", MOUSE_POINT, 0, 1, 1, true},
-                    MouseCase{"MoveAtFirst", MOUSE_MOVE, 0, 1, 1, true},
-                    MouseCase{"MoveAtSecond", MOUSE_MOVE, 1, 1, 7, true},
-                    MouseCase{"PointAtSecondFinishes", MOUSE_POINT, 1, 0, 0, true},
-                    MouseCase{"PointAtThird", MOUSE_POINT, 2, 1, 7, false},
-                    MouseCase{"MoveAtFifth", MOUSE_MOVE, 5, 1, 7, false},
-                    MouseCase{"DoubleClick", MOUSE_DBLCLICK, 0, 1, 7, false},
-                    MouseCase{"FreeMove", MOUSE_FREEMOVE, 0, 1, 7, false},
-                    MouseCase{"RightClick", MOUSE_PROPCLICK, 1, 1, 7, false}),
-    [](const testing::TestParamInfo<MouseCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, CamPointMouseCreation,
+                         testing::Values(MouseCase{"AbortAtFirst", MOUSE_ABORT, 0, -1, 7, false},
+                                         MouseCase{"AbortAtSecond", MOUSE_ABORT, 1, -1, 7, false},
+                                         MouseCase{"PointAtFirst", MOUSE_POINT, 0, 1, 1, true},
+                                         MouseCase{"MoveAtFirst", MOUSE_MOVE, 0, 1, 1, true},
+                                         MouseCase{"MoveAtSecond", MOUSE_MOVE, 1, 1, 7, true},
+                                         MouseCase{"PointAtSecondFinishes", MOUSE_POINT, 1, 0, 0, true},
+                                         MouseCase{"PointAtThird", MOUSE_POINT, 2, 1, 7, false},
+                                         MouseCase{"MoveAtFifth", MOUSE_MOVE, 5, 1, 7, false},
+                                         MouseCase{"DoubleClick", MOUSE_DBLCLICK, 0, 1, 7, false},
+                                         MouseCase{"FreeMove", MOUSE_FREEMOVE, 0, 1, 7, false},
+                                         MouseCase{"RightClick", MOUSE_PROPCLICK, 1, 1, 7, false}),
+                         [](const testing::TestParamInfo<MouseCase>& i) { return std::string(i.param.name); });
 
 TEST(CamPointMouseCreation, CallbackIsOneObjectAimedAtTheLastAsker) {
     CamPoint a, b;

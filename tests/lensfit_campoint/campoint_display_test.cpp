@@ -127,10 +127,8 @@ TEST_P(CamPointColours, SelectionTurnsOnlyTheTripodWhiteAndFrozenKeepsTheHostsCo
 INSTANTIATE_TEST_SUITE_P(
     States, CamPointColours,
     testing::Values(ColourCase{"Plain", 0, 0, 1, GREY, YELLOW}, ColourCase{"Selected", 1, 0, 1, WHITE, YELLOW},
-                    ColourCase{"Frozen", 0, 1, 1, FROZEN, FROZEN},
-                    ColourCase{"FrozenSelected", 1, 1, 1, WHITE, WHITE},
-                    ColourCase{"NoTripod", 1, 0, 0, GREY, YELLOW},
-                    ColourCase{"FrozenNoTripod", 0, 1, 0, GREY, FROZEN}),
+                    ColourCase{"Frozen", 0, 1, 1, FROZEN, FROZEN}, ColourCase{"FrozenSelected", 1, 1, 1, WHITE, WHITE},
+                    ColourCase{"NoTripod", 1, 0, 0, GREY, YELLOW}, ColourCase{"FrozenNoTripod", 0, 1, 0, GREY, FROZEN}),
     [](const testing::TestParamInfo<ColourCase>& i) { return std::string(i.param.name); });
 
 TEST_F(CamPointViewTest, ZeroViewWidthCollapsesTheDrawnTripodOntoTheOrigin) {
@@ -164,8 +162,10 @@ TEST_P(CamPointBoxes, SpanTheTripodWithAMarginOfTenTripodUnits) {
     point.SetExtendedDisplay(int(c.extFlags));
     view.worldWidth = c.worldWidth;
     Box3 box;
-    if (c.local) point.GetLocalBoundBox(0, &node, &view, box);
-    else point.GetWorldBoundBox(0, &node, &view, box);
+    if (c.local)
+        point.GetLocalBoundBox(0, &node, &view, box);
+    else
+        point.GetWorldBoundBox(0, &node, &view, box);
     EXPECT_NEAR(box.pmin.x, c.min.x, 1e-3f);
     EXPECT_NEAR(box.pmin.y, c.min.y, 1e-3f);
     EXPECT_NEAR(box.pmin.z, c.min.z, 1e-3f);
@@ -179,8 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // s = 0.5: a cube of half-size 20 around the position.
         BoxCase{"WorldHiddenTripod", false, 0, 20.0f, 100.0f, 0, Point3(-10, 0, 10), Point3(30, 40, 50)},
-        BoxCase{"WorldZoomExtentsIsThePosition", false, 1, 20.0f, 100.0f, 0x20, Point3(10, 20, 30),
-                Point3(10, 20, 30)},
+        BoxCase{"WorldZoomExtentsIsThePosition", false, 1, 20.0f, 100.0f, 0x20, Point3(10, 20, 30), Point3(10, 20, 30)},
         // s = 0.1: tips at 2.0, negative extents at -0.4, margin 100.
         BoxCase{"WorldTripod", false, 1, 20.0f, 20.0f, 0, Point3(-90.4f, -80.4f, -70.4f),
                 Point3(112.0f, 122.0f, 132.0f)},

@@ -108,17 +108,14 @@ MemoryChunk LongFloat(uint16_t id, float v) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chunks, CamPointLoadCases,
-    testing::Values(LoadCase{"Empty", {}, 1, 20.0f},
-                    LoadCase{"ShortTripod", {Bytes(0x0100, {0, 0})}, 1, 20.0f},
-                    LoadCase{"ShortLength", {Bytes(0x0110, {0, 0, 0x80})}, 1, 20.0f},
-                    LoadCase{"EmptyLength", {Bytes(0x0110, {})}, 1, 20.0f},
-                    LoadCase{"LongLength", {LongFloat(0x0110, 42.0f)}, 1, 42.0f},
-                    LoadCase{"Repeated", {FloatChunk(0x0110, 30.0f), FloatChunk(0x0110, 40.0f)}, 1, 40.0f},
-                    LoadCase{"Unknown",
-                             {IntChunk(0x0200, 0), IntChunk(0x0100, 0), Bytes(0x0101, {1, 2, 3, 4, 5, 6})},
-                             0,
-                             20.0f},
-                    LoadCase{"Reordered", {FloatChunk(0x0110, 75.0f), IntChunk(0x0100, 0)}, 0, 75.0f}),
+    testing::Values(
+        LoadCase{"Empty", {}, 1, 20.0f}, LoadCase{"ShortTripod", {Bytes(0x0100, {0, 0})}, 1, 20.0f},
+        LoadCase{"ShortLength", {Bytes(0x0110, {0, 0, 0x80})}, 1, 20.0f},
+        LoadCase{"EmptyLength", {Bytes(0x0110, {})}, 1, 20.0f},
+        LoadCase{"LongLength", {LongFloat(0x0110, 42.0f)}, 1, 42.0f},
+        LoadCase{"Repeated", {FloatChunk(0x0110, 30.0f), FloatChunk(0x0110, 40.0f)}, 1, 40.0f},
+        LoadCase{"Unknown", {IntChunk(0x0200, 0), IntChunk(0x0100, 0), Bytes(0x0101, {1, 2, 3, 4, 5, 6})}, 0, 20.0f},
+        LoadCase{"Reordered", {FloatChunk(0x0110, 75.0f), IntChunk(0x0100, 0)}, 0, 75.0f}),
     [](const testing::TestParamInfo<LoadCase>& i) { return std::string(i.param.name); });
 
 TEST_F(CamPointTest, ErrorClosingAChunkEndsLoadingWithThatCodeKeepingWhatWasRead) {

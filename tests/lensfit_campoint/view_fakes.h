@@ -36,7 +36,10 @@ struct DrawnText {
 
 class RecordingWindow : public GraphicsWindow {
 public:
-    void setTransform(const Matrix3& m) override { tm = m; ++transformsSet; }
+    void setTransform(const Matrix3& m) override {
+        tm = m;
+        ++transformsSet;
+    }
     Matrix3 getTransform() override { return tm; }
     void setColor(ColorType t, float r, float g, float b) override {
         if (t == LINE_COLOR) line = Colour{r, g, b};
@@ -49,8 +52,10 @@ public:
     void marker(Point3* xyz, MarkerType type) override { markers.push_back({*xyz * tm, type, line}); }
     void polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) override {
         openPolylines = openPolylines && closed == 0 && !rgb && !uvw && !es;
-        if (ct == 2) lines.push_back({xyz[0], xyz[1], tm, line, limits});
-        else badPolylines++;
+        if (ct == 2)
+            lines.push_back({xyz[0], xyz[1], tm, line, limits});
+        else
+            badPolylines++;
     }
     void text(Point3* xyz, const char* s) override { texts.push_back({*xyz, s, text_, limits}); }
     void wMarker(Point3*, MarkerType) override {}
@@ -63,9 +68,15 @@ public:
         *out = Point3(w.x + originX, w.y + originY, -1.0f);
         return 1;
     }
-    void setHitRegion(HitRegion* rgn) override { region = *rgn; regionSet = true; }
+    void setHitRegion(HitRegion* rgn) override {
+        region = *rgn;
+        regionSet = true;
+    }
     void clearHitCode() override { ++hitClears; }
-    BOOL checkHitCode() override { ++hitChecks; return hitAnswer; }
+    BOOL checkHitCode() override {
+        ++hitChecks;
+        return hitAnswer;
+    }
     DWORD getHitDistance() override { return 0; }
 
     Matrix3 tm;
@@ -92,7 +103,10 @@ public:
     HWND GetHWnd() override { return nullptr; }
     BOOL IsPerspView() override { return FALSE; }
     INode* GetViewCamera() override { return nullptr; }
-    float GetVPWorldWidth(const Point3& p) override { widthAskedAt.push_back(p); return worldWidth; }
+    float GetVPWorldWidth(const Point3& p) override {
+        widthAskedAt.push_back(p);
+        return worldWidth;
+    }
     Point3 MapScreenToWorld(float x, float y) override { return Point3(x, y, 0.0f); }
     Point3 GetPointOnCP(const IPoint2& ps) override { return Point3(ps.x, ps.y, 0); }
     Point3 SnapPoint(const IPoint2& in, IPoint2& out, Matrix3* plane2d, DWORD flags) override {

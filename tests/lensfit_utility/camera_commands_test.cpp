@@ -130,8 +130,7 @@ TEST_P(AspectQuestionTest, AnswersDecideTheClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, AspectQuestionTest,
-                         ::testing::Values(AspectCase{"", 0, 0, 1, 0, 0},
-                                           AspectCase{"photo.jpg", 2, 0, 1, 2, 0},
+                         ::testing::Values(AspectCase{"", 0, 0, 1, 0, 0}, AspectCase{"photo.jpg", 2, 0, 1, 2, 0},
                                            AspectCase{"photo.jpg", 0, IDCANCEL, 0, 0, 1},
                                            AspectCase{"photo.jpg", 0, IDNO, 1, 0, 1},
                                            AspectCase{"photo.jpg", 1, IDYES, 1, 2, 1}));

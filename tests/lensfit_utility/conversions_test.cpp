@@ -34,17 +34,16 @@ TEST_P(ScreenToPixelTest, RoundsHalvesAwayFromZero) {
     EXPECT_EQ(p.y, c.py);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Panel, ScreenToPixelTest,
-    ::testing::Values(ToPixelCase{640, 480, 0.5f, -0.25f, 480, 160},
-                      ToPixelCase{640, 480, -1.0f, -0.75f, 0, 0},
-                      ToPixelCase{640, 480, 1.0f, 0.0f, 640, 240},
-                      ToPixelCase{512, 384, 0.001953125f, 0.001953125f, 257, 193},
-                      ToPixelCase{512, 384, -0.001953125f, -0.001953125f, 255, 191},
-                      ToPixelCase{512, 384, -0.0f, -0.0f, 256, 192},
-                      ToPixelCase{641, 481, 1.0f, 0.0f, 640, 240},  // hw 320, hh 240
-                      ToPixelCase{1, 480, 0.5f, 0.5f, 0, 0},       // hw 0: no position
-                      ToPixelCase{0, 0, 0.5f, 0.5f, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Panel, ScreenToPixelTest,
+                         ::testing::Values(ToPixelCase{640, 480, 0.5f, -0.25f, 480, 160},
+                                           ToPixelCase{640, 480, -1.0f, -0.75f, 0, 0},
+                                           ToPixelCase{640, 480, 1.0f, 0.0f, 640, 240},
+                                           ToPixelCase{512, 384, 0.001953125f, 0.001953125f, 257, 193},
+                                           ToPixelCase{512, 384, -0.001953125f, -0.001953125f, 255, 191},
+                                           ToPixelCase{512, 384, -0.0f, -0.0f, 256, 192},
+                                           ToPixelCase{641, 481, 1.0f, 0.0f, 640, 240},  // hw 320, hh 240
+                                           ToPixelCase{1, 480, 0.5f, 0.5f, 0, 0},        // hw 0: no position
+                                           ToPixelCase{0, 0, 0.5f, 0.5f, 0, 0}));
 
 TEST(PixelToScreen, SixFortyByFourEighty) {
     LensfitUtility u;

@@ -80,7 +80,10 @@ public:
     void wMarker(Point3* xyz, MarkerType type) override { markers.push_back({*xyz, colour, int(type)}); }
     void wPolyline(int, Point3*, Point3*, Point3*, int, int*) override {}
     void wText(Point3*, const char*) override {}
-    DWORD transPoint(const Point3*, Point3* out) override { *out = Point3(); return 1; }
+    DWORD transPoint(const Point3*, Point3* out) override {
+        *out = Point3();
+        return 1;
+    }
     void setHitRegion(HitRegion*) override {}
     void clearHitCode() override {}
     BOOL checkHitCode() override { return 0; }
@@ -103,7 +106,10 @@ public:
     float GetVPWorldWidth(const Point3&) override { return 1.0f; }
     Point3 MapScreenToWorld(float x, float y) override { return Point3(x / 100.0f, -y / 100.0f, 0.0f); }
     Point3 GetPointOnCP(const IPoint2&) override { return Point3(); }
-    Point3 SnapPoint(const IPoint2&, IPoint2& out, Matrix3*, DWORD) override { out = IPoint2(); return Point3(); }
+    Point3 SnapPoint(const IPoint2&, IPoint2& out, Matrix3*, DWORD) override {
+        out = IPoint2();
+        return Point3();
+    }
     Matrix3 GetConstructionTM() override { return Matrix3(); }
     void GetAffineTM(Matrix3& tm) override { tm = Matrix3(); }
 

@@ -98,10 +98,9 @@ TEST_P(IsOffWindowTest, AgainstTheTrackedSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Overlay, IsOffWindowTest,
-                         ::testing::Values(OffCase{0.0f, 0.0f, 0}, OffCase{-0.0f, -0.0f, 0},
-                                           OffCase{639.9f, 479.9f, 0}, OffCase{640.0f, 10.0f, 1},
-                                           OffCase{10.0f, 480.0f, 1}, OffCase{-0.001f, 10.0f, 1},
-                                           OffCase{10.0f, -1.0f, 1},
+                         ::testing::Values(OffCase{0.0f, 0.0f, 0}, OffCase{-0.0f, -0.0f, 0}, OffCase{639.9f, 479.9f, 0},
+                                           OffCase{640.0f, 10.0f, 1}, OffCase{10.0f, 480.0f, 1},
+                                           OffCase{-0.001f, 10.0f, 1}, OffCase{10.0f, -1.0f, 1},
                                            OffCase{std::numeric_limits<float>::quiet_NaN(), 10.0f, 1},
                                            OffCase{10.0f, std::numeric_limits<float>::quiet_NaN(), 1}));
 

@@ -188,9 +188,9 @@ TEST_P(DeletionTest, CurrentIndexFollowsTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, DeletionTest,
-                         ::testing::Values(DeletionCase{2, 2, 1, true},    // last and current: the previous
-                                           DeletionCase{1, 1, 1, true},    // current in the middle: the next
-                                           DeletionCase{2, 0, 2, true},    // before the current: same number
+                         ::testing::Values(DeletionCase{2, 2, 1, true},     // last and current: the previous
+                                           DeletionCase{1, 1, 1, true},     // current in the middle: the next
+                                           DeletionCase{2, 0, 2, true},     // before the current: same number
                                            DeletionCase{0, 2, 0, false}));  // after the current: unchanged
 
 TEST(RegistryDeletion, DeletingTheOnlyPointLeavesNoCurrentPoint) {

@@ -123,13 +123,25 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"PointsFirst", [](auto& c) { std::swap(c[0], c[1]); }, IO_ERROR, 1, {}},
         Corruption{"ShortHeader", [](auto& c) { c[0].bytes.resize(11); }, IO_ERROR, 1, {}},
         Corruption{"LongHeader", [](auto& c) { c[0].bytes.resize(16); }, IO_ERROR, 1, {}},
-        Corruption{"HeaderClaimsMoreThanItHolds", [](auto& c) { c[0].bytes.resize(8); c[0].claimedLength = 12; },
-                   IO_ERROR, 1, {}},
+        Corruption{"HeaderClaimsMoreThanItHolds",
+                   [](auto& c) {
+                       c[0].bytes.resize(8);
+                       c[0].claimedLength = 12;
+                   },
+                   IO_ERROR,
+                   1,
+                   {}},
         Corruption{"SecondChunkUnknown", [](auto& c) { c[1].id = 0x0120; }, IO_ERROR, 6, {}},
         Corruption{"RemainderLost", [](auto& c) { c[1].bytes.resize(2 * 28 + 27); }, IO_OK, 6, {1, 2}},
         Corruption{"ExtraBytes", [](auto& c) { c[1].bytes.resize(3 * 28 + 5, 0xAB); }, IO_OK, 6, {1, 2, 5}},
         Corruption{"AbsurdCountShortRead", [](auto& c) { c[1].claimedLength = 0xFFFFFFF0; }, IO_OK, 6, {1, 2, 5}},
         Corruption{"ShortReadMidRecord",
-                   [](auto& c) { c[1].bytes.resize(2 * 28 + 10); c[1].claimedLength = 3 * 28; }, IO_OK, 6, {1, 2}},
+                   [](auto& c) {
+                       c[1].bytes.resize(2 * 28 + 10);
+                       c[1].claimedLength = 3 * 28;
+                   },
+                   IO_OK,
+                   6,
+                   {1, 2}},
         Corruption{"PointsTwice", [](auto& c) { c.push_back(c[1]); }, IO_OK, 6, {1, 2, 5}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -4,9 +4,8 @@
 #include <random>
 
 std::string ConvergenceCase::Name() const {
-    std::string s = "fov" + std::to_string(int(fovDeg)) + (far ? "_far" : "_near") + "_n" +
-                    std::to_string(count) + (layout == Layout::Box ? "_box" : "_plane") +
-                    (start == Start::Estimate ? "_estimate" : "_oblique");
+    std::string s = "fov" + std::to_string(int(fovDeg)) + (far ? "_far" : "_near") + "_n" + std::to_string(count) +
+                    (layout == Layout::Box ? "_box" : "_plane") + (start == Start::Estimate ? "_estimate" : "_oblique");
     if (freezeFov) s += "_frozen";
     return s;
 }
@@ -34,8 +33,8 @@ ConvergenceScene MakeScene(const ConvergenceCase& c) {
     const Point3 dir = Normalize(Point3(0.55f, -0.6f, 0.58f));
     s.truth = LookAtCamera(centre + dir * s.distance, centre, Point3(0, 0, 1), c.fovDeg);
 
-    std::mt19937 rng(unsigned(c.count * 131 + int(c.fovDeg) * 7 + (c.far ? 3 : 0) +
-                              (c.layout == Layout::Plane ? 1 : 0)));
+    std::mt19937 rng(
+        unsigned(c.count * 131 + int(c.fovDeg) * 7 + (c.far ? 3 : 0) + (c.layout == Layout::Plane ? 1 : 0)));
     std::uniform_real_distribution<float> u(-half, half);
     std::vector<Point3> world;
     for (int i = 0; i < c.count; ++i) {
@@ -47,8 +46,7 @@ ConvergenceScene MakeScene(const ConvergenceCase& c) {
     if (c.start == Start::Oblique) {
         // A start camera off by a tenth of the distance, a few degrees of
         // turn and ten degrees of field of view (unless it is frozen).
-        SolverCamera start = LookAtCamera(centre + Normalize(dir + Point3(0.1f, 0.05f, -0.08f)) *
-                                                       (s.distance * 1.1f),
+        SolverCamera start = LookAtCamera(centre + Normalize(dir + Point3(0.1f, 0.05f, -0.08f)) * (s.distance * 1.1f),
                                           centre + Point3(0.2f, -0.1f, 0.1f), Point3(0.05f, 0, 1),
                                           c.freezeFov ? c.fovDeg : c.fovDeg + 10.0f);
         SelectedNode node;

@@ -132,8 +132,10 @@ int SolveCamera(SolverCamera& camera, ControlPointSource& points, const CameraSo
     if (n < 5) return -2;
     if (2 * n * (settings.freezeFov ? 6 : 7) > 10000) return -4;
     int node = FindStartCamera(cameras);
-    if (node >= 0) StartFromCamera(camera, cameras, node);
-    else EstimateFromPoints(camera, points);
+    if (node >= 0)
+        StartFromCamera(camera, cameras, node);
+    else
+        EstimateFromPoints(camera, points);
     return reference::RefineCamera(camera, points, settings);
 }
 

@@ -16,9 +16,7 @@ namespace {
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-bool SameCamera(const SolverCamera& a, const SolverCamera& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool SameCamera(const SolverCamera& a, const SolverCamera& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // n points in a box seen by a camera off to one side, entries marked so
 // that a write to them shows.
@@ -187,7 +185,7 @@ TEST(RefineCamera, AllPointsAtOneWorldPositionAreSingular) {
     cam.error = 55;
     EXPECT_EQ(RefineCamera(cam, s.points, s.settings), SOLVE_SINGULAR);
     EXPECT_EQ(cam.valid, 0);
-    EXPECT_EQ(cam.error, 55.0f);  // the error field keeps its previous value
+    EXPECT_EQ(cam.error, 55.0f);                  // the error field keeps its previous value
     EXPECT_NE(s.points.entries[0].projX, -7.0f);  // the measurement was written
 }
 

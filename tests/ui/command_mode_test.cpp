@@ -12,7 +12,8 @@ namespace {
 // (1 when the queue is empty).
 class LoggingMode : public CommandMode, public MouseCallBack {
 public:
-    LoggingMode(std::string name, int points, std::vector<std::string>& log) : name(std::move(name)), points(points), log(log) {}
+    LoggingMode(std::string name, int points, std::vector<std::string>& log)
+        : name(std::move(name)), points(points), log(log) {}
     int Class() override { return PICK_COMMAND; }
     int ID() override { return 0x151E1; }
     MouseCallBack* MouseProc(int* numPoints) override {

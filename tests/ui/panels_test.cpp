@@ -108,7 +108,8 @@ TEST_F(PanelTest, ModifyPanelHandsEditingOverAlongTheSelection) {
     host.NonMouseCreate(Matrix3());
     host.NonMouseCreate(Matrix3());
     host.ShowPanel(PanelKind::None);
-    SceneNode* box = TheScene().CreateNode(static_cast<Object*>(host.CreateInstance(GEOMOBJECT_CLASS_ID, Class_ID(0x10, 0))));
+    SceneNode* box =
+        TheScene().CreateNode(static_cast<Object*>(host.CreateInstance(GEOMOBJECT_CLASS_ID, Class_ID(0x10, 0))));
     std::vector<SceneNode*> nodes = TheScene().AllNodes();
     TheScene().Select(nodes[0], true);
     Log().clear();
@@ -143,7 +144,8 @@ TEST_F(PanelTest, UtilityOpensHearsSelectionChangesAndClosesThroughIUtil) {
     EXPECT_TRUE(host.Utilities().IsOpen());  // closed once the asking procedure returned
     PumpUntilIdle();
     EXPECT_FALSE(host.Utilities().IsOpen());
-    EXPECT_EQ(Events(), (std::vector<std::string>{"utility begin", "utility selection", "utility end", "utility delete"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"utility begin", "utility selection", "utility end", "utility delete"}));
 }
 
 TEST_F(PanelTest, OpeningAnotherUtilityEndsTheFirst) {

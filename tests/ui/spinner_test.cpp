@@ -135,7 +135,8 @@ TEST_F(SpinnerTest, CheckButtonStaysPressedAndReportsEachClick) {
     EXPECT_FALSE(b->IsChecked());
     // The program's SetCheck tells no one.
     b->SetCheck(TRUE);
-    EXPECT_EQ(SeenMessages(), (std::vector<Seen>{{WM_COMMAND, BUTTON, BN_CLICKED, 0}, {WM_COMMAND, BUTTON, BN_CLICKED, 0}}));
+    EXPECT_EQ(SeenMessages(),
+              (std::vector<Seen>{{WM_COMMAND, BUTTON, BN_CLICKED, 0}, {WM_COMMAND, BUTTON, BN_CLICKED, 0}}));
     EXPECT_EQ(b->GetHighlightColor(), 0xC0FFC0u);
     b->Disable();
     EXPECT_FALSE(PressCustButton(b->GetHwnd()));

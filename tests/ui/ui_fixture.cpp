@@ -86,8 +86,14 @@ class SelfCreatingDesc : public ClassDesc {
 public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return nullptr; }
-    int BeginCreate(Interface*) override { Log().push_back("BeginCreate"); return 1; }
-    int EndCreate(Interface*) override { Log().push_back("EndCreate"); return 1; }
+    int BeginCreate(Interface*) override {
+        Log().push_back("BeginCreate");
+        return 1;
+    }
+    int EndCreate(Interface*) override {
+        Log().push_back("EndCreate");
+        return 1;
+    }
     const char* ClassName() override { return "Dragger"; }
     SClass_ID SuperClassID() override { return 0x60; }
     Class_ID ClassID() override { return Class_ID(0x7E570004, 0); }
@@ -123,8 +129,11 @@ INT_PTR CALLBACK RecordingDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
             SeenMessages().push_back({msg, LOWORD(wParam), HIWORD(wParam), spin ? spin->GetFVal() : -1.0f});
             return TRUE;
         }
-        case WM_COMMAND: SeenMessages().push_back({msg, LOWORD(wParam), HIWORD(wParam), 0.0f}); return TRUE;
-        default: return FALSE;
+        case WM_COMMAND:
+            SeenMessages().push_back({msg, LOWORD(wParam), HIWORD(wParam), 0.0f});
+            return TRUE;
+        default:
+            return FALSE;
     }
 }
 
@@ -156,7 +165,8 @@ ProbeUtility& TheProbeUtility() {
 void UiTest::SetUp() {
     ReplaceScene(std::make_unique<Scene>());
     TheUndo().Clear();
-    for (ClassDesc* d : std::initializer_list<ClassDesc*>{&probeDesc, &probeUtilityDesc, &otherUtilityDesc, &selfCreatingDesc})
+    for (ClassDesc* d :
+         std::initializer_list<ClassDesc*>{&probeDesc, &probeUtilityDesc, &otherUtilityDesc, &selfCreatingDesc})
         ASSERT_TRUE(TheClassRegistry().Add(d, "uitest.dlo").ok());
     Log().clear();
     SeenMessages().clear();

@@ -105,13 +105,12 @@ TEST_P(CameraView, WorldWidthAtAPointSpansTheFieldOfView) {
     EXPECT_NEAR(px, float(c.width / 2) * 2.0f, 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cameras, CameraView, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (ch == ' ') ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cameras, CameraView, ::testing::ValuesIn(Cases()), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (ch == ' ') ch = '_';
+    return n;
+});
 
 TEST(CameraView, ChessboardCornersLandNearTheirPhotographedPixels) {
     // The solved camera fits the photograph to about a pixel.

@@ -43,24 +43,27 @@ std::vector<Logged> log;
 
 INT_PTR CALLBACK DirectoriesProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM) {
     if (msg == WM_INITDIALOG) {
-        for (const char* d : {"C:\\art", "C:\\maps"}) SendDlgItemMessageA(hwnd, IDC_DIR_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(d));
+        for (const char* d : {"C:\\art", "C:\\maps"})
+            SendDlgItemMessageA(hwnd, IDC_DIR_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(d));
         return TRUE;
     }
     if (msg != WM_COMMAND) return FALSE;
     log.push_back(Logged{LOWORD(wParam), HIWORD(wParam)});
     switch (LOWORD(wParam)) {
-    case IDC_DELETE: {
-        LRESULT i = SendDlgItemMessageA(hwnd, IDC_DIR_LIST, LB_GETCURSEL, 0, 0);
-        if (i >= 0) SendDlgItemMessageA(hwnd, IDC_DIR_LIST, LB_DELETESTRING, static_cast<WPARAM>(i), 0);
-        else MessageBoxA(hwnd, "Nothing selected.", "Directories", MB_OK | MB_ICONEXCLAMATION);
-        return TRUE;
-    }
-    case IDOK:
-    case IDCANCEL:
-        EndDialog(hwnd, LOWORD(wParam));
-        return TRUE;
-    default:
-        return TRUE;
+        case IDC_DELETE: {
+            LRESULT i = SendDlgItemMessageA(hwnd, IDC_DIR_LIST, LB_GETCURSEL, 0, 0);
+            if (i >= 0)
+                SendDlgItemMessageA(hwnd, IDC_DIR_LIST, LB_DELETESTRING, static_cast<WPARAM>(i), 0);
+            else
+                MessageBoxA(hwnd, "Nothing selected.", "Directories", MB_OK | MB_ICONEXCLAMATION);
+            return TRUE;
+        }
+        case IDOK:
+        case IDCANCEL:
+            EndDialog(hwnd, LOWORD(wParam));
+            return TRUE;
+        default:
+            return TRUE;
     }
 }
 
@@ -137,7 +140,8 @@ TEST_F(Automation, MessageBoxesAreAnsweredListedAndExpected) {
     EXPECT_FALSE(RunLine(ctx, {"msgbox-answer", "maybe"}));
     ASSERT_TRUE(RunLine(ctx, {"button-click", "Directories", "1266"}));  // nothing selected: a box
     ASSERT_TRUE(RunLine(ctx, {"msgbox-list"}));
-    EXPECT_EQ(ctx.printed, (std::vector<std::string>{"Directories | Nothing selected. | MB_OK|MB_ICONEXCLAMATION | cancel"}));
+    EXPECT_EQ(ctx.printed,
+              (std::vector<std::string>{"Directories | Nothing selected. | MB_OK|MB_ICONEXCLAMATION | cancel"}));
     EXPECT_FALSE(RunLine(ctx, {"msgbox-expect", "none"}));
     EXPECT_FALSE(RunLine(ctx, {"msgbox-expect", "Something else."}));
     ASSERT_TRUE(RunLine(ctx, {"msgbox-expect", "Nothing selected.", "Directories"}));

@@ -104,10 +104,11 @@ TEST_F(Dialogs, ClickSendsCommandAndAutoCheckBoxTogglesFirst) {
     UINT seenChecked = 99;
     // The parent learns of the click after the state has changed.
     SetWindowLongPtrA(dlg, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(+[](HWND h, UINT m, WPARAM w, LPARAM l) -> INT_PTR {
-        if (m == WM_COMMAND && LOWORD(w) == IDC_FREEZE_FOV)
-            SetWindowLongPtrA(h, DWLP_USER, static_cast<LONG_PTR>(IsDlgButtonChecked(h, IDC_FREEZE_FOV)));
-        return RecordingDialogProc(h, m, w, l);
-    }));
+                          if (m == WM_COMMAND && LOWORD(w) == IDC_FREEZE_FOV)
+                              SetWindowLongPtrA(h, DWLP_USER,
+                                                static_cast<LONG_PTR>(IsDlgButtonChecked(h, IDC_FREEZE_FOV)));
+                          return RecordingDialogProc(h, m, w, l);
+                      }));
     SendMessageA(box, BM_CLICK, 0, 0);
     seenChecked = static_cast<UINT>(GetWindowLongPtrA(dlg, DWLP_USER));
     EXPECT_EQ(seenChecked, BST_CHECKED);

@@ -42,7 +42,8 @@ TEST_F(Files, SearchPatterns) {
         Names names;
     };
     const Case cases[] = {
-        {"C:\\art\\*.*", {".", "..", "a.b.tga", "brick.jpg", "noext", "noext.bmp", "readme.txt", "sub", "thumb", "y.ZTX", "Z.tga"}},
+        {"C:\\art\\*.*",
+         {".", "..", "a.b.tga", "brick.jpg", "noext", "noext.bmp", "readme.txt", "sub", "thumb", "y.ZTX", "Z.tga"}},
         {"C:\\art\\*.bmp", {"noext.bmp"}},
         {"C:\\art\\*.TGA", {"a.b.tga", "Z.tga"}},
         {"C:\\art\\noext.*", {"noext", "noext.bmp"}},

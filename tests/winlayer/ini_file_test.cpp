@@ -67,8 +67,9 @@ TEST_F(IniFiles, NumbersAndPathsOfFullLengthRoundTrip) {
 }
 
 TEST_F(IniFiles, EmptyingASectionKeepsItsHeaderAndOtherSections) {
-    WriteFile(Disk(),
-              "[UI]\r\nNEWCACHE=C:\\cache\r\n[Object Directories]\r\nCount=3\r\nDIR_0=a\r\nDIR_7=z\r\n[Other]\r\nx=1\r\n");
+    WriteFile(
+        Disk(),
+        "[UI]\r\nNEWCACHE=C:\\cache\r\n[Object Directories]\r\nCount=3\r\nDIR_0=a\r\nDIR_7=z\r\n[Other]\r\nx=1\r\n");
     ASSERT_TRUE(WritePrivateProfileStringA("object directories", nullptr, nullptr, file.c_str()));
     EXPECT_EQ(ReadFile(Disk()), "[UI]\r\nNEWCACHE=C:\\cache\r\n[Object Directories]\r\n[Other]\r\nx=1\r\n");
     WritePrivateProfileStringA("Object Directories", "Count", "1", file.c_str());
@@ -120,7 +121,7 @@ TEST_F(IniFiles, OddContentReadsWithoutCrash) {
     std::string binary("[UI]\nUse Thumbnails=yes\n\0\xff\xfe[\n=novalue\nkey before\n[UI]\nUse Thumbnails=0\n", 62);
     WriteFile(Disk(), "stray=1\n" + binary + std::string(100000, 'x') + "\n[Long]\nk=" + std::string(5000, 'v'));
     EXPECT_EQ(Read("UI", "Use Thumbnails", "1", 10), "yes");  // the first of duplicate keys
-    EXPECT_EQ(Read("", "stray", "none", 10), "none");        // keys outside sections are not read
+    EXPECT_EQ(Read("", "stray", "none", 10), "none");         // keys outside sections are not read
     DWORD n = 0;
     EXPECT_EQ(Read("Long", "k", "", 260, &n), std::string(259, 'v'));
     EXPECT_EQ(n, 259u);

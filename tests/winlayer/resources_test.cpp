@@ -18,8 +18,12 @@ TEST(LoadString, CopiesAtMostRoomMinusOneAndAnswersTheCount) {
         const char* text;
     };
     const Case cases[] = {
-        {IDS_TITLE, 256, 7, "Lensfit"}, {IDS_TITLE, 8, 7, "Lensfit"}, {IDS_TITLE, 7, 6, "Lensfi"},
-        {IDS_TITLE, 1, 0, ""},          {IDS_LONG, 5, 4, "0123"},      {IDS_EMPTY, 16, 0, ""},
+        {IDS_TITLE, 256, 7, "Lensfit"},
+        {IDS_TITLE, 8, 7, "Lensfit"},
+        {IDS_TITLE, 7, 6, "Lensfi"},
+        {IDS_TITLE, 1, 0, ""},
+        {IDS_LONG, 5, 4, "0123"},
+        {IDS_EMPTY, 16, 0, ""},
         {999, 16, 0, ""},
     };
     for (const Case& c : cases) {
@@ -73,8 +77,8 @@ TEST(Bitmaps, LoadDecodesThePixelsAndDeleteFreesThem) {
     EXPECT_EQ(h, 4);
     const uint32_t* p = BitmapPixels(b);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p[0], 0xFF0000FFu);  // blue
-    EXPECT_EQ(p[1], 0xFFFF0000u);  // red
+    EXPECT_EQ(p[0], 0xFF0000FFu);                                            // blue
+    EXPECT_EQ(p[1], 0xFFFF0000u);                                            // red
     EXPECT_NE(LoadBitmapA(PanelModule(), MAKEINTRESOURCE(IDB_CHECKER)), b);  // a new one each time
     EXPECT_TRUE(DeleteObject(b));
     EXPECT_FALSE(DeleteObject(b));

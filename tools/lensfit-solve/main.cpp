@@ -39,9 +39,7 @@ public:
     explicit InputSelection(const InputCamera& c) : camera(c) {}
     int SelectedCount() const override { return 1; }
     SClass_ID SelectedSuperClass(int) const override { return CAMERA_SUPER_CLASS; }
-    Matrix3 SelectedTransform(int) const override {
-        return camera.rotation * TransMatrix(camera.position);
-    }
+    Matrix3 SelectedTransform(int) const override { return camera.rotation * TransMatrix(camera.position); }
     float SelectedCameraFov(int) const override { return camera.fovDeg * PI / 180.0f; }
 
 private:
@@ -87,8 +85,7 @@ bool ReadAll(const std::string& name, std::string& text) {
 
 json Vec(const Point3& p) { return json::array({p.x, p.y, p.z}); }
 
-json Report(int code, const SolverCamera& cam, const InputPoints& points, const SolveInput& in,
-            const ScreenMap& map) {
+json Report(int code, const SolverCamera& cam, const InputPoints& points, const SolveInput& in, const ScreenMap& map) {
     json out;
     out["code"] = code;
     const char* text = SolveResultText(code);

@@ -24,8 +24,7 @@ struct Reader {
         if (!j.is_number()) return Fail(path, "expected a number");
         double v = j.get<double>();
         if (!std::isfinite(v)) return Fail(path, "expected a finite number");
-        if (std::fabs(v) > double(std::numeric_limits<float>::max()))
-            return Fail(path, "number out of range");
+        if (std::fabs(v) > double(std::numeric_limits<float>::max())) return Fail(path, "number out of range");
         out = float(v);
         return true;
     }
@@ -33,9 +32,8 @@ struct Reader {
     bool Int(const json& j, const std::string& path, int lo, int hi, int& out) {
         if (!j.is_number_integer()) return Fail(path, "expected an integer");
         // Unsigned values past the signed range would wrap when read as signed.
-        long long v = j.is_number_unsigned() && j.get<unsigned long long>() > (1ull << 62)
-                          ? (1ll << 62)
-                          : j.get<long long>();
+        long long v =
+            j.is_number_unsigned() && j.get<unsigned long long>() > (1ull << 62) ? (1ll << 62) : j.get<long long>();
         if (v < lo || v > hi)
             return Fail(path, "expected an integer from " + std::to_string(lo) + " to " + std::to_string(hi));
         out = int(v);

@@ -52,11 +52,13 @@ std::string EmitSource(const ResourceScript& s) {
     if (!s.dialogs.empty()) {
         o << "const DialogTemplate kDialogs[] = {\n";
         for (const DialogEntry& d : s.dialogs) {
-            o << "    {" << d.id << ", " << Hex(d.style) << ", " << Hex(d.exStyle) << ", " << d.x << ", " << d.y
-              << ", " << d.cx << ", " << d.cy << ", " << Literal(d.caption) << ", " << Literal(d.fontName) << ", "
-              << d.fontSize << ", ";
-            if (d.controls.empty()) o << "nullptr, 0},\n";
-            else o << "kDialog" << d.id << "Controls, " << d.controls.size() << "},\n";
+            o << "    {" << d.id << ", " << Hex(d.style) << ", " << Hex(d.exStyle) << ", " << d.x << ", " << d.y << ", "
+              << d.cx << ", " << d.cy << ", " << Literal(d.caption) << ", " << Literal(d.fontName) << ", " << d.fontSize
+              << ", ";
+            if (d.controls.empty())
+                o << "nullptr, 0},\n";
+            else
+                o << "kDialog" << d.id << "Controls, " << d.controls.size() << "},\n";
         }
         o << "};\n\n";
     }
@@ -71,8 +73,8 @@ std::string EmitSource(const ResourceScript& s) {
         o << "const ImageResource kImages[] = {\n";
         for (size_t i = 0; i < s.images.size(); ++i) {
             const ImageEntry& e = s.images[i];
-            o << "    {" << e.id << ", ImageKind(" << static_cast<int>(e.type) << "), " << Literal(e.fileName) << ", kImage"
-              << i << ", " << e.bytes.size() << "},\n";
+            o << "    {" << e.id << ", ImageKind(" << static_cast<int>(e.type) << "), " << Literal(e.fileName)
+              << ", kImage" << i << ", " << e.bytes.size() << "},\n";
         }
         o << "};\n\n";
     }
@@ -86,7 +88,8 @@ std::string EmitSource(const ResourceScript& s) {
         const auto& p = s.version.productVersion;
         o << "const VersionResource kVersion = {{" << f[0] << ", " << f[1] << ", " << f[2] << ", " << f[3] << "}, {"
           << p[0] << ", " << p[1] << ", " << p[2] << ", " << p[3] << "}, "
-          << (s.version.strings.empty() ? "nullptr" : "kVersionStrings") << ", " << s.version.strings.size() << "};\n\n";
+          << (s.version.strings.empty() ? "nullptr" : "kVersionStrings") << ", " << s.version.strings.size()
+          << "};\n\n";
     }
     o << "const ResourceTable kTable = {\n    RESOURCE_TABLE_FORMAT,\n    " << Literal(s.sourceName) << ",\n";
     o << "    " << (s.strings.empty() ? "nullptr" : "kStrings") << ", " << s.strings.size() << ",\n";
@@ -94,7 +97,8 @@ std::string EmitSource(const ResourceScript& s) {
     o << "    " << (s.images.empty() ? "nullptr" : "kImages") << ", " << s.images.size() << ",\n";
     o << "    " << (s.hasVersion ? "&kVersion" : "nullptr") << ",\n};\n\n";
     o << "}  // namespace\n\n";
-    o << "extern \"C\" __attribute__((visibility(\"default\"))) const ResourceTable* ZtResourceTable() { return &kTable; }\n";
+    o << "extern \"C\" __attribute__((visibility(\"default\"))) const ResourceTable* ZtResourceTable() { return "
+         "&kTable; }\n";
     return o.str();
 }
 

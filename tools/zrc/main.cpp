@@ -40,9 +40,12 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if ((a == "-o" || a == "-I" || a == "--depfile") && i + 1 < argc) {
             std::string v = argv[++i];
-            if (a == "-o") output = v;
-            else if (a == "-I") includeDirs.push_back(v);
-            else depfile = v;
+            if (a == "-o")
+                output = v;
+            else if (a == "-I")
+                includeDirs.push_back(v);
+            else
+                depfile = v;
         } else if (a.rfind("-I", 0) == 0 && a.size() > 2) {
             includeDirs.push_back(a.substr(2));
         } else if (!a.empty() && a[0] != '-' && input.empty()) {

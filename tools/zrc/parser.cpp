@@ -50,9 +50,12 @@ private:
 
     static std::string Describe(const Token& t) {
         switch (t.kind) {
-        case TokenKind::End: return "end of file";
-        case TokenKind::String: return "\"" + t.text + "\"";
-        default: return "'" + t.text + "'";
+            case TokenKind::End:
+                return "end of file";
+            case TokenKind::String:
+                return "\"" + t.text + "\"";
+            default:
+                return "'" + t.text + "'";
         }
     }
 
@@ -115,21 +118,26 @@ private:
     int64_t Term() {
         int64_t v = Primary();
         for (;;) {
-            if (Accept("*")) v *= Primary();
+            if (Accept("*"))
+                v *= Primary();
             else if (IsPunct(Peek(), "/")) {
                 Next();
                 int64_t d = Primary();
                 if (d == 0) Fail("division by zero");
                 v /= d;
-            } else return v;
+            } else
+                return v;
         }
     }
     int64_t Sum() {
         int64_t v = Term();
         for (;;) {
-            if (Accept("+")) v += Term();
-            else if (Accept("-")) v -= Term();
-            else return v;
+            if (Accept("+"))
+                v += Term();
+            else if (Accept("-"))
+                v -= Term();
+            else
+                return v;
         }
     }
     int64_t And() {
@@ -159,8 +167,8 @@ private:
     }
 
     void SkipMemoryOptions() {
-        static const std::set<std::string> options = {"DISCARDABLE", "PRELOAD", "LOADONCALL", "MOVEABLE",
-                                                      "FIXED", "PURE", "IMPURE", "SHARED", "NONSHARED"};
+        static const std::set<std::string> options = {"DISCARDABLE", "PRELOAD", "LOADONCALL", "MOVEABLE", "FIXED",
+                                                      "PURE",        "IMPURE",  "SHARED",     "NONSHARED"};
         while (Peek().kind == TokenKind::Identifier && options.count(Upper(Peek().text))) Next();
     }
 
@@ -169,8 +177,10 @@ private:
         int depth = 1;
         while (depth > 0) {
             if (Peek().kind == TokenKind::End) Fail("block not closed with END");
-            if (AtBegin()) ++depth;
-            else if (AtEnd()) --depth;
+            if (AtBegin())
+                ++depth;
+            else if (AtEnd())
+                --depth;
             Next();
         }
     }
@@ -193,15 +203,21 @@ private:
         const Token& type = Peek();
         if (type.kind != TokenKind::Identifier) Fail("expected a resource type but found " + Describe(type));
         std::string kind = Upper(Next().text);
-        if (kind == "DIALOG" || kind == "DIALOGEX") Dialog(id, idToken, kind == "DIALOGEX");
-        else if (kind == "BITMAP") Image(id, idToken, ImageType::Bitmap);
-        else if (kind == "CURSOR") Image(id, idToken, ImageType::Cursor);
-        else if (kind == "ICON") Image(id, idToken, ImageType::Icon);
-        else if (kind == "VERSIONINFO") Version(idToken);
+        if (kind == "DIALOG" || kind == "DIALOGEX")
+            Dialog(id, idToken, kind == "DIALOGEX");
+        else if (kind == "BITMAP")
+            Image(id, idToken, ImageType::Bitmap);
+        else if (kind == "CURSOR")
+            Image(id, idToken, ImageType::Cursor);
+        else if (kind == "ICON")
+            Image(id, idToken, ImageType::Icon);
+        else if (kind == "VERSIONINFO")
+            Version(idToken);
         else if (kind == "TEXTINCLUDE" || kind == "DESIGNINFO") {
             SkipMemoryOptions();
             SkipBlock();
-        } else FailAt(type, "unknown resource type '" + type.text + "'");
+        } else
+            FailAt(type, "unknown resource type '" + type.text + "'");
     }
 
     void StringTable() {
@@ -240,16 +256,20 @@ private:
         DialogEntry d{};
         d.id = id;
         SkipMemoryOptions();
-        d.x = Int(); Comma();
-        d.y = Int(); Comma();
-        d.cx = Int(); Comma();
+        d.x = Int();
+        Comma();
+        d.y = Int();
+        Comma();
+        d.cx = Int();
+        Comma();
         d.cy = Int();
         if (extended && Accept(",")) Expression();  // help id
         bool haveStyle = false, haveCaption = false, haveFont = false;
         uint32_t style = 0;
         while (!AtBegin()) {
             const Token& word = Peek();
-            if (word.kind != TokenKind::Identifier) Fail("expected a dialog statement or BEGIN but found " + Describe(word));
+            if (word.kind != TokenKind::Identifier)
+                Fail("expected a dialog statement or BEGIN but found " + Describe(word));
             std::string w = Upper(Next().text);
             if (w == "STYLE") {
                 style = Style(0);
@@ -266,8 +286,10 @@ private:
                 haveFont = true;
                 while (Accept(",")) Expression();  // weight, italic, character set
             } else if (w == "CLASS" || w == "MENU") {
-                if (Peek().kind == TokenKind::String) String();
-                else Expression();
+                if (Peek().kind == TokenKind::String)
+                    String();
+                else
+                    Expression();
             } else if (w == "LANGUAGE") {
                 Expression();
                 Comma();
@@ -354,7 +376,7 @@ private:
             }
         }
         if (extended && Accept(",")) Expression();  // help id
-        if (extended && AtBegin()) SkipBlock();    // control data
+        if (extended && AtBegin()) SkipBlock();     // control data
         return c;
     }
 
@@ -366,7 +388,7 @@ private:
     std::string ClassName() {
         if (Peek().kind == TokenKind::String) return String();
         static const std::pair<const char*, const char*> keywords[] = {
-            {"BUTTON", "Button"}, {"STATIC", "Static"}, {"EDIT", "Edit"},
+            {"BUTTON", "Button"},   {"STATIC", "Static"},     {"EDIT", "Edit"},
             {"LISTBOX", "ListBox"}, {"COMBOBOX", "ComboBox"}, {"SCROLLBAR", "ScrollBar"}};
         if (Peek().kind == TokenKind::Identifier)
             for (auto& [k, name] : keywords)
@@ -378,9 +400,12 @@ private:
     }
 
     void Rect(ControlEntry& c) {
-        c.x = Int(); Comma();
-        c.y = Int(); Comma();
-        c.cx = Int(); Comma();
+        c.x = Int();
+        Comma();
+        c.y = Int();
+        Comma();
+        c.cx = Int();
+        Comma();
         c.cy = Int();
     }
 
@@ -414,13 +439,17 @@ private:
         script_.hasVersion = true;
         while (!AtBegin()) {
             const Token& word = Peek();
-            if (word.kind != TokenKind::Identifier) Fail("expected a version statement or BEGIN but found " + Describe(word));
+            if (word.kind != TokenKind::Identifier)
+                Fail("expected a version statement or BEGIN but found " + Describe(word));
             std::string w = Upper(Next().text);
-            if (w == "FILEVERSION") VersionNumbers(script_.version.fileVersion);
-            else if (w == "PRODUCTVERSION") VersionNumbers(script_.version.productVersion);
+            if (w == "FILEVERSION")
+                VersionNumbers(script_.version.fileVersion);
+            else if (w == "PRODUCTVERSION")
+                VersionNumbers(script_.version.productVersion);
             else if (w == "FILEFLAGSMASK" || w == "FILEFLAGS" || w == "FILEOS" || w == "FILETYPE" || w == "FILESUBTYPE")
                 Expression();
-            else FailAt(word, "unknown version statement '" + word.text + "'");
+            else
+                FailAt(word, "unknown version statement '" + word.text + "'");
         }
         Begin();
         bool firstStringBlock = true;
@@ -434,7 +463,8 @@ private:
             Next();
             std::string name = String();
             bool keep = keepStrings;
-            if (depth == 0) keep = name == "StringFileInfo";
+            if (depth == 0)
+                keep = name == "StringFileInfo";
             else if (depth == 1 && keepStrings) {
                 keep = firstStringBlock;
                 firstStringBlock = false;
@@ -450,8 +480,10 @@ private:
             std::string key = String();
             std::string value;
             while (Accept(",")) {
-                if (Peek().kind == TokenKind::String) value += String();
-                else Expression();
+                if (Peek().kind == TokenKind::String)
+                    value += String();
+                else
+                    Expression();
             }
             while (!value.empty() && value.back() == '\0') value.pop_back();
             if (keepStrings && depth == 2) script_.version.strings.emplace_back(key, value);

@@ -10,9 +10,7 @@
 
 namespace zrc {
 
-std::string Diagnostic::Format() const {
-    return file + ":" + std::to_string(line) + ": error: " + message;
-}
+std::string Diagnostic::Format() const { return file + ":" + std::to_string(line) + ": error: " + message; }
 
 namespace {
 
@@ -60,29 +58,44 @@ std::string ReadString(const std::string& text, size_t& i, const std::string& fi
         if (i >= text.size()) Fail(file, line, "string not closed");
         char e = text[i++];
         switch (e) {
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        case 'a': out += '\a'; break;
-        case '\\': out += '\\'; break;
-        case '"': out += '"'; break;
-        case 'x': {
-            int v = 0, n = 0;
-            while (i < text.size() && n < 2 && std::isxdigit(static_cast<unsigned char>(text[i]))) {
-                v = v * 16 + (std::isdigit(static_cast<unsigned char>(text[i])) ? text[i] - '0' : (std::tolower(text[i]) - 'a' + 10));
-                ++i, ++n;
-            }
-            out += static_cast<char>(v);
-            break;
-        }
-        default:
-            if (e >= '0' && e <= '7') {
-                int v = e - '0', n = 1;
-                while (i < text.size() && n < 3 && text[i] >= '0' && text[i] <= '7') v = v * 8 + (text[i++] - '0'), ++n;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'a':
+                out += '\a';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '"':
+                out += '"';
+                break;
+            case 'x': {
+                int v = 0, n = 0;
+                while (i < text.size() && n < 2 && std::isxdigit(static_cast<unsigned char>(text[i]))) {
+                    v = v * 16 + (std::isdigit(static_cast<unsigned char>(text[i]))
+                                      ? text[i] - '0'
+                                      : (std::tolower(text[i]) - 'a' + 10));
+                    ++i, ++n;
+                }
                 out += static_cast<char>(v);
-            } else {
-                out += e;
+                break;
             }
+            default:
+                if (e >= '0' && e <= '7') {
+                    int v = e - '0', n = 1;
+                    while (i < text.size() && n < 3 && text[i] >= '0' && text[i] <= '7')
+                        v = v * 8 + (text[i++] - '0'), ++n;
+                    out += static_cast<char>(v);
+                } else {
+                    out += e;
+                }
         }
     }
 }
@@ -113,7 +126,8 @@ std::vector<Token> Tokenize(const std::string& text, const std::string& file, in
             int64_t v = 0;
             size_t digits = 0;
             while (j < text.size() && std::isxdigit(static_cast<unsigned char>(text[j]))) {
-                int d = std::isdigit(static_cast<unsigned char>(text[j])) ? text[j] - '0' : std::tolower(text[j]) - 'a' + 10;
+                int d = std::isdigit(static_cast<unsigned char>(text[j])) ? text[j] - '0'
+                                                                          : std::tolower(text[j]) - 'a' + 10;
                 if (d >= base) break;
                 v = (v * base + d) & 0xFFFFFFFFll;
                 ++j, ++digits;
@@ -259,7 +273,8 @@ private:
         bool active = Active(conditions);
         if (name == "ifdef" || name == "ifndef") {
             auto toks = Tokenize(rest, file, line);
-            if (toks.size() != 1 || toks[0].kind != TokenKind::Identifier) Fail(file, line, "#" + name + " needs a name");
+            if (toks.size() != 1 || toks[0].kind != TokenKind::Identifier)
+                Fail(file, line, "#" + name + " needs a name");
             bool defined = macros_.count(toks[0].text) > 0;
             bool on = active && (name == "ifdef" ? defined : !defined);
             conditions.push_back(Condition{active, on, on});
@@ -360,7 +375,8 @@ private:
             Fail(file, line, "bad #if expression");
         };
         static const std::vector<std::vector<std::string>> levels = {
-            {"||"}, {"&&"}, {"|"}, {"^"}, {"&"}, {"==", "!="}, {"<", ">", "<=", ">="}, {"<<", ">>"}, {"+", "-"}, {"*", "/", "%"}};
+            {"||"},       {"&&"},     {"|"},          {"^"}, {"&"}, {"==", "!="}, {"<", ">", "<=", ">="},
+            {"<<", ">>"}, {"+", "-"}, {"*", "/", "%"}};
         binary = [&](int level) -> int64_t {
             if (level == static_cast<int>(levels.size())) return unary();
             int64_t v = binary(level + 1);
@@ -373,12 +389,42 @@ private:
                 ++pos;
                 int64_t r = binary(level + 1);
                 if ((op == "/" || op == "%") && r == 0) Fail(file, line, "division by zero in #if");
-                if (op == "||") v = v || r; else if (op == "&&") v = v && r; else if (op == "|") v |= r;
-                else if (op == "^") v ^= r; else if (op == "&") v &= r; else if (op == "==") v = v == r;
-                else if (op == "!=") v = v != r; else if (op == "<") v = v < r; else if (op == ">") v = v > r;
-                else if (op == "<=") v = v <= r; else if (op == ">=") v = v >= r; else if (op == "<<") v <<= (r & 63);
-                else if (op == ">>") v >>= (r & 63); else if (op == "+") v += r; else if (op == "-") v -= r;
-                else if (op == "*") v *= r; else if (op == "/") v /= r; else v %= r;
+                if (op == "||")
+                    v = v || r;
+                else if (op == "&&")
+                    v = v && r;
+                else if (op == "|")
+                    v |= r;
+                else if (op == "^")
+                    v ^= r;
+                else if (op == "&")
+                    v &= r;
+                else if (op == "==")
+                    v = v == r;
+                else if (op == "!=")
+                    v = v != r;
+                else if (op == "<")
+                    v = v < r;
+                else if (op == ">")
+                    v = v > r;
+                else if (op == "<=")
+                    v = v <= r;
+                else if (op == ">=")
+                    v = v >= r;
+                else if (op == "<<")
+                    v <<= (r & 63);
+                else if (op == ">>")
+                    v >>= (r & 63);
+                else if (op == "+")
+                    v += r;
+                else if (op == "-")
+                    v -= r;
+                else if (op == "*")
+                    v *= r;
+                else if (op == "/")
+                    v /= r;
+                else
+                    v %= r;
             }
         };
         int64_t v = binary(0);

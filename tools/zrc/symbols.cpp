@@ -10,7 +10,8 @@
 namespace zrc {
 
 bool LookUpBuiltinSymbol(const std::string& name, int64_t& value) {
-#define SYM(n) {#n, static_cast<int64_t>(n)}
+#define SYM(n) \
+    { #n, static_cast < int64_t>(n) }
     static const std::map<std::string, int64_t> symbols = {
         SYM(WS_OVERLAPPED),
         SYM(WS_POPUP),
@@ -141,11 +142,23 @@ bool LookUpBuiltinSymbol(const std::string& name, int64_t& value) {
         SYM(IDNO),
         {"IDC_STATIC", -1},
         // Version resources.
-        {"VS_FF_DEBUG", 0x01}, {"VS_FF_PRERELEASE", 0x02}, {"VS_FF_PATCHED", 0x04},
-        {"VS_FF_PRIVATEBUILD", 0x08}, {"VS_FF_INFOINFERRED", 0x10}, {"VS_FF_SPECIALBUILD", 0x20},
-        {"VS_FFI_FILEFLAGSMASK", 0x3F}, {"VOS_UNKNOWN", 0}, {"VOS_NT", 0x40000},
-        {"VOS__WINDOWS32", 0x4}, {"VOS_NT_WINDOWS32", 0x40004}, {"VFT_UNKNOWN", 0},
-        {"VFT_APP", 1}, {"VFT_DLL", 2}, {"VFT_DRV", 3}, {"VFT_FONT", 4}, {"VFT_STATIC_LIB", 7},
+        {"VS_FF_DEBUG", 0x01},
+        {"VS_FF_PRERELEASE", 0x02},
+        {"VS_FF_PATCHED", 0x04},
+        {"VS_FF_PRIVATEBUILD", 0x08},
+        {"VS_FF_INFOINFERRED", 0x10},
+        {"VS_FF_SPECIALBUILD", 0x20},
+        {"VS_FFI_FILEFLAGSMASK", 0x3F},
+        {"VOS_UNKNOWN", 0},
+        {"VOS_NT", 0x40000},
+        {"VOS__WINDOWS32", 0x4},
+        {"VOS_NT_WINDOWS32", 0x40004},
+        {"VFT_UNKNOWN", 0},
+        {"VFT_APP", 1},
+        {"VFT_DLL", 2},
+        {"VFT_DRV", 3},
+        {"VFT_FONT", 4},
+        {"VFT_STATIC_LIB", 7},
         {"VFT2_UNKNOWN", 0},
     };
 #undef SYM

@@ -21,7 +21,6 @@
 
 namespace winlayer {
 
-
 struct WindowClass {
     std::string name;
     WNDPROC proc = nullptr;

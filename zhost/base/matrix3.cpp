@@ -25,8 +25,7 @@ void Matrix3::Scale(const Point3& s, bool trans) {
 }
 
 Point3 Matrix3::VectorTransform(const Point3& p) const {
-    return Point3(p.x * m[0].x + p.y * m[1].x + p.z * m[2].x,
-                  p.x * m[0].y + p.y * m[1].y + p.z * m[2].y,
+    return Point3(p.x * m[0].x + p.y * m[1].x + p.z * m[2].x, p.x * m[0].y + p.y * m[1].y + p.z * m[2].y,
                   p.x * m[0].z + p.y * m[1].z + p.z * m[2].z);
 }
 
@@ -68,10 +67,8 @@ Matrix3 Inverse(const Matrix3& a) {
     if (det == 0.0f) return Matrix3();
     float inv = 1.0f / det;
     // Column j of the inverse is c_j / det, so row i holds component i of each.
-    Matrix3 r(Point3(c0.x * inv, c1.x * inv, c2.x * inv),
-              Point3(c0.y * inv, c1.y * inv, c2.y * inv),
-              Point3(c0.z * inv, c1.z * inv, c2.z * inv),
-              Point3(0.0f, 0.0f, 0.0f));
+    Matrix3 r(Point3(c0.x * inv, c1.x * inv, c2.x * inv), Point3(c0.y * inv, c1.y * inv, c2.y * inv),
+              Point3(c0.z * inv, c1.z * inv, c2.z * inv), Point3(0.0f, 0.0f, 0.0f));
     r.SetTrans(-r.VectorTransform(a.GetTrans()));
     return r;
 }
@@ -92,18 +89,15 @@ Matrix3 ScaleMatrix(const Point3& s) {
 // as the coefficients of x, y and z.
 Matrix3 RotateXMatrix(float a) {
     float c = std::cos(a), s = std::sin(a);
-    return Matrix3(Point3(1.0f, 0.0f, 0.0f), Point3(0.0f, c, s), Point3(0.0f, -s, c),
-                   Point3(0.0f, 0.0f, 0.0f));
+    return Matrix3(Point3(1.0f, 0.0f, 0.0f), Point3(0.0f, c, s), Point3(0.0f, -s, c), Point3(0.0f, 0.0f, 0.0f));
 }
 
 Matrix3 RotateYMatrix(float a) {
     float c = std::cos(a), s = std::sin(a);
-    return Matrix3(Point3(c, 0.0f, -s), Point3(0.0f, 1.0f, 0.0f), Point3(s, 0.0f, c),
-                   Point3(0.0f, 0.0f, 0.0f));
+    return Matrix3(Point3(c, 0.0f, -s), Point3(0.0f, 1.0f, 0.0f), Point3(s, 0.0f, c), Point3(0.0f, 0.0f, 0.0f));
 }
 
 Matrix3 RotateZMatrix(float a) {
     float c = std::cos(a), s = std::sin(a);
-    return Matrix3(Point3(c, s, 0.0f), Point3(-s, c, 0.0f), Point3(0.0f, 0.0f, 1.0f),
-                   Point3(0.0f, 0.0f, 0.0f));
+    return Matrix3(Point3(c, s, 0.0f), Point3(-s, c, 0.0f), Point3(0.0f, 0.0f, 1.0f), Point3(0.0f, 0.0f, 0.0f));
 }

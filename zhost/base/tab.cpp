@@ -28,10 +28,11 @@ int TBInsertAt(TabHeader& t, int size, int at, int num, const void* el, int rese
     if (need > t.room && !Grow(t, size, need)) return -1;
     if (num == 0) return at;
     char* base = static_cast<char*>(t.data);
-    std::memmove(base + size_t(at + num) * size, base + size_t(at) * size,
-                 size_t(t.count - at) * size);
-    if (el) std::memcpy(base + size_t(at) * size, el, size_t(num) * size);
-    else std::memset(base + size_t(at) * size, 0, size_t(num) * size);
+    std::memmove(base + size_t(at + num) * size, base + size_t(at) * size, size_t(t.count - at) * size);
+    if (el)
+        std::memcpy(base + size_t(at) * size, el, size_t(num) * size);
+    else
+        std::memset(base + size_t(at) * size, 0, size_t(num) * size);
     t.count += num;
     return at;
 }
@@ -40,8 +41,7 @@ int TBDelete(TabHeader& t, int size, int start, int num) {
     if (start < 0 || start >= t.count || num <= 0) return t.count;
     if (num > t.count - start) num = t.count - start;
     char* base = static_cast<char*>(t.data);
-    std::memmove(base + size_t(start) * size, base + size_t(start + num) * size,
-                 size_t(t.count - start - num) * size);
+    std::memmove(base + size_t(start) * size, base + size_t(start + num) * size, size_t(t.count - start - num) * size);
     t.count -= num;
     return t.count;
 }

@@ -29,9 +29,9 @@ Status ClassRegistry::Add(ClassDesc* desc, const std::string& library) {
 }
 
 void ClassRegistry::RemoveLibrary(const std::string& library) {
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [&](const ClassEntry& e) { return e.library == library; }),
-                  entries.end());
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(), [&](const ClassEntry& e) { return e.library == library; }),
+        entries.end());
 }
 
 ClassDesc* ClassRegistry::Find(SClass_ID superClass, Class_ID classID) const {

@@ -81,10 +81,14 @@ bool HostBox::SetParam(TimeValue, const std::string& name, const std::string& va
     float v;
     if (!ParseFloatText(value, v) || v < 0.0f) return false;
     Point3 s = size;
-    if (name == "length") s.x = v;
-    else if (name == "width") s.y = v;
-    else if (name == "height") s.z = v;
-    else return false;
+    if (name == "length")
+        s.x = v;
+    else if (name == "width")
+        s.y = v;
+    else if (name == "height")
+        s.z = v;
+    else
+        return false;
     SetSize(s);
     return true;
 }

@@ -19,9 +19,9 @@ inline const Class_ID HOST_BOX_CLASS_ID(0x0010, 0);
 inline const Class_ID HOST_LIGHT_CLASS_ID(0x1011, 0);
 
 // Chunks of the host objects' own data.
-constexpr uint16_t CAMERA_FOV_CHUNK = 0x0100;    // float, radians
-constexpr uint16_t CAMERA_CONE_CHUNK = 0x0110;   // int32
-constexpr uint16_t BOX_SIZE_CHUNK = 0x0100;      // 3 floats: length, width, height
+constexpr uint16_t CAMERA_FOV_CHUNK = 0x0100;       // float, radians
+constexpr uint16_t CAMERA_CONE_CHUNK = 0x0110;      // int32
+constexpr uint16_t BOX_SIZE_CHUNK = 0x0100;         // 3 floats: length, width, height
 constexpr uint16_t LIGHT_INTENSITY_CHUNK = 0x0100;  // float
 
 class HostCamera : public GenCamera, public ObjectParams {

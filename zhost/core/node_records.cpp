@@ -27,8 +27,7 @@ void CreateNodeRestore::Redo() {
 }
 
 DeleteNodeRestore::DeleteNodeRestore(Scene* scene, SceneNode* node)
-    : scene(scene), node(node), parent(node->Parent()), index(node->IndexInParent()),
-      selection(scene->Selection()) {
+    : scene(scene), node(node), parent(node->Parent()), index(node->IndexInParent()), selection(scene->Selection()) {
     for (SceneNode* c : node->Children()) children.push_back(Child{c, c->LocalTM()});
 }
 

@@ -79,7 +79,8 @@ Status PluginLoader::LoadLibrary(const std::string& path) {
     auto resources = Symbol<ResourceTableAccessor>(handle, ZT_RESOURCE_TABLE_SYMBOL);
     if (!describe || !count || !classDesc || !version) {
         dlclose(handle);
-        return Status::FileError(path, "not a plug-in: LibDescription, LibNumberClasses, LibClassDesc or LibVersion is missing");
+        return Status::FileError(
+            path, "not a plug-in: LibDescription, LibNumberClasses, LibClassDesc or LibVersion is missing");
     }
 
     PluginLibrary lib;

@@ -78,8 +78,8 @@ ReferenceTarget::~ReferenceTarget() {
     dependents.clear();
 }
 
-RefResult ReferenceTarget::NotifyDependents(Interval changeInt, PartID partID, RefMessage message,
-                                            SClass_ID sclass, BOOL propagate, RefTargetHandle hTarg) {
+RefResult ReferenceTarget::NotifyDependents(Interval changeInt, PartID partID, RefMessage message, SClass_ID sclass,
+                                            BOOL propagate, RefTargetHandle hTarg) {
     if (notifyDepth >= MAX_NOTIFY_DEPTH) return REF_SUCCEED;
     ++notifyDepth;
     RefTargetHandle from = hTarg ? hTarg : this;
@@ -91,7 +91,8 @@ RefResult ReferenceTarget::NotifyDependents(Interval changeInt, PartID partID, R
         PartID part = partID;
         RefResult r = m->NotifyRefChanged(changeInt, from, part, message);
         if (r == REF_STOP || !propagate || !Contains(dependents, m)) continue;
-        if (auto* t = dynamic_cast<ReferenceTarget*>(m)) t->NotifyDependents(changeInt, part, message, sclass, propagate);
+        if (auto* t = dynamic_cast<ReferenceTarget*>(m))
+            t->NotifyDependents(changeInt, part, message, sclass, propagate);
     }
     --notifyDepth;
     return REF_SUCCEED;

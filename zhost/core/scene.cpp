@@ -123,8 +123,10 @@ bool Scene::DeleteNode(SceneNode* node) {
     node->NotifyTargetDeleted();
     if (record) theHold.Put(record);
     RemoveNode(node);
-    if (record) record->TookNode();
-    else delete node;
+    if (record)
+        record->TookNode();
+    else
+        delete node;
     return true;
 }
 

@@ -17,7 +17,9 @@ namespace sf = scenefile;
 
 namespace {
 
-uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t U32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 float F32(const uint8_t* p) {
     uint32_t v = U32(p);
@@ -46,7 +48,7 @@ private:
 
     ChunkReader r;
     DecodedScene& out;
-    std::vector<SceneNode*> nodes;                       // by 1-based position - 1
+    std::vector<SceneNode*> nodes;                          // by 1-based position - 1
     std::vector<std::pair<uint32_t, SceneNode*>> selected;  // selection order, node
 };
 
@@ -65,24 +67,24 @@ std::string Decoder::Run() {
         std::string e;
         std::vector<uint8_t> buf;
         switch (r.CurChunkID()) {
-        case sf::SCENE_INFO:
-            if (r.CurChunkLength() != sf::SCENE_INFO_SIZE) return "scene information of the wrong size";
-            if (!ReadAll(buf, "scene information")) return Damage();
-            out.scene->SetTime(TimeValue(U32(buf.data())));
-            break;
-        case sf::NODES:
-            if (haveNodes) return "a second node list";
-            haveNodes = true;
-            e = ReadNodes();
-            break;
-        case sf::CLASS_DATA:
-            e = ReadClassData();
-            break;
-        case sf::FILE_END:
-            haveEnd = true;
-            break;
-        default:
-            break;  // a chunk of a later version
+            case sf::SCENE_INFO:
+                if (r.CurChunkLength() != sf::SCENE_INFO_SIZE) return "scene information of the wrong size";
+                if (!ReadAll(buf, "scene information")) return Damage();
+                out.scene->SetTime(TimeValue(U32(buf.data())));
+                break;
+            case sf::NODES:
+                if (haveNodes) return "a second node list";
+                haveNodes = true;
+                e = ReadNodes();
+                break;
+            case sf::CLASS_DATA:
+                e = ReadClassData();
+                break;
+            case sf::FILE_END:
+                haveEnd = true;
+                break;
+            default:
+                break;  // a chunk of a later version
         }
         if (!e.empty()) return e;
         if (r.CloseChunk() != IO_OK) return Damage();
@@ -90,8 +92,7 @@ std::string Decoder::Run() {
     if (res != IO_END) return Damage();
     if (!haveNodes) return "no node list";
     if (!haveEnd) return "the file ends early (truncated)";
-    std::stable_sort(selected.begin(), selected.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(selected.begin(), selected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<SceneNode*> sel;
     for (auto& [order, n] : selected) sel.push_back(n);
     out.scene->SetSelection(sel);
@@ -113,7 +114,8 @@ std::string Decoder::ReadHeader() {
 }
 
 std::string Decoder::ReadNodes() {
-    if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::NODE_COUNT) return r.Failed() ? r.Error() : "node list without its count";
+    if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::NODE_COUNT)
+        return r.Failed() ? r.Error() : "node list without its count";
     uint8_t b[4];
     if (r.CurChunkLength() != 4 || r.ReadExact(b, 4, "node count") != IO_OK) return "node count of the wrong size";
     r.CloseChunk();
@@ -152,46 +154,48 @@ std::string Decoder::ReadNode(uint32_t position) {
     while ((res = r.OpenChunk()) == IO_OK) {
         uint32_t len = r.CurChunkLength();
         switch (r.CurChunkID()) {
-        case sf::NODE_INFO:
-            if (len != sf::NODE_INFO_SIZE || !ReadAll(buf, "node information")) return where + ": bad node information";
-            parent = U32(buf.data());
-            flags = U32(buf.data() + 4);
-            selOrder = U32(buf.data() + 8);
-            if (parent >= position) return where + ": parent " + std::to_string(parent) + " does not come before it";
-            haveInfo = true;
-            break;
-        case sf::NODE_NAME:
-            if (len > sf::MAX_NAME) return where + ": name of absurd length " + std::to_string(len);
-            if (!ReadAll(buf, "node name")) return Damage();
-            if (std::find(buf.begin(), buf.end(), 0) != buf.end()) return where + ": name holds a zero byte";
-            node->SetNameQuietly(std::string(buf.begin(), buf.end()));
-            break;
-        case sf::NODE_TM: {
-            if (len != sf::NODE_TM_SIZE || !ReadAll(buf, "node transform")) return where + ": bad transform";
-            Matrix3 tm;
-            for (int row = 0; row < 4; ++row)
-                tm.SetRow(row, Point3(F32(&buf[size_t(row * 12)]), F32(&buf[size_t(row * 12 + 4)]),
-                                      F32(&buf[size_t(row * 12 + 8)])));
-            node->SetLocalTM(tm);
-            break;
-        }
-        case sf::NODE_APPDATA: {
-            if (len < sf::APPDATA_KEY_SIZE || !ReadAll(buf, "AppData")) return where + ": bad AppData chunk";
-            uint32_t n = len - sf::APPDATA_KEY_SIZE;
-            void* block = n ? std::malloc(n) : nullptr;
-            if (n && !block) return where + ": out of memory for AppData";
-            if (n) std::memcpy(block, buf.data() + sf::APPDATA_KEY_SIZE, n);
-            node->AddAppDataChunk(Class_ID(U32(buf.data()), U32(buf.data() + 4)), U32(buf.data() + 8),
-                                  U32(buf.data() + 12), n, block);
-            break;
-        }
-        case sf::NODE_OBJECT:
-            if (haveObject) return where + ": a second object";
-            haveObject = true;
-            if (std::string e = ReadObject(node); !e.empty()) return where + " (\"" + node->Name() + "\"): " + e;
-            break;
-        default:
-            break;
+            case sf::NODE_INFO:
+                if (len != sf::NODE_INFO_SIZE || !ReadAll(buf, "node information"))
+                    return where + ": bad node information";
+                parent = U32(buf.data());
+                flags = U32(buf.data() + 4);
+                selOrder = U32(buf.data() + 8);
+                if (parent >= position)
+                    return where + ": parent " + std::to_string(parent) + " does not come before it";
+                haveInfo = true;
+                break;
+            case sf::NODE_NAME:
+                if (len > sf::MAX_NAME) return where + ": name of absurd length " + std::to_string(len);
+                if (!ReadAll(buf, "node name")) return Damage();
+                if (std::find(buf.begin(), buf.end(), 0) != buf.end()) return where + ": name holds a zero byte";
+                node->SetNameQuietly(std::string(buf.begin(), buf.end()));
+                break;
+            case sf::NODE_TM: {
+                if (len != sf::NODE_TM_SIZE || !ReadAll(buf, "node transform")) return where + ": bad transform";
+                Matrix3 tm;
+                for (int row = 0; row < 4; ++row)
+                    tm.SetRow(row, Point3(F32(&buf[size_t(row * 12)]), F32(&buf[size_t(row * 12 + 4)]),
+                                          F32(&buf[size_t(row * 12 + 8)])));
+                node->SetLocalTM(tm);
+                break;
+            }
+            case sf::NODE_APPDATA: {
+                if (len < sf::APPDATA_KEY_SIZE || !ReadAll(buf, "AppData")) return where + ": bad AppData chunk";
+                uint32_t n = len - sf::APPDATA_KEY_SIZE;
+                void* block = n ? std::malloc(n) : nullptr;
+                if (n && !block) return where + ": out of memory for AppData";
+                if (n) std::memcpy(block, buf.data() + sf::APPDATA_KEY_SIZE, n);
+                node->AddAppDataChunk(Class_ID(U32(buf.data()), U32(buf.data() + 4)), U32(buf.data() + 8),
+                                      U32(buf.data() + 12), n, block);
+                break;
+            }
+            case sf::NODE_OBJECT:
+                if (haveObject) return where + ": a second object";
+                haveObject = true;
+                if (std::string e = ReadObject(node); !e.empty()) return where + " (\"" + node->Name() + "\"): " + e;
+                break;
+            default:
+                break;
         }
         if (r.CloseChunk() != IO_OK) return Damage();
     }
@@ -207,7 +211,8 @@ std::string Decoder::ReadNode(uint32_t position) {
 
 std::string Decoder::ReadClassHeader(SClass_ID& sclass, Class_ID& cid) {
     uint8_t b[sf::OBJECT_CLASS_SIZE];
-    if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::OBJECT_CLASS) return r.Failed() ? r.Error() : "no class identifier";
+    if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::OBJECT_CLASS)
+        return r.Failed() ? r.Error() : "no class identifier";
     if (r.CurChunkLength() != sf::OBJECT_CLASS_SIZE || r.ReadExact(b, sizeof b, "class identifier") != IO_OK)
         return "class identifier of the wrong size";
     r.CloseChunk();
@@ -235,7 +240,8 @@ std::string Decoder::ReadObject(SceneNode* node) {
     SClass_ID sclass;
     Class_ID cid;
     if (std::string e = ReadClassHeader(sclass, cid); !e.empty()) return e;
-    if (sclass == UTILITY_CLASS_ID || sclass == NODE_CLASS_ID || sclass == MATERIAL_CLASS_ID || sclass == TEXMAP_CLASS_ID)
+    if (sclass == UTILITY_CLASS_ID || sclass == NODE_CLASS_ID || sclass == MATERIAL_CLASS_ID ||
+        sclass == TEXMAP_CLASS_ID)
         return "super class " + FormatHex(sclass) + " cannot be a node's object";
     void* made = TheClassRegistry().CreateInstance(sclass, cid, true);
     if (!made) return "unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass);
@@ -257,8 +263,10 @@ std::string Decoder::ReadClassData() {
             Class_ID cid;
             if (std::string e = ReadClassHeader(sclass, cid); !e.empty()) return "class data: " + e;
             ClassDesc* desc = TheClassRegistry().Find(sclass, cid);
-            if (!desc) return "class data of unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass);
-            if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::OBJECT_DATA) return r.Failed() ? r.Error() : "class data without its data";
+            if (!desc)
+                return "class data of unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass);
+            if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::OBJECT_DATA)
+                return r.Failed() ? r.Error() : "class data without its data";
             DecodedScene::ClassBlock block{desc, {}};
             if (!ReadAll(block.bytes, "class data")) return Damage();
             r.CloseChunk();

@@ -29,8 +29,7 @@ Status OpenScene(const std::string& path);
 // Adds the file's nodes under the root of the current scene, selecting them
 // when selectMerged; class data in the file is ignored. Recorded for undo
 // when holding. added (when given) receives the new top-level nodes.
-Status MergeScene(const std::string& path, bool selectMerged = false,
-                  std::vector<SceneNode*>* added = nullptr);
+Status MergeScene(const std::string& path, bool selectMerged = false, std::vector<SceneNode*>* added = nullptr);
 
 // The byte image of a scene, with the class data of the registry; fails
 // when an object or a descriptor answers an error from its Save.

@@ -14,9 +14,7 @@ public:
     static Status Ok() { return Status(); }
     static Status Error(std::string message) { return Status(std::move(message)); }
     // "<file>: <what>", the form every loader uses.
-    static Status FileError(const std::string& file, const std::string& what) {
-        return Status(file + ": " + what);
-    }
+    static Status FileError(const std::string& file, const std::string& what) { return Status(file + ": " + what); }
 
     bool ok() const { return !failed; }
     const std::string& message() const { return text; }

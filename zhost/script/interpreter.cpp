@@ -44,9 +44,12 @@ bool ScriptRunner::RunLine(const std::string& text) {
     if (!SplitScriptLine(text, words, why)) return Fail(why);
     if (words.empty()) return true;
     bool ok;
-    if (words[0] == "expect") ok = Expect(words);
-    else if (words[0] == "expect-error") ok = ExpectError(words);
-    else ok = RunCommand(words, 0);
+    if (words[0] == "expect")
+        ok = Expect(words);
+    else if (words[0] == "expect-error")
+        ok = ExpectError(words);
+    else
+        ok = RunCommand(words, 0);
     // Whatever the command set in motion in the windows runs to its end.
     PumpUntilIdle();
     return ok;
@@ -94,8 +97,10 @@ bool ScriptRunner::ExpectError(const std::vector<std::string>& words) {
 }
 
 void ScriptRunner::Print(const std::string& text) {
-    if (capturing) captured.push_back(text);
-    else out << text << '\n';
+    if (capturing)
+        captured.push_back(text);
+    else
+        out << text << '\n';
 }
 
 bool ScriptRunner::Fail(const std::string& message) {

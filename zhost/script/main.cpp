@@ -13,8 +13,8 @@
 #include <iostream>
 
 #include "zhost/core/plugin_loader.h"
-#include "zhost/ui/host_interface.h"
 #include "zhost/script/interpreter.h"
+#include "zhost/ui/host_interface.h"
 
 namespace {
 
@@ -42,9 +42,12 @@ void MakeFolders(const std::string& path) {
 int main(int argc, char** argv) {
     std::string plugins, script;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--plugins") && i + 1 < argc) plugins = argv[++i];
-        else if (!std::strcmp(argv[i], "--script") && i + 1 < argc) script = argv[++i];
-        else return Usage();
+        if (!std::strcmp(argv[i], "--plugins") && i + 1 < argc)
+            plugins = argv[++i];
+        else if (!std::strcmp(argv[i], "--script") && i + 1 < argc)
+            script = argv[++i];
+        else
+            return Usage();
     }
     if (const char* out = std::getenv("ZT_OUT"); out && *out) MakeFolders(out);
 

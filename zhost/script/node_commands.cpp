@@ -50,8 +50,10 @@ bool Deselect(ScriptContext& ctx, const ScriptArgs& args) {
     SceneNode* n = args.empty() ? nullptr : NodeArg(ctx, args[0]);
     if (!args.empty() && !n) return false;
     return AsUndoStep("Select", [&] {
-        if (n) TheScene().Deselect(n);
-        else TheScene().ClearSelection();
+        if (n)
+            TheScene().Deselect(n);
+        else
+            TheScene().ClearSelection();
         return true;
     });
 }
@@ -103,10 +105,14 @@ bool Rotate(ScriptContext& ctx, const ScriptArgs& args) {
     if (!n || !ParseFloat(ctx, args[2], deg)) return false;
     float a = deg * PI / 180.0f;
     Matrix3 r;
-    if (args[1] == "x") r = RotateXMatrix(a);
-    else if (args[1] == "y") r = RotateYMatrix(a);
-    else if (args[1] == "z") r = RotateZMatrix(a);
-    else return ctx.Fail("the axis is x, y or z");
+    if (args[1] == "x")
+        r = RotateXMatrix(a);
+    else if (args[1] == "y")
+        r = RotateYMatrix(a);
+    else if (args[1] == "z")
+        r = RotateZMatrix(a);
+    else
+        return ctx.Fail("the axis is x, y or z");
     return AsUndoStep("Rotate", [&] {
         TimeValue t = TheScene().Time();
         Matrix3 tm = n->GetNodeTM(t);
@@ -152,8 +158,7 @@ bool SetParam(ScriptContext& ctx, const ScriptArgs& args) {
     if (!n) return false;
     auto* params = dynamic_cast<ObjectParams*>(n->GetObjectRef());
     if (!params) return ctx.Fail("the object of \"" + args[0] + "\" has no parameters the host can set");
-    bool ok = AsUndoStep("Parameter Change",
-                         [&] { return params->SetParam(TheScene().Time(), args[1], args[2]); });
+    bool ok = AsUndoStep("Parameter Change", [&] { return params->SetParam(TheScene().Time(), args[1], args[2]); });
     return ok || ctx.Fail("cannot set " + args[1] + " to \"" + args[2] + "\"");
 }
 
@@ -259,9 +264,9 @@ const bool registered = [] {
         {"delete", "delete <node> [<node>...]", "deletes nodes as one undo step", Delete},
         {"rename", "rename <node> <new name>", "renames a node", Rename},
         {"move", "move <node> <dx> <dy> <dz>", "moves a node by an offset in world space",
-          [](ScriptContext& c, const ScriptArgs& a) { return MoveOrPlace(c, a, false); }},
+         [](ScriptContext& c, const ScriptArgs& a) { return MoveOrPlace(c, a, false); }},
         {"place", "place <node> <x> <y> <z>", "moves a node to a world position",
-          [](ScriptContext& c, const ScriptArgs& a) { return MoveOrPlace(c, a, true); }},
+         [](ScriptContext& c, const ScriptArgs& a) { return MoveOrPlace(c, a, true); }},
         {"rotate", "rotate <node> x|y|z <degrees>", "turns a node about a world axis through its position", Rotate},
         {"transform", "transform <node> <12 numbers>", "sets a node's world transform, rows 0..3", Transform},
         {"freeze", "freeze <node> [off]", "freezes or unfreezes a node", Freeze},

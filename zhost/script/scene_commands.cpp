@@ -115,13 +115,18 @@ bool Repeat(ScriptContext& ctx, const ScriptArgs& args, const char* usage, bool 
     // All or nothing: asking for more steps than there are changes nothing.
     size_t have = undo ? TheUndo().UndoLabels().size() : TheUndo().RedoLabels().size();
     if (n < 1 || size_t(n) > have)
-        return ctx.Fail(std::string("nothing to ") + (undo ? "undo" : "redo") + " (" + std::to_string(have) + " steps)");
+        return ctx.Fail(std::string("nothing to ") + (undo ? "undo" : "redo") + " (" + std::to_string(have) +
+                        " steps)");
     for (int i = 0; i < n; ++i) (TheUndo().*step)();
     return true;
 }
 
-bool UndoCmd(ScriptContext& ctx, const ScriptArgs& args) { return Repeat(ctx, args, "undo [<count>]", &UndoSystem::Undo); }
-bool RedoCmd(ScriptContext& ctx, const ScriptArgs& args) { return Repeat(ctx, args, "redo [<count>]", &UndoSystem::Redo); }
+bool UndoCmd(ScriptContext& ctx, const ScriptArgs& args) {
+    return Repeat(ctx, args, "undo [<count>]", &UndoSystem::Undo);
+}
+bool RedoCmd(ScriptContext& ctx, const ScriptArgs& args) {
+    return Repeat(ctx, args, "redo [<count>]", &UndoSystem::Redo);
+}
 
 bool Labels(ScriptContext& ctx, const ScriptArgs& args, bool redo) {
     if (!ArgCount(ctx, args, 0, 0, redo ? "redo-labels" : "undo-labels")) return false;
@@ -157,9 +162,9 @@ const bool registered = [] {
         {"undo", "undo [<count>]", "undoes the last step(s)", UndoCmd},
         {"redo", "redo [<count>]", "redoes the last undone step(s)", RedoCmd},
         {"undo-labels", "undo-labels", "prints the undo stack's labels, newest first",
-          [](ScriptContext& c, const ScriptArgs& a) { return Labels(c, a, false); }},
+         [](ScriptContext& c, const ScriptArgs& a) { return Labels(c, a, false); }},
         {"redo-labels", "redo-labels", "prints the redo stack's labels, newest first",
-          [](ScriptContext& c, const ScriptArgs& a) { return Labels(c, a, true); }},
+         [](ScriptContext& c, const ScriptArgs& a) { return Labels(c, a, true); }},
         {"echo", "echo <text...>", "prints its arguments", Echo},
         {"help", "help", "lists every command", Help},
     };

@@ -232,10 +232,12 @@ bool Modes(ScriptContext& ctx, const ScriptArgs& args) {
 
 const ScriptCommandRegistrar registrars[] = {
     ScriptCommandRegistrar({"utility-list", "utility-list", "lists the utility classes", UtilityList}),
-    ScriptCommandRegistrar({"utility-open", "utility-open <class>", "opens a utility in the utility panel", UtilityOpen}),
+    ScriptCommandRegistrar(
+        {"utility-open", "utility-open <class>", "opens a utility in the utility panel", UtilityOpen}),
     ScriptCommandRegistrar({"utility-close", "utility-close", "closes the open utility", UtilityClose}),
     ScriptCommandRegistrar({"utility-current", "utility-current", "prints the open utility", UtilityCurrent}),
-    ScriptCommandRegistrar({"create-list", "create-list", "lists the creation panel's classes by category", CreateList}),
+    ScriptCommandRegistrar(
+        {"create-list", "create-list", "lists the creation panel's classes by category", CreateList}),
     ScriptCommandRegistrar({"create-pick", "create-pick <class>", "picks a class in the creation panel", CreatePick}),
     ScriptCommandRegistrar({"create-leave", "create-leave", "leaves the creation panel", CreateLeave}),
     ScriptCommandRegistrar({"create-at", "create-at <x> <y> <z>",
@@ -243,16 +245,21 @@ const ScriptCommandRegistrar registrars[] = {
     ScriptCommandRegistrar({"create-current", "create-current", "prints the class picked for creation", CreateCurrent}),
     ScriptCommandRegistrar({"modify-open", "modify-open", "opens the modify panel on the selection", ModifyOpen}),
     ScriptCommandRegistrar({"modify-close", "modify-close", "closes the modify panel", ModifyClose}),
-    ScriptCommandRegistrar({"modify-current", "modify-current", "prints the node the modify panel edits", ModifyCurrent}),
+    ScriptCommandRegistrar(
+        {"modify-current", "modify-current", "prints the node the modify panel edits", ModifyCurrent}),
     ScriptCommandRegistrar({"rollups", "rollups", "lists the command panel's rollup pages by title", Rollups}),
     ScriptCommandRegistrar({"panel-scroll", "panel-scroll [<rollup> <pixels>]",
                             "drag-scrolls the command panel over a rollup, or prints its offset", PanelScroll}),
     ScriptCommandRegistrar({"spinner-drag", "spinner-drag <rollup> <id> <value> [<value>...]",
                             "drags a spinner through values (the drag stays open)", SpinnerDrag}),
-    ScriptCommandRegistrar({"spinner-release", "spinner-release <rollup> <id>", "ends a spinner drag, accepted", SpinnerRelease}),
-    ScriptCommandRegistrar({"spinner-cancel", "spinner-cancel <rollup> <id>", "ends a spinner drag, cancelled", SpinnerCancel}),
-    ScriptCommandRegistrar({"spinner-type", "spinner-type <rollup> <id> <text>", "types a value into a spinner's field", SpinnerTypeCmd}),
-    ScriptCommandRegistrar({"spinner-value", "spinner-value <rollup> <id>", "prints a spinner's value as shown", SpinnerValue}),
+    ScriptCommandRegistrar(
+        {"spinner-release", "spinner-release <rollup> <id>", "ends a spinner drag, accepted", SpinnerRelease}),
+    ScriptCommandRegistrar(
+        {"spinner-cancel", "spinner-cancel <rollup> <id>", "ends a spinner drag, cancelled", SpinnerCancel}),
+    ScriptCommandRegistrar(
+        {"spinner-type", "spinner-type <rollup> <id> <text>", "types a value into a spinner's field", SpinnerTypeCmd}),
+    ScriptCommandRegistrar(
+        {"spinner-value", "spinner-value <rollup> <id>", "prints a spinner's value as shown", SpinnerValue}),
     ScriptCommandRegistrar({"button-press", "button-press <rollup> <id>", "presses a custom button", ButtonPress}),
     ScriptCommandRegistrar({"button-state", "button-state <rollup> <id>",
                             "prints a custom button's pressed and enabled state and highlight colour", ButtonState}),

@@ -249,9 +249,12 @@ bool SendMouse(ScriptContext& ctx, const ScriptArgs& args, UINT msg, const char*
     if (!vp || !IntArgs(ctx, args, 1, x, y)) return false;
     WPARAM keys = 0;
     if (args.size() == 4) {
-        if (args[3] == "shift") keys |= MK_SHIFT;
-        else if (args[3] == "ctrl") keys |= MK_CONTROL;
-        else return ctx.Fail(std::string("usage: ") + usage);
+        if (args[3] == "shift")
+            keys |= MK_SHIFT;
+        else if (args[3] == "ctrl")
+            keys |= MK_CONTROL;
+        else
+            return ctx.Fail(std::string("usage: ") + usage);
     }
     if (msg == WM_MOUSEMOVE && TheHostInterface().Mouse().ButtonIsDown()) keys |= MK_LBUTTON;
     if (msg == WM_LBUTTONDOWN) keys |= MK_LBUTTON;
@@ -311,35 +314,45 @@ bool Redraws(ScriptContext& ctx, const ScriptArgs& args) {
 const ScriptCommandRegistrar registrars[] = {
     ScriptCommandRegistrar({"viewport-size", "viewport-size <viewport> [<width> <height>]",
                             "prints or sets a viewport's size in pixels", Size}),
-    ScriptCommandRegistrar({"viewport-active", "viewport-active [<viewport>]", "prints or sets the active viewport", Active}),
+    ScriptCommandRegistrar(
+        {"viewport-active", "viewport-active [<viewport>]", "prints or sets the active viewport", Active}),
     ScriptCommandRegistrar({"viewport-view",
                             "viewport-view <viewport> perspective <eye x y z> <target x y z> [<fov>] | camera <node>",
                             "sets a viewport's view: a perspective view or the view through a camera", View}),
     ScriptCommandRegistrar({"viewport-background", "viewport-background <viewport> [<file>|none [<aspect>]]",
                             "prints or sets a viewport's background image and aspect setting", Background}),
-    ScriptCommandRegistrar({"viewport-grid", "viewport-grid <viewport> on|off [<spacing>]",
-                            "shows or hides a viewport's grid", Grid}),
-    ScriptCommandRegistrar({"render", "render <viewport> <file.png>", "redraws a viewport and writes it to a PNG file", Render}),
-    ScriptCommandRegistrar({"project", "project <viewport> <x> <y> <z>", "prints the window pixel of a world point", Project}),
+    ScriptCommandRegistrar(
+        {"viewport-grid", "viewport-grid <viewport> on|off [<spacing>]", "shows or hides a viewport's grid", Grid}),
+    ScriptCommandRegistrar(
+        {"render", "render <viewport> <file.png>", "redraws a viewport and writes it to a PNG file", Render}),
+    ScriptCommandRegistrar(
+        {"project", "project <viewport> <x> <y> <z>", "prints the window pixel of a world point", Project}),
     ScriptCommandRegistrar({"screen-to-world", "screen-to-world <viewport> <px> <py>",
                             "prints the world point on the construction plane under a window position", ScreenToWorld}),
     ScriptCommandRegistrar({"world-width", "world-width <viewport> <x> <y> <z>",
                             "prints the view's width in world units at a point", WorldWidth}),
     ScriptCommandRegistrar({"pick", "pick <viewport> <px> <py>", "prints the node drawn at a window position", Pick}),
-    ScriptCommandRegistrar({"hit-test", "hit-test <viewport> point <px> <py> [<eps>] | box <x0> <y0> <x1> <y1> [crossing]",
+    ScriptCommandRegistrar({"hit-test",
+                            "hit-test <viewport> point <px> <py> [<eps>] | box <x0> <y0> <x1> <y1> [crossing]",
                             "prints every node hit by a point or box region", HitTest}),
     ScriptCommandRegistrar({"snap", "snap on|off | grid <spacing>|off | objects on|off | strength <pixels>",
                             "sets the snap settings", Snap}),
     ScriptCommandRegistrar({"snap-point", "snap-point <viewport> <px> <py>",
                             "prints the snapped world point and window position", SnapPointCmd}),
-    ScriptCommandRegistrar({"mouse-down", "mouse-down <viewport> <px> <py> [shift|ctrl]", "presses the left button", MouseDown}),
-    ScriptCommandRegistrar({"mouse-up", "mouse-up <viewport> <px> <py> [shift|ctrl]", "releases the left button", MouseUp}),
-    ScriptCommandRegistrar({"mouse-move", "mouse-move <viewport> <px> <py> [shift|ctrl]", "moves the mouse", MouseMove}),
-    ScriptCommandRegistrar({"click", "click <viewport> <px> <py> [shift|ctrl]", "presses and releases the left button", Click}),
-    ScriptCommandRegistrar({"right-click", "right-click <viewport> <px> <py> [shift|ctrl]", "clicks the right button", RightClick}),
+    ScriptCommandRegistrar(
+        {"mouse-down", "mouse-down <viewport> <px> <py> [shift|ctrl]", "presses the left button", MouseDown}),
+    ScriptCommandRegistrar(
+        {"mouse-up", "mouse-up <viewport> <px> <py> [shift|ctrl]", "releases the left button", MouseUp}),
+    ScriptCommandRegistrar(
+        {"mouse-move", "mouse-move <viewport> <px> <py> [shift|ctrl]", "moves the mouse", MouseMove}),
+    ScriptCommandRegistrar(
+        {"click", "click <viewport> <px> <py> [shift|ctrl]", "presses and releases the left button", Click}),
+    ScriptCommandRegistrar(
+        {"right-click", "right-click <viewport> <px> <py> [shift|ctrl]", "clicks the right button", RightClick}),
     ScriptCommandRegistrar({"drag", "drag <viewport> <x0> <y0> <x1> <y1> [<steps>]",
                             "presses, moves in steps and releases the left button", Drag}),
-    ScriptCommandRegistrar({"mouse-abort", "mouse-abort [<viewport>]", "aborts the mouse sequence (as the Escape key)", Abort}),
+    ScriptCommandRegistrar(
+        {"mouse-abort", "mouse-abort [<viewport>]", "aborts the mouse sequence (as the Escape key)", Abort}),
     ScriptCommandRegistrar({"redraw-count", "redraw-count", "prints how often the views were redrawn", Redraws}),
 };
 

@@ -25,7 +25,8 @@ HWND WindowOf(ScriptContext& ctx, const std::string& title) {
     if (w) return w;
     std::string known;
     for (const std::string& t : WindowTitles()) known += (known.empty() ? "" : ", ") + ("\"" + t + "\"");
-    ctx.Fail("no window titled \"" + title + "\"" + (known.empty() ? std::string(" (no windows)") : " (windows: " + known + ")"));
+    ctx.Fail("no window titled \"" + title + "\"" +
+             (known.empty() ? std::string(" (no windows)") : " (windows: " + known + ")"));
     return nullptr;
 }
 
@@ -42,37 +43,38 @@ HWND ControlOf(ScriptContext& ctx, const std::string& title, const std::string& 
 bool Done(ScriptContext& ctx, const WinStatus& s) { return s.ok ? true : ctx.Fail(s.message); }
 
 ScriptCommandRegistrar windowFind({"window-find", "window-find <title>",
-    "prints 1 when a window or dialog with the title exists, else 0",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 1, 1, "window-find <title>")) return false;
-        ctx.Print(FindWindowByTitle(a[0]) ? "1" : "0");
-        return true;
-    }});
+                                   "prints 1 when a window or dialog with the title exists, else 0",
+                                   [](ScriptContext& ctx, const ScriptArgs& a) {
+                                       if (!ArgCount(ctx, a, 1, 1, "window-find <title>")) return false;
+                                       ctx.Print(FindWindowByTitle(a[0]) ? "1" : "0");
+                                       return true;
+                                   }});
 
 ScriptCommandRegistrar windowList({"window-list", "window-list",
-    "prints the title of every window and dialog, oldest first",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 0, 0, "window-list")) return false;
-        for (const std::string& t : WindowTitles()) ctx.Print(t);
-        return true;
-    }});
+                                   "prints the title of every window and dialog, oldest first",
+                                   [](ScriptContext& ctx, const ScriptArgs& a) {
+                                       if (!ArgCount(ctx, a, 0, 0, "window-list")) return false;
+                                       for (const std::string& t : WindowTitles()) ctx.Print(t);
+                                       return true;
+                                   }});
 
 ScriptCommandRegistrar buttonClick({"button-click", "button-click <title> <id>",
-    "clicks a control of the window as the user would",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 2, 2, "button-click <title> <id>")) return false;
-        HWND c = ControlOf(ctx, a[0], a[1]);
-        return c && Done(ctx, ClickControl(c));
-    }});
+                                    "clicks a control of the window as the user would",
+                                    [](ScriptContext& ctx, const ScriptArgs& a) {
+                                        if (!ArgCount(ctx, a, 2, 2, "button-click <title> <id>")) return false;
+                                        HWND c = ControlOf(ctx, a[0], a[1]);
+                                        return c && Done(ctx, ClickControl(c));
+                                    }});
 
 ScriptCommandRegistrar checkSet({"check-set", "check-set <title> <id> 0|1",
-    "sets a check box by clicking it when its state differs",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 3, 3, "check-set <title> <id> 0|1")) return false;
-        if (a[2] != "0" && a[2] != "1") return ctx.Fail("check-set wants 0 or 1, not " + a[2]);
-        HWND c = ControlOf(ctx, a[0], a[1]);
-        return c && Done(ctx, SetCheckState(c, a[2] == "1"));
-    }});
+                                 "sets a check box by clicking it when its state differs",
+                                 [](ScriptContext& ctx, const ScriptArgs& a) {
+                                     if (!ArgCount(ctx, a, 3, 3, "check-set <title> <id> 0|1")) return false;
+                                     if (a[2] != "0" && a[2] != "1")
+                                         return ctx.Fail("check-set wants 0 or 1, not " + a[2]);
+                                     HWND c = ControlOf(ctx, a[0], a[1]);
+                                     return c && Done(ctx, SetCheckState(c, a[2] == "1"));
+                                 }});
 
 bool ChooseRow(ScriptContext& ctx, const ScriptArgs& a, bool twice, const char* usage) {
     if (!ArgCount(ctx, a, 3, 3, usage)) return false;
@@ -83,138 +85,149 @@ bool ChooseRow(ScriptContext& ctx, const ScriptArgs& a, bool twice, const char* 
 }
 
 ScriptCommandRegistrar listSelect({"list-select", "list-select <title> <id> <row>",
-    "selects a list row (from 0) as the user would",
-    [](ScriptContext& ctx, const ScriptArgs& a) { return ChooseRow(ctx, a, false, "list-select <title> <id> <row>"); }});
+                                   "selects a list row (from 0) as the user would",
+                                   [](ScriptContext& ctx, const ScriptArgs& a) {
+                                       return ChooseRow(ctx, a, false, "list-select <title> <id> <row>");
+                                   }});
 
 ScriptCommandRegistrar listDoubleClick({"list-dblclick", "list-dblclick <title> <id> <row>",
-    "double-clicks a list row (from 0)",
-    [](ScriptContext& ctx, const ScriptArgs& a) { return ChooseRow(ctx, a, true, "list-dblclick <title> <id> <row>"); }});
+                                        "double-clicks a list row (from 0)",
+                                        [](ScriptContext& ctx, const ScriptArgs& a) {
+                                            return ChooseRow(ctx, a, true, "list-dblclick <title> <id> <row>");
+                                        }});
 
 ScriptCommandRegistrar editType({"edit-type", "edit-type <title> <id> <text>",
-    "types the text into an edit field (replacing it) and presses Enter",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 3, 3, "edit-type <title> <id> <text>")) return false;
-        HWND c = ControlOf(ctx, a[0], a[1]);
-        return c && Done(ctx, TypeIntoControl(c, a[2]));
-    }});
+                                 "types the text into an edit field (replacing it) and presses Enter",
+                                 [](ScriptContext& ctx, const ScriptArgs& a) {
+                                     if (!ArgCount(ctx, a, 3, 3, "edit-type <title> <id> <text>")) return false;
+                                     HWND c = ControlOf(ctx, a[0], a[1]);
+                                     return c && Done(ctx, TypeIntoControl(c, a[2]));
+                                 }});
 
-ScriptCommandRegistrar controlPrint({"control-print",
-    "control-print <title> <id> text|enabled|checked|visible|class|rect|count|rows|selection",
-    "prints a property of a control",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 3, 3, "control-print <title> <id> <property>")) return false;
-        HWND c = ControlOf(ctx, a[0], a[1]);
-        if (!c) return false;
-        std::vector<std::string> lines;
-        WinStatus s = ControlProperty(c, a[2], lines);
-        if (!s.ok) return ctx.Fail(s.message);
-        for (const std::string& l : lines) ctx.Print(l);
-        return true;
-    }});
+ScriptCommandRegistrar controlPrint(
+    {"control-print", "control-print <title> <id> text|enabled|checked|visible|class|rect|count|rows|selection",
+     "prints a property of a control", [](ScriptContext& ctx, const ScriptArgs& a) {
+         if (!ArgCount(ctx, a, 3, 3, "control-print <title> <id> <property>")) return false;
+         HWND c = ControlOf(ctx, a[0], a[1]);
+         if (!c) return false;
+         std::vector<std::string> lines;
+         WinStatus s = ControlProperty(c, a[2], lines);
+         if (!s.ok) return ctx.Fail(s.message);
+         for (const std::string& l : lines) ctx.Print(l);
+         return true;
+     }});
 
 ScriptCommandRegistrar listPrint({"list-print", "list-print <title> <id> <row>",
-    "prints the text of a list row (from 0)",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 3, 3, "list-print <title> <id> <row>")) return false;
-        HWND c = ControlOf(ctx, a[0], a[1]);
-        int row = 0;
-        if (!c || !ParseInt(ctx, a[2], row)) return false;
-        std::vector<std::string> rows;
-        WinStatus s = ControlProperty(c, "rows", rows);
-        if (!s.ok) return ctx.Fail(s.message);
-        if (row < 0 || row >= static_cast<int>(rows.size()))
-            return ctx.Fail("row " + a[2] + " is out of range (" + std::to_string(rows.size()) + " rows)");
-        ctx.Print(rows[static_cast<size_t>(row)]);
-        return true;
-    }});
+                                  "prints the text of a list row (from 0)",
+                                  [](ScriptContext& ctx, const ScriptArgs& a) {
+                                      if (!ArgCount(ctx, a, 3, 3, "list-print <title> <id> <row>")) return false;
+                                      HWND c = ControlOf(ctx, a[0], a[1]);
+                                      int row = 0;
+                                      if (!c || !ParseInt(ctx, a[2], row)) return false;
+                                      std::vector<std::string> rows;
+                                      WinStatus s = ControlProperty(c, "rows", rows);
+                                      if (!s.ok) return ctx.Fail(s.message);
+                                      if (row < 0 || row >= static_cast<int>(rows.size()))
+                                          return ctx.Fail("row " + a[2] + " is out of range (" +
+                                                          std::to_string(rows.size()) + " rows)");
+                                      ctx.Print(rows[static_cast<size_t>(row)]);
+                                      return true;
+                                  }});
 
 ScriptCommandRegistrar windowPrint({"window-print", "window-print <title> text|enabled|visible|rect",
-    "prints a property of the window itself",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 2, 2, "window-print <title> <property>")) return false;
-        HWND w = WindowOf(ctx, a[0]);
-        if (!w) return false;
-        std::vector<std::string> lines;
-        WinStatus s = ControlProperty(w, a[1], lines);
-        if (!s.ok) return ctx.Fail(s.message);
-        for (const std::string& l : lines) ctx.Print(l);
-        return true;
-    }});
+                                    "prints a property of the window itself",
+                                    [](ScriptContext& ctx, const ScriptArgs& a) {
+                                        if (!ArgCount(ctx, a, 2, 2, "window-print <title> <property>")) return false;
+                                        HWND w = WindowOf(ctx, a[0]);
+                                        if (!w) return false;
+                                        std::vector<std::string> lines;
+                                        WinStatus s = ControlProperty(w, a[1], lines);
+                                        if (!s.ok) return ctx.Fail(s.message);
+                                        for (const std::string& l : lines) ctx.Print(l);
+                                        return true;
+                                    }});
 
 ScriptCommandRegistrar windowTree({"window-tree", "window-tree <title>",
-    "prints the window and all its controls, one line each",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 1, 1, "window-tree <title>")) return false;
-        HWND w = WindowOf(ctx, a[0]);
-        if (!w) return false;
-        for (const std::string& l : DescribeWindowTree(w)) ctx.Print(l);
-        return true;
-    }});
+                                   "prints the window and all its controls, one line each",
+                                   [](ScriptContext& ctx, const ScriptArgs& a) {
+                                       if (!ArgCount(ctx, a, 1, 1, "window-tree <title>")) return false;
+                                       HWND w = WindowOf(ctx, a[0]);
+                                       if (!w) return false;
+                                       for (const std::string& l : DescribeWindowTree(w)) ctx.Print(l);
+                                       return true;
+                                   }});
 
 ScriptCommandRegistrar windowClose({"window-close", "window-close <title>",
-    "asks the window to close, as its close box does (a dialog takes it as Cancel)",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 1, 1, "window-close <title>")) return false;
-        HWND w = WindowOf(ctx, a[0]);
-        return w && PostMessageA(w, WM_CLOSE, 0, 0);
-    }});
+                                    "asks the window to close, as its close box does (a dialog takes it as Cancel)",
+                                    [](ScriptContext& ctx, const ScriptArgs& a) {
+                                        if (!ArgCount(ctx, a, 1, 1, "window-close <title>")) return false;
+                                        HWND w = WindowOf(ctx, a[0]);
+                                        return w && PostMessageA(w, WM_CLOSE, 0, 0);
+                                    }});
 
 ScriptCommandRegistrar windowPng({"window-png", "window-png <title> <file.png>",
-    "draws the window and its controls into a PNG file",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 2, 2, "window-png <title> <file.png>")) return false;
-        HWND w = WindowOf(ctx, a[0]);
-        if (!w) return false;
-        std::string error = DrawWindowToPng(w, ctx.ResolvePath(a[1]));
-        return error.empty() ? true : ctx.Fail(error);
-    }});
+                                  "draws the window and its controls into a PNG file",
+                                  [](ScriptContext& ctx, const ScriptArgs& a) {
+                                      if (!ArgCount(ctx, a, 2, 2, "window-png <title> <file.png>")) return false;
+                                      HWND w = WindowOf(ctx, a[0]);
+                                      if (!w) return false;
+                                      std::string error = DrawWindowToPng(w, ctx.ResolvePath(a[1]));
+                                      return error.empty() ? true : ctx.Fail(error);
+                                  }});
 
 ScriptCommandRegistrar cursorPrint({"cursor-print", "cursor-print",
-    "prints the current cursor: arrow, wait, ... or <module>:<number>",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 0, 0, "cursor-print")) return false;
-        ctx.Print(CursorName(GetCursor()));
-        return true;
-    }});
+                                    "prints the current cursor: arrow, wait, ... or <module>:<number>",
+                                    [](ScriptContext& ctx, const ScriptArgs& a) {
+                                        if (!ArgCount(ctx, a, 0, 0, "cursor-print")) return false;
+                                        ctx.Print(CursorName(GetCursor()));
+                                        return true;
+                                    }});
 
 ScriptCommandRegistrar msgboxAnswer({"msgbox-answer", "msgbox-answer ok|cancel|yes|no|abort|retry|ignore ...",
-    "queues answers for the next message boxes, in order",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (a.empty()) return ctx.Fail("usage: msgbox-answer ok|cancel|yes|no|abort|retry|ignore ...");
-        for (const std::string& word : a)
-            if (!MessageBoxAnswerFromName(word)) return ctx.Fail("unknown message box answer '" + word + "'");
-        for (const std::string& word : a) QueueMessageBoxAnswer(MessageBoxAnswerFromName(word));
-        return true;
-    }});
+                                     "queues answers for the next message boxes, in order",
+                                     [](ScriptContext& ctx, const ScriptArgs& a) {
+                                         if (a.empty())
+                                             return ctx.Fail(
+                                                 "usage: msgbox-answer ok|cancel|yes|no|abort|retry|ignore ...");
+                                         for (const std::string& word : a)
+                                             if (!MessageBoxAnswerFromName(word))
+                                                 return ctx.Fail("unknown message box answer '" + word + "'");
+                                         for (const std::string& word : a)
+                                             QueueMessageBoxAnswer(MessageBoxAnswerFromName(word));
+                                         return true;
+                                     }});
 
 ScriptCommandRegistrar msgboxList({"msgbox-list", "msgbox-list",
-    "prints every message box shown: caption | text | style | answer",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 0, 0, "msgbox-list")) return false;
-        for (const MessageBoxRecord& box : MessageBoxesShown()) ctx.Print(DescribeMessageBox(box));
-        return true;
-    }});
+                                   "prints every message box shown: caption | text | style | answer",
+                                   [](ScriptContext& ctx, const ScriptArgs& a) {
+                                       if (!ArgCount(ctx, a, 0, 0, "msgbox-list")) return false;
+                                       for (const MessageBoxRecord& box : MessageBoxesShown())
+                                           ctx.Print(DescribeMessageBox(box));
+                                       return true;
+                                   }});
 
 ScriptCommandRegistrar msgboxExpect({"msgbox-expect", "msgbox-expect <text> [<caption>] | msgbox-expect none",
-    "checks the next message box shown (in order), or that no other box was shown",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 1, 2, "msgbox-expect <text> [<caption>] | msgbox-expect none")) return false;
-        if (a.size() == 1 && a[0] == "none") {
-            auto rest = UnexpectedMessageBoxes();
-            if (rest.empty()) return true;
-            return ctx.Fail("expected no further message box but " + std::to_string(rest.size()) +
-                            " were shown, first: " + DescribeMessageBox(rest.front()));
-        }
-        return Done(ctx, ExpectMessageBox(a[0], a.size() > 1 ? &a[1] : nullptr));
-    }});
+                                     "checks the next message box shown (in order), or that no other box was shown",
+                                     [](ScriptContext& ctx, const ScriptArgs& a) {
+                                         if (!ArgCount(ctx, a, 1, 2,
+                                                       "msgbox-expect <text> [<caption>] | msgbox-expect none"))
+                                             return false;
+                                         if (a.size() == 1 && a[0] == "none") {
+                                             auto rest = UnexpectedMessageBoxes();
+                                             if (rest.empty()) return true;
+                                             return ctx.Fail("expected no further message box but " +
+                                                             std::to_string(rest.size()) +
+                                                             " were shown, first: " + DescribeMessageBox(rest.front()));
+                                         }
+                                         return Done(ctx, ExpectMessageBox(a[0], a.size() > 1 ? &a[1] : nullptr));
+                                     }});
 
-ScriptCommandRegistrar msgboxClear({"msgbox-clear", "msgbox-clear",
-    "forgets the boxes shown and the queued answers",
-    [](ScriptContext& ctx, const ScriptArgs& a) {
-        if (!ArgCount(ctx, a, 0, 0, "msgbox-clear")) return false;
-        ResetMessageBoxes();
-        return true;
-    }});
+ScriptCommandRegistrar msgboxClear({"msgbox-clear", "msgbox-clear", "forgets the boxes shown and the queued answers",
+                                    [](ScriptContext& ctx, const ScriptArgs& a) {
+                                        if (!ArgCount(ctx, a, 0, 0, "msgbox-clear")) return false;
+                                        ResetMessageBoxes();
+                                        return true;
+                                    }});
 
 }  // namespace
 }  // namespace zhost

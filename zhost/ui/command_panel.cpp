@@ -30,8 +30,8 @@ void RenderPanel(HWND hwnd, winlayer::Canvas& c, const RECT& b) {
         RECT bar{b.left + 2, b.top + top.y - TITLE_HEIGHT, b.right - 2, b.top + top.y - 1};
         c.FillRect(bar, RGB(180, 180, 180));
         c.Bevel(bar, true);
-        c.Text(bar, (p.flags & APPENDROLL_CLOSED ? "+ " : "- ") + p.title, RGB(0, 0, 0), winlayer::TextAlign::Center, true, false,
-               10);
+        c.Text(bar, (p.flags & APPENDROLL_CLOSED ? "+ " : "- ") + p.title, RGB(0, 0, 0), winlayer::TextAlign::Center,
+               true, false, 10);
     }
 }
 
@@ -68,16 +68,16 @@ HWND CommandPanel::Window() {
             wc.lpszClassName = PANEL_CLASS;
             registered = RegisterClassA(&wc) != 0;
         }
-        window = CreateWindowExA(0, PANEL_CLASS, "Command Panel", WS_VISIBLE, 0, 0, PANEL_WIDTH, PANEL_HEIGHT,
-                                 nullptr, nullptr, nullptr, nullptr);
+        window = CreateWindowExA(0, PANEL_CLASS, "Command Panel", WS_VISIBLE, 0, 0, PANEL_WIDTH, PANEL_HEIGHT, nullptr,
+                                 nullptr, nullptr, nullptr);
         SetClassRenderer(PANEL_CLASS, RenderPanel);
         drawnPanel = this;
     }
     return window;
 }
 
-HWND CommandPanel::AddPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title,
-                           LPARAM param, DWORD flags) {
+HWND CommandPanel::AddPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title, LPARAM param,
+                           DWORD flags) {
     HWND page = CreateDialogParamA(hInst, dlgTemplate, Window(), dlgProc, param);
     if (!page) return nullptr;
     if (title) SetWindowTextA(page, title);
@@ -141,8 +141,11 @@ void CommandPanel::MouseMessage(HWND page, UINT msg, WPARAM wParam, LPARAM lPara
                 Layout();
             }
             break;
-        case WM_LBUTTONUP: dragging = false; break;
-        default: break;
+        case WM_LBUTTONUP:
+            dragging = false;
+            break;
+        default:
+            break;
     }
 }
 

@@ -15,8 +15,10 @@ bool Creatable(const ClassEntry& e) {
         case MATERIAL_CLASS_ID:
         case TEXMAP_CLASS_ID:
         case OSM_CLASS_ID:
-        case NODE_CLASS_ID: return false;
-        default: return e.desc->IsPublic() != 0;
+        case NODE_CLASS_ID:
+            return false;
+        default:
+            return e.desc->IsPublic() != 0;
     }
 }
 

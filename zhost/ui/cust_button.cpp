@@ -28,16 +28,26 @@ ButtonState* FindButton(HWND h) {
 class CustButtonHandle : public ICustButton {
 public:
     explicit CustButtonHandle(HWND h) : hwnd(h) {}
-    void SetType(CustButType t) override { if (auto* b = FindButton(hwnd)) b->type = t; }
+    void SetType(CustButType t) override {
+        if (auto* b = FindButton(hwnd)) b->type = t;
+    }
     void SetCheck(BOOL c) override {
         if (auto* b = FindButton(hwnd)) {
             b->checked = c != 0;
             InvalidateRect(hwnd, nullptr, FALSE);
         }
     }
-    BOOL IsChecked() override { auto* b = FindButton(hwnd); return b && b->checked; }
-    void SetHighlightColor(DWORD rgb) override { if (auto* b = FindButton(hwnd)) b->highlight = rgb; }
-    DWORD GetHighlightColor() override { auto* b = FindButton(hwnd); return b ? b->highlight : 0; }
+    BOOL IsChecked() override {
+        auto* b = FindButton(hwnd);
+        return b && b->checked;
+    }
+    void SetHighlightColor(DWORD rgb) override {
+        if (auto* b = FindButton(hwnd)) b->highlight = rgb;
+    }
+    DWORD GetHighlightColor() override {
+        auto* b = FindButton(hwnd);
+        return b ? b->highlight : 0;
+    }
     void SetText(const char* text) override { SetWindowTextA(hwnd, text ? text : ""); }
     void Enable(BOOL onOff) override { EnableWindow(hwnd, onOff); }
     void Disable() override { EnableWindow(hwnd, FALSE); }
@@ -83,7 +93,8 @@ bool PressCustButton(HWND button) {
     InvalidateRect(button, nullptr, FALSE);
     HWND parent = GetParent(button);
     if (parent)
-        SendMessageA(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        SendMessageA(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
     return true;
 }
 

@@ -31,8 +31,8 @@ void InitCustomControls(HINSTANCE hInst) {
 }
 
 namespace {
-ISpinnerControl* SetupSpinner(HWND hwnd, int idSpin, int idEdit, EditSpinnerType type, float min, float max,
-                              float val, float scale) {
+ISpinnerControl* SetupSpinner(HWND hwnd, int idSpin, int idEdit, EditSpinnerType type, float min, float max, float val,
+                              float scale) {
     ISpinnerControl* spin = GetISpinner(GetDlgItem(hwnd, idSpin));
     if (!spin) return nullptr;
     spin->SetLimits(min, max, FALSE);
@@ -47,8 +47,7 @@ ISpinnerControl* SetupIntSpinner(HWND hwnd, int idSpin, int idEdit, int min, int
     return SetupSpinner(hwnd, idSpin, idEdit, EDITTYPE_INT, float(min), float(max), float(val), 1.0f);
 }
 
-ISpinnerControl* SetupFloatSpinner(HWND hwnd, int idSpin, int idEdit, float min, float max, float val,
-                                   float scale) {
+ISpinnerControl* SetupFloatSpinner(HWND hwnd, int idSpin, int idEdit, float min, float max, float val, float scale) {
     return SetupSpinner(hwnd, idSpin, idEdit, EDITTYPE_FLOAT, min, max, val, scale);
 }
 

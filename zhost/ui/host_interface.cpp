@@ -39,7 +39,12 @@ private:
 };
 
 HostInterface::HostInterface()
-    : selectMode(*this), modes(&selectMode), mouse(modes), utility(*this), create(*this), modify(*this),
+    : selectMode(*this),
+      modes(&selectMode),
+      mouse(modes),
+      utility(*this),
+      create(*this),
+      modify(*this),
       observer(std::make_unique<Observer>(*this)) {
     RegisterCustomControlClasses();
     viewports.CreateWindows(&mouse);
@@ -64,10 +69,17 @@ void HostInterface::ShowPanel(PanelKind kind) {
     if (kind == current) return;
     // Leave the panel that was open first, so its plug-in ends its editing.
     switch (current) {
-        case PanelKind::Create: create.Leave(); break;
-        case PanelKind::Modify: modify.Close(); break;
-        case PanelKind::Utility: utility.Close(); break;
-        case PanelKind::None: break;
+        case PanelKind::Create:
+            create.Leave();
+            break;
+        case PanelKind::Modify:
+            modify.Close();
+            break;
+        case PanelKind::Utility:
+            utility.Close();
+            break;
+        case PanelKind::None:
+            break;
     }
     current = kind;
 }
@@ -158,9 +170,9 @@ void HostInterface::SetStdCommandMode(int cid) {
 }
 
 const char* HostInterface::GetDir(int which) {
-    static const char* const names[] = {"fonts",   "scenes",  "import",   "export",   "help",     "expressions",
-                                        "previews", "images", "sounds",   "plugcfg",  "startup",  "vpost",
-                                        "drivers", "autoback", "matlibs", "scripts",  "startupscripts", ""};
+    static const char* const names[] = {"fonts",    "scenes",   "import",  "export",  "help",           "expressions",
+                                        "previews", "images",   "sounds",  "plugcfg", "startup",        "vpost",
+                                        "drivers",  "autoback", "matlibs", "scripts", "startupscripts", ""};
     if (which < 0 || which > APP_MAXROOT_DIR) return "";
     dirBuffer = "C:\\zentrax";
     if (names[which][0]) dirBuffer += std::string("\\") + names[which];

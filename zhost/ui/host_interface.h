@@ -32,8 +32,8 @@ public:
     ~HostInterface() override;
 
     // Interface.
-    HWND AddRollupPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title,
-                       LPARAM param = 0, DWORD flags = 0) override;
+    HWND AddRollupPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title, LPARAM param = 0,
+                       DWORD flags = 0) override;
     void DeleteRollupPage(HWND hRollup) override;
     void RegisterDlgWnd(HWND hDlg) override;
     int UnRegisterDlgWnd(HWND hDlg) override;

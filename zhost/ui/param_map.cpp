@@ -114,7 +114,9 @@ public:
     Interface* Host() const { return ip; }
 
 private:
-    ISpinnerControl* Spinner(size_t desc, int axis) { return spinners.empty() ? nullptr : spinners[desc * 3 + size_t(axis)]; }
+    ISpinnerControl* Spinner(size_t desc, int axis) {
+        return spinners.empty() ? nullptr : spinners[desc * 3 + size_t(axis)];
+    }
     void ReleaseSpinners() {
         for (ISpinnerControl* s : spinners) ReleaseISpinner(s);
         spinners.clear();

@@ -12,14 +12,19 @@ int SelectMode::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
             if (point == 0) {
                 INode* node = host.PickNode(hwnd, m);
                 theHold.Begin();
-                if (node) host.SelectNode(node, (flags & MOUSE_CTRL) ? 0 : 1);
-                else if (!(flags & MOUSE_CTRL)) host.ClearNodeSelection(FALSE);
+                if (node)
+                    host.SelectNode(node, (flags & MOUSE_CTRL) ? 0 : 1);
+                else if (!(flags & MOUSE_CTRL))
+                    host.ClearNodeSelection(FALSE);
                 theHold.Accept("Select");
                 host.RedrawViews(host.GetTime());
             }
             return 1;
-        case MOUSE_FREEMOVE: SetCursor(LoadCursorA(nullptr, IDC_ARROW)); return 1;
-        default: return 1;
+        case MOUSE_FREEMOVE:
+            SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+            return 1;
+        default:
+            return 1;
     }
 }
 

@@ -19,7 +19,10 @@ public:
         return this;
     }
     ChangeForegroundCallback* ChangeFGProc() override { return nullptr; }
-    BOOL ChangeFG(CommandMode* oldMode) override { (void)oldMode; return FALSE; }
+    BOOL ChangeFG(CommandMode* oldMode) override {
+        (void)oldMode;
+        return FALSE;
+    }
     void EnterMode() override {}
     void ExitMode() override {}
 

@@ -21,9 +21,7 @@ public:
 
     float GetFVal() override { return value; }
     int GetIVal() override { return int(std::lround(value)); }
-    void SetLimits(int lo, int hi, int limitCurValue) override {
-        SetLimits(float(lo), float(hi), limitCurValue);
-    }
+    void SetLimits(int lo, int hi, int limitCurValue) override { SetLimits(float(lo), float(hi), limitCurValue); }
     void SetLimits(float lo, float hi, int limitCurValue) override {
         minValue = lo;
         maxValue = hi;
@@ -56,9 +54,12 @@ public:
     bool IsInt() const { return IsIntType(type); }
     std::string Text() const {
         char buf[64];
-        if (IsInt()) std::snprintf(buf, sizeof buf, "%d", int(std::lround(value)));
-        else if (type == EDITTYPE_UNIVERSE || type == EDITTYPE_POS_UNIVERSE) return FormatUniverseValue(value);
-        else std::snprintf(buf, sizeof buf, "%.3f", double(value) == 0.0 ? 0.0 : double(value));
+        if (IsInt())
+            std::snprintf(buf, sizeof buf, "%d", int(std::lround(value)));
+        else if (type == EDITTYPE_UNIVERSE || type == EDITTYPE_POS_UNIVERSE)
+            return FormatUniverseValue(value);
+        else
+            std::snprintf(buf, sizeof buf, "%.3f", double(value) == 0.0 ? 0.0 : double(value));
         return buf;
     }
     void ShowValue() {
@@ -67,7 +68,8 @@ public:
     void Notify(UINT msg, int high) {
         HWND parent = GetParent(hwnd);
         if (!parent) return;
-        SendMessageA(parent, msg, MAKEWPARAM(GetDlgCtrlID(hwnd), high), reinterpret_cast<LPARAM>(static_cast<ISpinnerControl*>(this)));
+        SendMessageA(parent, msg, MAKEWPARAM(GetDlgCtrlID(hwnd), high),
+                     reinterpret_cast<LPARAM>(static_cast<ISpinnerControl*>(this)));
     }
 
     HWND hwnd;
@@ -95,17 +97,40 @@ SpinnerState* FindSpinner(HWND hwnd) {
 class SpinnerHandle : public ISpinnerControl {
 public:
     explicit SpinnerHandle(HWND h) : hwnd(h) {}
-    float GetFVal() override { auto* s = FindSpinner(hwnd); return s ? s->GetFVal() : 0.0f; }
-    int GetIVal() override { auto* s = FindSpinner(hwnd); return s ? s->GetIVal() : 0; }
-    void SetLimits(int lo, int hi, int l) override { if (auto* s = FindSpinner(hwnd)) s->SetLimits(lo, hi, l); }
-    void SetLimits(float lo, float hi, int l) override { if (auto* s = FindSpinner(hwnd)) s->SetLimits(lo, hi, l); }
-    void SetScale(float v) override { if (auto* s = FindSpinner(hwnd)) s->SetScale(v); }
-    void SetValue(float v, int n) override { if (auto* s = FindSpinner(hwnd)) s->SetValue(v, n); }
-    void SetValue(int v, int n) override { if (auto* s = FindSpinner(hwnd)) s->SetValue(v, n); }
-    void LinkToEdit(HWND e, EditSpinnerType t) override { if (auto* s = FindSpinner(hwnd)) s->LinkToEdit(e, t); }
-    void Enable(BOOL on) override { if (auto* s = FindSpinner(hwnd)) s->Enable(on); }
+    float GetFVal() override {
+        auto* s = FindSpinner(hwnd);
+        return s ? s->GetFVal() : 0.0f;
+    }
+    int GetIVal() override {
+        auto* s = FindSpinner(hwnd);
+        return s ? s->GetIVal() : 0;
+    }
+    void SetLimits(int lo, int hi, int l) override {
+        if (auto* s = FindSpinner(hwnd)) s->SetLimits(lo, hi, l);
+    }
+    void SetLimits(float lo, float hi, int l) override {
+        if (auto* s = FindSpinner(hwnd)) s->SetLimits(lo, hi, l);
+    }
+    void SetScale(float v) override {
+        if (auto* s = FindSpinner(hwnd)) s->SetScale(v);
+    }
+    void SetValue(float v, int n) override {
+        if (auto* s = FindSpinner(hwnd)) s->SetValue(v, n);
+    }
+    void SetValue(int v, int n) override {
+        if (auto* s = FindSpinner(hwnd)) s->SetValue(v, n);
+    }
+    void LinkToEdit(HWND e, EditSpinnerType t) override {
+        if (auto* s = FindSpinner(hwnd)) s->LinkToEdit(e, t);
+    }
+    void Enable(BOOL on) override {
+        if (auto* s = FindSpinner(hwnd)) s->Enable(on);
+    }
     void Disable() override { Enable(FALSE); }
-    BOOL IsEnabled() override { auto* s = FindSpinner(hwnd); return s ? s->IsEnabled() : FALSE; }
+    BOOL IsEnabled() override {
+        auto* s = FindSpinner(hwnd);
+        return s ? s->IsEnabled() : FALSE;
+    }
     HWND GetHwnd() override { return hwnd; }
 
 private:
@@ -114,9 +139,14 @@ private:
 
 LRESULT CALLBACK SpinnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-        case WM_CREATE: Spinners()[hwnd] = std::make_unique<SpinnerState>(hwnd); return 0;
-        case WM_DESTROY: Spinners().erase(hwnd); return 0;
-        default: return DefWindowProcA(hwnd, msg, wParam, lParam);
+        case WM_CREATE:
+            Spinners()[hwnd] = std::make_unique<SpinnerState>(hwnd);
+            return 0;
+        case WM_DESTROY:
+            Spinners().erase(hwnd);
+            return 0;
+        default:
+            return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }
 

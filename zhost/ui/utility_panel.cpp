@@ -40,8 +40,6 @@ void UtilityPanel::SelectionChanged() {
     if (open) open->SelectionSetChanged(&host, this);
 }
 
-void UtilityPanel::CloseUtility() {
-    PostMessageA(host.Panel().Window(), WM_PANEL_CLOSE_UTILITY, 0, 0);
-}
+void UtilityPanel::CloseUtility() { PostMessageA(host.Panel().Window(), WM_PANEL_CLOSE_UTILITY, 0, 0); }
 
 }  // namespace zhost

@@ -33,12 +33,19 @@ LRESULT CALLBACK ViewportWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
         case WM_RBUTTONDOWN:
             for (int i = 0; i < link.set->Count(); ++i)
                 if (link.set->At(i).GetHWnd() == hwnd) link.set->SetActive(i);
-            if (msg == WM_LBUTTONDOWN) link.mouse->ButtonDown(hwnd, m, KeyFlags(wParam));
-            else link.mouse->RightClick(hwnd, m, KeyFlags(wParam));
+            if (msg == WM_LBUTTONDOWN)
+                link.mouse->ButtonDown(hwnd, m, KeyFlags(wParam));
+            else
+                link.mouse->RightClick(hwnd, m, KeyFlags(wParam));
             return 0;
-        case WM_LBUTTONUP: link.mouse->ButtonUp(hwnd, m, KeyFlags(wParam)); return 0;
-        case WM_MOUSEMOVE: link.mouse->Move(hwnd, m, KeyFlags(wParam)); return 0;
-        default: return DefWindowProcA(hwnd, msg, wParam, lParam);
+        case WM_LBUTTONUP:
+            link.mouse->ButtonUp(hwnd, m, KeyFlags(wParam));
+            return 0;
+        case WM_MOUSEMOVE:
+            link.mouse->Move(hwnd, m, KeyFlags(wParam));
+            return 0;
+        default:
+            return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }
 

@@ -29,16 +29,26 @@ void ViewportGraphics::Reset() {
 void ViewportGraphics::setColor(ColorType t, float r, float g, float b) {
     Rgb c = RgbFromFloats(r, g, b);
     switch (t) {
-        case LINE_COLOR: lineColor = c; break;
-        case FILL_COLOR: fillColor = c; break;
-        case TEXT_COLOR: textColor = c; break;
-        case CLEAR_COLOR: clearColor = c; break;
+        case LINE_COLOR:
+            lineColor = c;
+            break;
+        case FILL_COLOR:
+            fillColor = c;
+            break;
+        case TEXT_COLOR:
+            textColor = c;
+            break;
+        case CLEAR_COLOR:
+            clearColor = c;
+            break;
     }
 }
 
 void ViewportGraphics::Segment2D(float x0, float y0, float x1, float y1, Rgb c) {
-    if (Picking()) hits.Segment(x0, y0, x1, y1);
-    else if (image) DrawLine(*image, x0, y0, x1, y1, c);
+    if (Picking())
+        hits.Segment(x0, y0, x1, y1);
+    else if (image)
+        DrawLine(*image, x0, y0, x1, y1, c);
 }
 
 void ViewportGraphics::Marker2D(float x, float y, MarkerType type) {
@@ -70,8 +80,10 @@ void ViewportGraphics::Segment3D(const Point3& a, const Point3& b, Rgb c) {
         float t = (limit - qa.z) / (qb.z - qa.z);
         Point3 cut = qa + (qb - qa) * t;
         cut.z = limit;
-        if (qa.z > limit) qa = cut;
-        else qb = cut;
+        if (qa.z > limit)
+            qa = cut;
+        else
+            qb = cut;
     }
     float x0, y0, x1, y1;
     view.ViewToWindow(qa, x0, y0);

@@ -72,10 +72,12 @@ void HitTracker::Marker(float x, float y, int radius) {
     if (!hasRegion || !std::isfinite(x) || !std::isfinite(y)) return;
     drawnAny = true;
     if (region.type == RECT_RGN) {
-        bool inside = x >= float(region.left) && x <= float(region.right) && y >= float(region.top) &&
-                      y <= float(region.bottom);
-        if (inside) Touch(0.0f);
-        else allInside = false;
+        bool inside =
+            x >= float(region.left) && x <= float(region.right) && y >= float(region.top) && y <= float(region.bottom);
+        if (inside)
+            Touch(0.0f);
+        else
+            allInside = false;
         return;
     }
     // The marker is a square of its extent; the distance is to its edge.

@@ -80,25 +80,36 @@ Point3 NodeWireColor(INode* node, Object* obj, int index) {
     if (node->Selected()) return Point3(1.0f, 1.0f, 1.0f);
     if (node->IsFrozen()) return Point3(0.6f, 0.6f, 0.6f);
     switch (obj->SuperClassID()) {
-        case CAMERA_CLASS_ID: return Point3(0.35f, 0.75f, 1.0f);
-        case LIGHT_CLASS_ID: return Point3(1.0f, 0.85f, 0.2f);
+        case CAMERA_CLASS_ID:
+            return Point3(0.35f, 0.75f, 1.0f);
+        case LIGHT_CLASS_ID:
+            return Point3(1.0f, 0.85f, 0.2f);
         case GEOMOBJECT_CLASS_ID: {
             static const Point3 palette[5] = {Point3(0.95f, 0.35f, 0.35f), Point3(0.35f, 0.9f, 0.45f),
                                               Point3(0.6f, 0.5f, 1.0f), Point3(0.95f, 0.6f, 0.2f),
                                               Point3(0.3f, 0.85f, 0.9f)};
             return palette[index % 5];
         }
-        default: return Point3(0.6f, 0.85f, 1.0f);
+        default:
+            return Point3(0.6f, 0.85f, 1.0f);
     }
 }
 
 void DrawHostObject(ViewportGraphics& gw, INode* node, Object* obj, TimeValue t, float aspect) {
     gw.setTransform(node->GetObjectTM(t));
     switch (obj->SuperClassID()) {
-        case GEOMOBJECT_CLASS_ID: DrawBox(gw, node, obj, t); break;
-        case CAMERA_CLASS_ID: DrawCamera(gw, obj, t, aspect); break;
-        case LIGHT_CLASS_ID: DrawLight(gw); break;
-        default: DrawAxes(gw); break;
+        case GEOMOBJECT_CLASS_ID:
+            DrawBox(gw, node, obj, t);
+            break;
+        case CAMERA_CLASS_ID:
+            DrawCamera(gw, obj, t, aspect);
+            break;
+        case LIGHT_CLASS_ID:
+            DrawLight(gw);
+            break;
+        default:
+            DrawAxes(gw);
+            break;
     }
 }
 

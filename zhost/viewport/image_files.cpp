@@ -15,7 +15,9 @@ namespace {
 
 using FilePtr = std::unique_ptr<FILE, int (*)(FILE*)>;
 
-FilePtr OpenFile(const std::string& path, const char* mode) { return FilePtr(std::fopen(path.c_str(), mode), std::fclose); }
+FilePtr OpenFile(const std::string& path, const char* mode) {
+    return FilePtr(std::fopen(path.c_str(), mode), std::fclose);
+}
 
 struct JpegError {
     jpeg_error_mgr mgr;
@@ -95,8 +97,7 @@ bool EncodePng(FILE* f, const RgbImage& image) {
     png_set_IHDR(png, info, png_uint_32(image.Width()), png_uint_32(image.Height()), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < image.Height(); ++y)
-        png_write_row(png, &image.Bytes()[size_t(y) * size_t(image.Width()) * 3]);
+    for (int y = 0; y < image.Height(); ++y) png_write_row(png, &image.Bytes()[size_t(y) * size_t(image.Width()) * 3]);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;

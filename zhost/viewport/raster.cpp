@@ -19,8 +19,10 @@ bool ClipSegment(float& x0, float& y0, float& x1, float& y1, float xmin, float y
             continue;
         }
         float t = q[i] / p[i];
-        if (p[i] < 0.0f) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0.0f)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
     float nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
@@ -33,8 +35,7 @@ bool ClipSegment(float& x0, float& y0, float& x1, float& y1, float xmin, float y
 
 void DrawLine(RgbImage& image, float x0, float y0, float x1, float y1, Rgb c) {
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
-    if (!ClipSegment(x0, y0, x1, y1, 0.0f, 0.0f, float(image.Width()) - 0.001f, float(image.Height()) - 0.001f))
-        return;
+    if (!ClipSegment(x0, y0, x1, y1, 0.0f, 0.0f, float(image.Width()) - 0.001f, float(image.Height()) - 0.001f)) return;
     float dx = x1 - x0, dy = y1 - y0;
     int steps = int(std::ceil(std::max(std::fabs(dx), std::fabs(dy))));
     if (steps == 0) {
@@ -90,24 +91,59 @@ void AddDot(Pixels& px, int r) {
 Pixels Build(MarkerType type) {
     Pixels px;
     switch (type) {
-        case POINT_MRKR: px.emplace_back(0, 0); break;
-        case HOLLOW_BOX_MRKR: AddBox(px, 3); break;
-        case PLUS_SIGN_MRKR: AddLine(px, -4, 0, 4, 0); AddLine(px, 0, -4, 0, 4); break;
-        case ASTERISK_MRKR:
-            AddLine(px, -4, 0, 4, 0); AddLine(px, 0, -4, 0, 4);
-            AddLine(px, -3, -3, 3, 3); AddLine(px, -3, 3, 3, -3);
+        case POINT_MRKR:
+            px.emplace_back(0, 0);
             break;
-        case X_MRKR: AddLine(px, -4, -4, 4, 4); AddLine(px, -4, 4, 4, -4); break;
-        case BIG_BOX_MRKR: AddBox(px, 5); break;
-        case CIRCLE_MRKR: AddCircle(px, 4); break;
-        case TRIANGLE_MRKR: AddTriangle(px, 4); break;
-        case DIAMOND_MRKR: AddDiamond(px, 4); break;
-        case SM_HOLLOW_BOX_MRKR: AddBox(px, 2); break;
-        case SM_CIRCLE_MRKR: AddCircle(px, 2); break;
-        case SM_TRIANGLE_MRKR: AddTriangle(px, 2); break;
-        case SM_DIAMOND_MRKR: AddDiamond(px, 2); break;
-        case DOT_MRKR: AddDot(px, 1); break;
-        case SM_DOT_MRKR: px.emplace_back(0, 0); px.emplace_back(1, 0); px.emplace_back(0, 1); px.emplace_back(1, 1); break;
+        case HOLLOW_BOX_MRKR:
+            AddBox(px, 3);
+            break;
+        case PLUS_SIGN_MRKR:
+            AddLine(px, -4, 0, 4, 0);
+            AddLine(px, 0, -4, 0, 4);
+            break;
+        case ASTERISK_MRKR:
+            AddLine(px, -4, 0, 4, 0);
+            AddLine(px, 0, -4, 0, 4);
+            AddLine(px, -3, -3, 3, 3);
+            AddLine(px, -3, 3, 3, -3);
+            break;
+        case X_MRKR:
+            AddLine(px, -4, -4, 4, 4);
+            AddLine(px, -4, 4, 4, -4);
+            break;
+        case BIG_BOX_MRKR:
+            AddBox(px, 5);
+            break;
+        case CIRCLE_MRKR:
+            AddCircle(px, 4);
+            break;
+        case TRIANGLE_MRKR:
+            AddTriangle(px, 4);
+            break;
+        case DIAMOND_MRKR:
+            AddDiamond(px, 4);
+            break;
+        case SM_HOLLOW_BOX_MRKR:
+            AddBox(px, 2);
+            break;
+        case SM_CIRCLE_MRKR:
+            AddCircle(px, 2);
+            break;
+        case SM_TRIANGLE_MRKR:
+            AddTriangle(px, 2);
+            break;
+        case SM_DIAMOND_MRKR:
+            AddDiamond(px, 2);
+            break;
+        case DOT_MRKR:
+            AddDot(px, 1);
+            break;
+        case SM_DOT_MRKR:
+            px.emplace_back(0, 0);
+            px.emplace_back(1, 0);
+            px.emplace_back(0, 1);
+            px.emplace_back(1, 1);
+            break;
     }
     std::sort(px.begin(), px.end());
     px.erase(std::unique(px.begin(), px.end()), px.end());

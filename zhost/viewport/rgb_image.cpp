@@ -69,8 +69,7 @@ Rgb RgbImage::Sample(float x, float y) const {
         float bottom = float(c) + (float(d) - float(c)) * ax;
         return uint8_t(std::lround(top + (bottom - top) * ay));
     };
-    return {lerp(c00.r, c10.r, c01.r, c11.r), lerp(c00.g, c10.g, c01.g, c11.g),
-            lerp(c00.b, c10.b, c01.b, c11.b)};
+    return {lerp(c00.r, c10.r, c01.r, c11.r), lerp(c00.g, c10.g, c01.g, c11.g), lerp(c00.b, c10.b, c01.b, c11.b)};
 }
 
 }  // namespace zhost

@@ -82,8 +82,10 @@ void DrawNodes(Viewport& vp, ViewportGraphics& gw) {
         Point3 c = NodeWireColor(node, obj, index);
         gw.setColor(LINE_COLOR, c.x, c.y, c.z);
         gw.setColor(TEXT_COLOR, c.x, c.y, c.z);
-        if (IsHostObject(obj)) DrawHostObject(gw, node, obj, t, aspect);
-        else obj->Display(t, node, &vp, 0);
+        if (IsHostObject(obj))
+            DrawHostObject(gw, node, obj, t, aspect);
+        else
+            obj->Display(t, node, &vp, 0);
         node->ValidateDisplay();
     }
     gw.Reset();

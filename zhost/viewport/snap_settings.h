@@ -6,11 +6,11 @@
 namespace zhost {
 
 struct SnapSettings {
-    bool enabled = false;     // snapping as a whole
-    bool objectSnap = true;   // candidates from the objects' Snap
-    bool gridSnap = false;    // round to the grid on the construction plane
+    bool enabled = false;    // snapping as a whole
+    bool objectSnap = true;  // candidates from the objects' Snap
+    bool gridSnap = false;   // round to the grid on the construction plane
     float gridSpacing = 10.0f;
-    int strength = 8;         // pixels
+    int strength = 8;  // pixels
     int snapType = SNAP_3D;
 };
 

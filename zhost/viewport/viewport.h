@@ -23,7 +23,7 @@ struct BackgroundImage {
     std::string fileName;  // "" for none
     int aspect = VIEWPORT_BKG_ASPECT_VIEW;
     bool show = true;
-    RgbImage picture;      // decoded on first use
+    RgbImage picture;  // decoded on first use
     std::string loadedName;
     Status loadStatus;
 };

@@ -59,8 +59,10 @@ INT_PTR CALLBACK ProbeDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         case WM_COMMAND:
             if (LOWORD(wParam) == IDC_CLOSE && probe.iu) probe.iu->CloseUtility();
             if (LOWORD(wParam) == IDC_PICK && probe.ip && probe.pick) {
-                if (probe.pick->IsChecked()) probe.ip->PushCommandMode(&pickMode);
-                else probe.ip->DeleteMode(&pickMode);
+                if (probe.pick->IsChecked())
+                    probe.ip->PushCommandMode(&pickMode);
+                else
+                    probe.ip->DeleteMode(&pickMode);
             }
             return TRUE;
         case WM_LBUTTONDOWN:
@@ -68,7 +70,8 @@ INT_PTR CALLBACK ProbeDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         case WM_MOUSEMOVE:
             if (probe.ip) probe.ip->RollupMouseMessage(hwnd, msg, wParam, lParam);
             return TRUE;
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 
@@ -114,12 +117,15 @@ int PickMode::proc(HWND, int msg, int point, int, IPoint2 m) {
             std::snprintf(text, sizeof text, "point %d at %d %d", point, m.x, m.y);
             probe.Show(IDC_CLICKED, text);
             break;
-        case MOUSE_FREEMOVE: SetCursor(LoadCursorA(nullptr, IDC_CROSS)); break;
+        case MOUSE_FREEMOVE:
+            SetCursor(LoadCursorA(nullptr, IDC_CROSS));
+            break;
         case MOUSE_ABORT:
         case MOUSE_PROPCLICK:
             if (probe.ip) probe.ip->PopCommandMode();
             break;
-        default: break;
+        default:
+            break;
     }
     return 1;
 }

@@ -43,8 +43,8 @@ public:
 EntryHandler entryHandler;
 IParamMap* entryMap = nullptr;
 
-ParamUIDesc entryDesc[] = {ParamUIDesc(0, EDITTYPE_UNIVERSE, IDC_X_EDIT, IDC_X_SPIN, IDC_Y_EDIT, IDC_Y_SPIN,
-                                       IDC_Z_EDIT, IDC_Z_SPIN, -1e8f, 1e8f, 0.1f, defaultDim)};
+ParamUIDesc entryDesc[] = {ParamUIDesc(0, EDITTYPE_UNIVERSE, IDC_X_EDIT, IDC_X_SPIN, IDC_Y_EDIT, IDC_Y_SPIN, IDC_Z_EDIT,
+                                       IDC_Z_SPIN, -1e8f, 1e8f, 0.1f, defaultDim)};
 
 class Marker : public HelperObject {
 public:

@@ -13,9 +13,12 @@ extern "C" const char* LibDescription() { return "UIPLUGIN.DLU: panels, modes an
 extern "C" int LibNumberClasses() { return 2; }
 extern "C" ClassDesc* LibClassDesc(int i) {
     switch (i) {
-        case 0: return ProbeUtilityDesc();
-        case 1: return MarkerDesc();
-        default: return nullptr;
+        case 0:
+            return ProbeUtilityDesc();
+        case 1:
+            return MarkerDesc();
+        default:
+            return nullptr;
     }
 }
 extern "C" DWORD LibVersion() { return ZENTRAX_API_VERSION; }

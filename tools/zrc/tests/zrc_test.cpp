@@ -71,7 +71,8 @@ TEST(ZrcDialog, ReadsTemplateAndEveryControlKind) {
         "    LISTBOX         IDC_LIST,7,4,94,56,LBS_NOINTEGRALHEIGHT | WS_VSCROLL\n"
         "    EDITTEXT        1040,1,1,20,10,ES_AUTOHSCROLL\n"
         "    CONTROL         \"\",1025,\"CustEdit\",WS_TABSTOP,42,36,36,10\n"
-        "    CONTROL         \"Tree\",1261,\"SysTreeView32\",TVS_HASBUTTONS | TVS_HASLINES | NOT WS_VISIBLE,0,0,107,206\n"
+        "    CONTROL         \"Tree\",1261,\"SysTreeView32\",TVS_HASBUTTONS | TVS_HASLINES | NOT "
+        "WS_VISIBLE,0,0,107,206\n"
         "END\n");
     ASSERT_TRUE(r.ok) << r.error.Format();
     ASSERT_EQ(r.script.dialogs.size(), 1u);
@@ -186,8 +187,9 @@ TEST(ZrcPreprocessor, ConditionsCommentsAndContinuations) {
 TEST_F(ScratchFolder, IncludesHeaderOfIdsBesideScriptOrFromIncludeFolder) {
     Write("inc/shared_ids.h", "#pragma once\n#define IDS_TITLE 7\n#ifndef RC_INVOKED\nint notForScripts();\n#endif\n");
     Write("res/local.h", "#define IDS_OTHER 8\n");
-    Write("res/app.rc",
-          "#include \"local.h\"\n#include \"shared_ids.h\"\nSTRINGTABLE\nBEGIN\nIDS_TITLE \"T\"\nIDS_OTHER \"O\"\nEND\n");
+    Write(
+        "res/app.rc",
+        "#include \"local.h\"\n#include \"shared_ids.h\"\nSTRINGTABLE\nBEGIN\nIDS_TITLE \"T\"\nIDS_OTHER \"O\"\nEND\n");
     auto r = CompileFile((dir / "res/app.rc").string(), {(dir / "inc").string()});
     ASSERT_TRUE(r.ok) << r.error.Format();
     ASSERT_EQ(r.script.strings.size(), 2u);
@@ -222,7 +224,8 @@ TEST(ZrcErrors, NameFileAndLine) {
     };
     const Case cases[] = {
         {"missing comma", "1 DIALOG 0,0,10,10\nBEGIN\n PUSHBUTTON \"a\" 1,0,0,1,1\nEND\n", 3, "expected ','"},
-        {"unknown symbol", "1 DIALOG 0,0,10,10\nBEGIN\n PUSHBUTTON \"a\",IDC_NOPE,0,0,1,1\nEND\n", 3, "unknown symbol 'IDC_NOPE'"},
+        {"unknown symbol", "1 DIALOG 0,0,10,10\nBEGIN\n PUSHBUTTON \"a\",IDC_NOPE,0,0,1,1\nEND\n", 3,
+         "unknown symbol 'IDC_NOPE'"},
         {"unknown control", "1 DIALOG 0,0,10,10\nBEGIN\n\n SLIDER 1,0,0,1,1\nEND\n", 4, "unknown control statement"},
         {"unclosed string", "STRINGTABLE\nBEGIN\n 1 \"open\nEND\n", 3, "string not closed"},
         {"missing END", "STRINGTABLE\nBEGIN\n 1 \"a\"\n", 3, "STRINGTABLE not closed with END"},
