@@ -10,7 +10,7 @@ mode=${1:-main}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZT_BUILD_DIR:-$root/build}
 
-packages=(build-essential cmake g++ clang libgtest-dev libgmock-dev googletest libbenchmark-dev
+packages=(build-essential cmake g++ clang clang-format libgtest-dev libgmock-dev googletest libbenchmark-dev
           libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core nlohmann-json3-dev)
 missing=()
 for p in "${packages[@]}"; do
