@@ -51,6 +51,8 @@ bool Size(ScriptContext& ctx, const ScriptArgs& args) {
     if (!IntArgs(ctx, args, 1, w, h)) return false;
     if (w < 1 || h < 1 || w > 8192 || h > 8192) return ctx.Fail("a viewport is 1 to 8192 pixels each way");
     vp->SetSize(w, h);
+    // A resized window repaints, so what draws in it sees the new size.
+    vp->Redraw();
     return true;
 }
 

@@ -78,10 +78,13 @@ HWND CommandPanel::Window() {
 
 HWND CommandPanel::AddPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title, LPARAM param,
                            DWORD flags) {
+    // The title is taken before the page's dialog procedure runs: callers
+    // may pass a text buffer that the procedure's own loads overwrite.
+    std::string name = title ? title : "";
     HWND page = CreateDialogParamA(hInst, dlgTemplate, Window(), dlgProc, param);
     if (!page) return nullptr;
-    if (title) SetWindowTextA(page, title);
-    pages.push_back(RollupPage{page, title ? title : "", flags});
+    if (title) SetWindowTextA(page, name.c_str());
+    pages.push_back(RollupPage{page, name, flags});
     ShowWindow(page, SW_SHOW);
     Layout();
     return page;
