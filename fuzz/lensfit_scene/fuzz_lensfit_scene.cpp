@@ -16,6 +16,7 @@
 #include "zhost/core/scene_file.h"
 #include "zhost/ui/host_interface.h"
 #include "zhost/ui/utility_panel.h"
+#include "zhost/ui/viewport_set.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ bool LoadPluginOnce() {
     static bool loaded = [] {
         const char* dir = std::getenv("ZT_PLUGIN_DIR");
         std::string path = std::string(dir ? dir : ZT_DEFAULT_PLUGIN_DIR) + "/lensfit.dlu";
+        // Small viewports keep the redraws that the panel asks for cheap;
+        // the window maps still scale the points the same way.
+        zhost::ViewportSet& views = zhost::TheHostInterface().Viewports();
+        for (int i = 0; i < views.Count(); ++i) views.At(i).SetSize(64, 48);
         return zhost::ThePlugins().LoadLibrary(path).ok();
     }();
     return loaded;

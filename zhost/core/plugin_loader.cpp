@@ -134,6 +134,9 @@ void PluginLoader::UnloadAll() {
 }
 
 PluginLoader& ThePlugins() {
+    // The registry is made first so that it outlives the loader, whose
+    // destructor unloads the libraries and takes their classes out of it.
+    TheClassRegistry();
     static PluginLoader loader;
     return loader;
 }
