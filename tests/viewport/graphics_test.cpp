@@ -152,6 +152,12 @@ TEST(Raster, LinesAreClippedToThePicture) {
     DrawLine(img, -100.0f, 5.0f, 100.0f, 5.0f, Rgb{9, 9, 9});
     for (int x = 0; x < 20; ++x) EXPECT_EQ(img.At(x, 5), (Rgb{9, 9, 9}));
     DrawLine(img, 1e30f, 1.0f, 2e30f, 2.0f, Rgb{1, 1, 1});  // wholly outside: nothing, no crash
+    // Ends far outside on both sides cross the picture: the clipped run
+    // stays inside it (no step count beyond the picture's size).
+    DrawLine(img, -7e13f, 2.0f, 7e13f, 2.0f, Rgb{3, 3, 3});
+    DrawLine(img, -3e30f, -1e30f, 3e30f, 1e30f, Rgb{4, 4, 4});
+    EXPECT_EQ(img.At(0, 2), (Rgb{3, 3, 3}));
+    EXPECT_EQ(img.At(19, 2), (Rgb{3, 3, 3}));
 }
 
 }  // namespace

@@ -8,34 +8,42 @@ namespace zhost {
 
 bool ClipSegment(float& x0, float& y0, float& x1, float& y1, float xmin, float ymin, float xmax, float ymax) {
     // Liang-Barsky: the part of the parameter range [0, 1] inside all four
-    // half-planes.
-    float t0 = 0.0f, t1 = 1.0f;
-    float dx = x1 - x0, dy = y1 - y0;
-    const float p[4] = {-dx, dx, -dy, dy};
-    const float q[4] = {x0 - xmin, xmax - x0, y0 - ymin, ymax - y0};
+    // half-planes. Worked in double, so that ends far outside the window
+    // (points near the eye project very far) still clip to the right pixels.
+    double t0 = 0.0, t1 = 1.0;
+    double dx = double(x1) - x0, dy = double(y1) - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {double(x0) - xmin, double(xmax) - x0, double(y0) - ymin, double(ymax) - y0};
     for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0f) {
-            if (q[i] < 0.0f) return false;
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
             continue;
         }
-        float t = q[i] / p[i];
-        if (p[i] < 0.0f)
+        double t = q[i] / p[i];
+        if (p[i] < 0.0)
             t0 = std::max(t0, t);
         else
             t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
-    float nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
-    x1 = x0 + t1 * dx;
-    y1 = y0 + t1 * dy;
-    x0 = nx0;
-    y0 = ny0;
+    double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
+    x1 = float(x0 + t1 * dx);
+    y1 = float(y0 + t1 * dy);
+    x0 = float(nx0);
+    y0 = float(ny0);
     return true;
 }
 
 void DrawLine(RgbImage& image, float x0, float y0, float x1, float y1, Rgb c) {
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
-    if (!ClipSegment(x0, y0, x1, y1, 0.0f, 0.0f, float(image.Width()) - 0.001f, float(image.Height()) - 0.001f)) return;
+    float right = float(image.Width()) - 0.001f, bottom = float(image.Height()) - 0.001f;
+    if (!ClipSegment(x0, y0, x1, y1, 0.0f, 0.0f, right, bottom)) return;
+    // Far-away ends clip with the rounding of their own magnitude; the
+    // clamp keeps the step count to the image's size.
+    x0 = std::clamp(x0, 0.0f, right);
+    x1 = std::clamp(x1, 0.0f, right);
+    y0 = std::clamp(y0, 0.0f, bottom);
+    y1 = std::clamp(y1, 0.0f, bottom);
     float dx = x1 - x0, dy = y1 - y0;
     int steps = int(std::ceil(std::max(std::fabs(dx), std::fabs(dy))));
     if (steps == 0) {
