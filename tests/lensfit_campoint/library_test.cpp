@@ -9,6 +9,7 @@
 #include "lensfit/lensfit_utility.h"
 #include "lensfit_module.h"
 #include "resources/lensfit_ids.h"
+#include "view_fakes.h"
 
 namespace {
 
@@ -73,15 +74,24 @@ TEST(LensfitDescriptors, UtilityResetForgetsSettingsOnlyOnAFileReset) {
     theLensfitUtility.iterations = 77;
     theLensfitUtility.optionFlags = 1;
     theLensfitUtility.nextPointId = 9;
+    // One point with its node, as a scan of the scene leaves them.
+    FakeNode node;
+    LensfitUtility::WritePointId(&node, 4);
+    theLensfitUtility.MakeRefByID(FOREVER, theLensfitUtility.InsertNodeSlot(4), &node);
+    theLensfitUtility.FindOrAddPoint(4);
     u->ResetClassParams(FALSE);
     EXPECT_EQ(theLensfitUtility.iterations, 77);
     EXPECT_EQ(theLensfitUtility.optionFlags, 1u);
+    EXPECT_EQ(theLensfitUtility.nextPointId, 9u);
+    EXPECT_EQ(theLensfitUtility.points.Count(), 1);
+    EXPECT_EQ(theLensfitUtility.pointNodes.Count(), 1);
     u->ResetClassParams(TRUE);
     EXPECT_EQ(theLensfitUtility.iterations, 500);
     EXPECT_EQ(theLensfitUtility.optionFlags, 2u);
     EXPECT_EQ(theLensfitUtility.nextPointId, 1u);
     EXPECT_EQ(theLensfitUtility.points.Count(), 0);
     EXPECT_EQ(theLensfitUtility.pointNodes.Count(), 0);
+    EXPECT_TRUE(node.Dependents().empty());
 }
 
 struct TextCase {
