@@ -6,7 +6,9 @@
 
 #include <functional>
 
+#include "fake_interface.h"
 #include "lensfit/campoint.h"
+#include "lensfit/lensfit_utility.h"
 #include "lensfit_module.h"
 #include "view_fakes.h"
 
@@ -204,6 +206,13 @@ TEST_F(CamPointViewTest, WorldBoxFollowsTheNodesRotation) {
     EXPECT_NEAR(box.pmax.x, 10 + 0.4f + 100.0f, 1e-3f);
 }
 
+TEST_F(CamPointViewTest, BoxesTakeTheirScaleAtTheNodesPosition) {
+    Box3 box;
+    point.GetLocalBoundBox(0, &node, &view, box);
+    point.GetWorldBoundBox(0, &node, &view, box);
+    EXPECT_EQ(view.widthAskedAt, (std::vector<Point3>{Point3(10, 20, 30), Point3(10, 20, 30)}));
+}
+
 // Hit testing.
 class CamPointHitTest : public CamPointViewTest {
 protected:
@@ -349,11 +358,69 @@ INSTANTIATE_TEST_SUITE_P(
                  [](SnapInfo&, CamPoint&, FakeNode& n) { n.tm = TransMatrix(Point3(100, 50, 5)); }, true}),
     [](const testing::TestParamInfo<SnapCase>& i) { return std::string(i.param.name); });
 
+TEST_F(CamPointViewTest, SnapDistanceIsTruncatedToWholePixels) {
+    node.tm = TransMatrix(Point3(100, 50, 0));
+    SnapInfo snap;
+    snap.snapType = SNAP_3D;
+    snap.strength = 5;
+    snap.vertPriority = 1;
+    IPoint2 mouse(104, 433);  // 5.66 pixels from (100, 429)
+    point.Snap(0, &node, &snap, &mouse, &view);
+    EXPECT_EQ(snap.bestDist, 5);
+    EXPECT_EQ(snap.bestScreen, IPoint2(100, 429));
+}
+
 TEST_F(CamPointViewTest, SnapLeavesTheWindowAtTheNodesTransform) {
     SnapInfo snap;
     IPoint2 mouse(0, 0);
     point.Snap(0, &node, &snap, &mouse, &view);
     EXPECT_EQ(view.gw.tm, node.tm);
+}
+
+// With the utility open and the node registered as a control point, the
+// utility's marker for it is drawn after the CamPoint's own and its square
+// widens the world box.
+class CamPointOverlayTest : public CamPointViewTest {
+protected:
+    void SetUp() override {
+        CamPointViewTest::SetUp();
+        LensfitUtility& u = theLensfitUtility;
+        LensfitUtility::WritePointId(&node, 1);
+        u.MakeRefByID(FOREVER, u.InsertNodeSlot(1), &node);
+        ControlPoint* p = u.points[u.FindOrAddPoint(1)];
+        p->active = 1;
+        p->screenX = 0.5f;  // pixel (480, 320) of the 640 x 480 window
+        p->screenY = 0.25f;
+        u.currentIndex = -1;
+        ip.activeView = &view;
+        u.hostInterface = &ip;
+    }
+    void TearDown() override {
+        theLensfitUtility.hostInterface = nullptr;
+        theLensfitUtility.ClearReferences();
+        theLensfitUtility.ClearPoints();
+    }
+    FakeInterface ip;
+};
+
+TEST_F(CamPointOverlayTest, DisplayEndsWithTheUtilitysMarker) {
+    point.Display(0, &node, &view, 0);
+    ASSERT_EQ(view.gw.markers.size(), 1u);
+    EXPECT_EQ(view.gw.markers[0].line, YELLOW);
+    ASSERT_EQ(view.gw.windowMarkers.size(), 1u);
+    EXPECT_EQ(view.gw.windowMarkers[0].at, Point3(480, 320, 0));
+}
+
+TEST_F(CamPointOverlayTest, WorldBoxEndsWithTheUtilitysSquare) {
+    Box3 box;
+    point.GetWorldBoundBox(0, &node, &view, box);
+    // The fake view maps a window pixel (x, y) to the world point (x, y, 0).
+    EXPECT_EQ(box.pmax.x, 484.0f);
+    EXPECT_EQ(box.pmax.y, 324.0f);
+    EXPECT_EQ(box.pmin.z, 0.0f);
+    Box3 local;
+    point.GetLocalBoundBox(0, &node, &view, local);
+    EXPECT_LT(local.pmax.x, 100.0f);
 }
 
 }  // namespace

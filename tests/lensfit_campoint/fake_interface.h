@@ -49,7 +49,7 @@ public:
     INode* GetSelNode(int) override { return nullptr; }
     void SelectNode(INode*, int) override {}
     void ClearNodeSelection(BOOL) override {}
-    ViewExp* GetActiveViewport() override { return nullptr; }
+    ViewExp* GetActiveViewport() override { return activeView; }
     void ReleaseViewport(ViewExp*) override {}
     void RedrawViews(TimeValue t, DWORD vpFlags, ReferenceTarget* change) override {
         redraws.push_back({t, vpFlags, change});
@@ -82,6 +82,7 @@ public:
         DWORD flags;
         ReferenceTarget* change;
     };
+    ViewExp* activeView = nullptr;
     std::vector<FakeRollup> rollups;
     std::vector<HWND> registered;
     std::vector<Redraw> redraws;

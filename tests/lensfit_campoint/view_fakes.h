@@ -58,7 +58,8 @@ public:
             badPolylines++;
     }
     void text(Point3* xyz, const char* s) override { texts.push_back({*xyz, s, text_, limits}); }
-    void wMarker(Point3*, MarkerType) override {}
+    // Window-space markers are the utility's overlay.
+    void wMarker(Point3* xyz, MarkerType type) override { windowMarkers.push_back({*xyz, type, line}); }
     void wPolyline(int, Point3*, Point3*, Point3*, int, int*) override {}
     void wText(Point3*, const char*) override {}
     // A plain view down the z axis: x right, y up, one world unit a pixel,
@@ -86,6 +87,7 @@ public:
     float originX = 0, originY = 0;
     int transformsSet = 0;
     std::vector<DrawnMarker> markers;
+    std::vector<DrawnMarker> windowMarkers;
     std::vector<DrawnLine> lines;
     std::vector<DrawnText> texts;
     bool openPolylines = true;
