@@ -12,8 +12,10 @@
 
 namespace {
 
-// A dependent of a CamPoint that counts the change messages it is sent.
-class ChangeWatcher : public ReferenceMaker {
+// A dependent of a CamPoint (or of another watcher, to see the change
+// passed on) that counts the change messages it is sent for all time from
+// the target it watches.
+class ChangeWatcher : public ReferenceTarget {
 public:
     explicit ChangeWatcher(ReferenceTarget* t) { MakeRefByID(FOREVER, 0, t); }
     ~ChangeWatcher() override { DeleteAllRefsFromMe(); }
@@ -21,8 +23,8 @@ public:
     int NumRefs() override { return 1; }
     RefTargetHandle GetReference(int) override { return target; }
     void SetReference(int, RefTargetHandle r) override { target = r; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID& part, RefMessage msg) override {
-        if (msg == REFMSG_CHANGE && part == (PART_GEOM | PART_TOPO)) ++changes;
+    RefResult NotifyRefChanged(Interval interval, RefTargetHandle from, PartID& part, RefMessage msg) override {
+        if (msg == REFMSG_CHANGE && part == (PART_GEOM | PART_TOPO) && interval == FOREVER && from == target) ++changes;
         return REF_SUCCEED;
     }
     RefTargetHandle target = nullptr;
@@ -83,6 +85,20 @@ TEST_F(CamPointRollups, ControlsShowTheObjectAndAnOutOfRangeLengthUnchanged) {
     EXPECT_FALSE(TripodChecked());
     EXPECT_EQ(SpinnerValue(Params(), 1044), 5.0f);
     EXPECT_EQ(a.axisLength, 5.0f);
+    EXPECT_TRUE(ip.redraws.empty());  // showing a value is no change
+}
+
+TEST_F(CamPointRollups, TypedValuesAreKeptWithinTheirFields) {
+    a.BeginEditParams(&ip, BEGIN_EDIT_CREATE, nullptr);
+    HWND spin = Control(Params(), 1044);
+    ASSERT_TRUE(zhost::SpinnerType(spin, "5"));
+    EXPECT_EQ(a.axisLength, 10.0f);
+    ASSERT_TRUE(zhost::SpinnerType(spin, "5000"));
+    EXPECT_EQ(a.axisLength, 1000.0f);
+    HWND keys = ip.Page("Keyboard Entry");
+    ASSERT_TRUE(zhost::SpinnerType(Control(keys, 3020), "-300000000"));
+    ASSERT_TRUE(zhost::SpinnerType(Control(keys, 3025), "300000000"));
+    EXPECT_EQ(CamPoint::keyboardEntryPoint, Point3(-100000000.0f, 0.0f, 100000000.0f));
 }
 
 TEST_F(CamPointRollups, EditingMovesToAnotherPointWithoutAddingRollups) {
@@ -102,6 +118,7 @@ TEST_F(CamPointRollups, EditingMovesToAnotherPointWithoutAddingRollups) {
     EXPECT_EQ(CamPoint::keyboardEntryMap->GetParamBlock(), static_cast<IParamArray*>(&b));
     EXPECT_EQ(CamPoint::keyboardEntryHandler.target, &b);
     EXPECT_EQ(CamPoint::editInterface, &ip);
+    EXPECT_TRUE(ip.redraws.empty());
 }
 
 TEST_F(CamPointRollups, EndEditingThatRemovesTheUserInterfaceTakesBothRollupsAway) {
@@ -137,11 +154,13 @@ TEST_F(CamPointRollups, DefaultsAreTakenAlsoWhenTheRollupsStay) {
 
 TEST_F(CamPointRollups, EachToggleOfTheTripodNotifiesAndRedrawsOnce) {
     ChangeWatcher watcher(&a);
+    ChangeWatcher further(&watcher);
     a.BeginEditParams(&ip, 0, nullptr);
     HWND box = Control(Params(), 1046);
     ASSERT_TRUE(ClickControl(box).ok);
     EXPECT_EQ(a.showAxisTripod, 0);
     EXPECT_EQ(watcher.changes, 1);
+    EXPECT_EQ(further.changes, 1);
     ASSERT_EQ(ip.redraws.size(), 1u);
     EXPECT_EQ(ip.redraws[0].t, 160);
     EXPECT_EQ(ip.redraws[0].flags, 8u);
