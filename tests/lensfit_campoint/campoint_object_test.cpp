@@ -119,12 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LoadCase>& i) { return std::string(i.param.name); });
 
 TEST_F(CamPointTest, ErrorClosingAChunkEndsLoadingWithThatCodeKeepingWhatWasRead) {
-    CamPoint p;
-    MemoryLoad load({IntChunk(0x0100, 0), FloatChunk(0x0110, 99.0f)});
-    load.failCloseAt = 0;
-    EXPECT_EQ(p.Load(&load), IO_ERROR);
-    EXPECT_EQ(p.showAxisTripod, 0);
-    EXPECT_EQ(p.axisLength, 20.0f);
+    for (IOResult code : {IO_ERROR, IO_END}) {
+        CamPoint p;
+        MemoryLoad load({IntChunk(0x0100, 0), FloatChunk(0x0110, 99.0f)});
+        load.failCloseAt = 0;
+        load.closeError = code;
+        EXPECT_EQ(p.Load(&load), code);
+        EXPECT_EQ(load.closes, 1);
+        EXPECT_EQ(p.showAxisTripod, 0);
+        EXPECT_EQ(p.axisLength, 20.0f);
+    }
 }
 
 TEST_F(CamPointTest, CloneCopiesBothParametersWhateverTheDefaults) {

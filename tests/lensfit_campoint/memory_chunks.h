@@ -56,12 +56,13 @@ public:
     }
     IOResult CloseChunk() override {
         ++closes;
-        return open == failCloseAt ? IO_ERROR : IO_OK;
+        return open == failCloseAt ? closeError : IO_OK;
     }
 
     std::vector<MemoryChunk> chunks;
     std::vector<uint32_t> asked;  // bytes asked of each chunk
     int failCloseAt = -1;
+    IOResult closeError = IO_ERROR;  // what the failing close answers
     int closes = 0;
 
 private:
