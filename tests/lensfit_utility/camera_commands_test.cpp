@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fake_scene.h"
+#include "lensfit/lensfit.h"
 #include "lensfit/lensfit_utility.h"
 #include "winlayer/win.h"
 #include "zhost/core/undo.h"
@@ -89,12 +90,23 @@ TEST_F(CommandTest, ModifyMovesTheSelectedCamera) {
     EXPECT_NEAR(static_cast<FakeCamera*>(c->obj)->fov, 2.0f * std::atan(0.5f), 1e-4f);
 }
 
-TEST(SolveErrorMessages, OnlyFailureCodesShowABox) {
+TEST(SolveErrorMessages, EachFailureCodeShowsItsText) {
+    // The texts come from the library's string table, as once it is loaded.
+    DllMain(RegisterResourceModule(ZtResourceTable(), "lensfit.dlu"), DLL_PROCESS_ATTACH, nullptr);
     ClearMessageBoxesShown();
     for (int code : {1, 0, -5, 2}) ShowSolveError(code);
     EXPECT_TRUE(MessageBoxesShown().empty());
     for (int code : {-1, -2, -3, -4}) ShowSolveError(code);
-    EXPECT_EQ(MessageBoxesShown().size(), 4u);
+    auto boxes = MessageBoxesShown();
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].text, "Could not invert matrix.  No solution possible.");
+    EXPECT_EQ(boxes[1].text, "Not enough active control points to make meaningful estimate.");
+    EXPECT_EQ(boxes[2].text, "The algorithm diverged.  No solution possible.");
+    for (const auto& box : boxes) {
+        EXPECT_EQ(box.caption, "Lensfit Error");
+        EXPECT_EQ(box.style, UINT(MB_ICONEXCLAMATION));
+        EXPECT_EQ(box.owner, nullptr);
+    }
 }
 
 struct AspectCase {

@@ -108,10 +108,14 @@ TEST_F(OverlayTest, WorldBoxTakesTheMarkerSquareEvenWithTheFlagClear) {
     u.optionFlags &= ~OPTION_SHOW_MARKERS;
     Box3 box;
     box += Point3(0, 0, 0);
-    u.ExtendPointBox(a, &ip.views[1], box);  // any viewport, its own size
-    // Marker at (480, 160) +- 4 pixels; the fake maps (x, y) to (x, -y) / 100.
-    EXPECT_FLOAT_EQ(box.pmax.x, 4.84f);
-    EXPECT_FLOAT_EQ(box.pmin.y, -1.64f);
+    // Any viewport, with its own size rather than the tracked one: in
+    // 800 x 600 the marker sits at (600, 200), +- 4 pixels; the fake maps
+    // (x, y) to (x, -y) / 100.
+    ip.views[1].gw.width = 800;
+    ip.views[1].gw.height = 600;
+    u.ExtendPointBox(a, &ip.views[1], box);
+    EXPECT_FLOAT_EQ(box.pmax.x, 6.04f);
+    EXPECT_FLOAT_EQ(box.pmin.y, -2.04f);
     EXPECT_FLOAT_EQ(box.pmin.x, 0.0f);
     EXPECT_FLOAT_EQ(box.pmax.y, 0.0f);
 }

@@ -91,6 +91,9 @@ TEST_F(RegistryTest, DuplicateTagsBothGetSlotsAndEntries) {
     EXPECT_EQ(u.GetReference(1), b);
     EXPECT_EQ(EntryIds(u), (std::vector<uint32_t>{5, 5}));
     EXPECT_EQ(u.FindOrAddPoint(5), 0);
+    // The scan names a selected point by its pointId: the last slot with it.
+    ip.Select({a});
+    EXPECT_EQ(u.ScanScene(), 1);
 }
 
 TEST_F(RegistryTest, ScanReportsFirstSelectedPointDepthFirst) {
@@ -221,3 +224,41 @@ TEST(RegistryDeletion, NotificationForAnUnknownTargetIsIgnored) {
     PartID part = PART_ALL;
     EXPECT_EQ(u.NotifyRefChanged(FOREVER, other, part, REFMSG_TARGET_DELETED), REF_SUCCEED);
 }
+
+// A change of a node shows again only the current point's "At:" text,
+// whatever part changed; a rename rebuilds the list; other messages and
+// targets change nothing. Every notification succeeds.
+struct NotifyCase {
+    const char* name;
+    RefMessage message;
+    PartID part;
+    int target;  // index of the notified node; the current point is 1
+    uint32_t stale;
+};
+
+class NotifyTest : public ::testing::TestWithParam<NotifyCase> {};
+
+TEST_P(NotifyTest, MarksOnlyWhatTheMessageTouches) {
+    LensfitUtility u;
+    FakeInterface ip;
+    FakeNode* n[2];
+    for (int i = 0; i < 2; ++i) n[i] = ip.AddPoint("p" + std::to_string(i), Point3(0, 0, 0));
+    OpenUtility open(u, ip);
+    u.currentIndex = 1;
+    u.panelValid = PANEL_ALL;
+    PartID part = GetParam().part;
+    EXPECT_EQ(u.NotifyRefChanged(FOREVER, n[GetParam().target], part, GetParam().message), REF_SUCCEED);
+    EXPECT_EQ(~u.panelValid & PANEL_ALL, GetParam().stale);
+    EXPECT_EQ(u.currentIndex, 1);
+    EXPECT_EQ(u.points.Count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registry, NotifyTest,
+    ::testing::Values(NotifyCase{"ChangeOfCurrent", REFMSG_CHANGE, PART_ALL, 1, PANEL_POSITION},
+                      NotifyCase{"ChangeOfCurrentAnyPart", REFMSG_CHANGE, 0x1, 1, PANEL_POSITION},
+                      NotifyCase{"ChangeOfAnother", REFMSG_CHANGE, PART_ALL, 0, 0},
+                      NotifyCase{"RenameOfCurrent", REFMSG_NODE_NAMECHANGE, PART_ALL, 1, PANEL_LIST},
+                      NotifyCase{"RenameOfAnother", REFMSG_NODE_NAMECHANGE, PART_ALL, 0, PANEL_LIST},
+                      NotifyCase{"OtherMessage", RefMessage(100), PART_ALL, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
