@@ -125,9 +125,25 @@ expect "30" spinner-value Lensfit 1026
 # Iterations stay within 0 to 10000; a drag counts once, on release.
 spinner-type Lensfit 1026 20000
 expect "10000" spinner-value Lensfit 1026
+spinner-type Lensfit 1026 -5
+expect "0" spinner-value Lensfit 1026
+# Typing the value shown again adds no step.
+spinner-type Lensfit 1026 0
+expect "Parameter Change\nParameter Change\nParameter Change\nParameter Change\nCoordinate Change\nCoordinate Change\nCoordinate Change\nUse Point" undo-labels
 spinner-drag Lensfit 1026 9000 8000 700
+expect "Parameter Change\nParameter Change\nParameter Change\nParameter Change\nCoordinate Change\nCoordinate Change\nCoordinate Change\nUse Point" undo-labels
 spinner-release Lensfit 1026
 expect "700" spinner-value Lensfit 1026
+expect "Parameter Change\nParameter Change\nParameter Change\nParameter Change\nParameter Change\nCoordinate Change\nCoordinate Change\nCoordinate Change\nUse Point" undo-labels
+undo
+expect "0" spinner-value Lensfit 1026
+
+# The list follows a rename, the "At:" text a move of the current point.
+rename A Alpha
+expect "Alpha\nB\nC" control-print "CamPoint Info" 1034 rows
+expect "0" control-print "CamPoint Info" 1034 selection
+move Alpha 1 0 0
+expect "2.000, 2.000, 3.000" control-print "CamPoint Info" 1028 text
 
 # "Close" closes the utility.
 button-click Lensfit 1
