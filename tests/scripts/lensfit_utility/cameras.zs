@@ -79,6 +79,7 @@ expect "6.9784 -7.9870 10.0283" print Camera001 position
 expect "33.74" control-print Lensfit 1020 text
 button-click Lensfit 1023
 expect "5.9784 -7.9870 10.0283" print Camera001 position
+expect "Modify Camera\nSelect\nSelect\nMove\nCreate Camera\nAssign Point\nAssign Point\nAssign Point\nAssign Point\nAssign Point\nAssign Point\nAssign Point\nAssign Point\nAssign Point" undo-labels
 expect "0.17" control-print Lensfit 1020 text
 undo
 expect "6.9784 -7.9870 10.0283" print Camera001 position

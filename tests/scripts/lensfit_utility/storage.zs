@@ -20,6 +20,15 @@ check-set Lensfit 1029 1
 expect "1" print A appdata
 save ${ZT_OUT}/lensfit_storage.ztx
 expect "no" changed
+# A change of either setting marks the scene changed.
+spinner-type Lensfit 1026 43
+expect "yes" changed
+spinner-type Lensfit 1026 42
+save ${ZT_OUT}/lensfit_storage.ztx
+check-set Lensfit 1029 0
+expect "yes" changed
+check-set Lensfit 1029 1
+save ${ZT_OUT}/lensfit_storage.ztx
 
 # A reset forgets the points and the settings.
 utility-close
