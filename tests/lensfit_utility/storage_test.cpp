@@ -145,3 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 2}},
         Corruption{"PointsTwice", [](auto& c) { c.push_back(c[1]); }, IO_OK, 6, {1, 2, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UtilityStorage, LoadSetsTheMarkerBitWhateverWasStored) {
+    for (uint32_t stored : {0u, 1u, 2u, 3u}) {
+        auto chunks = SavedBlock();
+        PutU32(chunks[0].bytes.data() + 8, stored);
+        EXPECT_EQ(Load(chunks).optionFlags, stored | OPTION_SHOW_MARKERS) << stored;
+    }
+}
