@@ -2,6 +2,7 @@
 // the active viewport, and the point changes that the X, Y and "Use This
 // Point" controls make. Both axes are scaled by the half-width, so that a
 // pixel is the same length across and down.
+#include <algorithm>
 #include <cmath>
 
 #include "lensfit/lensfit_utility.h"
@@ -9,10 +10,15 @@
 namespace {
 
 // Halves round away from zero; the sign is the screen coordinate's, so -0
-// rounds as a positive value.
+// rounds as a positive value. A position from a damaged scene file can lie
+// far outside any window (or be no number at all): it saturates, since such
+// a float has no int value.
 int RoundScaled(float a, float screen) {
     bool negative = std::signbit(screen) && screen != 0.0f;
-    return static_cast<int>(a + (negative ? -0.5f : 0.5f));
+    float rounded = a + (negative ? -0.5f : 0.5f);
+    constexpr float LIMIT = 1.0e9f;
+    if (std::isnan(rounded)) return 0;
+    return static_cast<int>(std::clamp(rounded, -LIMIT, LIMIT));
 }
 
 }  // namespace

@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Panel, ScreenToPixelTest,
                                            ToPixelCase{512, 384, -0.0f, -0.0f, 256, 192},
                                            ToPixelCase{641, 481, 1.0f, 0.0f, 640, 240},  // hw 320, hh 240
                                            ToPixelCase{1, 480, 0.5f, 0.5f, 0, 0},        // hw 0: no position
-                                           ToPixelCase{0, 0, 0.5f, 0.5f, 0, 0}));
+                                           ToPixelCase{0, 0, 0.5f, 0.5f, 0, 0},
+                                           // From a damaged file: saturated, never an undefined conversion.
+                                           ToPixelCase{640, 480, 1e30f, -1e30f, 320 + 1000000000, 240 - 1000000000},
+                                           ToPixelCase{640, 480, NAN, NAN, 320, 240}));
 
 TEST(PixelToScreen, SixFortyByFourEighty) {
     LensfitUtility u;
