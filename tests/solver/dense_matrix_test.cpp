@@ -87,9 +87,10 @@ TEST(DenseMatrix, MultiplyAndTranspose) {
 }
 
 TEST(DenseMatrix, MultiplySumsInAscendingOrder) {
-    // 1e8 + 1 - 1e8 is 0 in floats when summed left to right, 1 otherwise.
+    // 1 + 1e8 - 1e8 is 0 in floats summed from the first product on; summed
+    // from the last, or in wider precision, it is 1.
     DenseMatrix a, b, c;
-    Fill(a, 1, 3, {1e8f, 1, -1e8f});
+    Fill(a, 1, 3, {1, 1e8f, -1e8f});
     Fill(b, 3, 1, {1, 1, 1});
     DenseMatrix::Multiply(a, b, c);
     EXPECT_EQ(c.At(0, 0), 0.0f);
