@@ -59,6 +59,9 @@ TEST(DenseMatrix, RowOutOfRangeOrWithoutDataIsNull) {
     m.Free();
     EXPECT_EQ(m.rows, 3);
     EXPECT_EQ(m.Row(0), nullptr);
+    // Only a shape with storage is kept; the recorded one gets storage again.
+    EXPECT_EQ(m.Resize(3, 2), 6);
+    EXPECT_NE(m.Row(0), nullptr);
 }
 
 TEST(DenseMatrix, MultiplyWithMismatchedShapesLeavesDestination) {
@@ -120,6 +123,19 @@ TEST(DenseMatrix, InvertInPlaceSmallCases) {
         EXPECT_EQ(m.InvertInPlace(), c.det);
         for (size_t i = 0; i < c.inverse.size(); ++i) EXPECT_FLOAT_EQ(m.data[i], c.inverse[i]) << i;
     }
+}
+
+TEST(DenseMatrix, InvertInPlacePivotTiesKeepTheFirstInRowOrder) {
+    // (0, 1) and (1, 0) tie for the first pivot. Taking (0, 1) rounds the
+    // two off-diagonal 4/7 of the inverse differently; taking (1, 0), the
+    // later one or the first in column order, swaps them.
+    DenseMatrix m;
+    Fill(m, 2, 2, {3, 4, 4, 3});
+    EXPECT_EQ(m.InvertInPlace(), -7.0f);
+    EXPECT_EQ(m.At(0, 0), -0x1.b6db6ep-2f);
+    EXPECT_EQ(m.At(0, 1), 0x1.24924ap-1f);
+    EXPECT_EQ(m.At(1, 0), 0x1.249248p-1f);
+    EXPECT_EQ(m.At(1, 1), -0x1.b6db6ep-2f);
 }
 
 TEST(DenseMatrix, InvertInPlaceRefusesNonSquare) {
