@@ -10,9 +10,10 @@ int32_t DenseMatrix::Resize(int32_t newRows, int32_t newCols) {
     Free();
     rows = newRows;
     cols = newCols;
-    // Widen before multiplying so that a huge shape cannot wrap around.
+    // Widen before multiplying so that a huge shape cannot wrap around. Only
+    // the element count decides, whatever the signs of the two sides.
     int64_t n = int64_t(rows) * int64_t(cols);
-    if (rows <= 0 || cols <= 0 || n <= 0) return 0;
+    if (n <= 0) return 0;
     if (n > kMaxElements) return -1;
     data = static_cast<float*>(std::malloc(size_t(n) * sizeof(float)));
     if (!data) return -1;

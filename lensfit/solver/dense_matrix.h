@@ -20,9 +20,10 @@ public:
     DenseMatrix& operator=(const DenseMatrix&) = delete;
     ~DenseMatrix() { Free(); }
 
-    // Answers the number of elements allocated, 0 for an empty shape and -1
-    // for a shape over the limit (or when memory runs out). The same shape
-    // again keeps the contents; newly allocated elements are uninitialised.
+    // Answers the number of elements allocated, 0 when rows * cols is not
+    // positive and -1 for a shape over the limit (or when memory runs out).
+    // The same shape again keeps the contents; newly allocated elements are
+    // uninitialised.
     int32_t Resize(int32_t newRows, int32_t newCols);
     // Releases the storage; rows and cols stay.
     void Free();

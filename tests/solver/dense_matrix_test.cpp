@@ -28,6 +28,12 @@ TEST(DenseMatrix, ResizeCountsElementsNotRows) {
     EXPECT_EQ(m.Resize(100, 100), 10000);
     EXPECT_NE(m.data, nullptr);
     EXPECT_EQ(m.Resize(714 * 2, 7), 9996);
+    // Only the product of the two counts decides.
+    EXPECT_EQ(m.Resize(-2, 3), 0);
+    EXPECT_EQ(m.data, nullptr);
+    EXPECT_EQ(m.Resize(-2, -3), 6);
+    EXPECT_NE(m.data, nullptr);
+    EXPECT_EQ(m.Resize(-100, -101), -1);
 }
 
 TEST(DenseMatrix, ResizeOverLimitLeavesNoData) {
