@@ -75,6 +75,22 @@ TEST(LensfitSolve, SolveFailureIsReportedWithItsMessage) {
     EXPECT_TRUE(j["camera"].is_null());
 }
 
+TEST(LensfitSolve, PixelsMapToScreenByTheTruncatedHalfWidth) {
+    // 641 x 481 pixels: hw = 320 and hh = 240, and both axes are scaled by
+    // hw. The start camera (at the origin, 90 degrees) sees each world point
+    // exactly at its pixel, so with no iterations every error is nil.
+    ProgramRun r = RunSolver(std::string(BAD_INPUT_DIR) + "/../odd-size-exact.json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    nlohmann::json j = nlohmann::json::parse(r.out);
+    ASSERT_EQ(j["points"].size(), 6u);
+    for (const auto& p : j["points"]) {
+        SCOPED_TRACE(p.dump());
+        EXPECT_LT(float(p["errorPixels"]), 1e-3f);
+        EXPECT_NEAR(float(p["projected"][0]), float(p["pixel"][0]), 1e-3f);
+        EXPECT_NEAR(float(p["projected"][1]), float(p["pixel"][1]), 1e-3f);
+    }
+}
+
 struct BadInput {
     const char* file;
     const char* message;
