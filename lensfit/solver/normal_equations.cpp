@@ -87,6 +87,8 @@ NormalEquations::NormalEquations(int k_) : k(k_) {
 }
 
 int NormalEquations::Solve(const DenseMatrix& J, const DenseMatrix& E, DenseMatrix& D) {
+    // Without rows J^T J is all empty sums, zero, and so singular.
+    if (J.cols == k && J.rows == 0) return 0;
     if (J.cols != k || J.rows < 1 || E.rows != J.rows || !J.data || !E.data || !normal.data) {
         assert1(__LINE__, __FILE__);
         return 0;
@@ -99,6 +101,7 @@ int NormalEquations::Solve(const DenseMatrix& J, const DenseMatrix& E, DenseMatr
 }
 
 int NormalEquations::Solve(const PaddedJacobian& J, const float* E, DenseMatrix& D) {
+    if (J.rows == 0) return 0;
     if (J.rows < 1 || !normal.data) {
         assert1(__LINE__, __FILE__);
         return 0;

@@ -21,12 +21,8 @@ constexpr float kLargestCorrection = 0.005f;
 
 int ParameterCount(const SolveSettings& settings) { return settings.freezeFov ? 6 : 7; }
 
-// Refuses a solve that cannot be run, before anything changes.
-int CheckActiveCount(int n, int k) {
-    if (n < kMinActivePoints) return SOLVE_TOO_FEW_POINTS;
-    if (2 * n * k > DenseMatrix::kMaxElements) return SOLVE_TOO_MANY_POINTS;
-    return SOLVE_OK;
-}
+// More active points than the Jacobian's 2N x k elements can hold.
+bool TooManyForTheMatrices(int n, int k) { return 2 * n * k > DenseMatrix::kMaxElements; }
 
 }  // namespace
 
@@ -60,8 +56,10 @@ float MeasureActive(const SolverCamera& camera, const ActivePoints& active, floa
 int SolveCamera(SolverCamera& camera, ControlPointSource& points, const CameraSource* cameras,
                 const SolveSettings& settings, int* iterationsDone) {
     if (iterationsDone) *iterationsDone = 0;
-    int check = CheckActiveCount(CountActive(points), ParameterCount(settings));
-    if (check != SOLVE_OK) return check;
+    // Both refusals come before anything changes.
+    const int n = CountActive(points);
+    if (n < kMinActivePoints) return SOLVE_TOO_FEW_POINTS;
+    if (TooManyForTheMatrices(n, ParameterCount(settings))) return SOLVE_TOO_MANY_POINTS;
     int selected = FindStartCamera(cameras);
     if (selected >= 0)
         StartFromCamera(camera, cameras, selected);
@@ -81,8 +79,7 @@ int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSe
     solver_detail::ActivePoints active;
     solver_detail::GatherActive(points, active);
     const int n = active.Count();
-    int check = CheckActiveCount(n, k);
-    if (check != SOLVE_OK) return check;
+    if (TooManyForTheMatrices(n, k)) return SOLVE_TOO_MANY_POINTS;
     DenseMatrix E, D;
     E.Resize(2 * n, 1);
     D.Resize(k, 1);

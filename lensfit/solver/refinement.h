@@ -26,8 +26,9 @@ struct SolveSettings {
 int SolveCamera(SolverCamera& camera, ControlPointSource& points, const CameraSource* cameras,
                 const SolveSettings& settings, int* iterationsDone = nullptr);
 
-// Refines a valid start camera in place. Answers SOLVE_OK, SOLVE_SINGULAR or
-// SOLVE_DIVERGED (and the two refusals above, checked again here). On a
+// Refines a valid start camera in place, with any number of active points
+// (the minimum of five is SolveCamera's). Answers SOLVE_OK, SOLVE_SINGULAR or
+// SOLVE_DIVERGED, or SOLVE_TOO_MANY_POINTS before anything changes. On a
 // failure valid becomes 0, the camera keeps its last step, its error field
 // its previous value, and the entries the last measurement.
 int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSettings& settings,

@@ -47,6 +47,25 @@ TEST(FastPath, BitIdenticalToTheReferenceOverTheConvergenceTable) {
     }
 }
 
+TEST(FastPath, RefineCameraTakesAnyActiveCountTheMatricesHold) {
+    // The five-point minimum is the solve entry's; a refinement started by
+    // hand runs on fewer, none included (an empty normal matrix is singular).
+    for (int active : {0, 1, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << active << " active");
+        ConvergenceScene s = MakeScene({45.0f, false, 6, Layout::Box, Start::Oblique, false});
+        for (int i = active; i < 6; ++i) s.points.entries[i].active = 0;
+        SolverCamera start;
+        StartFromCamera(start, &s.selection, 0);
+        ArrayPoints fastPoints = s.points, refPoints = s.points;
+        SolverCamera fast = start, ref = start;
+        int fastCode = RefineCamera(fast, fastPoints, s.settings);
+        EXPECT_EQ(fastCode, reference::RefineCamera(ref, refPoints, s.settings));
+        EXPECT_NE(fastCode, SOLVE_TOO_FEW_POINTS);
+        EXPECT_TRUE(SameBits(fast, ref)) << "camera differs";
+        ExpectSameEntries(fastPoints, refPoints);
+    }
+}
+
 TEST(FastPath, SingleStepsMatchTheReference) {
     for (int freeze = 0; freeze < 2; ++freeze) {
         ConvergenceScene s = MakeScene({60.0f, false, 100, Layout::Box, Start::Oblique, freeze == 1});
