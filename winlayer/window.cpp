@@ -495,13 +495,7 @@ BOOL IsWindowVisible(HWND hwnd) {
     State& s = GlobalState();
     std::lock_guard lock(s.mutex);
     auto w = FindWindowLocked(s, hwnd);
-    if (!w) return FALSE;
-    while (w) {
-        if (!(w->style & WS_VISIBLE)) return FALSE;
-        if (!(w->style & WS_CHILD)) return TRUE;
-        w = FindWindowLocked(s, w->parent);
-    }
-    return TRUE;
+    return w && IsVisibleLocked(s, *w) ? TRUE : FALSE;
 }
 
 BOOL CheckDlgButton(HWND dialog, int id, UINT check) {

@@ -123,6 +123,8 @@ std::string LowerCase(const std::string& text);
 bool ServeSentLocked(State& s, std::unique_lock<std::mutex>& lock, ThreadQueue& q);
 // Under the lock: a posted message, a quit request or a paint waits for q.
 bool InputWaitingLocked(State& s, const ThreadQueue& q);
+// Under the lock: the window and every ancestor up to its top-level window
+// have WS_VISIBLE.
 bool IsVisibleLocked(State& s, const Window& w);
 
 std::shared_ptr<WindowClass> FindClass(const char* name);
