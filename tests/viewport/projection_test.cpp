@@ -143,5 +143,16 @@ TEST(CameraView, ViewForgetsACameraNodeThatLeftTheScene) {
     EXPECT_EQ(vp.GetViewCamera(), nullptr);
 }
 
+// The node is destroyed with its scene; a node of the next scene that
+// happens to be made at the same address is not the view's camera.
+TEST(CameraView, ViewForgetsACameraNodeDestroyedWithItsScene) {
+    ReplaceScene(std::make_unique<Scene>());
+    Viewport vp(0, "test");
+    vp.SetCameraView(TheScene().CreateNode(new HostCamera, nullptr, "cam"));
+    ReplaceScene(std::make_unique<Scene>());
+    for (int i = 0; i < 4; ++i) TheScene().CreateNode(new HostCamera, nullptr, "cam");
+    EXPECT_EQ(vp.GetViewCamera(), nullptr);
+}
+
 }  // namespace
 }  // namespace zhost

@@ -9,13 +9,6 @@ namespace zhost {
 
 namespace {
 constexpr float DEFAULT_FOV = 45.0f * PI / 180.0f;
-
-bool InScene(INode* node) {
-    if (!node) return false;
-    for (SceneNode* n : TheScene().AllNodes())
-        if (n == node) return true;
-    return false;
-}
 }  // namespace
 
 Viewport::Viewport(int id_, std::string name_) : id(id_), name(std::move(name_)), perspectiveFov(DEFAULT_FOV) {
@@ -28,10 +21,7 @@ GraphicsWindow* Viewport::getGW() {
     return &gw;
 }
 
-INode* Viewport::GetViewCamera() {
-    if (camera && !InScene(camera)) camera = nullptr;
-    return camera;
-}
+INode* Viewport::GetViewCamera() { return camera.node; }
 
 void Viewport::SetSize(int w, int h) {
     width = w > 0 ? w : 1;
@@ -42,10 +32,10 @@ void Viewport::SetSize(int w, int h) {
 void Viewport::SetPerspective(const Matrix3& viewTM, float fov) {
     perspectiveTM = viewTM;
     perspectiveFov = fov;
-    camera = nullptr;
+    camera.DeleteReference(0);
 }
 
-void Viewport::SetCameraView(INode* node) { camera = node; }
+void Viewport::SetCameraView(INode* node) { camera.MakeRefByID(FOREVER, 0, node); }
 
 ViewProjection Viewport::Projection() {
     INode* cam = GetViewCamera();

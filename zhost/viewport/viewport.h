@@ -78,13 +78,31 @@ public:
     ViewportGraphics& Graphics() { return gw; }
 
 private:
+    // The view's reference to its camera node. The node tells its
+    // dependents when it leaves the scene (or is destroyed), and the
+    // reference then clears itself, so the view never holds a stale node.
+    class CameraLink : public ReferenceMaker {
+    public:
+        CameraLink() = default;
+        CameraLink(const CameraLink&) = delete;
+        CameraLink& operator=(const CameraLink&) = delete;
+        SClass_ID SuperClassID() override { return 0; }
+        int NumRefs() override { return 1; }
+        RefTargetHandle GetReference(int i) override { return i == 0 ? node : nullptr; }
+        void SetReference(int i, RefTargetHandle target) override {
+            if (i == 0) node = dynamic_cast<INode*>(target);
+        }
+        RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_SUCCEED; }
+        INode* node = nullptr;
+    };
+
     int id;
     std::string name;
     HWND hwnd = nullptr;
     int width = 640, height = 480;
     Matrix3 perspectiveTM;
     float perspectiveFov;
-    INode* camera = nullptr;
+    CameraLink camera;
     Matrix3 constructionTM;
     BackgroundImage background;
     GridSettings grid;
