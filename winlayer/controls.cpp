@@ -12,11 +12,6 @@ using namespace winlayer;
 
 namespace {
 
-void MarkForPaintLocked(Window& w) {
-    w.needsPaint = true;
-    GlobalState().changed.notify_all();
-}
-
 bool IsCheckType(DWORD type) {
     return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON || type == BS_3STATE ||
            type == BS_AUTO3STATE || type == BS_AUTORADIOBUTTON;

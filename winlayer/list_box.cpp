@@ -55,17 +55,13 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     State& s = GlobalState();
     std::unique_lock lock(s.mutex);
     const auto index = static_cast<LONG_PTR>(static_cast<int>(wParam));
-    auto changed = [&] {
-        w->needsPaint = true;
-        s.changed.notify_all();
-    };
     switch (msg) {
         case LB_ADDSTRING:
-            changed();
+            MarkForPaintLocked(*w);
             return InsertRowLocked(*w, -1, reinterpret_cast<const char*>(lParam));
         case LB_INSERTSTRING:
             if (index != -1 && (index < 0 || index > static_cast<LONG_PTR>(w->rows.size()))) return LB_ERR;
-            changed();
+            MarkForPaintLocked(*w);
             return InsertRowLocked(*w, index == -1 ? static_cast<int>(w->rows.size()) : static_cast<int>(index),
                                    reinterpret_cast<const char*>(lParam));
         case LB_DELETESTRING:
@@ -75,25 +71,25 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
                 w->currentRow = -1;
             else if (w->currentRow > index)
                 --w->currentRow;
-            changed();
+            MarkForPaintLocked(*w);
             return static_cast<LRESULT>(w->rows.size());
         case LB_RESETCONTENT:
             w->rows.clear();
             w->currentRow = -1;
             w->topRow = 0;
-            changed();
+            MarkForPaintLocked(*w);
             return 0;
         case LB_SETCURSEL:
             if (!ValidRow(*w, index)) {
                 if (index == -1) {
                     w->currentRow = -1;
-                    changed();
+                    MarkForPaintLocked(*w);
                 }
                 return LB_ERR;
             }
             w->currentRow = static_cast<int>(index);
             ScrollIntoViewLocked(s, *w, w->currentRow);
-            changed();
+            MarkForPaintLocked(*w);
             return index;
         case LB_GETCURSEL:
             return w->currentRow >= 0 ? w->currentRow : LB_ERR;
@@ -135,7 +131,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
         case LB_SETTOPINDEX:
             if (!ValidRow(*w, index)) return LB_ERR;
             w->topRow = static_cast<int>(index);
-            changed();
+            MarkForPaintLocked(*w);
             return LB_OKAY;
         case LB_GETITEMHEIGHT:
             return RowHeightLocked(s, *w);
@@ -147,7 +143,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
             bool notify = (w->style & LBS_NOTIFY) != 0;
             bool moved = row != w->currentRow;
             w->currentRow = row;
-            changed();
+            MarkForPaintLocked(*w);
             lock.unlock();
             if (notify && msg == WM_LBUTTONDBLCLK)
                 NotifyParent(hwnd, LBN_DBLCLK);

@@ -274,8 +274,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (!w) return FALSE;
             std::lock_guard lock(GlobalState().mutex);
             w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-            w->needsPaint = true;
-            GlobalState().changed.notify_all();
+            MarkForPaintLocked(*w);
             return TRUE;
         }
         case WM_GETTEXT: {
@@ -457,8 +456,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
         else
             w->style |= WS_DISABLED;
         if (wasDisabled == !enable) return wasDisabled;
-        w->needsPaint = true;
-        GlobalState().changed.notify_all();
+        MarkForPaintLocked(*w);
     }
     SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled;
@@ -689,8 +687,7 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int width, int height, UINT fla
         resized = (r.right - r.left) != (w->rect.right - w->rect.left) ||
                   (r.bottom - r.top) != (w->rect.bottom - w->rect.top);
         w->rect = r;
-        w->needsPaint = true;
-        GlobalState().changed.notify_all();
+        MarkForPaintLocked(*w);
     }
     if (flags & SWP_SHOWWINDOW) ShowWindow(hwnd, SW_SHOW);
     if (flags & SWP_HIDEWINDOW) ShowWindow(hwnd, SW_HIDE);

@@ -52,6 +52,11 @@ std::shared_ptr<Window> LookUpWindow(HWND hwnd) {
     return w;
 }
 
+void MarkForPaintLocked(Window& w) {
+    w.needsPaint = true;
+    GlobalState().changed.notify_all();
+}
+
 std::string LowerCase(const std::string& text) {
     std::string out = text;
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -126,6 +126,9 @@ bool InputWaitingLocked(State& s, const ThreadQueue& q);
 // Under the lock: the window and every ancestor up to its top-level window
 // have WS_VISIBLE.
 bool IsVisibleLocked(State& s, const Window& w);
+// Under the lock: marks the window for repainting and wakes the threads that
+// wait for something to change.
+void MarkForPaintLocked(Window& w);
 
 std::shared_ptr<WindowClass> FindClass(const char* name);
 
