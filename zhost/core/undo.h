@@ -36,8 +36,6 @@ public:
     // Drops both stacks and any open step (reset, open, shutdown).
     void Clear();
     bool Restoring() const { return restoring; }
-    // Steps an Accept filed with no record are not kept.
-    int OpenDepth() const { return int(marks.size()); }
 
 private:
     struct Step {

@@ -31,8 +31,6 @@ public:
     // Leaves every mode above the base and makes m current.
     void Set(CommandMode* m);
 
-    // Times a newly entered mode answered ChangeFG with nonzero.
-    int ForegroundChanges() const { return foregroundChanges; }
     // Called after every change of the current mode.
     void SetChangedHandler(std::function<void()> handler) { changed = std::move(handler); }
 
@@ -40,7 +38,6 @@ private:
     void Enter(CommandMode* m, CommandMode* previous);
     std::vector<CommandMode*> modes;
     std::function<void()> changed;
-    int foregroundChanges = 0;
 };
 
 }  // namespace zhost

@@ -96,7 +96,6 @@ void CreatePanel::Finish(const Matrix3& tm) {
     node->SetNodeTM(TheScene().Time(), tm);
     TheScene().Select(node, true);
     theHold.Accept("Create");
-    ++created;
     NextObject(false);
     host.RedrawViews(TheScene().Time());
 }

@@ -41,7 +41,6 @@ public:
     std::string PickedName() const;
     Object* InProgress() const { return object; }
     bool Started() const { return started; }
-    int CreatedCount() const { return created; }
     // Places the object in progress at tm, as a finished creation.
     void NonMouseCreate(const Matrix3& tm);
 
@@ -72,7 +71,6 @@ private:
     Object* object = nullptr;
     bool started = false;
     Matrix3 mat;
-    int created = 0;
 };
 
 }  // namespace zhost

@@ -23,7 +23,6 @@ void ViewportGraphics::Reset() {
     textColor = Rgb{255, 255, 255};
     limits = DEFAULT_RND_LIMITS;
     hits.SetRegion(nullptr);
-    markersDrawn = 0;
 }
 
 void ViewportGraphics::setColor(ColorType t, float r, float g, float b) {
@@ -32,14 +31,12 @@ void ViewportGraphics::setColor(ColorType t, float r, float g, float b) {
         case LINE_COLOR:
             lineColor = c;
             break;
-        case FILL_COLOR:
-            fillColor = c;
-            break;
         case TEXT_COLOR:
             textColor = c;
             break;
+        case FILL_COLOR:
         case CLEAR_COLOR:
-            clearColor = c;
+            // Nothing is filled, and a redraw clears to the view's own background.
             break;
     }
 }
@@ -52,12 +49,10 @@ void ViewportGraphics::Segment2D(float x0, float y0, float x1, float y1, Rgb c) 
 }
 
 void ViewportGraphics::Marker2D(float x, float y, MarkerType type) {
-    if (Picking()) {
+    if (Picking())
         hits.Marker(x, y, MarkerRadius(type));
-    } else if (image) {
+    else if (image)
         DrawMarker(*image, x, y, type, lineColor);
-        ++markersDrawn;
-    }
 }
 
 void ViewportGraphics::Text2D(float x, float y, const char* s) {

@@ -27,8 +27,6 @@ public:
     void Reset();
     Rgb LineColor() const { return lineColor; }
     Rgb TextColor() const { return textColor; }
-    // Counts of primitives drawn (not hit-tested) since Reset, for tests.
-    int MarkersDrawn() const { return markersDrawn; }
 
     void setTransform(const Matrix3& m) override { transform = m; }
     Matrix3 getTransform() override { return transform; }
@@ -64,11 +62,8 @@ private:
     Matrix3 transform;
     Rgb lineColor{255, 255, 255};
     Rgb textColor{255, 255, 255};
-    Rgb fillColor{128, 128, 128};
-    Rgb clearColor{125, 125, 125};
     DWORD limits = DEFAULT_RND_LIMITS;
     HitTracker hits;
-    int markersDrawn = 0;
 };
 
 }  // namespace zhost

@@ -107,7 +107,6 @@ void Viewport::Redraw() {
     DrawGrid(*this, g);
     DrawNodes(*this, g);
     DrawLabel(*this, picture);
-    ++redraws;
 }
 
 }  // namespace zhost

@@ -74,7 +74,6 @@ public:
     // Draws the whole view into Picture(): background, grid, every node.
     void Redraw();
     const RgbImage& Picture() const { return picture; }
-    int RedrawCount() const { return redraws; }
     ViewportGraphics& Graphics() { return gw; }
 
 private:
@@ -108,7 +107,6 @@ private:
     GridSettings grid;
     RgbImage picture;
     ViewportGraphics gw;
-    int redraws = 0;
 };
 
 }  // namespace zhost
