@@ -93,16 +93,23 @@ void ViewportGraphics::marker(Point3* xyz, MarkerType type) {
     Marker2D(px, py, type);
 }
 
-void ViewportGraphics::polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) {
-    (void)uvw;
-    (void)es;
+void ViewportGraphics::Polyline(int ct, const Point3* xyz, const Point3* rgb, int closed, bool onWindow) {
     if (!xyz || ct < 2) return;
     int segments = closed ? ct : ct - 1;
     for (int i = 0; i < segments; ++i) {
         int j = (i + 1) % ct;
         Rgb c = rgb ? RgbFromFloats(rgb[i].x, rgb[i].y, rgb[i].z) : lineColor;
-        Segment3D(xyz[i] * transform, xyz[j] * transform, c);
+        if (onWindow)
+            Segment2D(xyz[i].x, xyz[i].y, xyz[j].x, xyz[j].y, c);
+        else
+            Segment3D(xyz[i] * transform, xyz[j] * transform, c);
     }
+}
+
+void ViewportGraphics::polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) {
+    (void)uvw;
+    (void)es;
+    Polyline(ct, xyz, rgb, closed, false);
 }
 
 void ViewportGraphics::text(Point3* xyz, const char* s) {
@@ -119,13 +126,7 @@ void ViewportGraphics::wMarker(Point3* xyz, MarkerType type) {
 void ViewportGraphics::wPolyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) {
     (void)uvw;
     (void)es;
-    if (!xyz || ct < 2) return;
-    int segments = closed ? ct : ct - 1;
-    for (int i = 0; i < segments; ++i) {
-        int j = (i + 1) % ct;
-        Rgb c = rgb ? RgbFromFloats(rgb[i].x, rgb[i].y, rgb[i].z) : lineColor;
-        Segment2D(xyz[i].x, xyz[i].y, xyz[j].x, xyz[j].y, c);
-    }
+    Polyline(ct, xyz, rgb, closed, true);
 }
 
 void ViewportGraphics::wText(Point3* xyz, const char* s) {

@@ -54,6 +54,9 @@ private:
     // A world segment clipped at the near plane and put on the window.
     void Segment3D(const Point3& a, const Point3& b, Rgb c);
     void Segment2D(float x0, float y0, float x1, float y1, Rgb c);
+    // The segments of a polyline, in object space or (onWindow) in window
+    // pixels, each in its point's colour or else the line colour.
+    void Polyline(int ct, const Point3* xyz, const Point3* rgb, int closed, bool onWindow);
     void Marker2D(float x, float y, MarkerType type);
     void Text2D(float x, float y, const char* s);
 
