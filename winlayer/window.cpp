@@ -57,6 +57,17 @@ int CopyOut(const std::string& text, LPSTR buffer, int size) {
     return n;
 }
 
+// Under the lock: the slot of the window's extra bytes at a byte offset, or
+// null (the last error set) for an offset outside them.
+LONG_PTR* ExtraSlot(Window& w, int index) {
+    size_t slot = static_cast<size_t>(index) / sizeof(LONG_PTR);
+    if (index < 0 || index % sizeof(LONG_PTR) != 0 || slot >= w.extra.size()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return &w.extra[slot];
+}
+
 void CollectSubtreeLocked(State& s, HWND hwnd, std::vector<HWND>& out) {
     auto w = FindWindowLocked(s, hwnd);
     if (!w) return;
@@ -556,12 +567,8 @@ LONG_PTR GetWindowLongPtrA(HWND hwnd, int index) {
         default:
             break;
     }
-    size_t slot = static_cast<size_t>(index) / sizeof(LONG_PTR);
-    if (index < 0 || index % sizeof(LONG_PTR) != 0 || slot >= w->extra.size()) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    return w->extra[slot];
+    const LONG_PTR* slot = ExtraSlot(*w, index);
+    return slot ? *slot : 0;
 }
 
 LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
@@ -604,12 +611,9 @@ LONG_PTR SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
         default:
             break;
     }
-    size_t slot = static_cast<size_t>(index) / sizeof(LONG_PTR);
-    if (index < 0 || index % sizeof(LONG_PTR) != 0 || slot >= w->extra.size()) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    swap(w->extra[slot], value);
+    LONG_PTR* slot = ExtraSlot(*w, index);
+    if (!slot) return 0;
+    swap(*slot, value);
     return old;
 }
 
@@ -645,27 +649,23 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect) {
     return TRUE;
 }
 
-BOOL ClientToScreen(HWND hwnd, POINT* point) {
+namespace {
+// Adds the window's screen origin to the point (sign 1) or takes it away
+// (sign -1).
+BOOL ShiftByScreenOrigin(HWND hwnd, POINT* point, int sign) {
     State& s = GlobalState();
     std::lock_guard lock(s.mutex);
     auto w = FindWindowLocked(s, hwnd);
     if (!w || !point) return FALSE;
     POINT o = ScreenOriginLocked(s, w);
-    point->x += o.x;
-    point->y += o.y;
+    point->x += sign * o.x;
+    point->y += sign * o.y;
     return TRUE;
 }
+}  // namespace
 
-BOOL ScreenToClient(HWND hwnd, POINT* point) {
-    State& s = GlobalState();
-    std::lock_guard lock(s.mutex);
-    auto w = FindWindowLocked(s, hwnd);
-    if (!w || !point) return FALSE;
-    POINT o = ScreenOriginLocked(s, w);
-    point->x -= o.x;
-    point->y -= o.y;
-    return TRUE;
-}
+BOOL ClientToScreen(HWND hwnd, POINT* point) { return ShiftByScreenOrigin(hwnd, point, 1); }
+BOOL ScreenToClient(HWND hwnd, POINT* point) { return ShiftByScreenOrigin(hwnd, point, -1); }
 
 BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int width, int height, UINT flags) {
     auto w = LookUpWindow(hwnd);

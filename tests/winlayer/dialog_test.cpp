@@ -253,6 +253,52 @@ TEST_F(Dialogs, RegisteredClassIsMadeByNameFromTemplates) {
     EXPECT_TRUE(UnregisterClassA("nosuchclass", nullptr));
 }
 
+TEST(WindowData, ExtraBytesOutsideTheClassSizeAreRefused) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.cbWndExtra = sizeof(LONG_PTR);
+    wc.lpszClassName = "OneExtraSlot";
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    HWND w = CreateWindowExA(0, "OneExtraSlot", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(SetWindowLongPtrA(w, 0, 7), 0);
+    EXPECT_EQ(SetWindowLongPtrA(w, 0, 8), 7);
+    EXPECT_EQ(GetWindowLongPtrA(w, 0), 8);
+    for (int outside : {static_cast<int>(sizeof(LONG_PTR)), 1}) {
+        SetLastError(0);
+        EXPECT_EQ(GetWindowLongPtrA(w, outside), 0) << outside;
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER) << outside;
+        SetLastError(0);
+        EXPECT_EQ(SetWindowLongPtrA(w, outside, 9), 0) << outside;
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER) << outside;
+    }
+    EXPECT_EQ(GetWindowLongPtrA(w, 0), 8);
+    DestroyWindow(w);
+    EXPECT_TRUE(UnregisterClassA("OneExtraSlot", nullptr));
+}
+
+TEST(WindowGeometry, ClientAndScreenPointsConvertBothWays) {
+    HWND top = MakeRecordingWindow(WS_VISIBLE);
+    HWND child = MakeRecordingWindow(WS_VISIBLE, top, 5);
+    MoveWindow(top, 100, 200, 300, 300, FALSE);
+    MoveWindow(child, 10, 20, 30, 40, FALSE);
+    POINT p{1, 2};
+    ASSERT_TRUE(ClientToScreen(child, &p));
+    EXPECT_EQ(p.x, 111);
+    EXPECT_EQ(p.y, 222);
+    ASSERT_TRUE(ScreenToClient(child, &p));
+    EXPECT_EQ(p.x, 1);
+    EXPECT_EQ(p.y, 2);
+    RECT r;
+    ASSERT_TRUE(GetWindowRect(child, &r));
+    EXPECT_EQ(r.left, 110);
+    EXPECT_EQ(r.top, 220);
+    EXPECT_EQ(r.right, 140);
+    EXPECT_EQ(r.bottom, 260);
+    DestroyWindow(top);
+    PumpUntilIdle();
+}
+
 TEST_F(Dialogs, EditTakesTypedCharactersAndNotifies) {
     HWND dlg = Rollup();
     HWND edit = GetDlgItem(dlg, IDC_ITERATIONS_EDIT);
