@@ -145,12 +145,24 @@ void Scene::RemoveNode(SceneNode* node) {
     Detach(node);
 }
 
-void Scene::Attach(SceneNode* node, SceneNode* parent, int index) {
+void Scene::Link(SceneNode* node, SceneNode* parent, int index) {
     if (!parent) parent = root;
     auto& kids = parent->children;
     if (index < 0 || index > int(kids.size())) index = int(kids.size());
     kids.insert(kids.begin() + index, node);
     node->parent = parent;
+}
+
+void Scene::Unlink(SceneNode* node) {
+    if (SceneNode* p = node->parent) {
+        auto& kids = p->children;
+        kids.erase(std::remove(kids.begin(), kids.end(), node), kids.end());
+    }
+    node->parent = nullptr;
+}
+
+void Scene::Attach(SceneNode* node, SceneNode* parent, int index) {
+    Link(node, parent, index);
     std::vector<SceneNode*> subtree = Subtree(node);
     for (SceneNode* n : subtree) {
         n->scene = this;
@@ -172,11 +184,7 @@ void Scene::Detach(SceneNode* node) {
         }
         n->selected = 0;
     }
-    if (SceneNode* p = node->parent) {
-        auto& kids = p->children;
-        kids.erase(std::remove(kids.begin(), kids.end(), node), kids.end());
-    }
-    node->parent = nullptr;
+    Unlink(node);
     for (SceneNode* n : subtree) {
         n->scene = nullptr;
         RemoveName(n->name);
@@ -187,15 +195,8 @@ void Scene::Detach(SceneNode* node) {
 }
 
 void Scene::MoveNode(SceneNode* node, SceneNode* parent, int index) {
-    if (!parent) parent = root;
-    if (SceneNode* p = node->parent) {
-        auto& kids = p->children;
-        kids.erase(std::remove(kids.begin(), kids.end(), node), kids.end());
-    }
-    auto& kids = parent->children;
-    if (index < 0 || index > int(kids.size())) index = int(kids.size());
-    kids.insert(kids.begin() + index, node);
-    node->parent = parent;
+    Unlink(node);
+    Link(node, parent, index);
     node->Changed(REFMSG_CHANGE);
 }
 

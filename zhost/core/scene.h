@@ -97,6 +97,10 @@ public:
 
 private:
     friend void ReplaceScene(std::unique_ptr<Scene> s);
+    // A node into (at index, -1 last; parent null the root) and out of its
+    // parent's children, with no other bookkeeping.
+    void Link(SceneNode* node, SceneNode* parent, int index);
+    static void Unlink(SceneNode* node);
     void AddName(const std::string& name);
     void RemoveName(const std::string& name);
 
