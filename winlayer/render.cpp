@@ -244,23 +244,22 @@ void DrawStandard(const Snapshot& w, const std::string& asClass, Canvas& c, cons
         DrawUnknown(w, c, b);
 }
 
-// Draws the window with its top-left at (x, y) of the current frame.
-// The root is drawn even when hidden: the picture is of that window.
-void DrawTree(HWND hwnd, Canvas& c, int x, int y, bool root) {
-    Snapshot w;
-    if (!Take(hwnd, w) || (!root && !(w.style & WS_VISIBLE))) return;
+// Draws the window with its top-left at (x, y) of the current frame, then
+// its visible children. The caller decides whether the window itself shows:
+// the root is drawn even when hidden, since the picture is of that window.
+void DrawTree(const Snapshot& w, Canvas& c, int x, int y) {
     int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
     RECT bounds{0, 0, width, height};
     c.Push(x, y, bounds);
     if (w.isDialog)
         c.FillRect(bounds, kFace);
     else if (w.render)
-        w.render(hwnd, c, bounds);
+        w.render(w.hwnd, c, bounds);
     else
         DrawStandard(w, w.className, c, bounds);
     for (HWND child : w.children) {
         Snapshot cw;
-        if (Take(child, cw)) DrawTree(child, c, cw.rect.left, cw.rect.top, false);
+        if (Take(child, cw) && (cw.style & WS_VISIBLE)) DrawTree(cw, c, cw.rect.left, cw.rect.top);
     }
     c.Pop();
 }
@@ -301,7 +300,7 @@ bool DrawWindowToCanvas(HWND hwnd, Canvas& canvas) {
             canvas.Text(RECT{canvas.Width() - 26, 0, canvas.Width() - 4, kTitleBar}, "x", RGB(64, 64, 64),
                         TextAlign::Center, true, false, w.textSize + 2);
     }
-    DrawTree(hwnd, canvas, 0, top, true);
+    DrawTree(w, canvas, 0, top);
     return true;
 }
 
