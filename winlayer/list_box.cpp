@@ -15,14 +15,9 @@ namespace {
 
 bool ValidRow(const Window& w, LONG_PTR i) { return i >= 0 && i < static_cast<LONG_PTR>(w.rows.size()); }
 
-int RowHeightLocked(State& s, const Window& w) {
-    auto parent = FindWindowLocked(s, w.parent);
-    return parent && parent->baseUnitY > 0 ? parent->baseUnitY : 13;
-}
-
 // Moves the top row so that row shows, as a selection set from code does.
 void ScrollIntoViewLocked(State& s, Window& w, int row) {
-    int visible = std::max(1, static_cast<int>(w.rect.bottom - w.rect.top) / RowHeightLocked(s, w));
+    int visible = std::max(1, static_cast<int>(w.rect.bottom - w.rect.top) / ListRowHeightLocked(s, w));
     if (row < w.topRow)
         w.topRow = row;
     else if (row >= w.topRow + visible)
@@ -48,6 +43,11 @@ int InsertRowLocked(Window& w, int at, const char* text) {
 }  // namespace
 
 namespace winlayer {
+
+int ListRowHeightLocked(State& s, const Window& list) {
+    auto parent = FindWindowLocked(s, list.parent);
+    return parent && parent->baseUnitY > 0 ? parent->baseUnitY : 13;
+}
 
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto w = LookUpWindow(hwnd);
@@ -134,11 +134,11 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
             MarkForPaintLocked(*w);
             return LB_OKAY;
         case LB_GETITEMHEIGHT:
-            return RowHeightLocked(s, *w);
+            return ListRowHeightLocked(s, *w);
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             if (w->style & WS_DISABLED) return 0;
-            int row = w->topRow + GET_Y_LPARAM(lParam) / RowHeightLocked(s, *w);
+            int row = w->topRow + GET_Y_LPARAM(lParam) / ListRowHeightLocked(s, *w);
             if (!ValidRow(*w, row)) return 0;
             bool notify = (w->style & LBS_NOTIFY) != 0;
             bool moved = row != w->currentRow;

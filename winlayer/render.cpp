@@ -61,8 +61,7 @@ bool Take(HWND hwnd, Snapshot& out) {
     out.render = w->cls->render;
     out.children = w->children;
     out.textSize = TextSizeLocked(s, w);
-    auto parent = FindWindowLocked(s, w->parent);
-    if (parent && parent->baseUnitY > 0) out.rowHeight = parent->baseUnitY;
+    out.rowHeight = ListRowHeightLocked(s, *w);
     return true;
 }
 

@@ -141,6 +141,9 @@ LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ListBoxProc(HWND, UINT, WPARAM, LPARAM);
+// Under the lock: the pixel height of a list box row, one line of its
+// dialog's font.
+int ListRowHeightLocked(State& s, const Window& list);
 LRESULT CALLBACK DialogWindowProc(HWND, UINT, WPARAM, LPARAM);
 
 // Sends WM_COMMAND with a notification code from a control to its parent.
