@@ -66,6 +66,24 @@ TEST_F(SceneTest, DefaultNamesTakeTheLowestFreeNumber) {
     EXPECT_EQ(scene().CreateNode(new HostBox)->Name(), "Box001");
 }
 
+// Lookup by name goes through the scene's count of each name, so a name
+// must be found exactly while some node in the tree carries it.
+TEST_F(SceneTest, FindNodeFollowsRenamesDeletionsAndTheirUndo) {
+    SceneNode* first = Box("twin");
+    SceneNode* second = Box("twin");
+    Step("Rename", [&] { first->SetName("solo"); });
+    EXPECT_EQ(scene().FindNode("solo"), first);
+    EXPECT_EQ(scene().FindNode("twin"), second);
+    Step("Delete", [&] { scene().DeleteNode(second); });
+    EXPECT_EQ(scene().FindNode("twin"), nullptr);
+    ASSERT_TRUE(TheUndo().Undo());
+    EXPECT_EQ(scene().FindNode("twin"), second);
+    ASSERT_TRUE(TheUndo().Undo());
+    EXPECT_EQ(scene().FindNode("twin"), first);  // first in depth-first order
+    EXPECT_EQ(scene().FindNode("solo"), nullptr);
+    EXPECT_EQ(scene().FindNode("Scene Root"), nullptr);
+}
+
 TEST_F(SceneTest, ChildrenFollowTheirParentAndKeepTheirPlaceWhenItIsDeleted) {
     SceneNode* parent = Box("parent", Point3(10, 0, 0));
     SceneNode* child = scene().CreateNode(new HostBox, parent, "child");

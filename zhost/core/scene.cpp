@@ -20,6 +20,14 @@ void Walk(SceneNode* n, std::vector<SceneNode*>& out) {
     }
 }
 
+SceneNode* FindBelow(SceneNode* n, const std::string& name) {
+    for (SceneNode* c : n->Children()) {
+        if (c->Name() == name) return c;
+        if (SceneNode* found = FindBelow(c, name)) return found;
+    }
+    return nullptr;
+}
+
 // n and every node below it.
 std::vector<SceneNode*> Subtree(SceneNode* n) {
     std::vector<SceneNode*> out{n};
@@ -59,10 +67,9 @@ std::vector<SceneNode*> Scene::AllNodes() {
 int Scene::NodeCount() { return int(AllNodes().size()); }
 
 SceneNode* Scene::FindNode(const std::string& name) {
-    for (SceneNode* n : AllNodes()) {
-        if (n->Name() == name) return n;
-    }
-    return nullptr;
+    // The name index tells at once when no node carries the name.
+    if (!names.count(name)) return nullptr;
+    return FindBelow(root, name);
 }
 
 std::string Scene::UniqueName(const std::string& base) {
