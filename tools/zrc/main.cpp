@@ -6,6 +6,7 @@
 // Errors are printed as "file:line: error: message" and end the program with
 // status 1, which fails the build.
 #include "emitter.h"
+#include "file_text.h"
 #include "parser.h"
 
 #include <cstdio>
@@ -16,11 +17,8 @@
 namespace {
 
 bool WriteIfChanged(const std::string& path, const std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (old == text) return true;
-    }
+    std::string old;
+    if (zrc::ReadWholeFile(path, old) && old == text) return true;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     return static_cast<bool>(out);

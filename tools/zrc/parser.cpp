@@ -1,14 +1,13 @@
 // The resource-script parser.
 #include "parser.h"
 
+#include "file_text.h"
 #include "symbols.h"
 #include "winlayer/styles.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace zrc {
 namespace {
@@ -20,11 +19,6 @@ struct Failure {
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-std::string DirectoryOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
 class Parser {
@@ -418,11 +412,8 @@ private:
         std::string path = name;
         std::replace(path.begin(), path.end(), '\\', '/');
         if (path.empty() || path[0] != '/') path = DirectoryOf(nameToken.file) + "/" + path;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) FailAt(nameToken, "cannot open image file \"" + name + "\"");
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        std::string b = bytes.str();
+        std::string b;
+        if (!ReadWholeFile(path, b)) FailAt(nameToken, "cannot open image file \"" + name + "\"");
         script_.images.push_back(ImageEntry{id, type, name, path, std::vector<unsigned char>(b.begin(), b.end())});
         script_.dependencies.push_back(path);
     }

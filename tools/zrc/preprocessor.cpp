@@ -2,8 +2,9 @@
 // include.
 #include "preprocessor.h"
 
+#include "file_text.h"
+
 #include <cctype>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -20,20 +21,6 @@ struct Failure {
 
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& message) {
     throw Failure{Diagnostic{file, line, message}};
-}
-
-std::string DirectoryOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
 }
 
 // Decodes one string literal starting at text[i] == '"'; advances i past it.
@@ -332,7 +319,7 @@ private:
         for (const std::string& dir : includeDirs_) candidates.push_back(dir + "/" + name);
         for (const std::string& candidate : candidates) {
             std::string text;
-            if (ReadFile(candidate, text)) {
+            if (ReadWholeFile(candidate, text)) {
                 Run(text, candidate, depth + 1);
                 return;
             }
@@ -460,7 +447,7 @@ PreprocessResult PreprocessText(const std::string& text, const std::string& path
 
 PreprocessResult Preprocess(const std::string& path, const std::vector<std::string>& includeDirs) {
     std::string text;
-    if (!ReadFile(path, text)) {
+    if (!ReadWholeFile(path, text)) {
         PreprocessResult result;
         result.ok = false;
         result.error = Diagnostic{path, 0, "cannot open the resource script"};
