@@ -120,8 +120,8 @@ std::string Decoder::ReadNodes() {
     if (r.CurChunkLength() != 4 || r.ReadExact(b, 4, "node count") != IO_OK) return "node count of the wrong size";
     r.CloseChunk();
     uint32_t count = U32(b);
-    // Every node takes at least a chunk header, so the count is bounded by
-    // the bytes the list holds.
+    // A false count is refused above the limit at once and otherwise when
+    // the nodes read do not match it; room is made only for a few up front.
     if (count > sf::MAX_NODES) return "absurd node count " + std::to_string(count);
     nodes.reserve(std::min<size_t>(count, 1024));
     IOResult res;
