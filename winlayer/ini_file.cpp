@@ -40,6 +40,16 @@ bool ReadAll(const std::string& path, std::string& out) {
     return true;
 }
 
+// The file as it stands; a missing or unreadable one reads as empty.
+IniDocument ReadDocument(LPCSTR fileName) {
+    std::string bytes;
+    {
+        std::lock_guard lock(fileMutex);
+        ReadAll(ResolveIniPath(fileName), bytes);
+    }
+    return IniDocument::Parse(bytes);
+}
+
 bool WriteAtomically(const std::string& path, const std::string& bytes) {
     std::string temp = path + ".zt-tmp-" + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -94,12 +104,7 @@ DWORD CopyNames(const std::vector<std::string>& names, LPSTR buffer, DWORD size)
 DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
                                LPCSTR fileName) {
     if (!buffer || size == 0) return 0;
-    std::string bytes;
-    {
-        std::lock_guard lock(fileMutex);
-        ReadAll(ResolveIniPath(fileName), bytes);
-    }
-    IniDocument doc = IniDocument::Parse(bytes);
+    IniDocument doc = ReadDocument(fileName);
     if (!section) return CopyNames(doc.SectionNames(), buffer, size);
     if (!key) return CopyNames(doc.KeyNames(section), buffer, size);
     std::string value;
@@ -114,13 +119,8 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName) {
     char text[64];
     if (!section || !key) return static_cast<UINT>(defaultValue);
-    std::string bytes;
-    {
-        std::lock_guard lock(fileMutex);
-        ReadAll(ResolveIniPath(fileName), bytes);
-    }
     std::string value;
-    if (!IniDocument::Parse(bytes).Get(section, key, value)) return static_cast<UINT>(defaultValue);
+    if (!ReadDocument(fileName).Get(section, key, value)) return static_cast<UINT>(defaultValue);
     std::snprintf(text, sizeof text, "%s", value.c_str());
     return static_cast<UINT>(std::strtol(text, nullptr, 10));
 }
