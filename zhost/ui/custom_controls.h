@@ -25,6 +25,9 @@ namespace zhost {
 
 void RegisterCustomControlClasses();
 
+// Spinners of these edit types hold whole numbers.
+bool IsIntSpinnerType(EditSpinnerType t);
+
 // Each answers false when the window is no such control or is disabled.
 bool SpinnerBeginDrag(HWND spinner);
 bool SpinnerDragTo(HWND spinner, float value);

@@ -8,12 +8,11 @@
 #include "host/interface.h"
 #include "host/iparamm.h"
 #include "winlayer/win.h"
+#include "zhost/ui/custom_controls.h"
 
 namespace {
 
 ParamDimension theDefaultDim;
-
-bool IsIntSpin(EditSpinnerType t) { return t == EDITTYPE_INT || t == EDITTYPE_POS_INT || t == EDITTYPE_TIME; }
 
 class ParamMap : public IParamMap {
 public:
@@ -40,7 +39,7 @@ public:
                 if (!array->GetValue(d.index, t, p, valid)) continue;
                 for (int axis = 0; axis < 3; ++axis)
                     if (ISpinnerControl* s = Spinner(i, axis)) s->SetValue(d.dim->Convert(p[axis]), FALSE);
-            } else if (IsIntSpin(d.spinType)) {
+            } else if (zhost::IsIntSpinnerType(d.spinType)) {
                 int v = 0;
                 if (array->GetValue(d.index, t, v, valid))
                     if (ISpinnerControl* s = Spinner(i, 0)) s->SetValue(v, FALSE);
@@ -88,7 +87,7 @@ public:
                     for (int k = 0; k < 3; ++k)
                         if (ISpinnerControl* s = Spinner(i, k)) p[k] = d.dim->UnConvert(s->GetFVal());
                     array->SetValue(d.index, t, p);
-                } else if (IsIntSpin(d.spinType)) {
+                } else if (zhost::IsIntSpinnerType(d.spinType)) {
                     array->SetValue(d.index, t, Spinner(i, 0) ? Spinner(i, 0)->GetIVal() : 0);
                 } else {
                     array->SetValue(d.index, t, d.dim->UnConvert(Spinner(i, 0) ? Spinner(i, 0)->GetFVal() : 0.0f));

@@ -11,9 +11,9 @@
 
 namespace zhost {
 
-namespace {
+bool IsIntSpinnerType(EditSpinnerType t) { return t == EDITTYPE_INT || t == EDITTYPE_POS_INT || t == EDITTYPE_TIME; }
 
-bool IsIntType(EditSpinnerType t) { return t == EDITTYPE_INT || t == EDITTYPE_POS_INT || t == EDITTYPE_TIME; }
+namespace {
 
 class SpinnerState : public ISpinnerControl {
 public:
@@ -51,7 +51,7 @@ public:
     HWND GetHwnd() override { return hwnd; }
 
     float Clamp(float v) const { return v < minValue ? minValue : (v > maxValue ? maxValue : v); }
-    bool IsInt() const { return IsIntType(type); }
+    bool IsInt() const { return IsIntSpinnerType(type); }
     std::string Text() const {
         char buf[64];
         if (IsInt())
