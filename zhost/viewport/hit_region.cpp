@@ -11,15 +11,12 @@ void MakeHitRegion(HitRegion& hr, int type, int crossing, int epsilon, IPoint2* 
     hr.crossing = crossing;
     hr.epsilon = epsilon;
     if (!p) return;
-    if (type == RECT_RGN) {
-        hr.left = std::min(p[0].x, p[1].x);
-        hr.right = std::max(p[0].x, p[1].x);
-        hr.top = std::min(p[0].y, p[1].y);
-        hr.bottom = std::max(p[0].y, p[1].y);
-        hr.pt = p[0];
-    } else {
-        hr.pt = p[0];
-    }
+    hr.pt = p[0];
+    if (type != RECT_RGN) return;
+    hr.left = std::min(p[0].x, p[1].x);
+    hr.right = std::max(p[0].x, p[1].x);
+    hr.top = std::min(p[0].y, p[1].y);
+    hr.bottom = std::max(p[0].y, p[1].y);
 }
 
 namespace zhost {
