@@ -15,12 +15,41 @@ using namespace winlayer;
 
 namespace {
 
+// The built-in controls and the dialog window, registered on first use of
+// the class table.
+void RegisterBuiltInClassesLocked(State& s) {
+    struct Builtin {
+        const char* name;
+        WNDPROC proc;
+    };
+    const Builtin builtins[] = {{WC_BUTTON, ButtonProc},
+                                {WC_STATIC, StaticProc},
+                                {WC_EDIT, EditProc},
+                                {WC_LISTBOX, ListBoxProc},
+                                {WC_DIALOG, DialogWindowProc}};
+    for (const Builtin& b : builtins) {
+        auto cls = std::make_shared<WindowClass>();
+        cls->name = b.name;
+        cls->proc = b.proc;
+        cls->style = CS_DBLCLKS | CS_GLOBALCLASS;
+        cls->atom = s.nextAtom++;
+        s.classes[LowerCase(b.name)] = cls;
+    }
+}
+
 void EnsureClassesLocked(State& s) {
     static bool registered = false;
     if (!registered) {
         registered = true;
         RegisterBuiltInClassesLocked(s);
     }
+}
+
+// Under the lock: the class of a name, found without regard to case, or null.
+std::shared_ptr<WindowClass> FindClassLocked(State& s, const char* name) {
+    EnsureClassesLocked(s);
+    auto it = s.classes.find(LowerCase(name ? name : ""));
+    return it == s.classes.end() ? nullptr : it->second;
 }
 
 WORD AddClass(const char* name, WNDPROC proc, UINT style, int wndExtra, HINSTANCE instance, HCURSOR cursor) {
@@ -79,34 +108,6 @@ void CollectSubtreeLocked(State& s, HWND hwnd, std::vector<HWND>& out) {
 
 namespace winlayer {
 
-void RegisterBuiltInClassesLocked(State& s) {
-    struct Builtin {
-        const char* name;
-        WNDPROC proc;
-    };
-    const Builtin builtins[] = {{WC_BUTTON, ButtonProc},
-                                {WC_STATIC, StaticProc},
-                                {WC_EDIT, EditProc},
-                                {WC_LISTBOX, ListBoxProc},
-                                {WC_DIALOG, DialogWindowProc}};
-    for (const Builtin& b : builtins) {
-        auto cls = std::make_shared<WindowClass>();
-        cls->name = b.name;
-        cls->proc = b.proc;
-        cls->style = CS_DBLCLKS | CS_GLOBALCLASS;
-        cls->atom = s.nextAtom++;
-        s.classes[LowerCase(b.name)] = cls;
-    }
-}
-
-std::shared_ptr<WindowClass> FindClass(const char* name) {
-    State& s = GlobalState();
-    std::lock_guard lock(s.mutex);
-    EnsureClassesLocked(s);
-    auto it = s.classes.find(LowerCase(name ? name : ""));
-    return it == s.classes.end() ? nullptr : it->second;
-}
-
 LRESULT CallWindowProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto w = LookUpWindow(hwnd);
     if (!w) return 0;
@@ -129,10 +130,9 @@ void NotifyParent(HWND control, WORD code) {
 BOOL SetClassRenderer(const char* className, RenderProc render) {
     State& s = GlobalState();
     std::lock_guard lock(s.mutex);
-    EnsureClassesLocked(s);
-    auto it = s.classes.find(LowerCase(className ? className : ""));
-    if (it == s.classes.end()) return FALSE;
-    it->second->render = render;
+    auto cls = FindClassLocked(s, className);
+    if (!cls) return FALSE;
+    cls->render = render;
     return TRUE;
 }
 
@@ -149,18 +149,21 @@ WORD RegisterClassExA(const WNDCLASSEXA* wc) {
 BOOL UnregisterClassA(LPCSTR className, HINSTANCE) {
     State& s = GlobalState();
     std::lock_guard lock(s.mutex);
-    EnsureClassesLocked(s);
-    std::string key = LowerCase(className ? className : "");
-    auto it = s.classes.find(key);
-    if (it == s.classes.end()) return FALSE;
+    auto cls = FindClassLocked(s, className);
+    if (!cls) return FALSE;
     for (auto& [h, w] : s.windows)
-        if (w->cls == it->second) return FALSE;  // still in use
-    s.classes.erase(it);
+        if (w->cls == cls) return FALSE;  // still in use
+    s.classes.erase(LowerCase(cls->name));
     return TRUE;
 }
 
 BOOL GetClassInfoA(HINSTANCE, LPCSTR className, WNDCLASSA* out) {
-    auto cls = FindClass(className);
+    std::shared_ptr<WindowClass> cls;
+    {
+        State& s = GlobalState();
+        std::lock_guard lock(s.mutex);
+        cls = FindClassLocked(s, className);
+    }
     if (!cls || !out) return FALSE;
     *out = WNDCLASSA{};
     out->style = cls->style;
@@ -185,10 +188,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     auto w = std::make_shared<Window>();
     {
         std::lock_guard lock(s.mutex);
-        EnsureClassesLocked(s);
         CurrentQueueLocked(s);
-        auto it = s.classes.find(LowerCase(className ? className : ""));
-        if (it == s.classes.end()) {
+        auto cls = FindClassLocked(s, className);
+        if (!cls) {
             SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
             return nullptr;
         }
@@ -207,8 +209,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         if (width == CW_USEDEFAULT) width = height = 100;
         w->handle = reinterpret_cast<HWND>(s.nextWindow);
         s.nextWindow += 4;
-        w->cls = it->second;
-        w->proc = it->second->proc;
+        w->cls = cls;
+        w->proc = cls->proc;
         w->thread = thread;
         w->parent = parent;
         w->style = style;
@@ -216,7 +218,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         w->text = windowName ? windowName : "";
         w->rect = RECT{x, y, x + std::max(0, width), y + std::max(0, height)};
         w->instance = instance;
-        w->extra.assign((it->second->wndExtra + sizeof(LONG_PTR) - 1) / sizeof(LONG_PTR), 0);
+        w->extra.assign((cls->wndExtra + sizeof(LONG_PTR) - 1) / sizeof(LONG_PTR), 0);
         w->needsPaint = true;
         if (style & WS_CHILD) {
             w->id = static_cast<int>(reinterpret_cast<intptr_t>(menu));

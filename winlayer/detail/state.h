@@ -130,13 +130,10 @@ bool IsVisibleLocked(State& s, const Window& w);
 // wait for something to change.
 void MarkForPaintLocked(Window& w);
 
-std::shared_ptr<WindowClass> FindClass(const char* name);
-
 // Calls the window's procedure on the calling thread (which must own it).
 LRESULT CallWindowProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// Built-in classes, registered on first use of the class table.
-void RegisterBuiltInClassesLocked(State& s);
+// Window procedures of the built-in classes.
 LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
