@@ -22,6 +22,11 @@ int ViewportMouse::Call(HWND hwnd, int msg, int pt, int flags, IPoint2 m) {
     return result;
 }
 
+void ViewportMouse::CallOutsideSequence(HWND hwnd, int msg, int flags, IPoint2 m) {
+    int n = 0;
+    if (MouseCallBack* p = modes.Current()->MouseProc(&n)) p->proc(hwnd, msg, 0, flags, m);
+}
+
 void ViewportMouse::Advance(int result) {
     if (!active) return;
     if (result == 0) return Reset();
@@ -57,9 +62,7 @@ void ViewportMouse::Move(HWND hwnd, IPoint2 m, int flags) {
         if (Call(hwnd, MOUSE_MOVE, point, flags, m) == 0) Reset();
         return;
     }
-    int n = 0;
-    MouseCallBack* free = modes.Current()->MouseProc(&n);
-    if (free) free->proc(hwnd, MOUSE_FREEMOVE, 0, flags, m);
+    CallOutsideSequence(hwnd, MOUSE_FREEMOVE, flags, m);
 }
 
 void ViewportMouse::RightClick(HWND hwnd, IPoint2 m, int flags) {
@@ -70,9 +73,7 @@ void ViewportMouse::RightClick(HWND hwnd, IPoint2 m, int flags) {
         buttonDown = false;
         return;
     }
-    int n = 0;
-    MouseCallBack* p = modes.Current()->MouseProc(&n);
-    if (p) p->proc(hwnd, MOUSE_PROPCLICK, 0, flags, m);
+    CallOutsideSequence(hwnd, MOUSE_PROPCLICK, flags, m);
 }
 
 void ViewportMouse::Abort(HWND hwnd) {
@@ -82,9 +83,7 @@ void ViewportMouse::Abort(HWND hwnd) {
         Reset();
         return;
     }
-    int n = 0;
-    MouseCallBack* p = modes.Current()->MouseProc(&n);
-    if (p) p->proc(hwnd, MOUSE_ABORT, 0, 0, IPoint2());
+    CallOutsideSequence(hwnd, MOUSE_ABORT, 0, IPoint2());
 }
 
 }  // namespace zhost

@@ -40,6 +40,8 @@ private:
     // ended meanwhile (its mode left).
     int Call(HWND hwnd, int msg, int pt, int flags, IPoint2 m);
     void Advance(int result);
+    // Calls the current mode's procedure with point 0, no sequence begun.
+    void CallOutsideSequence(HWND hwnd, int msg, int flags, IPoint2 m);
 
     CommandModeStack& modes;
     bool active = false;
