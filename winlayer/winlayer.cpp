@@ -2,7 +2,8 @@
 // Windows code. It implements:
 //
 //   - windows, window classes, parent and children, ids, text, state and
-//     data slots (window.cpp);
+//     data slots (window.cpp); geometry and paint marks
+//     (window_geometry.cpp);
 //   - one message queue per thread: SendMessage (synchronous, across threads
 //     too), PostMessage, PeekMessage/GetMessage/DispatchMessage, quit
 //     messages, lazy WM_PAINT, PumpUntilIdle (message_queue.cpp);
