@@ -2,27 +2,19 @@
 #include "zhost/core/class_registry.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "zhost/core/builtin_classes.h"
+#include "zhost/core/text_format.h"
 
 namespace zhost {
-
-namespace {
-std::string Hex(uint32_t v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", v);
-    return buf;
-}
-}  // namespace
 
 Status ClassRegistry::Add(ClassDesc* desc, const std::string& library) {
     if (!desc) return Status::Error("a null class descriptor");
     ClassEntry e{desc, desc->SuperClassID(), desc->ClassID(), library};
     if (ClassDesc* other = Find(e.superClass, e.classID)) {
         const char* name = other->ClassName();
-        return Status::Error("class (" + Hex(e.classID.a) + ", " + Hex(e.classID.b) + ") of super class " +
-                             Hex(e.superClass) + " is already registered as \"" + (name ? name : "") + "\"");
+        return Status::Error("class " + FormatClassID(e.classID) + " of super class " + FormatHex(e.superClass) +
+                             " is already registered as \"" + (name ? name : "") + "\"");
     }
     entries.push_back(e);
     return Status::Ok();

@@ -1,10 +1,10 @@
 // The script command registry and the argument helpers.
 #include <cerrno>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <map>
 
+#include "zhost/core/text_format.h"
 #include "zhost/script/script_command.h"
 
 namespace zhost {
@@ -45,13 +45,7 @@ bool ParseInt(ScriptContext& ctx, const std::string& text, int& out) {
 }
 
 bool ParseFloat(ScriptContext& ctx, const std::string& text, float& out) {
-    errno = 0;
-    char* end = nullptr;
-    float v = text.empty() ? 0.0f : std::strtof(text.c_str(), &end);
-    if (text.empty() || errno != 0 || *end != '\0' || !std::isfinite(v))
-        return ctx.Fail("\"" + text + "\" is not a number");
-    out = v;
-    return true;
+    return ParseFloatText(text, out) || ctx.Fail("\"" + text + "\" is not a number");
 }
 
 }  // namespace zhost
