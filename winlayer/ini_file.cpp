@@ -85,8 +85,9 @@ DWORD CopyNames(const std::vector<std::string>& names, LPSTR buffer, DWORD size)
     DWORD at = 0;
     for (const std::string& n : names) {
         if (at + n.size() + 1 > size - 1) {
-            // Cut: what fits, then the two terminators.
-            DWORD room = size - 2 - at;
+            // Cut: what fits, then the two terminators. The names before
+            // may already fill all but the last place.
+            DWORD room = at < size - 2 ? size - 2 - at : 0;
             std::memcpy(buffer + at, n.data(), room);
             buffer[size - 2] = 0;
             buffer[size - 1] = 0;

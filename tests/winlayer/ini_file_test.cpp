@@ -93,6 +93,21 @@ TEST_F(IniFiles, NameListsEndWithTwoTerminators) {
     EXPECT_EQ(n, 3u);
 }
 
+TEST_F(IniFiles, NameListsCutAtAnyRoomStillEndWithTwoTerminators) {
+    WriteFile(Disk(), "[UI]\na=1\nbb=2\n");
+    // The whole list "a\0bb\0\0" takes 6; a smaller room answers room - 2.
+    for (DWORD room = 2; room <= 7; ++room) {
+        std::vector<char> buffer(room + 8, 'Z');
+        DWORD n = GetPrivateProfileStringA("UI", nullptr, "", buffer.data(), room, file.c_str());
+        bool fits = room >= 6;
+        EXPECT_EQ(n, fits ? 5u : room - 2) << "room " << room;
+        DWORD last = fits ? 5 : room - 1;  // the second terminator
+        EXPECT_EQ(buffer[last - 1], 0) << "room " << room;
+        EXPECT_EQ(buffer[last], 0) << "room " << room;
+        EXPECT_EQ(buffer[room], 'Z') << "room " << room;  // nothing past the room
+    }
+}
+
 TEST_F(IniFiles, WritesReplaceTheFileAtomically) {
     WriteFile(Disk(), "[UI]\nUse Thumbnails=1\n");
     // A reader that opened the old file keeps seeing it whole: the new
