@@ -3,6 +3,7 @@
 // reset, and unloading that destroys the library's static objects.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,7 @@ class PluginTest : public ::testing::Test {
 protected:
     std::string log;
     void SetUp() override {
-        log = ::testing::TempDir() + "plugin_test.log";
+        log = ::testing::TempDir() + std::to_string(getpid()) + "_plugin_test.log";
         std::remove(log.c_str());
         setenv("ZT_TESTPLUGIN_LOG", log.c_str(), 1);
     }
@@ -77,7 +78,7 @@ TEST_F(PluginTest, ClassDataIsSavedAndResetWithTheScene) {
     auto* obj = static_cast<Object*>(TheClassRegistry().CreateInstance(HELPER_CLASS_ID, TEST_POINT));
     TheScene().CreateNode(obj, nullptr, "tp");
     *counter() = 42;
-    std::string path = ::testing::TempDir() + "plugin_test.ztx";
+    std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_plugin_test.ztx";
     ASSERT_TRUE(SaveScene(path).ok());
     ResetScene();
     EXPECT_EQ(*counter(), 0);  // a file reset

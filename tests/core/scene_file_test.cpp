@@ -2,6 +2,7 @@
 // and rewrites lengths and counts. A damaged file must give an error naming
 // the file, leave the current scene as it was, and never crash.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +24,7 @@ class SceneFileTest : public ::testing::Test {
 public:
     std::string path;
     void SetUp() override {
-        path = ::testing::TempDir() + "scene_file_test_" +
+        path = ::testing::TempDir() + std::to_string(getpid()) + "_scene_file_test_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ztx";
         ResetScene();
         Scene& s = TheScene();

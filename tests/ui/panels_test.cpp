@@ -3,6 +3,8 @@
 // modify panel following the selection, and the utility panel.
 #include "ui_fixture.h"
 
+#include <unistd.h>
+
 #include "zhost/core/scene.h"
 #include "zhost/core/scene_file.h"
 #include "zhost/core/undo.h"
@@ -226,7 +228,7 @@ TEST_F(PanelTest, PressInAViewportMakesItActive) {
 
 TEST_F(PanelTest, MergeTakesAWindowsPath) {
     TheScene().CreateNode(nullptr, nullptr, "kept");
-    std::string path = ::testing::TempDir() + "ui_merge_test.ztx";
+    std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_ui_merge_test.ztx";
     ASSERT_TRUE(SaveScene(path).ok());
     std::string windows = "Z:" + path;
     for (char& c : windows)

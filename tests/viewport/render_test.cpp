@@ -3,6 +3,8 @@
 // their Display), and PNG output that reads back the same.
 #include "scene_fixture.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <set>
 
@@ -90,7 +92,7 @@ TEST_F(RenderTest, MissingBackgroundIsReportedAndLeavesThePlainView) {
 TEST_F(RenderTest, PngReadsBackAsWritten) {
     AddBox("box", Point3(0, 0, 0));
     vp.Redraw();
-    std::string path = ::testing::TempDir() + "viewport_render_test.png";
+    std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_viewport_render_test.png";
     ASSERT_TRUE(WritePngFile(path, vp.Picture()).ok());
     RgbImage back;
     ASSERT_TRUE(LoadImageFile(path, back).ok());
@@ -99,7 +101,7 @@ TEST_F(RenderTest, PngReadsBackAsWritten) {
 }
 
 TEST(ImageFiles, NonImageIsRefusedByName) {
-    std::string path = ::testing::TempDir() + "not_an_image.jpg";
+    std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_not_an_image.jpg";
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fputs("hello", f);
     std::fclose(f);
@@ -116,7 +118,7 @@ TEST(ImageFiles, TruncatedJpegIsAnErrorNotACrash) {
     std::vector<char> bytes(4000);
     size_t n = std::fread(bytes.data(), 1, bytes.size(), in);
     std::fclose(in);
-    std::string path = ::testing::TempDir() + "truncated.jpg";
+    std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_truncated.jpg";
     FILE* out = std::fopen(path.c_str(), "wb");
     std::fwrite(bytes.data(), 1, n, out);
     std::fclose(out);
