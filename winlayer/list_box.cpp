@@ -93,11 +93,9 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
             return index;
         case LB_GETCURSEL:
             return w->currentRow >= 0 ? w->currentRow : LB_ERR;
-        case LB_GETSEL: {
-            const auto i = static_cast<LONG_PTR>(static_cast<int>(wParam));
-            if (!ValidRow(*w, i)) return LB_ERR;
-            return w->currentRow == i ? 1 : 0;
-        }
+        case LB_GETSEL:
+            if (!ValidRow(*w, index)) return LB_ERR;
+            return w->currentRow == index ? 1 : 0;
         case LB_SETSEL:
             return LB_ERR;  // single-selection lists only
         case LB_GETTEXT:

@@ -92,7 +92,6 @@ TEST_F(MessageQueue, DestroyedWindowAnswersErrorsNotCrashes) {
     ASSERT_EQ(GetDlgItem(window, 77), child);
     ASSERT_TRUE(DestroyWindow(window));
     // The parent is told first, then the child.
-    std::vector<UINT> destroyOrder;
     std::vector<HWND> who;
     for (const Received& r : Recorder::Get().All())
         if (r.msg == WM_DESTROY) who.push_back(r.hwnd);
