@@ -96,7 +96,7 @@ void CommandPanel::DeletePage(HWND hwnd) {
     pages.erase(it);
     registered.erase(hwnd);
     DestroyWindow(hwnd);
-    if (dragging) dragging = false;
+    dragging = false;
     Layout();
 }
 
