@@ -100,7 +100,7 @@ LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return CallWindowProcedure(hwnd, msg, wParam, lParam);
     }
     auto target = s.queues.find(w->thread);
-    if (target == s.queues.end() || !target->second->alive) return 0;
+    if (target == s.queues.end()) return 0;
     auto m = std::make_shared<SentMessage>(SentMessage{hwnd, msg, wParam, lParam});
     target->second->sent.push_back(m);
     s.changed.notify_all();
@@ -126,7 +126,7 @@ BOOL PostTo(DWORD thread, const MSG& m) {
         CurrentQueueLocked(s);
         it = s.queues.find(thread);
     }
-    if (it == s.queues.end() || !it->second->alive) {
+    if (it == s.queues.end()) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }

@@ -85,9 +85,10 @@ struct SentMessage {
     bool done = false;
 };
 
+// Kept in State::queues from CreateThread or the thread's first use of the
+// layer until the thread ends; a thread without an entry takes no messages.
 struct ThreadQueue {
     DWORD id = 0;
-    bool alive = true;
     std::deque<MSG> posted;
     std::deque<std::shared_ptr<SentMessage>> sent;
     bool quitPending = false;
