@@ -92,9 +92,7 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, const DialogTemplate* tmpl, 
         w->dlgProc = proc;
         w->baseUnitX = units.x;
         w->baseUnitY = units.y;
-        w->fontName = tmpl->fontName ? tmpl->fontName : "";
         w->fontSize = tmpl->fontSize;
-        w->templateId = tmpl->id;
     }
     HWND firstTabStop = nullptr;
     for (int i = 0; i < tmpl->controlCount; ++i) {

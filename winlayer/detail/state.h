@@ -64,9 +64,7 @@ struct Window {
     INT_PTR dialogResult = 0;
     int baseUnitX = 0;  // pixels per 4 horizontal dialog units
     int baseUnitY = 0;  // pixels per 8 vertical dialog units
-    std::string fontName;
-    int fontSize = 0;
-    int templateId = 0;
+    int fontSize = 0;   // points, 0 for the default
 
     // Built-in controls.
     int checkState = 0;
