@@ -45,9 +45,11 @@ std::string DecodeBmp(const unsigned char* bytes, size_t size, DecodedImage& out
     if (topDown) height = -height;
     size_t rowBytes = ((static_cast<size_t>(width) * bits + 31) / 32) * 4;
     if (dataOffset > size || rowBytes * height > size - dataOffset) return "BMP pixel data truncated";
-    const unsigned char* palette = bytes + 14 + headerSize;
     if (bits <= 8 && colours == 0) colours = 1u << bits;
-    if (bits <= 8 && (14 + headerSize + colours * 4 > size)) return "BMP palette truncated";
+    // In 64 bits: a header may claim sizes whose 32-bit sum wraps around.
+    const uint64_t paletteAt = 14 + static_cast<uint64_t>(headerSize);
+    if (bits <= 8 && paletteAt + static_cast<uint64_t>(colours) * 4 > size) return "BMP palette truncated";
+    const unsigned char* palette = bits <= 8 ? bytes + paletteAt : nullptr;
     out.width = width;
     out.height = height;
     out.pixels.assign(static_cast<size_t>(width) * height, 0);
