@@ -6,6 +6,7 @@
 #include "lensfit/campoint.h"
 #include "lensfit/lensfit.h"
 #include "lensfit/lensfit_utility.h"
+#include "lensfit/utility_ids.h"
 #include "resources/lensfit_ids.h"
 
 namespace {
@@ -27,7 +28,7 @@ public:
     }
     const char* ClassName() override { return LoadTextInto(className, IDS_LENSFIT); }
     SClass_ID SuperClassID() override { return UTILITY_CLASS_ID; }
-    Class_ID ClassID() override { return Class_ID(0x66387046, 0x225851E2); }
+    Class_ID ClassID() override { return LENSFIT_UTILITY_CLASS_ID; }
     const char* Category() override { return ""; }
     BOOL OkToCreate(Interface* i) override {
         (void)i;
