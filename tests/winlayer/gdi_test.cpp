@@ -46,7 +46,7 @@ TEST(Gdi, DibSectionRowsAreBottomUpBlueGreenRedPaddedToFourBytes) {
     EXPECT_EQ(ds.dsBm.bmBits, bits);
     EXPECT_EQ(ds.dsBmih.biSizeImage, 24u);
     auto* p = static_cast<uint8_t*>(bits);
-    p[0] = 255;              // the bottom row's first pixel: blue
+    p[0] = 255;               // the bottom row's first pixel: blue
     p[12 + 2 * 3 + 2] = 255;  // the top row's last pixel: red
     EXPECT_EQ(PixelOf(b, 0, 1), RGB(0, 0, 255));
     EXPECT_EQ(PixelOf(b, 2, 0), RGB(255, 0, 0));

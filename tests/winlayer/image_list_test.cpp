@@ -10,8 +10,8 @@ namespace {
 
 // A bitmap of one colour, or of a colour function of x and y.
 HBITMAP Solid(int w, int h, COLORREF c) {
-    std::vector<uint32_t> p(static_cast<size_t>(w) * h,
-                            0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c));
+    std::vector<uint32_t> p(static_cast<size_t>(w) * h, 0xFF000000u | (uint32_t(GetRValue(c)) << 16) |
+                                                            (uint32_t(GetGValue(c)) << 8) | GetBValue(c));
     return CreateBitmapFromPixels(w, h, p.data());
 }
 
@@ -63,10 +63,10 @@ TEST(ImageList, AnswersMinusOneForWhatItCannotAdd) {
         HIMAGELIST list;
         HBITMAP image, mask;
     };
-    for (const Case& c : {Case{"narrower than a picture", list, small, nullptr},
-                          Case{"deleted bitmap", list, gone, nullptr}, Case{"no bitmap", list, nullptr, nullptr},
-                          Case{"mask smaller than the picture", list, good, smallMask},
-                          Case{"unknown list", reinterpret_cast<HIMAGELIST>(0x99), good, nullptr}}) {
+    for (const Case& c :
+         {Case{"narrower than a picture", list, small, nullptr}, Case{"deleted bitmap", list, gone, nullptr},
+          Case{"no bitmap", list, nullptr, nullptr}, Case{"mask smaller than the picture", list, good, smallMask},
+          Case{"unknown list", reinterpret_cast<HIMAGELIST>(0x99), good, nullptr}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ImageList_Add(c.list, c.image, c.mask), -1);
     }
