@@ -140,7 +140,12 @@ std::string DecodeImage(const unsigned char* bytes, size_t size, DecodedImage& o
             message = "not an image format this host reads";
             break;
     }
-    if (!message.empty()) out = DecodedImage{};
+    if (!message.empty()) {
+        out = DecodedImage{};
+    } else if (out.fileWidth == 0) {
+        out.fileWidth = out.width;
+        out.fileHeight = out.height;
+    }
     return message;
 }
 
