@@ -1,7 +1,10 @@
 #include "zhost/viewport/image_files.h"
 
+#include "winlayer/file_replace.h"
+
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -129,9 +132,17 @@ Status LoadImageFile(const std::string& path, RgbImage& out) {
 
 Status WritePngFile(const std::string& path, const RgbImage& image) {
     if (image.Empty()) return Status::FileError(path, "nothing to write: the picture is empty");
-    FilePtr f = OpenFile(path, "wb");
-    if (!f) return Status::FileError(path, "cannot be written");
-    if (!EncodePng(f.get(), image)) return Status::FileError(path, "PNG encoding failed");
+    // Encoded in memory first, then written crash-safely: a failed write
+    // keeps what was there and never leaves an empty picture.
+    char* encoded = nullptr;
+    size_t size = 0;
+    FILE* memory = ::open_memstream(&encoded, &size);
+    if (!memory) return Status::FileError(path, "out of memory for the PNG");
+    bool ok = EncodePng(memory, image);
+    ok = std::fclose(memory) == 0 && ok;
+    std::string why = ok ? winlayer::ReplaceFileContent(path, encoded, size) : "PNG encoding failed";
+    std::free(encoded);
+    if (!why.empty()) return Status::FileError(path, "cannot be written: " + why);
     return Status::Ok();
 }
 
