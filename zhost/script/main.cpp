@@ -7,6 +7,7 @@
 // the script succeeded, 1 when one failed, 2 for bad program arguments.
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "zhost/core/plugin_loader.h"
 #include "zhost/script/interpreter.h"
+#include "zhost/script/script_file.h"
 #include "zhost/ui/host_interface.h"
 
 namespace {
@@ -40,6 +42,8 @@ void MakeFolders(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit is reported as a failed save, not a killed host.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string plugins, script;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--plugins") && i + 1 < argc)
@@ -63,9 +67,9 @@ int main(int argc, char** argv) {
     if (script.empty()) {
         status = runner.Run(std::cin, "<stdin>");
     } else {
-        std::ifstream in(script);
-        if (!in) {
-            std::cerr << "zhost: " << script << ": cannot open the script\n";
+        std::ifstream in;
+        if (std::string why = zhost::OpenScriptFile(script, in); !why.empty()) {
+            std::cerr << "zhost: " << script << ": " << why << "\n";
             Shutdown();
             return 2;
         }
