@@ -21,6 +21,11 @@ int CountBehind(const SolverCamera& camera, ControlPointSource& points, int& act
     return behind;
 }
 
+// The eye is on a flat target's plane when its height above the plane is
+// at most this fraction of its distance from the points' centre (about
+// 0.6 degrees).
+constexpr float kEdgeOn = 0.01f;
+
 int Fail(SolverCamera& camera, int code) {
     camera.valid = 0;
     return code;
@@ -78,11 +83,17 @@ int CheckRefinedCamera(SolverCamera& camera, ControlPointSource& points, const S
         if (!CameraIsFinite(camera) || !std::isfinite(camera.error)) return Fail(camera, SOLVE_NOT_FINITE);
     }
     if (behind > 0) return Fail(camera, SOLVE_POINTS_BEHIND);
+    // From within its own plane a flat target is a line, whatever the
+    // camera: such a fit says nothing.
+    if (plane.flat) {
+        const Point3 toEye = camera.position - plane.centre;
+        if (std::fabs(DotProd(toEye, plane.normal)) <= kEdgeOn * Length(toEye)) return Fail(camera, SOLVE_NOT_FINITE);
+    }
 
     if (!(CameraToSceneFov(camera) * (180.0f / PI) < kWidestFovDegrees) || camera.focal <= 0.0f)
         return Fail(camera, SOLVE_FOV_AT_LIMIT);
 
-    const bool ranOut = settings.iterations > 0 && !summary.converged;
-    if (ranOut && camera.error > kFarFromFit * ScreenSpread(points)) return Fail(camera, SOLVE_NO_FIT);
+    // With no steps asked for, the start camera is the answer as it is.
+    if (settings.iterations > 0 && camera.error > kFarFromFit * ScreenSpread(points)) return Fail(camera, SOLVE_NO_FIT);
     return SOLVE_OK;
 }

@@ -1,7 +1,8 @@
 // The checks a refined camera passes before it is called a solution: it is
 // finite, the points are in front of it (a mirror image of a flat target is
-// reflected to the front first), its field of view is narrower than
-// kWidestFovDegrees, and when the steps ran out it is near a fit.
+// reflected to the front first), it does not see a flat target edge-on,
+// its field of view is narrower than kWidestFovDegrees, and it is near a
+// fit.
 #pragma once
 
 #include "lensfit/solver/control_point.h"
@@ -13,7 +14,8 @@
 // Far from a fit: the root-mean-square error is more than this fraction of
 // the points' root-mean-square spread about their centre on the screen
 // (both over the 2N coordinates), so the camera accounts for less than 99%
-// of where the points lie in the image.
+// of where the points lie in the image. Not checked when no steps were
+// asked for: the start camera is then the answer as it is.
 constexpr float kFarFromFit = 0.1f;
 
 // The points' root-mean-square spread on the screen, as above.

@@ -7,10 +7,11 @@ enum SolveResult : int {
     SOLVE_TOO_FEW_POINTS = -2,   // fewer than five active control points
     SOLVE_DIVERGED = -3,         // the error grew beyond ten times its first value
     SOLVE_TOO_MANY_POINTS = -4,  // 2N k residual-Jacobian elements exceed the matrix limit
-    SOLVE_NOT_FINITE = -5,       // an error, a step or the camera came out as no finite number
+    SOLVE_NOT_FINITE = -5,       // the points fix no camera: an error, a step or the camera is not
+                                 // finite, or the camera sees a flat target edge-on
     SOLVE_POINTS_BEHIND = -6,    // the camera has control points behind it and cannot be mended
     SOLVE_FOV_AT_LIMIT = -7,     // the field of view grew to kWidestFovDegrees or more
-    SOLVE_NO_FIT = -8,           // the steps ran out with the camera far from a fit
+    SOLVE_NO_FIT = -8,           // the refined camera is far from a fit
 };
 
 constexpr int kMinActivePoints = 5;
@@ -37,7 +38,8 @@ constexpr const char* kTextPointsBehind = "The solution puts control points behi
 constexpr const char* kTextFovAtLimit =
     "The solution's field of view reached its limit of 170 degrees.  No solution possible.";
 constexpr const char* kTextNoFit =
-    "The iterations ran out with the camera far from a fit.  No solution possible.  A rough start camera may help.";
+    "The camera found is far from a fit to the control points.  No solution possible.  A rough start camera may "
+    "help.";
 
 // The text for a failure code, or null for success and unknown codes.
 inline const char* SolveResultText(int code) {
