@@ -15,6 +15,13 @@ int FitCamera(SolverCamera& camera, ControlPointSource& points, const CameraSour
         return code;
     }
     const PointPlane plane = FitPointPlane(points);
+    // Points on one line, at one place, or seen on one line (never placed,
+    // say) fix no camera, whatever the refinement makes of them.
+    if (plane.line || ScreenPositionsOnALine(points)) {
+        camera.valid = 0;
+        if (summary) *summary = own;
+        return SOLVE_NO_CAMERA_FIXED;
+    }
     if (code == SOLVE_OK) code = CheckRefinedCamera(camera, points, settings, plane, own);
 
     // A selected camera is the user's start and the camera Modify Camera

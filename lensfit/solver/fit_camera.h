@@ -10,7 +10,8 @@
 #include "lensfit/solver/solve_summary.h"
 #include "lensfit/solver/solver_camera.h"
 
-// Answers SOLVE_OK with the camera (valid, its error measured, the entries'
+// Points that lie on one line or at one place, or whose screen positions
+// do, answer SOLVE_NO_CAMERA_FIXED. Otherwise answers SOLVE_OK with the camera (valid, its error measured, the entries'
 // projections from it) or a failure code with valid = 0. When both starts
 // succeed the lower error wins, the algorithm's own on a tie; when the own
 // start fails, the homography start's success is taken instead, and when

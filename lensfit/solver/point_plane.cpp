@@ -68,6 +68,36 @@ PointPlane FitPointPlane(ControlPointSource& points) {
     plane.thickness = float(thickness);
     plane.extent = float(extent);
     const bool spread = extent > 0 && values[1] > double(kLineTolerance) * double(kLineTolerance) * values[2];
+    plane.line = !spread;
     plane.flat = spread && thickness <= double(kFlatTolerance) * extent;
     return plane;
+}
+
+bool ScreenPositionsOnALine(ControlPointSource& points) {
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int i = 0, count = points.Count(); i < count; ++i) {
+        const ControlPoint& e = points.Entry(i);
+        if (!e.active) continue;
+        sx += e.screenX;
+        sy += e.screenY;
+        ++n;
+    }
+    if (n == 0) return true;
+    sx /= n;
+    sy /= n;
+    double xx = 0, xy = 0, yy = 0;
+    for (int i = 0, count = points.Count(); i < count; ++i) {
+        const ControlPoint& e = points.Entry(i);
+        if (!e.active) continue;
+        const double dx = e.screenX - sx, dy = e.screenY - sy;
+        xx += dx * dx;
+        xy += dx * dy;
+        yy += dy * dy;
+    }
+    // The eigenvalues of the 2 x 2 covariance.
+    const double mean = 0.5 * (xx + yy), root = std::sqrt(0.25 * (xx - yy) * (xx - yy) + xy * xy);
+    const double least = mean - root, most = mean + root;
+    if (!std::isfinite(least) || !std::isfinite(most)) return false;
+    return !(most > 0) || least <= double(kLineTolerance) * double(kLineTolerance) * most;
 }

@@ -9,6 +9,7 @@
 
 struct PointPlane {
     bool flat = false;       // every point within kFlatTolerance of the extent from the plane
+    bool line = true;        // the points lie on one line or at one place (or are too few, or not finite)
     Point3 centre;           // the points' centroid, on the plane
     Point3 normal;           // unit normal; (u, v, normal) is right-handed
     Point3 u, v;             // unit axes in the plane: u along the points' widest spread
@@ -26,3 +27,8 @@ constexpr float kLineTolerance = 1e-3f;
 // Fits the plane to the active entries (flat stays false for fewer than
 // three, for points on one line or at one place, and for non-finite ones).
 PointPlane FitPointPlane(ControlPointSource& points);
+
+// Whether the active entries' screen positions lie on one line or at one
+// place (by the same kLineTolerance): a camera that sees points so is
+// looking along their plane, or their pixels were never placed.
+bool ScreenPositionsOnALine(ControlPointSource& points);

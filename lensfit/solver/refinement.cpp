@@ -116,7 +116,7 @@ int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSe
     // singular, answers instead.
     auto notFinite = [&camera]() {
         camera.valid = 0;
-        return SOLVE_NOT_FINITE;
+        return SOLVE_NO_CAMERA_FIXED;
     };
     float prevErr = 0.0f, firstErr = 0.0f;
     for (int iter = 0; iter < limit; ++iter) {

@@ -31,7 +31,7 @@ int SolveCamera(SolverCamera& camera, ControlPointSource& points, const CameraSo
 
 // Refines a valid start camera in place, with any number of active points
 // (the minimum of five is SolveCamera's). Answers SOLVE_OK, SOLVE_SINGULAR or
-// SOLVE_DIVERGED, SOLVE_NOT_FINITE (a measured error, a step or the moved
+// SOLVE_DIVERGED, SOLVE_NO_CAMERA_FIXED (a measured error, a step or the moved
 // camera is not finite), or SOLVE_TOO_MANY_POINTS before anything changes.
 // On a failure valid becomes 0, the camera keeps its last step, its error
 // field its previous value, and the entries the last measurement. summary's

@@ -68,7 +68,7 @@ void ReflectThroughPlane(SolverCamera& camera, const PointPlane& plane) {
 
 int CheckRefinedCamera(SolverCamera& camera, ControlPointSource& points, const SolveSettings& settings,
                        const PointPlane& plane, SolveSummary& summary) {
-    if (!CameraIsFinite(camera) || !std::isfinite(camera.error)) return Fail(camera, SOLVE_NOT_FINITE);
+    if (!CameraIsFinite(camera) || !std::isfinite(camera.error)) return Fail(camera, SOLVE_NO_CAMERA_FIXED);
 
     int active = 0;
     int behind = CountBehind(camera, points, active);
@@ -80,14 +80,15 @@ int CheckRefinedCamera(SolverCamera& camera, ControlPointSource& points, const S
         summary.mirrored = true;
         summary.lastError = camera.error;
         behind = CountBehind(camera, points, active);
-        if (!CameraIsFinite(camera) || !std::isfinite(camera.error)) return Fail(camera, SOLVE_NOT_FINITE);
+        if (!CameraIsFinite(camera) || !std::isfinite(camera.error)) return Fail(camera, SOLVE_NO_CAMERA_FIXED);
     }
     if (behind > 0) return Fail(camera, SOLVE_POINTS_BEHIND);
     // From within its own plane a flat target is a line, whatever the
     // camera: such a fit says nothing.
     if (plane.flat) {
         const Point3 toEye = camera.position - plane.centre;
-        if (std::fabs(DotProd(toEye, plane.normal)) <= kEdgeOn * Length(toEye)) return Fail(camera, SOLVE_NOT_FINITE);
+        if (std::fabs(DotProd(toEye, plane.normal)) <= kEdgeOn * Length(toEye))
+            return Fail(camera, SOLVE_NO_CAMERA_FIXED);
     }
 
     if (!(CameraToSceneFov(camera) * (180.0f / PI) < kWidestFovDegrees) || camera.focal <= 0.0f)

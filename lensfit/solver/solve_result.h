@@ -7,7 +7,7 @@ enum SolveResult : int {
     SOLVE_TOO_FEW_POINTS = -2,   // fewer than five active control points
     SOLVE_DIVERGED = -3,         // the error grew beyond ten times its first value
     SOLVE_TOO_MANY_POINTS = -4,  // 2N k residual-Jacobian elements exceed the matrix limit
-    SOLVE_NOT_FINITE = -5,       // the points fix no camera: an error, a step or the camera is not
+    SOLVE_NO_CAMERA_FIXED = -5,  // the points fix no camera: an error, a step or the camera is not
                                  // finite, or the camera sees a flat target edge-on
     SOLVE_POINTS_BEHIND = -6,    // the camera has control points behind it and cannot be mended
     SOLVE_FOV_AT_LIMIT = -7,     // the field of view grew to kWidestFovDegrees or more
@@ -52,7 +52,7 @@ inline const char* SolveResultText(int code) {
             return kTextDiverged;
         case SOLVE_TOO_MANY_POINTS:
             return kTextTooManyPoints;
-        case SOLVE_NOT_FINITE:
+        case SOLVE_NO_CAMERA_FIXED:
             return kTextNotFinite;
         case SOLVE_POINTS_BEHIND:
             return kTextPointsBehind;

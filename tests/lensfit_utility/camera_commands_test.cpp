@@ -102,6 +102,7 @@ TEST_P(UnfitCommandTest, CreateCameraChangesNothing) {
     auto boxes = MessageBoxesShown();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Lensfit Error");
+    EXPECT_EQ(boxes[0].text, SolveResultText(SOLVE_NO_CAMERA_FIXED));
     EXPECT_EQ(ip.nodes.size(), before);
     EXPECT_TRUE(ip.selection.empty());
     EXPECT_FALSE(zhost::TheUndo().Undo());
@@ -122,6 +123,7 @@ TEST_P(UnfitCommandTest, ModifyCameraChangesNothing) {
     auto boxes = MessageBoxesShown();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Lensfit Error");
+    EXPECT_EQ(boxes[0].text, SolveResultText(SOLVE_NO_CAMERA_FIXED));
     EXPECT_EQ(cam->tm, placed);
     EXPECT_EQ(static_cast<FakeCamera*>(cam->obj)->fov, 0.785398f);
     EXPECT_FALSE(zhost::TheUndo().Undo());

@@ -102,8 +102,7 @@ TEST(FitCamera, InputsThatFixNoCameraFail) {
                 SolveSummary summary;
                 int code =
                     FitCamera(cam, s.points, start == Start::Oblique ? &s.selection : nullptr, s.settings, &summary);
-                EXPECT_LT(code, 0);
-                EXPECT_NE(SolveResultText(code), nullptr);
+                EXPECT_EQ(code, SOLVE_NO_CAMERA_FIXED);
                 EXPECT_EQ(cam.valid, 0);
             }
 }
@@ -115,7 +114,7 @@ TEST(RefineCamera, ANonFiniteStartEndsAsAFailure) {
         StartFromCamera(cam, &s.selection, 0);
         cam.focal = focal;
         SolveSummary summary;
-        EXPECT_EQ(RefineCamera(cam, s.points, s.settings, &summary), SOLVE_NOT_FINITE);
+        EXPECT_EQ(RefineCamera(cam, s.points, s.settings, &summary), SOLVE_NO_CAMERA_FIXED);
         EXPECT_EQ(cam.valid, 0);
         EXPECT_EQ(summary.steps, 0);
     }
@@ -124,7 +123,7 @@ TEST(RefineCamera, ANonFiniteStartEndsAsAFailure) {
     StartFromCamera(cam, &s.selection, 0);
     cam.position = s.points.world[3];
     s.settings.iterations = 0;
-    EXPECT_EQ(RefineCamera(cam, s.points, s.settings), SOLVE_NOT_FINITE);
+    EXPECT_EQ(RefineCamera(cam, s.points, s.settings), SOLVE_NO_CAMERA_FIXED);
 }
 
 TEST(RefineCamera, TheSummarySaysHowTheRunWent) {
@@ -222,7 +221,7 @@ const CheckCase kChecks[] = {
     {"every point behind, not flat", Layout::Box, 0, TurnedAway, SOLVE_POINTS_BEHIND},
     {"field of view past the limit", Layout::Box, 0, Widest, SOLVE_FOV_AT_LIMIT},
     {"steps ran out far from a fit", Layout::Box, 1, FarOff, SOLVE_NO_FIT},
-    {"flat target seen edge-on", Layout::Plane, 0, EdgeOn, SOLVE_NOT_FINITE},
+    {"flat target seen edge-on", Layout::Plane, 0, EdgeOn, SOLVE_NO_CAMERA_FIXED},
     {"no steps asked for: the start is the answer", Layout::Box, 0, FarOff, SOLVE_OK},
 };
 
