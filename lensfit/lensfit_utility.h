@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "host/zentrax.h"
 #include "lensfit/solver/control_point.h"
@@ -50,8 +51,18 @@ public:
                                RefMessage message) override;
 
     // Registry.
+    // What one scan has met so far: the tags already given to a node.
+    struct ScanState {
+        std::unordered_set<uint32_t> seen;
+    };
     int ScanScene();
     int64_t VisitNode(INode* node);  // a pointId, or -1 for none
+    int64_t VisitNode(INode* node, ScanState& scan);
+    uint32_t FreshPointId(ScanState& scan);
+    // References every tagged control point under root, tagging none: what a
+    // load does, so that a point deleted before the first scan is noticed
+    // and its deletion undoes with the point's image position.
+    void ReferenceTaggedPoints(INode* root);
     static uint32_t ReadPointId(INode* node);
     static void WritePointId(INode* node, uint32_t id);
     int InsertNodeSlot(uint32_t id);

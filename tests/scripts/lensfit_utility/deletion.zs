@@ -117,3 +117,39 @@ button-click Lensfit 1024
 msgbox-expect "Not enough active control points to make meaningful estimate." "Lensfit Error"
 # Closed before the host ends, so that the utility lets go of its controls.
 utility-close
+
+# Opened from a file and deleted before the utility is opened again: the
+# loaded scene's points are referenced from the start, so the undo brings
+# the point back with its image position, in either order of undo and
+# opening.
+reset
+create CamPoint P 0 0 0
+create CamPoint Q 1 0 0
+deselect
+utility-open Lensfit
+button-press "CamPoint Info" 1018
+click active 110 11
+list-select "CamPoint Info" 1034 1
+click active 220 22
+button-press "CamPoint Info" 1018
+utility-close
+save ${ZT_OUT}/lensfit_deletion_reopened.ztx
+open ${ZT_OUT}/lensfit_deletion_reopened.ztx
+delete P
+utility-open Lensfit
+expect "Q" control-print "CamPoint Info" 1034 rows
+undo
+deselect
+expect "P\nQ" control-print "CamPoint Info" 1034 rows
+list-select "CamPoint Info" 1034 0
+expect "110" spinner-value "CamPoint Info" 3028
+expect "11" spinner-value "CamPoint Info" 3029
+expect "1" control-print "CamPoint Info" 1022 checked
+utility-close
+open ${ZT_OUT}/lensfit_deletion_reopened.ztx
+delete Q
+undo
+utility-open Lensfit
+list-select "CamPoint Info" 1034 1
+expect "220" spinner-value "CamPoint Info" 3028
+utility-close
