@@ -76,8 +76,18 @@ void LensfitUtility::EndEditParams(Interface* ip, IUtil*) {
 }
 
 void LensfitUtility::SelectionSetChanged(Interface*, IUtil*) {
+    // Without a selected point the current one stays current, found again by
+    // its identifier: the scan may have put nodes back before it.
+    const ControlPoint* was = CurrentPoint();
+    uint32_t currentId = was ? was->pointId : 0;
     int i = ScanScene();
-    if (i > -1) currentIndex = i;
+    if (i > -1) {
+        currentIndex = i;
+    } else if (currentId != 0) {
+        currentIndex = -1;
+        for (int k = 0; k < pointNodes.Count(); ++k)
+            if (ReadPointId(pointNodes[k]) == currentId) currentIndex = k;
+    }
     if (currentIndex >= pointNodes.Count()) currentIndex = pointNodes.Count() - 1;
 
     AlignPoints();

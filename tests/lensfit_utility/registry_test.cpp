@@ -205,8 +205,9 @@ TEST_F(RegistryTest, WorldPositionNeedsNodeAndInterface) {
     EXPECT_EQ(u.PointWorldPosition(0), Point3(0, 0, 0));
 }
 
-// Deleting a point moves the current index as the list shows it, and the
-// point fields are shown again whenever the index names another point.
+// Deleting a point keeps the current point current (its index follows it),
+// or leaves none when the current point is the one deleted; the point fields
+// are shown again whenever the current point changes.
 struct DeletionCase {
     int current;
     int deleted;
@@ -216,26 +217,32 @@ struct DeletionCase {
 
 class DeletionTest : public ::testing::TestWithParam<DeletionCase> {};
 
-TEST_P(DeletionTest, CurrentIndexFollowsTheList) {
+TEST_P(DeletionTest, CurrentPointStaysOrThereIsNone) {
     LensfitUtility u;
     FakeInterface ip;
     FakeNode* n[3];
     for (int i = 0; i < 3; ++i) n[i] = ip.AddPoint("p" + std::to_string(i), Point3(0, 0, 0));
     OpenUtility open(u, ip);
     u.currentIndex = GetParam().current;
+    uint32_t currentId = u.points[u.currentIndex]->pointId;
     u.panelValid = PANEL_ALL;
     ip.DeleteNode(n[GetParam().deleted]);
     EXPECT_EQ(u.currentIndex, GetParam().expected);
+    if (u.currentIndex >= 0) {
+        EXPECT_EQ(u.CurrentPoint()->pointId, currentId);
+    }
     EXPECT_EQ((u.panelValid & PANEL_POINT) == 0, GetParam().pointFieldsStale);
     EXPECT_EQ(u.panelValid & PANEL_LIST, 0u);
+    EXPECT_EQ(u.panelValid & PANEL_ERROR, 0u);
     EXPECT_EQ(u.points.Count(), 2);
     EXPECT_EQ(u.pointNodes.Count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, DeletionTest,
-                         ::testing::Values(DeletionCase{2, 2, 1, true},     // last and current: the previous
-                                           DeletionCase{1, 1, 1, true},     // current in the middle: the next
-                                           DeletionCase{2, 0, 2, true},     // before the current: same number
+                         ::testing::Values(DeletionCase{2, 2, -1, true},    // last and current: none
+                                           DeletionCase{1, 1, -1, true},    // current in the middle: none
+                                           DeletionCase{2, 0, 1, false},    // before the last: it follows
+                                           DeletionCase{1, 0, 0, false},    // before the current: it follows
                                            DeletionCase{0, 2, 0, false}));  // after the current: unchanged
 
 TEST(RegistryDeletion, DeletingTheOnlyPointLeavesNoCurrentPoint) {
@@ -267,9 +274,10 @@ TEST(RegistryDeletion, NotificationForAnUnknownTargetIsIgnored) {
     EXPECT_EQ(u.NotifyRefChanged(FOREVER, other, part, REFMSG_TARGET_DELETED), REF_SUCCEED);
 }
 
-// A change of a node shows again only the current point's "At:" text,
-// whatever part changed; a rename rebuilds the list; other messages and
-// targets change nothing. Every notification succeeds.
+// A change of a node shows again the current point's "At:" text, whatever
+// part changed, and the error figure, since a moved point measures
+// differently; a rename rebuilds the list; other messages and targets change
+// nothing. Every notification succeeds.
 struct NotifyCase {
     const char* name;
     RefMessage message;
@@ -297,9 +305,9 @@ TEST_P(NotifyTest, MarksOnlyWhatTheMessageTouches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Registry, NotifyTest,
-    ::testing::Values(NotifyCase{"ChangeOfCurrent", REFMSG_CHANGE, PART_ALL, 1, PANEL_POSITION},
-                      NotifyCase{"ChangeOfCurrentAnyPart", REFMSG_CHANGE, 0x1, 1, PANEL_POSITION},
-                      NotifyCase{"ChangeOfAnother", REFMSG_CHANGE, PART_ALL, 0, 0},
+    ::testing::Values(NotifyCase{"ChangeOfCurrent", REFMSG_CHANGE, PART_ALL, 1, PANEL_POSITION | PANEL_ERROR},
+                      NotifyCase{"ChangeOfCurrentAnyPart", REFMSG_CHANGE, 0x1, 1, PANEL_POSITION | PANEL_ERROR},
+                      NotifyCase{"ChangeOfAnother", REFMSG_CHANGE, PART_ALL, 0, PANEL_ERROR},
                       NotifyCase{"RenameOfCurrent", REFMSG_NODE_NAMECHANGE, PART_ALL, 1, PANEL_LIST},
                       NotifyCase{"RenameOfAnother", REFMSG_NODE_NAMECHANGE, PART_ALL, 0, PANEL_LIST},
                       NotifyCase{"OtherMessage", RefMessage(100), PART_ALL, 1, 0}),
