@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "host/zentrax.h"
+#include "lensfit/camera_watch.h"
 #include "lensfit/solver/control_point.h"
 #include "lensfit/solver/solver_camera.h"
 
@@ -107,6 +108,12 @@ public:
     // Reloads the selected camera for the error display; answers whether one
     // was found.
     bool LoadSelectedCamera();
+    // Watches the one selected camera (none while closed), so that its
+    // error figure is shown again when it moves or its fov changes.
+    void WatchSelectedCamera();
+    // Shows the error figure of the selected camera over the used points in
+    // pixels, or "---" when there is nothing to measure.
+    void ShowCameraError();
     void RedrawViews();
 
     // Camera commands.
@@ -147,6 +154,7 @@ public:
     int32_t viewHeight = 0;
     int32_t halfWidth = 0;
     int32_t halfHeight = 0;
+    CameraWatch cameraWatch;
 };
 
 // The one utility object of the library.

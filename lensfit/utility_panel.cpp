@@ -23,6 +23,7 @@ void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
     TrackViewportSize();
     RefreshPointNodes();
     if (!LoadSelectedCamera()) camera.valid = 0;
+    WatchSelectedCamera();
 
     // The titles are copied first: each rollup's initialisation loads texts
     // into the same buffer before a host may read the title.
@@ -69,6 +70,7 @@ void LensfitUtility::EndEditParams(Interface* ip, IUtil*) {
 
     utilityPanel = nullptr;
     hostInterface = nullptr;
+    cameraWatch.Watch(nullptr);
 
     ip->DeleteRollupPage(mainRollup);
     ip->DeleteRollupPage(pointRollup);
@@ -97,5 +99,6 @@ void LensfitUtility::SelectionSetChanged(Interface*, IUtil*) {
 
     bool found = LoadSelectedCamera();
     if (!found) camera.valid = 0;
+    WatchSelectedCamera();
     if (mainRollup) EnableWindow(GetDlgItem(mainRollup, IDC_MODIFY_CAMERA), found ? TRUE : FALSE);
 }
