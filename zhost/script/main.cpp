@@ -5,6 +5,7 @@
 // Loads the plug-ins of the folder, runs the script (standard input when no
 // file is given), then unloads everything. Exit status 0 when every line of
 // the script succeeded, 1 when one failed, 2 for bad program arguments.
+// Every message box is printed on standard error as it is shown.
 #include <sys/stat.h>
 
 #include <csignal>
@@ -13,6 +14,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "winlayer/automation.h"
+#include "winlayer/message_box.h"
 #include "zhost/core/plugin_loader.h"
 #include "zhost/script/interpreter.h"
 #include "zhost/script/script_file.h"
@@ -25,6 +28,15 @@ namespace {
 void Shutdown() {
     zhost::ShutdownUserInterface();
     zhost::ShutdownHost();
+}
+
+// One line a box, so that a failure a script did not expect is seen:
+//   message box: <caption> | <text> | <answer>
+// with line breaks in the text written as \n.
+void PrintMessageBox(const MessageBoxRecord& box) {
+    std::string text;
+    for (char c : box.text) text += c == '\n' ? std::string("\\n") : std::string(1, c);
+    std::cerr << "message box: " << box.caption << " | " << text << " | " << MessageBoxAnswerName(box.answer) << "\n";
 }
 
 int Usage() {
@@ -54,6 +66,7 @@ int main(int argc, char** argv) {
             return Usage();
     }
     if (const char* out = std::getenv("ZT_OUT"); out && *out) MakeFolders(out);
+    SetMessageBoxObserver(PrintMessageBox);
 
     if (!plugins.empty()) {
         std::vector<zhost::Status> errors;
