@@ -18,7 +18,7 @@ function(zt_add_script_test name script)
            COMMAND zhost --plugins ${ZT_PLUGIN_DIR} --script ${script}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES LABELS "script;${ARG_LABELS}"
-                       ENVIRONMENT "ZT_EXAMPLES=${CMAKE_SOURCE_DIR}/examples;ZT_OUT=${CMAKE_BINARY_DIR}/out")
+                       ENVIRONMENT "ZT_EXAMPLES=${CMAKE_SOURCE_DIR}/examples;ZT_OUT=${CMAKE_BINARY_DIR}/out;ZT_TEST_BIN=${CMAKE_CURRENT_BINARY_DIR}")
 endfunction()
 
 # zt_add_plugin(target EXTENSION .dlu SOURCES ... LIBS ...)
