@@ -63,8 +63,14 @@ bool SplitScriptLine(const std::string& line, std::vector<std::string>& words, s
                 if (c == '$') {
                     if (!Expand(line, i, word, why, lookup)) return false;
                 } else if (c == '\\' && i + 1 < n) {
+                    // Other backslashes stay, so patterns keep theirs.
                     char e = line[i + 1];
-                    word += e == 'n' ? '\n' : e;
+                    if (e == 'n')
+                        word += '\n';
+                    else if (e == '"' || e == '\\' || e == '$')
+                        word += e;
+                    else
+                        word += {c, e};
                     i += 2;
                 } else {
                     word += c;

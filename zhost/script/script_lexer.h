@@ -1,6 +1,7 @@
 // Splitting a script line into words: blanks separate words; double quotes
-// hold a word with blanks, in which \" is a quote, \\ a backslash and \n a
-// line break. A line that is empty or starts with # has no words.
+// hold a word with blanks, in which \" is a quote, \\ a backslash, \n a
+// line break and \$ a dollar; any other backslash stays as it is (so a
+// pattern's \( is \(). A line that is empty or starts with # has no words.
 //
 // ${NAME} inside or outside quotes is replaced by the value the lookup
 // answers; a name it does not know is an error. $$ stands for one $.
