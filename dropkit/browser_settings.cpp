@@ -90,7 +90,7 @@ int BrowserSettings::Add(const char* path) {
 void BrowserSettings::Remove(int index) {
     char** entry = directories.Addr(index);
     if (!entry) return;
-    delete[] *entry;
+    delete[] * entry;
     directories.Delete(index, 1);
 }
 

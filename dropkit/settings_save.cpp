@@ -41,8 +41,7 @@ bool CopyOrStartEmpty(const char* from, const char* to) {
 }
 
 bool WriteSettings(const BrowserSettings& settings, const char* fileName) {
-    if (!WritePrivateProfileStringA(sf::UI_SECTION, sf::THUMBNAILS_KEY, settings.useThumbnails ? "1" : "0",
-                                    fileName))
+    if (!WritePrivateProfileStringA(sf::UI_SECTION, sf::THUMBNAILS_KEY, settings.useThumbnails ? "1" : "0", fileName))
         return false;
     // Emptying the section drops keys beyond the new count, so the list is
     // numbered from DIR_0 without gaps.
@@ -53,8 +52,7 @@ bool WriteSettings(const BrowserSettings& settings, const char* fileName) {
     for (int i = 0; i < settings.Count(); ++i) {
         char key[32];
         std::snprintf(key, sizeof key, "%s%d", sf::DIRECTORY_KEY_PREFIX, i);
-        if (!WritePrivateProfileStringA(sf::DIRECTORIES_SECTION, key, settings.Directory(i), fileName))
-            return false;
+        if (!WritePrivateProfileStringA(sf::DIRECTORIES_SECTION, key, settings.Directory(i), fileName)) return false;
     }
     return true;
 }
