@@ -1,0 +1,15 @@
+// The list of built-in classes that the class table starts with.
+#include "winlayer/detail/builtin_classes.h"
+
+#include "winlayer/window.h"
+
+namespace winlayer {
+
+const BuiltInClass* BuiltInClasses() {
+    static const BuiltInClass classes[] = {
+        {WC_BUTTON, ButtonProc, DrawButton},    {WC_STATIC, StaticProc, DrawStatic},    {WC_EDIT, EditProc, DrawEdit},
+        {WC_LISTBOX, ListBoxProc, DrawListBox}, {WC_DIALOG, DialogWindowProc, nullptr}, {nullptr, nullptr, nullptr}};
+    return classes;
+}
+
+}  // namespace winlayer
