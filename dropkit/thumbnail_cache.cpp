@@ -8,6 +8,7 @@
 
 #include "dropkit/browser_settings.h"
 #include "dropkit/cache_entry.h"
+#include "dropkit/cache_paths.h"
 #include "dropkit/drop_tool.h"
 #include "dropkit/dropdesk.h"
 #include "dropkit/file_kind.h"
@@ -87,57 +88,10 @@ int PictureIndex(const char* path, HIMAGELIST list, int kind, int deferImages) {
     }
 }
 
-std::string FolderOf(const std::string& path) {
-    size_t at = path.rfind('\\');
-    return at == std::string::npos ? std::string() : path.substr(0, at);
-}
-
-std::string NameOf(const std::string& path) {
-    size_t at = path.rfind('\\');
-    return at == std::string::npos ? path : path.substr(at + 1);
-}
-
-std::string StemOf(const std::string& name) {
-    size_t at = name.rfind('.');
-    return at == std::string::npos ? name : name.substr(0, at);
-}
-
-std::string PreparedScenePicture(const std::string& path) {
-    return FolderOf(path) + "\\thumb\\" + StemOf(NameOf(path)) + ".bmp";
-}
-
-std::string FindPreparedImagePicture(const std::string& path) {
-    std::string thumbFolder = FolderOf(path) + "\\thumb";
-    std::string pattern = thumbFolder + "\\" + StemOf(NameOf(path)) + ".*";
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return "";
-    std::string result;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) result = thumbFolder + "\\" + found.cFileName;
-    } while (result.empty() && FindNextFileA(search, &found));
-    FindClose(search);
-    return result;
-}
-
 std::string CacheFolderInUse() {
     std::string folder = CurrentSettings().cacheFolder;
     if (!folder.empty() && folder.back() == '\\') folder.pop_back();
     return folder;
-}
-
-std::string CacheFilePath(const std::string& cacheFolder, const char* path) {
-    std::string folder = cacheFolder;
-    if (!folder.empty() && folder.back() == '\\') folder.pop_back();
-    return folder + "\\" + CacheFileName(path);
-}
-
-bool EnsureFolder(const std::string& folder) {
-    if (Exists(folder)) return true;
-    size_t at = folder.rfind('\\');
-    if (at == std::string::npos || at == 0) return false;
-    if (!EnsureFolder(folder.substr(0, at))) return false;
-    return CreateDirectoryA(folder.c_str(), nullptr) != FALSE;
 }
 
 void ClearCache(Interface* ip) {
