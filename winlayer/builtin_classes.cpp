@@ -1,6 +1,7 @@
 // The list of built-in classes that the class table starts with.
 #include "winlayer/detail/builtin_classes.h"
 
+#include "winlayer/tree_view.h"
 #include "winlayer/window.h"
 
 namespace winlayer {

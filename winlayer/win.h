@@ -13,6 +13,7 @@
 #include "winlayer/message_box.h"
 #include "winlayer/message_queue.h"
 #include "winlayer/messages.h"
+#include "winlayer/mouse_input.h"
 #include "winlayer/paths.h"
 #include "winlayer/render.h"
 #include "winlayer/resource_table.h"
