@@ -7,10 +7,9 @@
 
 #include <string>
 
+#include "host/bitmap.h"
 #include "host/zentrax.h"
 #include "winlayer/win.h"
-
-class Bitmap;
 
 // The picture file as a bitmap, or null when it cannot be read.
 Bitmap* LoadPictureFile(const std::string& file);

@@ -11,7 +11,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZT_BUILD_DIR:-$root/build}
 
 packages=(build-essential cmake g++ clang clang-format libgtest-dev libgmock-dev googletest libbenchmark-dev
-          libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core nlohmann-json3-dev)
+          libpng-dev libjpeg-dev libgif-dev libtiff-dev libgraphicsmagick1-dev libfreetype-dev fonts-dejavu-core
+          nlohmann-json3-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -7,9 +7,17 @@
 namespace winlayer {
 
 const BuiltInClass* BuiltInClasses() {
+    // clang-format off
     static const BuiltInClass classes[] = {
-        {WC_BUTTON, ButtonProc, DrawButton},    {WC_STATIC, StaticProc, DrawStatic},    {WC_EDIT, EditProc, DrawEdit},
-        {WC_LISTBOX, ListBoxProc, DrawListBox}, {WC_DIALOG, DialogWindowProc, nullptr}, {nullptr, nullptr, nullptr}};
+        {WC_BUTTON, ButtonProc, DrawButton},
+        {WC_STATIC, StaticProc, DrawStatic},
+        {WC_EDIT, EditProc, DrawEdit},
+        {WC_LISTBOX, ListBoxProc, DrawListBox},
+        {WC_TREEVIEW, TreeViewProc, DrawTreeView},
+        {WC_DIALOG, DialogWindowProc, nullptr},
+        {nullptr, nullptr, nullptr},
+    };
+    // clang-format on
     return classes;
 }
 

@@ -51,7 +51,7 @@ std::vector<std::string> BrowserFixture::CacheFiles() const {
 void BrowserFixture::OpenPanel() {
     panel = CreateDialogParam(DropkitTestModule(), MAKEINTRESOURCE(IDD_DROPKIT_BROWSER), nullptr, BrowserPanelProc,
                               reinterpret_cast<LPARAM>(&TheDropTool()));
-    ASSERT_NE(nullptr, panel);
+    ASSERT_NE(nullptr, panel) << "error " << GetLastError();
 }
 
 void BrowserFixture::ClosePanel() {

@@ -5,6 +5,7 @@
 
 #include "browser_fixture.h"
 #include "dropkit/drop_tool.h"
+#include "dropkit/dropdesk.h"
 #include "dropkit/path_hash.h"
 #include "test_images.h"
 

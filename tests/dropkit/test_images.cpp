@@ -43,4 +43,6 @@ std::string TwoColourBmpBytes(int width, int height, uint32_t left, uint32_t rig
     return s;
 }
 
-std::string BmpBytes(int width, int height, uint32_t colour) { return TwoColourBmpBytes(width, height, colour, colour); }
+std::string BmpBytes(int width, int height, uint32_t colour) {
+    return TwoColourBmpBytes(width, height, colour, colour);
+}

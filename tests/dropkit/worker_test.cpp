@@ -8,6 +8,7 @@
 #include "dropkit/browser_panel.h"
 #include "dropkit/browser_state.h"
 #include "dropkit/drop_tool.h"
+#include "dropkit/dropdesk.h"
 #include "dropkit/thumbnail_worker.h"
 #include "test_images.h"
 
@@ -62,8 +63,11 @@ TEST_F(Worker, StopsAtItsNextItemWhileThePanelServesIt) {
     EXPECT_FALSE(WorkerRunning());
     std::vector<Item> items = Items();
     ASSERT_EQ(61u, items.size());
-    for (const Item& item : items)
-        if (item.record) EXPECT_EQ(item.record->imageIndex.load(), item.image) << item.text;
+    for (const Item& item : items) {
+        if (item.record) {
+            EXPECT_EQ(item.record->imageIndex.load(), item.image) << item.text;
+        }
+    }
     // A new worker finishes what the first left.
     StartWorker(TreeView_GetRoot(Tree()));
     WaitForWorker();
@@ -100,8 +104,11 @@ TEST_F(Worker, SelectedPendingItemIsReplacedAndTheSelectionFollowsTheTree) {
     ASSERT_NE(nullptr, replaced);
     EXPECT_NE(TheDropTool().pendingIcon, replaced->image);
     ASSERT_NE(nullptr, selected);
-    for (const Item& item : Items())
-        if (item.handle == selected) EXPECT_EQ(item.record, TheBrowser().currentItem);
+    for (const Item& item : Items()) {
+        if (item.handle == selected) {
+            EXPECT_EQ(item.record, TheBrowser().currentItem);
+        }
+    }
 }
 
 TEST_F(Worker, ThumbnailsOffReplacesNothing) {
@@ -116,7 +123,9 @@ TEST_F(Worker, ThumbnailsOffReplacesNothing) {
     ASSERT_EQ(before.size(), after.size());
     for (size_t i = 0; i < after.size(); ++i) {
         EXPECT_EQ(before[i].handle, after[i].handle);
-        if (after[i].record) EXPECT_EQ(0, after[i].record->imageIndex.load());
+        if (after[i].record) {
+            EXPECT_EQ(0, after[i].record->imageIndex.load());
+        }
     }
     EXPECT_TRUE(CacheFiles().empty());
 }
