@@ -2,8 +2,8 @@
 // cursors and bitmaps (made as drawing objects, bitmaps.cpp).
 #include "winlayer/resources.h"
 
-#include "winlayer/detail/image_decode.h"
 #include "winlayer/errors.h"
+#include "winlayer/image_codec.h"
 
 #include <algorithm>
 #include <cstring>
