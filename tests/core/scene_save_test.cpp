@@ -85,6 +85,18 @@ TEST_F(SceneSave, ALinkStaysALinkAndModeAndContentOfItsTargetFollow) {
     EXPECT_NE(TheScene().FindNode("box"), nullptr);
 }
 
+// Someone who may write to the folder plants links where a saver might put
+// its temporary file, to have a save overwrite a file of theirs choosing.
+TEST_F(SceneSave, PlantedLinksBesideTheFileAreNeverFollowed) {
+    fs::path victim = dir / "victim.txt";
+    Write(victim, "not to be touched");
+    fs::path file = dir / "scene.ztx";
+    for (const char* suffix : {".part", ".tmp", ".new", "~"}) fs::create_symlink(victim, file.string() + suffix);
+    ASSERT_TRUE(SaveScene(file.string()).ok());
+    EXPECT_EQ(Read(victim), "not to be touched");
+    EXPECT_TRUE(OpenScene(file.string()).ok());
+}
+
 // A file-size limit stands in for a small disk.
 class FileSizeLimit {
 public:

@@ -171,6 +171,20 @@ TEST_F(IniFiles, WriteAfterAFailedReadLeavesTheFileAlone) {
     EXPECT_EQ(ReadFile(Disk()), content);
 }
 
+// Links planted under names a writer might pick for its temporary file,
+// this process's id and a counter included, are never written through.
+TEST_F(IniFiles, PlantedLinksBesideTheFileAreNeverFollowed) {
+    WriteFile(Disk(), "[UI]\r\nUse Thumbnails=1\r\n");
+    std::filesystem::path victim = root / "victim.txt";
+    WriteFile(victim, "not to be touched");
+    std::string stem = Disk().string() + ".zt-tmp-" + std::to_string(::getpid()) + "-";
+    for (int i = 0; i < 100; ++i) std::filesystem::create_symlink(victim, stem + std::to_string(i));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(WritePrivateProfileStringA("UI", "Count", std::to_string(i).c_str(), file.c_str()));
+    EXPECT_EQ(ReadFile(victim), "not to be touched");
+    EXPECT_EQ(Read("UI", "Count", "", 10), "4");
+}
+
 TEST_F(IniFiles, NamesAndValuesThatCannotBeReadBackAreRefused) {
     const std::string content = "[UI]\r\nUse Thumbnails=1\r\n";
     WriteFile(Disk(), content);
