@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/classdesc.h"
+#include "host/ioapi.h"
+#include "zhost/core/class_registry.h"
 #include "zhost/core/host_objects.h"
 #include "zhost/core/scene_file.h"
 #include "zhost/core/scene_format.h"
@@ -58,6 +61,49 @@ TEST_F(SceneSave, NamesUpToTheLimitRoundTripAndLongerOnesAreRefused) {
     EXPECT_TRUE(Mentions(s, file.string())) << s.message();
     EXPECT_TRUE(Mentions(s, "4097 bytes long")) << s.message();
     EXPECT_EQ(Read(file), saved);
+}
+
+// A class whose saved data nests its chunks as deep as asked, and whose
+// load opens every one of them, as a plug-in's own reader would.
+class NestingClass : public ClassDesc {
+public:
+    int depth = 1;
+    int loadedDepth = 0;
+    int IsPublic() override { return 0; }
+    void* Create(BOOL) override { return nullptr; }
+    const char* ClassName() override { return "Nesting"; }
+    SClass_ID SuperClassID() override { return UTILITY_CLASS_ID; }
+    Class_ID ClassID() override { return Class_ID(0x4E455354, 0x494E4731); }
+    const char* Category() override { return ""; }
+    int NeedsToSave() override { return 1; }
+    IOResult Save(ISave* s) override {
+        for (int i = 0; i < depth; ++i) s->BeginChunk(0x100);
+        for (int i = 0; i < depth; ++i) s->EndChunk();
+        return IO_OK;
+    }
+    IOResult Load(ILoad* l) override {
+        loadedDepth = 0;
+        while (l->OpenChunk() == IO_OK) ++loadedDepth;
+        return loadedDepth == depth ? IO_OK : IO_ERROR;
+    }
+};
+
+TEST_F(SceneSave, ChunksNestedUpToTheLimitRoundTripAndDeeperOnesAreRefused) {
+    static NestingClass nesting;
+    ASSERT_TRUE(TheClassRegistry().Add(&nesting, "nesting-test").ok());
+    fs::path file = dir / "nested.ztx";
+    nesting.depth = scenefile::MAX_DEPTH;
+    ASSERT_TRUE(SaveScene(file.string()).ok());
+    std::string saved = Read(file);
+    Status opened = OpenScene(file.string());
+    EXPECT_TRUE(opened.ok()) << opened.message();
+    EXPECT_EQ(nesting.loadedDepth, scenefile::MAX_DEPTH);
+    nesting.depth = scenefile::MAX_DEPTH + 1;
+    Status s = SaveScene(file.string());
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(Mentions(s, "\"Nesting\" nests chunks 33 deep")) << s.message();
+    EXPECT_EQ(Read(file), saved);
+    TheClassRegistry().RemoveLibrary("nesting-test");
 }
 
 // Refused before anything is written (a file at the limit is the reader's
