@@ -2,10 +2,12 @@
 #include "temp_folder.h"
 #include "winlayer/ini_document.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -216,6 +218,45 @@ TEST_F(IniFiles, NamesAndValuesThatCannotBeReadBackAreRefused) {
     // What can be stored still is, blanks and brackets in values included.
     ASSERT_TRUE(WritePrivateProfileStringA("UI", "Path", "C:\\a [b]=c;d", file.c_str()));
     EXPECT_EQ(Read("UI", "Path", "", 64), "C:\\a [b]=c;d");
+}
+
+// A file-size limit stands in for a small disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int);
+};
+
+TEST_F(IniFiles, FailedWritesSayWhyAndKeepTheFile) {
+    const std::string content = "[UI]\r\nUse Thumbnails=1\r\n";
+    WriteFile(Disk(), content);
+    const std::string big(5000, 'v');
+    SetLastError(0);
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_FALSE(WritePrivateProfileStringA("UI", "Big", big.c_str(), file.c_str()));
+    }
+    EXPECT_EQ(GetLastError(), ERROR_FILE_TOO_LARGE);
+    EXPECT_FALSE(WritePrivateProfileStringA("UI", "a", "b", "C:\\no\\such\\folder\\x.ini"));
+    EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+    std::filesystem::permissions(Disk(), std::filesystem::perms(0444));
+    EXPECT_FALSE(WritePrivateProfileStringA("UI", "Use Thumbnails", "0", file.c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    std::filesystem::permissions(Disk(), std::filesystem::perms(0644));
+    EXPECT_EQ(ReadFile(Disk()), content);
 }
 
 TEST_F(IniFiles, OddContentReadsWithoutCrash) {
