@@ -242,7 +242,7 @@ void Synthetic() {
                 for (float sigma : {0.5f, 1.0f, 2.0f})
                     for (int view = 0; view < 20; ++view) {
                         ConvergenceScene s = MakeScene({fov, false, n, layout, Start::Estimate, false});
-                        // Another view direction, up to 60 degrees off the flat target's normal.
+                        // Another view direction, up to about 50 degrees off the flat target's normal.
                         const Point3 centre(2.0f, -1.0f, 3.0f);
                         Point3 dir = Normalize(Point3(0.9f * u(rng), 0.9f * u(rng), 1.0f));
                         if (u(rng) < 0) dir.z = -dir.z;
