@@ -19,7 +19,8 @@ void LensfitUtility::DrawPointOverlay(INode* node, ViewExp* vpt) {
     hostInterface->ReleaseViewport(active);
     if (!same) return;
 
-    if (TrackViewportSize()) MarkStale(PANEL_POINT);
+    // Pixels and the error figure are counted in the viewport's own size.
+    if (TrackViewportSize()) MarkStale(PANEL_POINT | PANEL_ERROR);
     int i = IndexOfNode(node);
     const ControlPoint* p = PairedPoint(i);
     if (!p || !p->active) return;
