@@ -1,10 +1,11 @@
-// The drawing canvas: software rectangles and lines, FreeType text, libpng
-// output.
+// The drawing canvas: software rectangles and lines, FreeType text, PNG
+// output through the image codec.
 #include "winlayer/canvas.h"
+
+#include "winlayer/image_codec.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -230,14 +231,10 @@ COLORREF Canvas::PixelAt(int x, int y) const {
 }
 
 std::string Canvas::SavePng(const std::string& path) const {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width_);
-    image.height = static_cast<png_uint_32>(height_);
-    image.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgb_.data(), 0, nullptr))
-        return "cannot write " + path + ": " + image.message;
-    return "";
+    std::vector<uint8_t> file;
+    std::string message = EncodePng(rgb_.data(), width_, height_, file);
+    if (!message.empty()) return path + ": " + message;
+    return WriteFileBytes(path, file);
 }
 
 }  // namespace winlayer

@@ -1,6 +1,9 @@
 // The built-in ListBox control: single selection, optionally sorted, and
 // with LBS_NOTIFY telling its parent of selection changes and double clicks
 // made by the user (not of LB_SETCURSEL). Indexes out of range answer LB_ERR.
+#include "winlayer/detail/builtin_classes.h"
+#include "winlayer/detail/control_look.h"
+#include "winlayer/detail/control_state.h"
 #include "winlayer/detail/state.h"
 #include "winlayer/message_queue.h"
 #include "winlayer/window.h"
@@ -13,21 +16,38 @@ using namespace winlayer;
 
 namespace {
 
-bool ValidRow(const Window& w, LONG_PTR i) { return i >= 0 && i < static_cast<LONG_PTR>(w.rows.size()); }
+struct ListRow {
+    std::string text;
+    LPARAM data = 0;
+};
+
+struct ListBoxState : ControlState {
+    std::vector<ListRow> rows;
+    int currentRow = -1;
+    int topRow = 0;
+};
+
+// Under the lock: the pixel height of a row, one line of its dialog's font.
+int ListRowHeightLocked(State& s, const Window& list) {
+    auto parent = FindWindowLocked(s, list.parent);
+    return parent && parent->baseUnitY > 0 ? parent->baseUnitY : 13;
+}
+
+bool ValidRow(const ListBoxState& w, LONG_PTR i) { return i >= 0 && i < static_cast<LONG_PTR>(w.rows.size()); }
 
 // Moves the top row so that row shows, as a selection set from code does.
-void ScrollIntoViewLocked(State& s, Window& w, int row) {
-    int visible = std::max(1, static_cast<int>(w.rect.bottom - w.rect.top) / ListRowHeightLocked(s, w));
+void ScrollIntoViewLocked(State& s, const Window& list, ListBoxState& w, int row) {
+    int visible = std::max(1, static_cast<int>(list.rect.bottom - list.rect.top) / ListRowHeightLocked(s, list));
     if (row < w.topRow)
         w.topRow = row;
     else if (row >= w.topRow + visible)
         w.topRow = row - visible + 1;
 }
 
-int InsertRowLocked(Window& w, int at, const char* text) {
+int InsertRowLocked(DWORD style, ListBoxState& w, int at, const char* text) {
     ListRow row{text ? text : "", 0};
     if (at < 0) {
-        if (w.style & LBS_SORT) {
+        if (style & LBS_SORT) {
             auto it = std::find_if(w.rows.begin(), w.rows.end(),
                                    [&](const ListRow& r) { return strcasecmp(r.text.c_str(), row.text.c_str()) > 0; });
             at = static_cast<int>(it - w.rows.begin());
@@ -44,91 +64,89 @@ int InsertRowLocked(Window& w, int at, const char* text) {
 
 namespace winlayer {
 
-int ListRowHeightLocked(State& s, const Window& list) {
-    auto parent = FindWindowLocked(s, list.parent);
-    return parent && parent->baseUnitY > 0 ? parent->baseUnitY : 13;
-}
-
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto w = LookUpWindow(hwnd);
     if (!w) return LB_ERR;
     State& s = GlobalState();
     std::unique_lock lock(s.mutex);
+    ListBoxState& list = ControlStateLocked<ListBoxState>(w->control);
     const auto index = static_cast<LONG_PTR>(static_cast<int>(wParam));
     switch (msg) {
         case LB_ADDSTRING:
             MarkForPaintLocked(*w);
-            return InsertRowLocked(*w, -1, reinterpret_cast<const char*>(lParam));
+            return InsertRowLocked(w->style, list, -1, reinterpret_cast<const char*>(lParam));
         case LB_INSERTSTRING:
-            if (index != -1 && (index < 0 || index > static_cast<LONG_PTR>(w->rows.size()))) return LB_ERR;
+            if (index != -1 && (index < 0 || index > static_cast<LONG_PTR>(list.rows.size()))) return LB_ERR;
             MarkForPaintLocked(*w);
-            return InsertRowLocked(*w, index == -1 ? static_cast<int>(w->rows.size()) : static_cast<int>(index),
+            return InsertRowLocked(w->style, list,
+                                   index == -1 ? static_cast<int>(list.rows.size()) : static_cast<int>(index),
                                    reinterpret_cast<const char*>(lParam));
         case LB_DELETESTRING:
-            if (!ValidRow(*w, index)) return LB_ERR;
-            w->rows.erase(w->rows.begin() + index);
-            if (w->currentRow == index)
-                w->currentRow = -1;
-            else if (w->currentRow > index)
-                --w->currentRow;
+            if (!ValidRow(list, index)) return LB_ERR;
+            list.rows.erase(list.rows.begin() + index);
+            if (list.currentRow == index)
+                list.currentRow = -1;
+            else if (list.currentRow > index)
+                --list.currentRow;
             MarkForPaintLocked(*w);
-            return static_cast<LRESULT>(w->rows.size());
+            return static_cast<LRESULT>(list.rows.size());
         case LB_RESETCONTENT:
-            w->rows.clear();
-            w->currentRow = -1;
-            w->topRow = 0;
+            list.rows.clear();
+            list.currentRow = -1;
+            list.topRow = 0;
             MarkForPaintLocked(*w);
             return 0;
         case LB_SETCURSEL:
-            if (!ValidRow(*w, index)) {
+            if (!ValidRow(list, index)) {
                 if (index == -1) {
-                    w->currentRow = -1;
+                    list.currentRow = -1;
                     MarkForPaintLocked(*w);
                 }
                 return LB_ERR;
             }
-            w->currentRow = static_cast<int>(index);
-            ScrollIntoViewLocked(s, *w, w->currentRow);
+            list.currentRow = static_cast<int>(index);
+            ScrollIntoViewLocked(s, *w, list, list.currentRow);
             MarkForPaintLocked(*w);
             return index;
         case LB_GETCURSEL:
-            return w->currentRow >= 0 ? w->currentRow : LB_ERR;
+            return list.currentRow >= 0 ? list.currentRow : LB_ERR;
         case LB_GETSEL:
-            if (!ValidRow(*w, index)) return LB_ERR;
-            return w->currentRow == index ? 1 : 0;
+            if (!ValidRow(list, index)) return LB_ERR;
+            return list.currentRow == index ? 1 : 0;
         case LB_SETSEL:
             return LB_ERR;  // single-selection lists only
         case LB_GETTEXT:
-            if (!ValidRow(*w, index) || !lParam) return LB_ERR;
-            std::memcpy(reinterpret_cast<char*>(lParam), w->rows[index].text.c_str(), w->rows[index].text.size() + 1);
-            return static_cast<LRESULT>(w->rows[index].text.size());
+            if (!ValidRow(list, index) || !lParam) return LB_ERR;
+            std::memcpy(reinterpret_cast<char*>(lParam), list.rows[index].text.c_str(),
+                        list.rows[index].text.size() + 1);
+            return static_cast<LRESULT>(list.rows[index].text.size());
         case LB_GETTEXTLEN:
-            if (!ValidRow(*w, index)) return LB_ERR;
-            return static_cast<LRESULT>(w->rows[index].text.size());
+            if (!ValidRow(list, index)) return LB_ERR;
+            return static_cast<LRESULT>(list.rows[index].text.size());
         case LB_GETCOUNT:
-            return static_cast<LRESULT>(w->rows.size());
+            return static_cast<LRESULT>(list.rows.size());
         case LB_GETITEMDATA:
-            if (!ValidRow(*w, index)) return LB_ERR;
-            return w->rows[index].data;
+            if (!ValidRow(list, index)) return LB_ERR;
+            return list.rows[index].data;
         case LB_SETITEMDATA:
-            if (!ValidRow(*w, index)) return LB_ERR;
-            w->rows[index].data = lParam;
+            if (!ValidRow(list, index)) return LB_ERR;
+            list.rows[index].data = lParam;
             return LB_OKAY;
         case LB_FINDSTRINGEXACT: {
             const char* text = reinterpret_cast<const char*>(lParam);
-            int n = static_cast<int>(w->rows.size());
+            int n = static_cast<int>(list.rows.size());
             for (int k = 1; text && k <= n; ++k) {
                 int i = static_cast<int>((index < 0 ? -1 : index) + k) % n;
                 if (i < 0) i += n;
-                if (strcasecmp(w->rows[i].text.c_str(), text) == 0) return i;
+                if (strcasecmp(list.rows[i].text.c_str(), text) == 0) return i;
             }
             return LB_ERR;
         }
         case LB_GETTOPINDEX:
-            return w->topRow;
+            return list.topRow;
         case LB_SETTOPINDEX:
-            if (!ValidRow(*w, index)) return LB_ERR;
-            w->topRow = static_cast<int>(index);
+            if (!ValidRow(list, index)) return LB_ERR;
+            list.topRow = static_cast<int>(index);
             MarkForPaintLocked(*w);
             return LB_OKAY;
         case LB_GETITEMHEIGHT:
@@ -136,11 +154,11 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             if (w->style & WS_DISABLED) return 0;
-            int row = w->topRow + GET_Y_LPARAM(lParam) / ListRowHeightLocked(s, *w);
-            if (!ValidRow(*w, row)) return 0;
+            int row = list.topRow + GET_Y_LPARAM(lParam) / ListRowHeightLocked(s, *w);
+            if (!ValidRow(list, row)) return 0;
             bool notify = (w->style & LBS_NOTIFY) != 0;
-            bool moved = row != w->currentRow;
-            w->currentRow = row;
+            bool moved = row != list.currentRow;
+            list.currentRow = row;
             MarkForPaintLocked(*w);
             lock.unlock();
             if (notify && msg == WM_LBUTTONDBLCLK)
@@ -153,6 +171,53 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
             lock.unlock();
             return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
+}
+
+void DrawListBox(HWND hwnd, Canvas& c, const RECT& b) {
+    ControlLook w;
+    ListBoxState list;
+    int rowHeight = 13;
+    {
+        State& s = GlobalState();
+        std::lock_guard lock(s.mutex);
+        auto win = FindWindowLocked(s, hwnd);
+        if (!win) return;
+        if (const ListBoxState* found = FindControlStateLocked<ListBoxState>(win->control)) list = *found;
+        rowHeight = ListRowHeightLocked(s, *win);
+    }
+    if (!TakeControlLook(hwnd, w)) return;
+    c.FillRect(b, w.enabled() ? RGB(255, 255, 255) : kFace);
+    if (w.style & WS_BORDER) c.FrameRect(b, kBorder);
+    RECT inner{b.left + 1, b.top + 1, b.right - 1, b.bottom - 1};
+    int count = static_cast<int>(list.rows.size());
+    if (w.style & WS_VSCROLL) {
+        RECT bar{inner.right - 17, inner.top, inner.right, inner.bottom};
+        c.FillRect(bar, kFace);
+        int visible = std::max(1, static_cast<int>(inner.bottom - inner.top) / rowHeight);
+        int track = bar.bottom - bar.top - 34;
+        if (count > visible && track > 8) {
+            int thumb = std::max(8, track * visible / count);
+            int at = (track - thumb) * std::min(list.topRow, count - visible) / std::max(1, count - visible);
+            c.FillRect(RECT{bar.left + 3, bar.top + 17 + at, bar.right - 3, bar.top + 17 + at + thumb},
+                       RGB(192, 192, 192));
+        }
+        c.Text(RECT{bar.left, bar.top, bar.right, bar.top + 17}, "^", RGB(96, 96, 96), TextAlign::Center, true, false,
+               w.textSize);
+        c.Text(RECT{bar.left, bar.bottom - 17, bar.right, bar.bottom}, "v", RGB(96, 96, 96), TextAlign::Center, true,
+               false, w.textSize);
+        inner.right = bar.left;
+    }
+    c.Push(0, 0, inner);
+    int y = inner.top;
+    for (int i = list.topRow; i < count && y < inner.bottom; ++i, y += rowHeight) {
+        RECT row{inner.left, y, inner.right, y + rowHeight};
+        bool selected = i == list.currentRow;
+        if (selected) c.FillRect(row, w.enabled() ? kSelection : RGB(204, 204, 204));
+        c.Text(RECT{row.left + 2, row.top, row.right, row.bottom}, list.rows[static_cast<size_t>(i)].text,
+               selected ? RGB(255, 255, 255) : (w.enabled() ? kText : kGreyText), TextAlign::Left, true, false,
+               w.textSize);
+    }
+    c.Pop();
 }
 
 }  // namespace winlayer

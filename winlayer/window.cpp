@@ -1,6 +1,7 @@
 // Window classes and windows: creation, destruction, relations, text, state
 // and data slots.
 #include "winlayer/window.h"
+#include "winlayer/detail/builtin_classes.h"
 #include "winlayer/detail/state.h"
 #include "winlayer/errors.h"
 #include "winlayer/message_queue.h"
@@ -18,22 +19,14 @@ namespace {
 // The built-in controls and the dialog window, registered on first use of
 // the class table.
 void RegisterBuiltInClassesLocked(State& s) {
-    struct Builtin {
-        const char* name;
-        WNDPROC proc;
-    };
-    const Builtin builtins[] = {{WC_BUTTON, ButtonProc},
-                                {WC_STATIC, StaticProc},
-                                {WC_EDIT, EditProc},
-                                {WC_LISTBOX, ListBoxProc},
-                                {WC_DIALOG, DialogWindowProc}};
-    for (const Builtin& b : builtins) {
+    for (const BuiltInClass* b = BuiltInClasses(); b->name; ++b) {
         auto cls = std::make_shared<WindowClass>();
-        cls->name = b.name;
-        cls->proc = b.proc;
+        cls->name = b->name;
+        cls->proc = b->proc;
+        cls->render = cls->standardRender = b->render;
         cls->style = CS_DBLCLKS | CS_GLOBALCLASS;
         cls->atom = s.nextAtom++;
-        s.classes[LowerCase(b.name)] = cls;
+        s.classes[LowerCase(b->name)] = cls;
     }
 }
 
@@ -43,13 +36,6 @@ void EnsureClassesLocked(State& s) {
         registered = true;
         RegisterBuiltInClassesLocked(s);
     }
-}
-
-// Under the lock: the class of a name, found without regard to case, or null.
-std::shared_ptr<WindowClass> FindClassLocked(State& s, const char* name) {
-    EnsureClassesLocked(s);
-    auto it = s.classes.find(LowerCase(name ? name : ""));
-    return it == s.classes.end() ? nullptr : it->second;
 }
 
 WORD AddClass(const char* name, WNDPROC proc, UINT style, int wndExtra, HINSTANCE instance, HCURSOR cursor) {
@@ -107,6 +93,12 @@ void CollectSubtreeLocked(State& s, HWND hwnd, std::vector<HWND>& out) {
 }  // namespace
 
 namespace winlayer {
+
+std::shared_ptr<WindowClass> FindClassLocked(State& s, const char* name) {
+    EnsureClassesLocked(s);
+    auto it = s.classes.find(LowerCase(name ? name : ""));
+    return it == s.classes.end() ? nullptr : it->second;
+}
 
 LRESULT CallWindowProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto w = LookUpWindow(hwnd);
@@ -305,6 +297,13 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             DestroyWindow(hwnd);
             return 0;
+        case WM_MOUSEACTIVATE: {
+            // A child asks its parent first; the first answer that is not 0
+            // counts.
+            HWND parent = (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
+            LRESULT answer = parent ? SendMessageA(parent, WM_MOUSEACTIVATE, wParam, lParam) : 0;
+            return answer ? answer : MA_ACTIVATE;
+        }
         default:
             return 0;
     }

@@ -7,11 +7,12 @@
 //   - one message queue per thread: SendMessage (synchronous, across threads
 //     too), PostMessage, PeekMessage/GetMessage/DispatchMessage, quit
 //     messages, lazy WM_PAINT, PumpUntilIdle (message_queue.cpp);
-//   - the built-in controls Button, Static, Edit and ListBox (controls.cpp,
-//     list_box.cpp);
+//   - the built-in controls, each in its own file with its state, procedure
+//     and drawing: Button (button.cpp), Static (static_control.cpp), Edit
+//     (edit.cpp) and ListBox (list_box.cpp), listed in builtin_classes.cpp;
 //   - dialogs from templates, modeless and modal (dialog.cpp);
 //   - resource modules: strings, dialogs, cursors, bitmaps, version
-//     (resources.cpp, image_decode.cpp);
+//     (resources.cpp; image files in image_codec.cpp);
 //   - headless message boxes answered from a queue (message_box.cpp);
 //   - threads, events and waits that serve messages (threads.cpp);
 //   - initialisation files (ini_document.cpp, ini_file.cpp), file search and

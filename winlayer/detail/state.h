@@ -7,6 +7,7 @@
 // the lock.
 #pragma once
 
+#include "winlayer/detail/control_state.h"
 #include "winlayer/render.h"
 #include "winlayer/win_types.h"
 #include "winlayer/window.h"
@@ -29,12 +30,8 @@ struct WindowClass {
     HINSTANCE instance = nullptr;
     HCURSOR cursor = nullptr;
     RenderProc render = nullptr;
+    RenderProc standardRender = nullptr;  // a built-in class's own look
     WORD atom = 0;
-};
-
-struct ListRow {
-    std::string text;
-    LPARAM data = 0;
 };
 
 struct Window {
@@ -66,12 +63,9 @@ struct Window {
     int baseUnitY = 0;  // pixels per 8 vertical dialog units
     int fontSize = 0;   // points, 0 for the default
 
-    // Built-in controls.
-    int checkState = 0;
-    bool pressed = false;
-    std::vector<ListRow> rows;
-    int currentRow = -1;
-    int topRow = 0;
+    // What only the window's control keeps (button state, list rows, tree
+    // items), of a kind the control's file defines.
+    std::unique_ptr<ControlState> control;
 };
 
 struct SentMessage {
@@ -132,15 +126,9 @@ void MarkForPaintLocked(Window& w);
 // Calls the window's procedure on the calling thread (which must own it).
 LRESULT CallWindowProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// Window procedures of the built-in classes.
-LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK ListBoxProc(HWND, UINT, WPARAM, LPARAM);
-// Under the lock: the pixel height of a list box row, one line of its
-// dialog's font.
-int ListRowHeightLocked(State& s, const Window& list);
-LRESULT CALLBACK DialogWindowProc(HWND, UINT, WPARAM, LPARAM);
+// Under the lock: the class of a name, found without regard to case, or
+// null.
+std::shared_ptr<WindowClass> FindClassLocked(State& s, const char* name);
 
 // Sends WM_COMMAND with a notification code from a control to its parent.
 void NotifyParent(HWND control, WORD code);

@@ -162,8 +162,11 @@ void Scene::Link(SceneNode* node, SceneNode* parent, int index) {
 
 void Scene::Unlink(SceneNode* node) {
     if (SceneNode* p = node->parent) {
+        // Searched from the end, where a merge and most deletions take
+        // children out, so that taking many out stays linear.
         auto& kids = p->children;
-        kids.erase(std::remove(kids.begin(), kids.end(), node), kids.end());
+        auto it = std::find(kids.rbegin(), kids.rend(), node);
+        if (it != kids.rend()) kids.erase(std::next(it).base());
     }
     node->parent = nullptr;
 }
