@@ -62,6 +62,11 @@ std::string SceneScript(const std::string& kind, int count) {
     return s.str();
 }
 
+int RunText(zhost::ScriptRunner& runner, const std::string& text) {
+    std::istringstream script(text);
+    return runner.Run(script, "campoint_draw_bench");
+}
+
 struct Result {
     std::string kind;
     double seconds;
@@ -70,8 +75,7 @@ struct Result {
 
 Result Measure(zhost::ScriptRunner& runner, const std::string& kind, int count, int redraws) {
     long before = ResidentKilobytes();
-    std::istringstream script(SceneScript(kind, count));
-    if (runner.Run(script, kind) != 0) std::exit(1);
+    if (RunText(runner, SceneScript(kind, count)) != 0) std::exit(1);
     zhost::Viewport& view = zhost::TheHostInterface().Viewports().Active();
     std::vector<double> times;
     for (int r = 0; r < redraws; ++r) {
@@ -81,7 +85,7 @@ Result Measure(zhost::ScriptRunner& runner, const std::string& kind, int count, 
     }
     std::sort(times.begin(), times.end());
     long after = ResidentKilobytes();
-    runner.RunLine("utility-close");
+    RunText(runner, "utility-close\n");
     return Result{kind, times[times.size() / 2], after - before};
 }
 
@@ -113,7 +117,7 @@ int main(int argc, char** argv) {
     for (const Result& r : results)
         std::printf("%-26s %8.2fms %8.2f %14ld\n", r.kind.c_str(), r.seconds * 1e3, r.seconds / peer.seconds,
                     r.kilobytes);
-    runner.RunLine("reset");
+    RunText(runner, "reset\n");
     zhost::ShutdownUserInterface();
     zhost::ShutdownHost();
     return 0;
