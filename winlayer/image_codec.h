@@ -27,6 +27,10 @@ struct DecodedImage {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;  // 0xAARRGGBB, rows top down
+    // The size the file holds: larger than width x height when a JPEG
+    // decoded at a smaller scale.
+    int fileWidth = 0;
+    int fileHeight = 0;
 };
 
 enum class ImageFormat { Unknown, Png, Jpeg, Gif, Tiff, Bmp, Tga, Rla, SunRaster };

@@ -138,6 +138,8 @@ std::string ReadJpeg(const unsigned char* bytes, size_t size, const DecodeOption
     out.width = int(header.outWidth);
     out.height = int(header.outHeight);
     out.pixels = std::move(pixels);
+    out.fileWidth = int(header.width);
+    out.fileHeight = int(header.height);
     return "";
 }
 

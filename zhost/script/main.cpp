@@ -6,10 +6,14 @@
 #include <unistd.h>
 
 #include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
+#include "winlayer/automation.h"
+#include "winlayer/message_box.h"
 #include "zhost/core/plugin_loader.h"
 #include "zhost/script/interpreter.h"
 #include "zhost/script/program_paths.h"
@@ -40,6 +44,15 @@ const char* const FOOTER =
 void Shutdown() {
     zhost::ShutdownUserInterface();
     zhost::ShutdownHost();
+}
+
+// One line a box, so that a failure a script did not expect is seen:
+//   message box: <caption> | <text> | <answer>
+// with line breaks in the text written as \n.
+void PrintMessageBox(const MessageBoxRecord& box) {
+    std::string text;
+    for (char c : box.text) text += c == '\n' ? std::string("\\n") : std::string(1, c);
+    std::cerr << "message box: " << box.caption << " | " << text << " | " << MessageBoxAnswerName(box.answer) << "\n";
 }
 
 // Script tests write their files under ZT_OUT; it may not exist yet.
@@ -86,6 +99,8 @@ int Session(zhost::ScriptRunner& runner) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit is reported as a failed save, not a killed host.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{ABOUT, "zhost"};
     app.footer(FOOTER);
     std::string plugins, script;
@@ -109,6 +124,7 @@ int main(int argc, char** argv) {
 
     if (!ChoosePluginFolder(plugins)) return 2;
     if (const char* out = std::getenv("ZT_OUT"); out && *out) MakeFolders(out);
+    SetMessageBoxObserver(PrintMessageBox);
 
     std::vector<zhost::Status> errors;
     zhost::Status s = zhost::ThePlugins().LoadFolder(plugins, &errors);

@@ -132,6 +132,8 @@ bool Rollups(ScriptContext& ctx, const ScriptArgs& args) {
     return true;
 }
 
+constexpr int PANEL_SCROLL_LIMIT = 30000;
+
 bool PanelScroll(ScriptContext& ctx, const ScriptArgs& args) {
     if (!ArgCount(ctx, args, 0, 2, "panel-scroll [<rollup> <pixels>]")) return false;
     if (args.empty()) {
@@ -143,6 +145,10 @@ bool PanelScroll(ScriptContext& ctx, const ScriptArgs& args) {
     if (!page) return ctx.Fail("no rollup page titled \"" + args[0] + "\"");
     int dy;
     if (!ParseInt(ctx, args[1], dy)) return false;
+    // The drag's end point travels as a 16-bit mouse position.
+    if (dy < -PANEL_SCROLL_LIMIT || dy > PANEL_SCROLL_LIMIT)
+        return ctx.Fail("the pixels to scroll must lie between -" + std::to_string(PANEL_SCROLL_LIMIT) + " and " +
+                        std::to_string(PANEL_SCROLL_LIMIT));
     // The page's own dialog procedure passes the drag to the panel.
     SendMessageA(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
     SendMessageA(page, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 10 - dy));

@@ -15,6 +15,7 @@
 #include "zhost/core/scene.h"
 #include "zhost/core/scene_file.h"
 #include "zhost/ui/custom_controls.h"
+#include "zhost/viewport/bitmap_manager.h"
 #include "zhost/viewport/scene_draw.h"
 
 namespace zhost {
@@ -29,6 +30,8 @@ public:
         host.modify.Follow();
     }
     void NodeRemoved(SceneNode* node) override { host.modify.NodeRemoved(node); }
+    // The edited object ends its editing before it is deleted with its scene.
+    void SceneEnding() override { host.modify.EndEditing(); }
     void SceneReplaced() override {
         host.modify.Forget();
         host.modify.Follow();
@@ -196,7 +199,9 @@ int HostInterface::MergeFromFile(const char* name, BOOL mergeAll, BOOL selMerged
 
 namespace {
 HostInterface* theHost = nullptr;
-}
+// The bitmap manager, below the user interface, answers this host.
+const bool bitmapHostSet = (SetBitmapManagerHost([]() -> Interface* { return &TheHostInterface(); }), true);
+}  // namespace
 
 HostInterface& TheHostInterface() {
     if (!theHost) {
