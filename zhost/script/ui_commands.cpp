@@ -274,8 +274,8 @@ const ScriptCommandRegistrar registrars[] = {
         {"spinner-release", "spinner-release <rollup> <control>", "ends a spinner drag, accepted", SpinnerRelease}),
     ScriptCommandRegistrar(
         {"spinner-cancel", "spinner-cancel <rollup> <control>", "ends a spinner drag, cancelled", SpinnerCancel}),
-    ScriptCommandRegistrar(
-        {"spinner-type", "spinner-type <rollup> <control> <text>", "types a value into a spinner's field", SpinnerTypeCmd}),
+    ScriptCommandRegistrar({"spinner-type", "spinner-type <rollup> <control> <text>",
+                            "types a value into a spinner's field", SpinnerTypeCmd}),
     ScriptCommandRegistrar(
         {"spinner-value", "spinner-value <rollup> <control>", "prints a spinner's value as shown", SpinnerValue}),
     ScriptCommandRegistrar({"button-press", "button-press <rollup> <control>", "presses a custom button", ButtonPress}),

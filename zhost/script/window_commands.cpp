@@ -6,6 +6,7 @@
 #include "zhost/script/script_command.h"
 
 #include "winlayer/automation.h"
+#include "winlayer/canvas.h"
 #include "winlayer/message_box.h"
 #include "winlayer/message_queue.h"
 #include "winlayer/render.h"
@@ -179,7 +180,8 @@ ScriptCommandRegistrar windowPng({"window-png", "window-png <title> <file.png>",
                                       if (!ArgCount(ctx, a, 2, 2, "window-png <title> <file.png>")) return false;
                                       HWND w = WindowOf(ctx, a[0]);
                                       if (!w) return false;
-                                      std::string error = DrawWindowToPng(w, ctx.ResolvePath(a[1]));
+                                      std::string error = winlayer::TextFontProblem();
+                                      if (error.empty()) error = DrawWindowToPng(w, ctx.ResolvePath(a[1]));
                                       return error.empty() ? true : ctx.Fail(error);
                                   }});
 

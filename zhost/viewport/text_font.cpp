@@ -1,6 +1,7 @@
 #include "zhost/viewport/text_font.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -14,11 +15,16 @@ struct Font {
     FT_Face face = nullptr;
 };
 
+const char* ViewFontPath() {
+    const char* path = std::getenv("ZT_FONT");
+    return path && *path ? path : ZT_VIEW_FONT;
+}
+
 Font* TheFont() {
     static Font* font = [] {
         auto* f = new Font;
         if (FT_Init_FreeType(&f->library) != 0) return f;
-        if (FT_New_Face(f->library, ZT_VIEW_FONT, 0, &f->face) != 0) {
+        if (FT_New_Face(f->library, ViewFontPath(), 0, &f->face) != 0) {
             f->face = nullptr;
             return f;
         }
@@ -45,6 +51,13 @@ int LayOut(const std::string& text, Fn draw) {
 }  // namespace
 
 bool TextFontAvailable() { return TheFont()->face != nullptr; }
+
+std::string ViewFontProblem() {
+    if (TextFontAvailable()) return "";
+    return std::string("the font ") + ViewFontPath() +
+           " cannot be loaded, so pictures would have no text (install fonts-dejavu-core, or set ZT_FONT to a "
+           "TrueType file)";
+}
 
 void DrawText(RgbImage& image, float x, float y, const std::string& text, Rgb c) {
     if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e7f || std::fabs(y) > 1e7f) return;
