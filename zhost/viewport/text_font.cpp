@@ -1,6 +1,7 @@
 #include "zhost/viewport/text_font.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include <ft2build.h>
@@ -31,11 +32,16 @@ struct Font {
     bool loaded[256] = {};
 };
 
+const char* ViewFontPath() {
+    const char* path = std::getenv("ZT_FONT");
+    return path && *path ? path : ZT_VIEW_FONT;
+}
+
 Font* TheFont() {
     static Font* font = [] {
         auto* f = new Font;
         if (FT_Init_FreeType(&f->library) != 0) return f;
-        if (FT_New_Face(f->library, ZT_VIEW_FONT, 0, &f->face) != 0) {
+        if (FT_New_Face(f->library, ViewFontPath(), 0, &f->face) != 0) {
             f->face = nullptr;
             return f;
         }
@@ -81,6 +87,13 @@ int LayOut(const std::string& text, Fn draw) {
 }  // namespace
 
 bool TextFontAvailable() { return TheFont()->face != nullptr; }
+
+std::string ViewFontProblem() {
+    if (TextFontAvailable()) return "";
+    return std::string("the font ") + ViewFontPath() +
+           " cannot be loaded, so pictures would have no text (install fonts-dejavu-core, or set ZT_FONT to a "
+           "TrueType file)";
+}
 
 void DrawText(RgbImage& image, float x, float y, const std::string& text, Rgb c) {
     if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e7f || std::fabs(y) > 1e7f) return;
