@@ -15,7 +15,7 @@
 namespace {
 
 // The kind of camera object that Create Camera makes.
-const Class_ID kNewCameraClass(SIMPLE_CAM_CLASS_A, 0);
+const Class_ID kNewCameraClass(HOST_CAMERA_CLASS, 0);
 
 int RunSolve(LensfitUtility& u) {
     RegistryPoints points(u);
@@ -29,7 +29,7 @@ int RunSolve(LensfitUtility& u) {
 
 GenCamera* CameraObjectOf(INode* node, TimeValue t) {
     ObjectState os = node->EvalWorldState(t);
-    if (!os.obj || os.obj->SuperClassID() != CAMERA_CLASS_ID) return nullptr;
+    if (!os.obj || os.obj->SuperClassID() != SUPER_CAMERA) return nullptr;
     return static_cast<GenCamera*>(os.obj);
 }
 
@@ -64,7 +64,7 @@ void LensfitUtility::ApplyToSelectedCamera() {
     node->SetNodeTM(t, CameraToSceneTransform(camera));
     if (GenCamera* cam = CameraObjectOf(node, t)) cam->SetFOV(t, CameraToSceneFov(camera));
     theHold.Accept(LoadText(IDS_MODIFY_CAMERA));
-    hostInterface->RedrawViews(t, REDRAW_NORMAL);
+    hostInterface->RedrawViews(t, VIEWS_REDRAW_ALL);
 }
 
 void LensfitUtility::ApplyToNewCamera() {
@@ -72,7 +72,7 @@ void LensfitUtility::ApplyToNewCamera() {
     theHold.Begin();
     theHold.Put(new InvalidateErrorRestore(*this));
     TimeValue t = hostInterface->GetTime();
-    auto* cam = static_cast<GenCamera*>(hostInterface->CreateInstance(CAMERA_CLASS_ID, kNewCameraClass));
+    auto* cam = static_cast<GenCamera*>(hostInterface->CreateInstance(SUPER_CAMERA, kNewCameraClass));
     if (!cam) {
         theHold.Cancel();
         return;
@@ -87,7 +87,7 @@ void LensfitUtility::ApplyToNewCamera() {
     node->SetNodeTM(t, CameraToSceneTransform(camera));
     hostInterface->SelectNode(node, 1);
     theHold.Accept(LoadText(IDS_CREATE_CAMERA));
-    hostInterface->RedrawViews(t, REDRAW_NORMAL);
+    hostInterface->RedrawViews(t, VIEWS_REDRAW_ALL);
 }
 
 INode* LensfitUtility::FindStartCameraNode() {
@@ -133,10 +133,10 @@ int LensfitUtility::CheckBackgroundAspect() {
     if (!hostInterface) return 1;
     const char* name = hostInterface->GetBkgImageName();
     if (!name || name[0] == 0) return 1;
-    if (hostInterface->GetBkgImageAspect() == VIEWPORT_BKG_ASPECT_OUTPUT) return 1;
+    if (hostInterface->GetBkgImageAspect() == BACKGROUND_FIT_OUTPUT) return 1;
     int answer = MessageBoxA(nullptr, LoadText(IDS_FIX_ASPECT), LoadCaption(IDS_WARNING_CAPTION), MB_YESNOCANCEL);
     if (answer == IDCANCEL) return 0;
-    if (answer == IDYES) hostInterface->SetBkgImageAspect(VIEWPORT_BKG_ASPECT_OUTPUT);
+    if (answer == IDYES) hostInterface->SetBkgImageAspect(BACKGROUND_FIT_OUTPUT);
     return 1;
 }
 
@@ -152,5 +152,5 @@ int LensfitUtility::RefreshPointNode(int i) {
 }
 
 void LensfitUtility::RedrawViews() {
-    if (hostInterface) hostInterface->RedrawViews(hostInterface->GetTime(), REDRAW_NORMAL);
+    if (hostInterface) hostInterface->RedrawViews(hostInterface->GetTime(), VIEWS_REDRAW_ALL);
 }

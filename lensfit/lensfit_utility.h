@@ -41,7 +41,7 @@ public:
     void DeleteThis() override {}
 
     // Reference-maker face: reference i is pointNodes[i].
-    SClass_ID SuperClassID() override { return UTILITY_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override;
     int NumRefs() override;
     RefTargetHandle GetReference(int i) override;

@@ -19,7 +19,7 @@ ControlPoint* NewEntry(uint32_t id) {
 
 bool HoldsControlPoint(INode* node) {
     Object* obj = node->GetObjectRef();
-    return obj && obj->SuperClassID() == HELPER_CLASS_ID && obj->ClassID() == CAMPOINT_CLASS_ID_VALUE;
+    return obj && obj->SuperClassID() == SUPER_HELPER && obj->ClassID() == CAMPOINT_CLASS_ID_VALUE;
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ int64_t LensfitUtility::VisitNode(INode* node) {
 
 uint32_t LensfitUtility::ReadPointId(INode* node) {
     if (!node) return 0;
-    AppDataChunk* tag = node->GetAppDataChunk(LENSFIT_UTILITY_CLASS_ID, UTILITY_CLASS_ID, POINT_ID_SUB_ID);
+    AppDataChunk* tag = node->GetAppDataChunk(LENSFIT_UTILITY_CLASS_ID, SUPER_UTILITY, POINT_ID_SUB_ID);
     if (!tag || !tag->data || tag->length < POINT_ID_LENGTH) return 0;
     const auto* b = static_cast<const unsigned char*>(tag->data);
     return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
@@ -70,8 +70,8 @@ void LensfitUtility::WritePointId(INode* node, uint32_t id) {
     auto* b = static_cast<unsigned char*>(std::malloc(POINT_ID_LENGTH));
     if (!b) return;
     for (int k = 0; k < 4; ++k) b[k] = static_cast<unsigned char>(id >> (8 * k));
-    node->RemoveAppDataChunk(LENSFIT_UTILITY_CLASS_ID, UTILITY_CLASS_ID, POINT_ID_SUB_ID);
-    node->AddAppDataChunk(LENSFIT_UTILITY_CLASS_ID, UTILITY_CLASS_ID, POINT_ID_SUB_ID, POINT_ID_LENGTH, b);
+    node->RemoveAppDataChunk(LENSFIT_UTILITY_CLASS_ID, SUPER_UTILITY, POINT_ID_SUB_ID);
+    node->AddAppDataChunk(LENSFIT_UTILITY_CLASS_ID, SUPER_UTILITY, POINT_ID_SUB_ID, POINT_ID_LENGTH, b);
 }
 
 // Equal pointIds keep the order in which the scan met them.

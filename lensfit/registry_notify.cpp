@@ -12,10 +12,10 @@ RefResult LensfitUtility::NotifyRefChanged(Interval, RefTargetHandle hTarget, Pa
             break;
         }
     }
-    if (i < 0) return REF_SUCCEED;
+    if (i < 0) return REF_DONE;
 
     switch (message) {
-        case REFMSG_TARGET_DELETED:
+        case NOTICE_TARGET_DELETED:
             if (theHold.Holding()) theHold.Put(new DeletePointRestore(*this, i));
             RemovePoint(i);
             if (i == currentIndex) {
@@ -28,14 +28,14 @@ RefResult LensfitUtility::NotifyRefChanged(Interval, RefTargetHandle hTarget, Pa
             }
             MarkStale(PANEL_LIST);
             break;
-        case REFMSG_CHANGE:
+        case NOTICE_CHANGED:
             if (i == currentIndex) MarkStale(PANEL_POSITION);
             break;
-        case REFMSG_NODE_NAMECHANGE:
+        case NOTICE_NODE_RENAMED:
             MarkStale(PANEL_LIST);
             break;
         default:
             break;
     }
-    return REF_SUCCEED;
+    return REF_DONE;
 }

@@ -96,57 +96,57 @@ void AddDot(Pixels& px, int r) {
         for (int x = -r; x <= r; ++x) px.emplace_back(x, y);
 }
 
-Pixels Build(MarkerType type) {
+Pixels Build(MarkerKind type) {
     Pixels px;
     switch (type) {
-        case POINT_MRKR:
+        case MARKER_POINT:
             px.emplace_back(0, 0);
             break;
-        case HOLLOW_BOX_MRKR:
+        case MARKER_OPEN_SQUARE:
             AddBox(px, 3);
             break;
-        case PLUS_SIGN_MRKR:
+        case MARKER_PLUS:
             AddLine(px, -4, 0, 4, 0);
             AddLine(px, 0, -4, 0, 4);
             break;
-        case ASTERISK_MRKR:
+        case MARKER_STAR:
             AddLine(px, -4, 0, 4, 0);
             AddLine(px, 0, -4, 0, 4);
             AddLine(px, -3, -3, 3, 3);
             AddLine(px, -3, 3, 3, -3);
             break;
-        case X_MRKR:
+        case MARKER_CROSS:
             AddLine(px, -4, -4, 4, 4);
             AddLine(px, -4, 4, 4, -4);
             break;
-        case BIG_BOX_MRKR:
+        case MARKER_LARGE_SQUARE:
             AddBox(px, 5);
             break;
-        case CIRCLE_MRKR:
+        case MARKER_CIRCLE:
             AddCircle(px, 4);
             break;
-        case TRIANGLE_MRKR:
+        case MARKER_TRIANGLE:
             AddTriangle(px, 4);
             break;
-        case DIAMOND_MRKR:
+        case MARKER_DIAMOND:
             AddDiamond(px, 4);
             break;
-        case SM_HOLLOW_BOX_MRKR:
+        case MARKER_SMALL_OPEN_SQUARE:
             AddBox(px, 2);
             break;
-        case SM_CIRCLE_MRKR:
+        case MARKER_SMALL_CIRCLE:
             AddCircle(px, 2);
             break;
-        case SM_TRIANGLE_MRKR:
+        case MARKER_SMALL_TRIANGLE:
             AddTriangle(px, 2);
             break;
-        case SM_DIAMOND_MRKR:
+        case MARKER_SMALL_DIAMOND:
             AddDiamond(px, 2);
             break;
-        case DOT_MRKR:
+        case MARKER_DOT:
             AddDot(px, 1);
             break;
-        case SM_DOT_MRKR:
+        case MARKER_SMALL_DOT:
             px.emplace_back(0, 0);
             px.emplace_back(1, 0);
             px.emplace_back(0, 1);
@@ -160,20 +160,20 @@ Pixels Build(MarkerType type) {
 
 }  // namespace
 
-const std::vector<std::pair<int, int>>& MarkerPixels(MarkerType type) {
+const std::vector<std::pair<int, int>>& MarkerPixels(MarkerKind type) {
     static std::map<int, Pixels> cache;
     auto it = cache.find(int(type));
     if (it == cache.end()) it = cache.emplace(int(type), Build(type)).first;
     return it->second;
 }
 
-int MarkerRadius(MarkerType type) {
+int MarkerRadius(MarkerKind type) {
     int r = 0;
     for (auto [x, y] : MarkerPixels(type)) r = std::max({r, std::abs(x), std::abs(y)});
     return r;
 }
 
-void DrawMarker(RgbImage& image, float x, float y, MarkerType type, Rgb c) {
+void DrawMarker(RgbImage& image, float x, float y, MarkerKind type, Rgb c) {
     if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e7f || std::fabs(y) > 1e7f) return;
     int cx = int(std::floor(x)), cy = int(std::floor(y));
     for (auto [dx, dy] : MarkerPixels(type)) image.Set(cx + dx, cy + dy, c);

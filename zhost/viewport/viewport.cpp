@@ -43,7 +43,7 @@ ViewProjection Viewport::Projection() {
     TimeValue t = TheScene().Time();
     float fov = DEFAULT_FOV;
     Object* obj = cam->EvalWorldState(t).obj;
-    if (obj && obj->SuperClassID() == CAMERA_CLASS_ID) fov = static_cast<GenCamera*>(obj)->GetFOV(t);
+    if (obj && obj->SuperClassID() == SUPER_CAMERA) fov = static_cast<GenCamera*>(obj)->GetFOV(t);
     return ViewProjection::FromCamera(cam->GetNodeTM(t), fov, width, height);
 }
 

@@ -21,7 +21,7 @@ namespace zhost {
 
 struct BackgroundImage {
     std::string fileName;  // "" for none
-    int aspect = VIEWPORT_BKG_ASPECT_VIEW;
+    int aspect = BACKGROUND_FIT_VIEW;
     bool show = true;
     RgbImage picture;  // decoded on first use
     std::string loadedName;
@@ -91,7 +91,7 @@ private:
         void SetReference(int i, RefTargetHandle target) override {
             if (i == 0) node = dynamic_cast<INode*>(target);
         }
-        RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_SUCCEED; }
+        RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
         INode* node = nullptr;
     };
 
