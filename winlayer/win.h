@@ -20,6 +20,7 @@
 #include "winlayer/resources.h"
 #include "winlayer/styles.h"
 #include "winlayer/threads.h"
+#include "winlayer/tree_automation.h"
 #include "winlayer/tree_view.h"
 #include "winlayer/win_file.h"
 #include "winlayer/win_strings.h"
