@@ -124,9 +124,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     fs::remove_all(scratch);
-    fs::create_directories(scratch + "/zentrax/plugcfg");
+    fs::create_directories(scratch + "/zentrax/settings");
     SetDriveFolder('C', scratch);
-    std::ofstream(scratch + "/zentrax/plugcfg/dropkit.ini")
+    std::ofstream(scratch + "/zentrax/settings/dropkit.ini")
         << "[Object Directories]\nCount=1\nDIR_0=" << ToWindowsPath(fs::absolute(images).string()) << "\n";
 
     HINSTANCE module = RegisterResourceModule(ZtResourceTable(), "dropkit.dlo");
