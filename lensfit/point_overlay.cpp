@@ -2,6 +2,7 @@
 // drawn over the background image, and the room they take in a node's
 // world box. CamPoint calls both at the end of its display and world box.
 #include "lensfit/lensfit_utility.h"
+#include "lensfit/solver/screen_scale.h"
 
 namespace {
 
@@ -18,14 +19,14 @@ void LensfitUtility::DrawPointOverlay(INode* node, ViewExp* vpt) {
     hostInterface->ReleaseViewport(active);
     if (!same) return;
 
-    if (TrackViewportSize()) MarkStale(PANEL_POINT);
+    // Pixels and the error figure are counted in the viewport's own size.
+    if (TrackViewportSize()) MarkStale(PANEL_POINT | PANEL_ERROR);
     int i = IndexOfNode(node);
     const ControlPoint* p = PairedPoint(i);
     if (!p || !p->active) return;
 
-    float hw = float(halfWidth);
-    float px = (p->screenX + 1.0f) * hw;
-    float py = p->screenY * hw + float(halfHeight);
+    float px, py;
+    ScreenScale{halfWidth, halfHeight}.ToPixel(p->screenX, p->screenY, px, py);
     if (IsOffWindow(px, py)) return;
 
     GraphicsWindow* gw = vpt->getGW();

@@ -1,6 +1,8 @@
 // The control-point registry: finding the CamPoint nodes in the scene,
 // tagging each with a permanent pointId, keeping the node array sorted by
 // pointId and one ControlPoint entry paired with each node.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,7 +21,16 @@ ControlPoint* NewEntry(uint32_t id) {
 
 bool HoldsControlPoint(INode* node) {
     Object* obj = node->GetObjectRef();
-    return obj && obj->SuperClassID() == SUPER_HELPER && obj->ClassID() == CAMPOINT_CLASS_ID_VALUE;
+    return obj && obj->SuperClassID() == SUPER_HELPER && obj->ClassID() == CAMPOINT_CLASS_ID;
+}
+
+// Calls fn for every control-point node under node (and node itself),
+// depth first, a node before its children.
+template <class Fn>
+void ForEachPointNode(INode* node, Fn fn) {
+    if (!node) return;
+    if (HoldsControlPoint(node)) fn(node);
+    for (int c = 0; c < node->NumberOfChildren(); ++c) ForEachPointNode(node->GetChildNode(c), fn);
 }
 
 }  // namespace
@@ -27,22 +38,37 @@ bool HoldsControlPoint(INode* node) {
 int LensfitUtility::ScanScene() {
     if (!hostInterface) return -1;
     ClearReferences();
-    int64_t s = VisitNode(hostInterface->GetRootNode());
+    INode* root = hostInterface->GetRootNode();
+    // Scenes merged into this one number their points from 1 as well: the
+    // next identifier goes above every tag and entry there is, and a tag met
+    // a second time is replaced by a fresh one, so that every point has an
+    // entry of its own.
+    ScanState scan;
+    uint32_t highest = 0;
+    ForEachPointNode(root, [&](INode* n) { highest = std::max(highest, ReadPointId(n)); });
+    for (int i = 0; i < points.Count(); ++i) highest = std::max(highest, IdOf(points[i]));
+    if (highest != UINT32_MAX && nextPointId <= highest) nextPointId = highest + 1;
+    int64_t s = VisitNode(root, scan);
     if (s < 0) return -1;
     for (int i = pointNodes.Count() - 1; i >= 0; --i)
         if (ReadPointId(pointNodes[i]) == static_cast<uint32_t>(s)) return i;
     return -1;
 }
 
+int64_t LensfitUtility::VisitNode(INode* node) {
+    ScanState scan;
+    return VisitNode(node, scan);
+}
+
 // Depth first, a node before its children; answers the pointId of the first
 // selected control point met, or -1.
-int64_t LensfitUtility::VisitNode(INode* node) {
+int64_t LensfitUtility::VisitNode(INode* node, ScanState& scan) {
     int64_t r = -1;
     if (!node) return -1;
     if (HoldsControlPoint(node)) {
         uint32_t id = ReadPointId(node);
-        if (id == 0) {
-            id = nextPointId++;
+        if (id == 0 || !scan.seen.insert(id).second) {
+            id = FreshPointId(scan);
             WritePointId(node, id);
         }
         int pos = InsertNodeSlot(id);
@@ -50,10 +76,26 @@ int64_t LensfitUtility::VisitNode(INode* node) {
         if (node->Selected()) r = id;
     }
     for (int c = 0; c < node->NumberOfChildren(); ++c) {
-        int64_t found = VisitNode(node->GetChildNode(c));
+        int64_t found = VisitNode(node->GetChildNode(c), scan);
         if (r < 0) r = found;
     }
     return r;
+}
+
+// nextPointId, or past it when a damaged scene holds that tag already.
+uint32_t LensfitUtility::FreshPointId(ScanState& scan) {
+    uint32_t id = nextPointId++;
+    while (id == 0 || !scan.seen.insert(id).second) id = nextPointId++;
+    return id;
+}
+
+void LensfitUtility::ReferenceTaggedPoints(INode* root) {
+    ForEachPointNode(root, [&](INode* n) {
+        uint32_t id = ReadPointId(n);
+        if (id == 0) return;
+        int pos = InsertNodeSlot(id);
+        MakeRefByID(FOREVER, pos, n);
+    });
 }
 
 uint32_t LensfitUtility::ReadPointId(INode* node) {

@@ -1,6 +1,7 @@
 // Saving and loading the registry's entries and the utility's settings with
-// the scene. The node references are not saved: after a load the next scan
-// finds the nodes by their tags and pairs them with the entries by pointId.
+// the scene. The node references are not saved: a load references the
+// scene's tagged nodes again, and the next scan pairs them with the entries
+// by pointId.
 #include <algorithm>
 #include <vector>
 
@@ -77,6 +78,12 @@ IOResult LensfitUtility::LoadPoints(ILoad* iload) {
         points.Append(1, &p);
     }
     iload->CloseChunk();
+
+    // The loaded scene's points are referenced at once (none is tagged
+    // here), so that one deleted before the utility is next opened is
+    // noticed and its deletion undoes with the point's image position.
+    Interface* ip = hostInterface ? hostInterface : GetCOREInterface();
+    if (ip) ReferenceTaggedPoints(ip->GetRootNode());
 
     // A load while the panel is open closes it; its end editing follows.
     if (hostInterface && utilityPanel) utilityPanel->CloseUtility();

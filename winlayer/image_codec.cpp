@@ -2,6 +2,8 @@
 // one function that writes image files.
 #include "winlayer/image_codec.h"
 
+#include "winlayer/file_replace.h"
+
 #include <png.h>
 #include <sys/stat.h>
 
@@ -273,15 +275,10 @@ std::string WriteImageFile(const std::string& path, const uint8_t* rgb, int widt
 }
 
 std::string WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return path + ": cannot be written: " + std::strerror(errno);
-    bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    int error = errno;
-    if (std::fclose(f) != 0 && written) written = false, error = errno;
-    if (written) return "";
-    // No partial picture stays behind.
-    std::remove(path.c_str());
-    return path + ": cannot be written: " + std::strerror(error);
+    // Written crash-safely: a failed write keeps what was there and never
+    // leaves an empty or partial picture.
+    std::string why = ReplaceFileContent(path, bytes.data(), bytes.size());
+    return why.empty() ? "" : path + ": cannot be written: " + why;
 }
 
 }  // namespace winlayer

@@ -1,20 +1,20 @@
-// Initialisation files on disk: reading with defaults and rooms, atomic
+// Initialisation files on disk: reading with defaults and rooms, crash-safe
 // rewriting.
 #include "winlayer/ini_file.h"
 
 #include "winlayer/errors.h"
+#include "winlayer/file_replace.h"
 #include "winlayer/ini_document.h"
 #include "winlayer/paths.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,6 @@ using winlayer::IniDocument;
 namespace {
 
 std::mutex fileMutex;  // one read-modify-write at a time
-std::atomic<unsigned> tempCounter{0};
 
 std::string ResolveIniPath(LPCSTR fileName) {
     std::string name = fileName ? fileName : "";
@@ -31,13 +30,35 @@ std::string ResolveIniPath(LPCSTR fileName) {
     return ToLinuxPath(name.c_str());
 }
 
-bool ReadAll(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
+enum class ReadOutcome { Read, Missing, Failed };
+
+// The whole file. A file that is not there reads as empty; one that is there
+// but cannot be read (a folder, a device, no permission, a read error) fails,
+// so that a write never replaces what it could not see.
+ReadOutcome ReadAll(const std::string& path, std::string& out) {
+    out.clear();
+    // Not blocking, so that a pipe planted under the name cannot hang the call.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+    struct stat st;
+    // Devices and pipes could answer without end.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ReadOutcome::Failed;
+    }
+    char buf[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) != 0) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            out.clear();
+            return ReadOutcome::Failed;
+        }
+        out.append(buf, size_t(n));
+    }
+    ::close(fd);
+    return ReadOutcome::Read;
 }
 
 // The file as it stands; a missing or unreadable one reads as empty.
@@ -50,23 +71,19 @@ IniDocument ReadDocument(LPCSTR fileName) {
     return IniDocument::Parse(bytes);
 }
 
-bool WriteAtomically(const std::string& path, const std::string& bytes) {
-    std::string temp = path + ".zt-tmp-" + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) return false;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
+bool HasLineBreak(const char* s) { return s && std::strpbrk(s, "\r\n") != nullptr; }
+
+// Names and values that the file could not give back as written: a line
+// break splits the line, "]" ends a section name early, "=" ends a key, and
+// a key starting with ";" or "[" reads as a comment or a section.
+bool Storable(LPCSTR section, LPCSTR key, LPCSTR value) {
+    if (HasLineBreak(section) || std::strchr(section, ']')) return false;
+    if (key) {
+        if (HasLineBreak(key) || std::strchr(key, '=')) return false;
+        const char* first = key + std::strspn(key, " \t");
+        if (*first == ';' || *first == '[') return false;
     }
-    bool ok = done == bytes.size() && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return !HasLineBreak(value);
 }
 
 DWORD CopyValue(const std::string& value, LPSTR buffer, DWORD size) {
@@ -131,10 +148,17 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
+    if (!Storable(section, key, value)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
     std::string path = ResolveIniPath(fileName);
     std::lock_guard lock(fileMutex);
     std::string bytes;
-    ReadAll(path, bytes);
+    if (ReadAll(path, bytes) == ReadOutcome::Failed) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     IniDocument doc = IniDocument::Parse(bytes);
     if (!key)
         doc.EmptySection(section);
@@ -142,7 +166,8 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
         doc.DeleteKey(section, key);
     else
         doc.Set(section, key, value);
-    if (!WriteAtomically(path, doc.Serialize())) {
+    std::string text = doc.Serialize();
+    if (!winlayer::ReplaceFileContent(path, text.data(), text.size()).empty()) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }

@@ -2,10 +2,10 @@
 //
 // A file name without any folder is taken from the Windows folder,
 // C:\Windows. Reads of a missing or unreadable file give the defaults. Each
-// write reads the file, changes it in memory and replaces it atomically: the
-// new content goes to a temporary file beside it, which is then renamed over
-// the old one, so a crash never leaves a half-written file. The file is
-// created by its first write.
+// write reads the file, changes it in memory and replaces it crash-safely
+// (file_replace.h), so a crash never leaves a half-written file. The file is
+// created by its first write. A write to a file that exists but cannot be
+// read is refused, since it would replace content it never saw.
 #pragma once
 
 #include "winlayer/win_types.h"
@@ -20,7 +20,10 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
 // The leading decimal number of the value, or the default when absent.
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
 // A null value removes the key; a null key removes every line of the section
-// and keeps the section's header. FALSE when the file cannot be written.
+// and keeps the section's header. FALSE when the file cannot be read or
+// written, and (ERROR_INVALID_PARAMETER) for a name or value the file could
+// not give back: a line break in any, "]" in a section name, "=" in a key or
+// a key starting with ";" or "[".
 BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
 
 inline DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,

@@ -40,7 +40,9 @@ void BM_Solve(benchmark::State& state) {
             // Bit for bit the same run, so the same number of steps.
             code = reference::SolveCamera(camera, points, nullptr, s.settings);
         } else {
-            code = SolveCamera(camera, points, nullptr, s.settings, &steps);
+            SolveSummary summary;
+            code = SolveCamera(camera, points, nullptr, s.settings, &summary);
+            steps = summary.steps;
         }
         benchmark::DoNotOptimize(camera);
         if (code != SOLVE_OK) state.SkipWithError("solve failed");

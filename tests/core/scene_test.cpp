@@ -238,3 +238,36 @@ TEST_F(SceneTest, SaveRequiredFollowsChanges) {
     SetSaveRequired(FALSE);
     EXPECT_FALSE(IsSaveRequired());
 }
+
+// Observers hear that the scene is ending while its nodes still exist, then
+// that it was replaced; dependents of its nodes hear the deletion between.
+TEST_F(SceneTest, ReplacingTheSceneTellsObserversBeforeAndAfterTheNodesGo) {
+    struct Order : SceneObserver {
+        std::vector<std::string>* log;
+        SceneNode* node;
+        void SceneEnding() override {
+            log->push_back(TheScene().FindNode("b") == node ? "ending with b" : "ending without b");
+        }
+        void SceneReplaced() override { log->push_back("replaced"); }
+    };
+    struct Deleted : LoggingMaker {
+        std::vector<std::string>* log;
+        Deleted() : LoggingMaker(1) {}
+        RefResult NotifyRefChanged(Interval i, RefTargetHandle t, PartID& p, RefMessage m) override {
+            if (m == NOTICE_TARGET_DELETED) log->push_back("b deleted");
+            return LoggingMaker::NotifyRefChanged(i, t, p, m);
+        }
+    };
+    std::vector<std::string> log;
+    SceneNode* b = Box("b");
+    Order order;
+    order.log = &log;
+    order.node = b;
+    Deleted watcher;
+    watcher.log = &log;
+    watcher.MakeRefByID(FOREVER, 0, b);
+    scene().AddObserver(&order);
+    ReplaceScene(std::make_unique<Scene>());
+    TheScene().RemoveObserver(&order);
+    EXPECT_EQ(log, (std::vector<std::string>{"ending with b", "b deleted", "replaced"}));
+}

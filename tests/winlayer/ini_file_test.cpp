@@ -3,6 +3,8 @@
 #include "winlayer/ini_document.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <vector>
@@ -130,6 +132,76 @@ TEST_F(IniFiles, WritesReplaceTheFileAtomically) {
 TEST_F(IniFiles, UnwritableFolderFailsAndLeavesNothing) {
     EXPECT_FALSE(WritePrivateProfileStringA("UI", "a", "b", "C:\\no\\such\\folder\\x.ini"));
     EXPECT_FALSE(std::filesystem::exists(root / "C/no"));
+}
+
+// A write reads the file first: when that read fails, replacing the file
+// would keep only the key written, so the write is refused.
+TEST_F(IniFiles, WriteAfterAFailedReadLeavesTheFileAlone) {
+    const std::string content = "[UI]\r\nUse Thumbnails=1\r\n[Object Directories]\r\nCount=0\r\n";
+    // A folder or a pipe under the name cannot be read as a file.
+    std::filesystem::create_directories(Disk());
+    EXPECT_FALSE(WritePrivateProfileStringA("UI", "Use Thumbnails", "0", file.c_str()));
+    EXPECT_TRUE(std::filesystem::is_directory(Disk()));
+    std::filesystem::remove(Disk());
+    ASSERT_EQ(::mkfifo(Disk().c_str(), 0644), 0);
+    EXPECT_FALSE(WritePrivateProfileStringA("UI", "Use Thumbnails", "0", file.c_str()));
+    EXPECT_TRUE(std::filesystem::is_fifo(Disk()));
+    std::filesystem::remove(Disk());
+
+    // A file the writer may not read, in a folder it may write to. A
+    // privileged test process cannot be refused a read, so the write runs
+    // in a child process that gave up its privileges first.
+    WriteFile(Disk(), content);
+    std::filesystem::permissions(Disk(), std::filesystem::perms(0200));
+    std::filesystem::permissions(Disk().parent_path(), std::filesystem::perms(0777));
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        std::ifstream probe(Disk());
+        if (probe) ::_exit(4);  // still readable: nothing to test here
+        ::_exit(WritePrivateProfileStringA("UI", "Use Thumbnails", "0", file.c_str()) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3 || WEXITSTATUS(status) == 4) GTEST_SKIP() << "could not make the file unreadable";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write was not refused";
+    std::filesystem::permissions(Disk(), std::filesystem::perms(0644));
+    EXPECT_EQ(ReadFile(Disk()), content);
+}
+
+TEST_F(IniFiles, NamesAndValuesThatCannotBeReadBackAreRefused) {
+    const std::string content = "[UI]\r\nUse Thumbnails=1\r\n";
+    WriteFile(Disk(), content);
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"UI", "Use Thumbnails", "0\r\n[Injected]"},
+        {"UI", "Use Thumbnails", "line\nbreak"},
+        {"UI", "Two\nLines", "1"},
+        {"UI", "a=b", "1"},
+        {"UI", ";comment", "1"},
+        {"UI", "  ;comment", "1"},
+        {"UI", "[Section", "1"},
+        {"Closed]Early", "k", "1"},
+        {"Two\nLines", "k", "1"},
+        {"Two\rLines", nullptr, nullptr},
+        {"Closed]Early", "k", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " / " + (c.key ? c.key : "(null)"));
+        SetLastError(0);
+        EXPECT_FALSE(WritePrivateProfileStringA(c.section, c.key, c.value, file.c_str()));
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+        EXPECT_EQ(ReadFile(Disk()), content);
+    }
+    // What can be stored still is, blanks and brackets in values included.
+    ASSERT_TRUE(WritePrivateProfileStringA("UI", "Path", "C:\\a [b]=c;d", file.c_str()));
+    EXPECT_EQ(Read("UI", "Path", "", 64), "C:\\a [b]=c;d");
 }
 
 TEST_F(IniFiles, OddContentReadsWithoutCrash) {

@@ -8,20 +8,22 @@
 #include "emitter.h"
 #include "file_text.h"
 #include "parser.h"
+#include "winlayer/file_replace.h"
 
+#include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-bool WriteIfChanged(const std::string& path, const std::string& text) {
+// An output already holding the text is left alone, so the build does not
+// recompile what did not change. Only a regular file is compared: a device
+// such as /dev/full would read without end.
+std::string WriteIfChanged(const std::string& path, const std::string& text) {
     std::string old;
-    if (zrc::ReadWholeFile(path, old) && old == text) return true;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
+    if (zrc::IsRegularFile(path) && zrc::ReadWholeFile(path, old) && old == text) return "";
+    return winlayer::ReplaceFileContent(path, text.data(), text.size());
 }
 
 int Usage() {
@@ -32,6 +34,8 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit is reported as a failed write, not a killed build.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string input, output, depfile;
     std::vector<std::string> includeDirs;
     for (int i = 1; i < argc; ++i) {
@@ -58,12 +62,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", result.error.Format().c_str());
         return 1;
     }
-    if (!WriteIfChanged(output, zrc::EmitSource(result.script))) {
-        std::fprintf(stderr, "%s:0: error: cannot write %s\n", input.c_str(), output.c_str());
+    if (std::string why = WriteIfChanged(output, zrc::EmitSource(result.script)); !why.empty()) {
+        std::fprintf(stderr, "%s:0: error: cannot write %s: %s\n", input.c_str(), output.c_str(), why.c_str());
         return 1;
     }
-    if (!depfile.empty() && !WriteIfChanged(depfile, zrc::EmitDepfile(result.script, output))) {
-        std::fprintf(stderr, "%s:0: error: cannot write %s\n", input.c_str(), depfile.c_str());
+    if (std::string why = depfile.empty() ? "" : WriteIfChanged(depfile, zrc::EmitDepfile(result.script, output));
+        !why.empty()) {
+        std::fprintf(stderr, "%s:0: error: cannot write %s: %s\n", input.c_str(), depfile.c_str(), why.c_str());
         return 1;
     }
     return 0;

@@ -1,6 +1,7 @@
 // The resource-script parser.
 #include "parser.h"
 
+#include "arithmetic.h"
 #include "file_text.h"
 #include "symbols.h"
 #include "winlayer/styles.h"
@@ -92,6 +93,11 @@ private:
     // Expressions: | lowest, then &, then + -, then * /, then unary - ~.
     int64_t Primary() {
         const Token& t = Peek();
+        if (++nesting_ > MAX_EXPRESSION_DEPTH) Fail("expression nested too deeply");
+        struct Leave {
+            int& n;
+            ~Leave() { --n; }
+        } leave{nesting_};
         if (t.kind == TokenKind::Number) return Next().value;
         if (t.kind == TokenKind::Identifier) {
             int64_t v;
@@ -104,32 +110,40 @@ private:
             Expect(")");
             return v;
         }
-        if (Accept("-")) return -Primary();
+        if (Accept("-")) {
+            int64_t v;
+            if (std::string e = Negate(Primary(), v); !e.empty()) FailAt(t, e);
+            return v;
+        }
         if (Accept("~")) return ~Primary();
         if (Accept("+")) return Primary();
         Fail("expected a number but found " + Describe(t));
     }
+    // Applies op to v and what follows, failing where the result has no
+    // 64-bit value.
+    void Combine(const char* op, int64_t& v, int64_t r, const Token& at) {
+        if (std::string e = ApplyOperator(op, v, r, v); !e.empty()) FailAt(at, e);
+    }
     int64_t Term() {
         int64_t v = Primary();
         for (;;) {
+            const Token& at = Peek();
             if (Accept("*"))
-                v *= Primary();
-            else if (IsPunct(Peek(), "/")) {
-                Next();
-                int64_t d = Primary();
-                if (d == 0) Fail("division by zero");
-                v /= d;
-            } else
+                Combine("*", v, Primary(), at);
+            else if (Accept("/"))
+                Combine("/", v, Primary(), at);
+            else
                 return v;
         }
     }
     int64_t Sum() {
         int64_t v = Term();
         for (;;) {
+            const Token& at = Peek();
             if (Accept("+"))
-                v += Term();
+                Combine("+", v, Term(), at);
             else if (Accept("-"))
-                v -= Term();
+                Combine("-", v, Term(), at);
             else
                 return v;
         }
@@ -144,7 +158,26 @@ private:
         while (Accept("|")) v |= And();
         return v;
     }
-    int Int() { return static_cast<int>(Expression()); }
+    // A number that must fit a field of the table: an int, or a resource id.
+    int Int() {
+        const Token& at = Peek();
+        int64_t v = Expression();
+        if (v < INT32_MIN || v > INT32_MAX) FailAt(at, "number " + std::to_string(v) + " out of range");
+        return static_cast<int>(v);
+    }
+    int ResourceId(const char* what) {
+        const Token& at = Peek();
+        int64_t v = Expression();
+        if (v < 0 || v > 65535) FailAt(at, std::string(what) + " " + std::to_string(v) + " out of range 0..65535");
+        return static_cast<int>(v);
+    }
+    // Control ids are 16 bits; -1 is the usual id of controls never addressed.
+    int ControlId() {
+        const Token& at = Peek();
+        int64_t v = Expression();
+        if (v < -1 || v > 65535) FailAt(at, "control id " + std::to_string(v) + " out of range -1..65535");
+        return static_cast<int>(v);
+    }
 
     // A style: bits or'ed onto the defaults; NOT x removes x.
     uint32_t Style(uint32_t defaults) {
@@ -193,7 +226,7 @@ private:
             return;
         }
         const Token& idToken = Peek();
-        int id = Int();
+        int id = ResourceId("resource id");
         const Token& type = Peek();
         if (type.kind != TokenKind::Identifier) Fail("expected a resource type but found " + Describe(type));
         std::string kind = Upper(Next().text);
@@ -341,7 +374,7 @@ private:
             Next();
             c.text = ControlText();
             Comma();
-            c.id = Int();
+            c.id = ControlId();
             Comma();
             c.className = ClassName();
             Comma();
@@ -360,7 +393,7 @@ private:
                 c.text = ControlText();
                 Comma();
             }
-            c.id = Int();
+            c.id = ControlId();
             Comma();
             Rect(c);
             c.style = base | kind->style;
@@ -412,8 +445,8 @@ private:
         std::string path = name;
         std::replace(path.begin(), path.end(), '\\', '/');
         if (path.empty() || path[0] != '/') path = DirectoryOf(nameToken.file) + "/" + path;
-        std::string b;
-        if (!ReadWholeFile(path, b)) FailAt(nameToken, "cannot open image file \"" + name + "\"");
+        std::string b, why;
+        if (!ReadWholeFile(path, b, &why)) FailAt(nameToken, "cannot open image file \"" + name + "\": " + why);
         script_.images.push_back(ImageEntry{id, type, name, path, std::vector<unsigned char>(b.begin(), b.end())});
         script_.dependencies.push_back(path);
     }
@@ -486,6 +519,7 @@ private:
     const std::vector<Token>& t_;
     size_t pos_ = 0;
     ResourceScript& script_;
+    int nesting_ = 0;
 };
 
 }  // namespace

@@ -2,7 +2,10 @@
 // include.
 #include "preprocessor.h"
 
+#include "arithmetic.h"
 #include "file_text.h"
+
+#include <unistd.h>
 
 #include <cctype>
 #include <functional>
@@ -232,10 +235,21 @@ private:
         return out;
     }
 
+    // Macros that expand to several copies of others grow exponentially with
+    // their nesting; both the nesting and what one name may grow to are
+    // bounded, and going past either is an error rather than a hang.
+    static constexpr int MAX_EXPANSION_DEPTH = 64;
+    static constexpr size_t MAX_EXPANSION_TOKENS = 100000;
+
     void Expand(const Token& t, std::vector<Token>& out, int depth) {
-        if (t.kind == TokenKind::Identifier && depth < 64) {
+        if (depth == 0) expansionStart_ = out.size();
+        if (t.kind == TokenKind::Identifier) {
             auto it = macros_.find(t.text);
             if (it != macros_.end() && !expanding_.count(t.text)) {
+                if (depth >= MAX_EXPANSION_DEPTH)
+                    Fail(t.file, t.line,
+                         "macro '" + t.text + "' nests more than " + std::to_string(MAX_EXPANSION_DEPTH) +
+                             " macros deep");
                 expanding_.insert(t.text);
                 for (Token body : it->second) {
                     body.file = t.file;
@@ -246,6 +260,8 @@ private:
                 return;
             }
         }
+        if (out.size() - expansionStart_ >= MAX_EXPANSION_TOKENS)
+            Fail(t.file, t.line, "a macro expands to more than " + std::to_string(MAX_EXPANSION_TOKENS) + " tokens");
         out.push_back(t);
     }
 
@@ -315,14 +331,22 @@ private:
         size_t e = rest.find('"', k + 1);
         if (e == std::string::npos) Fail(file, line, "#include file name not closed");
         std::string name = rest.substr(k + 1, e - k - 1);
-        std::vector<std::string> candidates{DirectoryOf(file) + "/" + name};
-        for (const std::string& dir : includeDirs_) candidates.push_back(dir + "/" + name);
+        std::vector<std::string> candidates;
+        if (!name.empty() && name[0] == '/') {
+            candidates.push_back(name);
+        } else {
+            candidates.push_back(DirectoryOf(file) + "/" + name);
+            for (const std::string& dir : includeDirs_) candidates.push_back(dir + "/" + name);
+        }
         for (const std::string& candidate : candidates) {
-            std::string text;
-            if (ReadWholeFile(candidate, text)) {
+            std::string text, why;
+            if (ReadWholeFile(candidate, text, &why)) {
                 Run(text, candidate, depth + 1);
                 return;
             }
+            // Something under the name that is no file is not passed over.
+            if (::access(candidate.c_str(), F_OK) == 0)
+                Fail(file, line, "cannot read include file \"" + name + "\": " + why);
         }
         Fail(file, line, "cannot open include file \"" + name + "\"");
     }
@@ -344,11 +368,17 @@ private:
         }
         size_t pos = 0;
         std::function<int64_t(int)> binary;
+        int nesting = 0;
         std::function<int64_t()> unary = [&]() -> int64_t {
             if (pos >= toks.size()) Fail(file, line, "incomplete #if expression");
             const Token& t = toks[pos++];
             if (t.kind == TokenKind::Number) return t.value;
             if (t.kind == TokenKind::Identifier) return 0;
+            if (++nesting > MAX_EXPRESSION_DEPTH) Fail(file, line, "#if expression nested too deeply");
+            struct Leave {
+                int& n;
+                ~Leave() { --n; }
+            } leave{nesting};
             if (t.text == "(") {
                 int64_t v = binary(0);
                 if (pos >= toks.size() || toks[pos].text != ")") Fail(file, line, "missing ) in #if expression");
@@ -357,7 +387,11 @@ private:
             }
             if (t.text == "!") return !unary();
             if (t.text == "~") return ~unary();
-            if (t.text == "-") return -unary();
+            if (t.text == "-") {
+                int64_t v;
+                if (std::string e = Negate(unary(), v); !e.empty()) Fail(file, line, e + " in #if");
+                return v;
+            }
             if (t.text == "+") return unary();
             Fail(file, line, "bad #if expression");
         };
@@ -375,17 +409,10 @@ private:
                 if (!match) return v;
                 ++pos;
                 int64_t r = binary(level + 1);
-                if ((op == "/" || op == "%") && r == 0) Fail(file, line, "division by zero in #if");
                 if (op == "||")
                     v = v || r;
                 else if (op == "&&")
                     v = v && r;
-                else if (op == "|")
-                    v |= r;
-                else if (op == "^")
-                    v ^= r;
-                else if (op == "&")
-                    v &= r;
                 else if (op == "==")
                     v = v == r;
                 else if (op == "!=")
@@ -398,20 +425,8 @@ private:
                     v = v <= r;
                 else if (op == ">=")
                     v = v >= r;
-                else if (op == "<<")
-                    v <<= (r & 63);
-                else if (op == ">>")
-                    v >>= (r & 63);
-                else if (op == "+")
-                    v += r;
-                else if (op == "-")
-                    v -= r;
-                else if (op == "*")
-                    v *= r;
-                else if (op == "/")
-                    v /= r;
-                else
-                    v %= r;
+                else if (std::string e = ApplyOperator(op, v, r, v); !e.empty())
+                    Fail(file, line, e + " in #if");
             }
         };
         int64_t v = binary(0);
@@ -422,6 +437,7 @@ private:
     std::vector<std::string> includeDirs_;
     std::map<std::string, std::vector<Token>> macros_;
     std::set<std::string> expanding_;
+    size_t expansionStart_ = 0;
 };
 
 }  // namespace
@@ -447,10 +463,11 @@ PreprocessResult PreprocessText(const std::string& text, const std::string& path
 
 PreprocessResult Preprocess(const std::string& path, const std::vector<std::string>& includeDirs) {
     std::string text;
-    if (!ReadWholeFile(path, text)) {
+    std::string why;
+    if (!ReadWholeFile(path, text, &why)) {
         PreprocessResult result;
         result.ok = false;
-        result.error = Diagnostic{path, 0, "cannot open the resource script"};
+        result.error = Diagnostic{path, 0, "cannot read the resource script: " + why};
         return result;
     }
     return PreprocessText(text, path, includeDirs);

@@ -20,6 +20,7 @@ void ChunkWriter::BeginChunk(uint16_t id) {
     PutLE(bytes, at, id, 2);
     PutLE(bytes, at + 2, 0, 4);
     open.push_back(at);
+    if (int(open.size()) > maxDepth) maxDepth = int(open.size());
 }
 
 void ChunkWriter::EndChunk() {
@@ -29,7 +30,9 @@ void ChunkWriter::EndChunk() {
     }
     size_t at = open.back();
     open.pop_back();
-    PutLE(bytes, at + 2, uint32_t(bytes.size() - at - scenefile::HEADER_SIZE), 4);
+    size_t length = bytes.size() - at - scenefile::HEADER_SIZE;
+    if (length > UINT32_MAX) oversized = true;
+    PutLE(bytes, at + 2, uint32_t(length), 4);
 }
 
 IOResult ChunkWriter::Write(const void* buf, uint32_t nbytes, uint32_t* nwrit) {

@@ -23,11 +23,17 @@ public:
 
     // Chunks left open (a writer's mistake) answer the depth.
     int OpenDepth() const { return int(open.size()); }
+    // The deepest nesting so far, and whether a chunk outgrew the 32-bit
+    // length of its header: the reader refuses both, so the saver must too.
+    int MaxDepth() const { return maxDepth; }
+    bool Oversized() const { return oversized; }
     const std::vector<uint8_t>& Bytes() const { return bytes; }
 
 private:
     std::vector<uint8_t> bytes;
     std::vector<size_t> open;  // offsets of open chunk headers
+    int maxDepth = 0;
+    bool oversized = false;
 };
 
 }  // namespace zhost

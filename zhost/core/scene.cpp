@@ -162,8 +162,11 @@ void Scene::Link(SceneNode* node, SceneNode* parent, int index) {
 
 void Scene::Unlink(SceneNode* node) {
     if (SceneNode* p = node->parent) {
+        // Searched from the end, where a merge and most deletions take
+        // children out, so that taking many out stays linear.
         auto& kids = p->children;
-        kids.erase(std::remove(kids.begin(), kids.end(), node), kids.end());
+        auto it = std::find(kids.rbegin(), kids.rend(), node);
+        if (it != kids.rend()) kids.erase(std::next(it).base());
     }
     node->parent = nullptr;
 }
@@ -269,8 +272,11 @@ std::unique_ptr<Scene>& CurrentScene() {
 Scene& TheScene() { return *CurrentScene(); }
 
 void ReplaceScene(std::unique_ptr<Scene> s) {
-    TheUndo().Clear();
     std::unique_ptr<Scene>& current = CurrentScene();
+    // Open edits end while their objects exist; then the undo history, which
+    // may hold nodes, and the scene go.
+    current->Broadcast([](SceneObserver& o) { o.SceneEnding(); });
+    TheUndo().Clear();
     std::vector<SceneObserver*> observers = current->observers;
     std::unique_ptr<Scene> old = std::move(current);
     current = std::move(s);

@@ -115,9 +115,10 @@ private:
     bool saveRequired = false;
 };
 
-// The current scene. ReplaceScene makes s current and destroys the previous
-// one (after the undo history, which may hold its nodes, is cleared); the
-// observers move over to the new scene and hear SceneReplaced.
+// The current scene. ReplaceScene tells the observers SceneEnding, makes s
+// current and destroys the previous one (after the undo history, which may
+// hold its nodes, is cleared); the observers move over to the new scene and
+// hear SceneReplaced.
 Scene& TheScene();
 void ReplaceScene(std::unique_ptr<Scene> s);
 

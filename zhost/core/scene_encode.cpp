@@ -1,5 +1,5 @@
 // Writing a scene's byte image (layout in scene_format.h).
-#include <map>
+#include <unordered_map>
 
 #include "zhost/core/chunk_writer.h"
 #include "zhost/core/class_registry.h"
@@ -38,6 +38,30 @@ IOResult WriteOwnData(ChunkWriter& w, F save) {
     return r;
 }
 
+// What the reader would refuse is refused here, so that every saved file
+// opens again.
+Status CheckNodeName(const SceneNode* n, uint32_t position) {
+    const std::string& name = n->Name();
+    std::string shown = name.size() > 40 ? name.substr(0, 40) + "..." : name;
+    if (name.size() > sf::MAX_NAME)
+        return Status::Error("the name of node " + std::to_string(position) + " (\"" + shown + "\") is " +
+                             std::to_string(name.size()) + " bytes long; a scene file holds names of at most " +
+                             std::to_string(sf::MAX_NAME));
+    if (name.find('\0') != std::string::npos)
+        return Status::Error("the name of node " + std::to_string(position) + " holds a zero byte");
+    return Status::Ok();
+}
+
+// A plug-in's chunks that nest deeper than a reader follows, or outgrow a
+// chunk's length, could not be read back.
+Status CheckChunks(const ChunkWriter& w, const std::string& whose) {
+    if (w.MaxDepth() > sf::MAX_DEPTH)
+        return Status::Error(whose + " nests its chunks " + std::to_string(w.MaxDepth()) +
+                             " deep; a scene file holds at most " + std::to_string(sf::MAX_DEPTH));
+    if (w.Oversized()) return Status::Error(whose + " wrote a chunk longer than 4 GiB");
+    return Status::Ok();
+}
+
 Status WriteNode(ChunkWriter& w, SceneNode* n, uint32_t parentIndex, uint32_t selOrder) {
     w.BeginChunk(sf::NODE);
     w.BeginChunk(sf::NODE_INFO);
@@ -68,6 +92,7 @@ Status WriteNode(ChunkWriter& w, SceneNode* n, uint32_t parentIndex, uint32_t se
         if (WriteOwnData(w, [obj](ISave* s) { return obj->Save(s); }) != CHUNK_OK)
             status = Status::Error("the object of node \"" + n->Name() + "\" (" + NameOf(obj) + ") failed to save");
         w.EndChunk();
+        if (status.ok()) status = CheckChunks(w, "the object of node \"" + n->Name() + "\" (" + NameOf(obj) + ")");
     }
     w.EndChunk();
     return status;
@@ -87,8 +112,11 @@ Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
     w.EndChunk();
 
     std::vector<SceneNode*> nodes = scene.AllNodes();
-    std::map<SceneNode*, uint32_t> index;
-    std::map<SceneNode*, uint32_t> selOrder;
+    if (nodes.size() > sf::MAX_NODES)
+        return Status::Error("the scene has " + std::to_string(nodes.size()) + " nodes; a scene file holds at most " +
+                             std::to_string(sf::MAX_NODES));
+    std::unordered_map<SceneNode*, uint32_t> index;
+    std::unordered_map<SceneNode*, uint32_t> selOrder;
     for (int i = 0; i < scene.SelectionCount(); ++i) selOrder[scene.SelectedNode(i)] = uint32_t(i + 1);
     w.BeginChunk(sf::NODES);
     w.BeginChunk(sf::NODE_COUNT);
@@ -98,6 +126,7 @@ Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
     for (SceneNode* n : nodes) {
         uint32_t parent = n->Parent() && !n->Parent()->IsRootNode() ? index[n->Parent()] : 0;
         index[n] = ++position;
+        if (Status s = CheckNodeName(n, position); !s.ok()) return s;
         Status s = WriteNode(w, n, parent, selOrder.count(n) ? selOrder[n] : 0);
         if (!s.ok()) return s;
     }
@@ -113,6 +142,10 @@ Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
             const char* name = d->ClassName();
             return Status::Error(std::string("the class data of \"") + (name ? name : "") + "\" failed to save");
         }
+        if (Status s =
+                CheckChunks(w, std::string("the class data of \"") + (d->ClassName() ? d->ClassName() : "") + "\"");
+            !s.ok())
+            return s;
         w.EndChunk();
     }
     w.EndChunk();

@@ -1,11 +1,14 @@
 // Reset, save, open and merge of scene files.
 #include "zhost/core/scene_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "host/hold.h"
+#include "winlayer/file_replace.h"
 #include "zhost/core/chunk_reader.h"
 #include "zhost/core/class_registry.h"
 #include "zhost/core/node_records.h"
@@ -15,14 +18,28 @@ namespace zhost {
 namespace {
 
 Status ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return Status::FileError(path, std::string("cannot open: ") + std::strerror(errno));
+    // Not blocking, so that a pipe given as the file cannot hang the host.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Status::FileError(path, "cannot open: " + winlayer::DescribeFileError(errno));
+    struct stat st;
+    // A device such as /dev/zero would answer without end.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Status::FileError(
+            path, S_ISDIR(st.st_mode) ? "is a folder, not a scene file" : "is not a regular file, so not a scene file");
+    }
     uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    bool bad = std::ferror(f);
-    std::fclose(f);
-    if (bad) return Status::FileError(path, "cannot read");
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) != 0) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            ::close(fd);
+            return Status::FileError(path, "cannot read: " + winlayer::DescribeFileError(e));
+        }
+        bytes.insert(bytes.end(), buf, buf + n);
+    }
+    ::close(fd);
     return Status::Ok();
 }
 
@@ -42,16 +59,10 @@ void ResetScene() {
 Status SaveScene(const std::string& path) {
     std::vector<uint8_t> bytes;
     if (Status s = EncodeScene(TheScene(), bytes); !s.ok()) return Status::FileError(path, s.message());
-    // Written beside the target and renamed, so a failed save keeps the old file.
-    std::string temp = path + ".part";
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return Status::FileError(path, std::string("cannot create: ") + std::strerror(errno));
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return Status::FileError(path, "cannot write");
-    }
+    // Written beside the target and renamed over it, so a failed save keeps
+    // the old file.
+    if (std::string why = winlayer::ReplaceFileContent(path, bytes.data(), bytes.size()); !why.empty())
+        return Status::FileError(path, "cannot save: " + why);
     TheScene().SetSaveRequired(false);
     return Status::Ok();
 }
@@ -78,15 +89,21 @@ Status MergeScene(const std::string& path, bool selectMerged, std::vector<SceneN
     DecodedScene decoded;
     if (Status s = Decode(path, decoded); !s.ok()) return s;
     Scene& scene = TheScene();
-    std::vector<SceneNode*> top(decoded.scene->Root()->Children().begin(), decoded.scene->Root()->Children().end());
+    Scene& from = *decoded.scene;
+    std::vector<SceneNode*> top(from.Root()->Children().begin(), from.Root()->Children().end());
+    // Taken out of the file's scene from the last, with its selection
+    // cleared first, so that each node's move costs the same however many
+    // there are: a merge is linear in the nodes.
+    from.SetSelection({});
+    for (auto it = top.rbegin(); it != top.rend(); ++it) from.Detach(*it);
     for (SceneNode* n : top) {
-        decoded.scene->Detach(n);
         scene.Attach(n, nullptr, -1);
         if (theHold.Holding()) theHold.Put(new CreateNodeRestore(&scene, n));
     }
     if (selectMerged) {
-        scene.ClearSelection();
-        for (SceneNode* n : top) scene.Select(n, false);
+        // One selection change for all of them, as one record.
+        if (theHold.Holding()) theHold.Put(new SelectionRestore(&scene, scene.Selection(), top));
+        scene.SetSelection(top);
     }
     if (added) *added = top;
     scene.SetSaveRequired(true);

@@ -44,7 +44,10 @@ INode* SceneNode::GetChildNode(int i) {
 
 int SceneNode::IndexInParent() const {
     if (!parent) return -1;
-    for (size_t i = 0; i < parent->children.size(); ++i) {
+    // From the end: a node just created or merged is the last child, and
+    // its undo record asks for its place, which then costs nothing however
+    // many siblings it has.
+    for (size_t i = parent->children.size(); i-- > 0;) {
         if (parent->children[i] == this) return int(i);
     }
     return -1;

@@ -1,12 +1,13 @@
 // Script commands on the host's user interface: the utility, creation and
-// modify panels, the rollup pages and their custom controls (spinners are
-// addressed by rollup title and control id), keyboard creation, the
+// modify panels, the rollup pages and their custom controls (controls are
+// addressed by rollup title and control id or label), keyboard creation, the
 // command modes. (The cursor is printed by cursor-print.)
 #include <cstdio>
 
 #include "winlayer/win.h"
 #include "zhost/core/text_format.h"
 #include "zhost/script/command_helpers.h"
+#include "zhost/script/control_lookup.h"
 #include "zhost/ui/custom_controls.h"
 #include "zhost/ui/host_interface.h"
 
@@ -23,22 +24,23 @@ void PrintLines(ScriptContext& ctx, const std::vector<std::string>& lines) {
     for (const std::string& l : lines) ctx.Print(l);
 }
 
-// The control id of a rollup page, by the page's title.
-HWND ControlArg(ScriptContext& ctx, const std::string& title, const std::string& idText) {
+// A control of a rollup page (by the page's title), by its id or label;
+// a label picks the first control of the kind after it.
+HWND ControlArg(ScriptContext& ctx, const std::string& title, const std::string& key,
+                const ControlKind& kind = nullptr) {
     HWND page = Host().Panel().FindPage(title);
     if (!page) {
         ctx.Fail("no rollup page titled \"" + title + "\"");
         return nullptr;
     }
-    int id;
-    if (!ParseInt(ctx, idText, id)) return nullptr;
-    HWND control = GetDlgItem(page, id);
-    if (!control) ctx.Fail("the rollup \"" + title + "\" has no control " + idText);
+    std::string why;
+    HWND control = FindControlByKey(page, key, IsWholeNumber(key) ? nullptr : kind, why);
+    if (!control) ctx.Fail("the rollup \"" + title + "\" has " + why);
     return control;
 }
 
 HWND SpinnerArg(ScriptContext& ctx, const ScriptArgs& args) {
-    HWND h = ControlArg(ctx, args[0], args[1]);
+    HWND h = ControlArg(ctx, args[0], args[1], [](HWND c) { return IsSpinner(c); });
     if (h && !IsSpinner(h)) {
         ctx.Fail("control " + args[1] + " of \"" + args[0] + "\" is no spinner");
         return nullptr;
@@ -129,6 +131,8 @@ bool Rollups(ScriptContext& ctx, const ScriptArgs& args) {
     return true;
 }
 
+constexpr int PANEL_SCROLL_LIMIT = 30000;
+
 bool PanelScroll(ScriptContext& ctx, const ScriptArgs& args) {
     if (!ArgCount(ctx, args, 0, 2, "panel-scroll [<rollup> <pixels>]")) return false;
     if (args.empty()) {
@@ -140,6 +144,10 @@ bool PanelScroll(ScriptContext& ctx, const ScriptArgs& args) {
     if (!page) return ctx.Fail("no rollup page titled \"" + args[0] + "\"");
     int dy;
     if (!ParseInt(ctx, args[1], dy)) return false;
+    // The drag's end point travels as a 16-bit mouse position.
+    if (dy < -PANEL_SCROLL_LIMIT || dy > PANEL_SCROLL_LIMIT)
+        return ctx.Fail("the pixels to scroll must lie between -" + std::to_string(PANEL_SCROLL_LIMIT) + " and " +
+                        std::to_string(PANEL_SCROLL_LIMIT));
     // The page's own dialog procedure passes the drag to the panel.
     SendMessageA(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
     SendMessageA(page, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 10 - dy));
@@ -193,7 +201,7 @@ bool SpinnerValue(ScriptContext& ctx, const ScriptArgs& args) {
 
 bool ButtonPress(ScriptContext& ctx, const ScriptArgs& args) {
     if (!ArgCount(ctx, args, 2, 2, "button-press <rollup> <id>")) return false;
-    HWND h = ControlArg(ctx, args[0], args[1]);
+    HWND h = ControlArg(ctx, args[0], args[1], [](HWND c) { return IsCustButton(c); });
     if (!h) return false;
     if (!IsCustButton(h)) return ctx.Fail("control " + args[1] + " of \"" + args[0] + "\" is no custom button");
     if (!PressCustButton(h)) return ctx.Fail("the button is disabled");
@@ -202,7 +210,7 @@ bool ButtonPress(ScriptContext& ctx, const ScriptArgs& args) {
 
 bool ButtonState(ScriptContext& ctx, const ScriptArgs& args) {
     if (!ArgCount(ctx, args, 2, 2, "button-state <rollup> <id>")) return false;
-    HWND h = ControlArg(ctx, args[0], args[1]);
+    HWND h = ControlArg(ctx, args[0], args[1], [](HWND c) { return IsCustButton(c); });
     if (!h) return false;
     if (!IsCustButton(h)) return ctx.Fail("control " + args[1] + " of \"" + args[0] + "\" is no custom button");
     char colour[16];

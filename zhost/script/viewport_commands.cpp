@@ -26,6 +26,16 @@ bool IntArgs(ScriptContext& ctx, const ScriptArgs& args, size_t at, int& a, int&
     return ParseInt(ctx, args[at], a) && ParseInt(ctx, args[at + 1], b);
 }
 
+// A mouse position: a whole pixel, as the system reports it; a number with
+// decimals (a sub-pixel corner from a file) lands on the nearest pixel.
+bool MousePixel(ScriptContext& ctx, const std::string& text, int& out) {
+    float v;
+    if (!ParseFloatText(text, v) || !std::isfinite(v)) return ctx.Fail("\"" + text + "\" is not a pixel position");
+    if (v < -32768.0f || v > 32767.0f) return ctx.Fail("the pixel position " + text + " is off any window");
+    out = int(std::lround(v));
+    return true;
+}
+
 std::string Pixel(float x, float y) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.3f %.3f", double(x), double(y));
@@ -248,7 +258,7 @@ bool SendMouse(ScriptContext& ctx, const ScriptArgs& args, UINT msg, const char*
     if (args.size() < 3 || args.size() > 4) return ctx.Fail(std::string("usage: ") + usage);
     Viewport* vp = ViewportArg(ctx, args[0]);
     int x, y;
-    if (!vp || !IntArgs(ctx, args, 1, x, y)) return false;
+    if (!vp || !MousePixel(ctx, args[1], x) || !MousePixel(ctx, args[2], y)) return false;
     WPARAM keys = 0;
     if (args.size() == 4) {
         if (args[3] == "shift")

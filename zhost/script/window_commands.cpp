@@ -1,7 +1,8 @@
 // Script commands that drive and inspect the Windows-shaped user interface:
-// windows by title, controls by id, message boxes. See
+// windows by title, controls by id or label, message boxes. See
 // docs/script-window-commands.md. Every command works through winlayer's
 // automation API; the host pumps the message queue after each command.
+#include "zhost/script/control_lookup.h"
 #include "zhost/script/script_command.h"
 
 #include "winlayer/automation.h"
@@ -30,14 +31,21 @@ HWND WindowOf(ScriptContext& ctx, const std::string& title) {
     return nullptr;
 }
 
-HWND ControlOf(ScriptContext& ctx, const std::string& title, const std::string& idText) {
+// A control by its id or its label (control_lookup.h).
+HWND ControlOf(ScriptContext& ctx, const std::string& title, const std::string& key) {
     HWND w = WindowOf(ctx, title);
     if (!w) return nullptr;
-    int id = 0;
-    if (!ParseInt(ctx, idText, id)) return nullptr;
-    HWND c = FindControl(w, id);
-    if (!c) ctx.Fail("window \"" + title + "\" has no control " + idText);
+    std::string why;
+    HWND c = FindControlByKey(w, key, nullptr, why);
+    if (!c) ctx.Fail("window \"" + title + "\" has " + why);
     return c;
+}
+
+// A row by its number (from 0) or by its text.
+bool RowOf(ScriptContext& ctx, HWND list, const std::string& key, int& row) {
+    if (IsWholeNumber(key)) return ParseInt(ctx, key, row);
+    row = FindListRow(list, key);
+    return row >= 0 || ctx.Fail("the list has no row \"" + key + "\"");
 }
 
 bool Done(ScriptContext& ctx, const WinStatus& s) { return s.ok ? true : ctx.Fail(s.message); }
@@ -80,7 +88,7 @@ bool ChooseRow(ScriptContext& ctx, const ScriptArgs& a, bool twice, const char* 
     if (!ArgCount(ctx, a, 3, 3, usage)) return false;
     HWND c = ControlOf(ctx, a[0], a[1]);
     int row = 0;
-    if (!c || !ParseInt(ctx, a[2], row)) return false;
+    if (!c || !RowOf(ctx, c, a[2], row)) return false;
     return Done(ctx, twice ? DoubleClickListRow(c, row) : SelectListRow(c, row));
 }
 

@@ -30,6 +30,8 @@ public:
         host.modify.Follow();
     }
     void NodeRemoved(SceneNode* node) override { host.modify.NodeRemoved(node); }
+    // The edited object ends its editing before it is deleted with its scene.
+    void SceneEnding() override { host.modify.EndEditing(); }
     void SceneReplaced() override {
         host.modify.Forget();
         host.modify.Follow();

@@ -48,6 +48,10 @@ void ModifyPanel::NodeRemoved(SceneNode* removed) {
     if (open && removed && removed == node) EditNothing();
 }
 
+void ModifyPanel::EndEditing() {
+    if (open) EditNothing();
+}
+
 void ModifyPanel::Forget() {
     editing = nullptr;
     node = nullptr;

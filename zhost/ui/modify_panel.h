@@ -23,6 +23,9 @@ public:
     void Follow();
     // The node leaves the scene: stop editing its object.
     void NodeRemoved(SceneNode* node);
+    // The scene is about to be replaced: the edited object ends its editing
+    // (removing its rollups) while it still exists; the panel stays open.
+    void EndEditing();
     // The scene was replaced: its objects are gone; forget without calls.
     void Forget();
     Object* Editing() const { return editing; }

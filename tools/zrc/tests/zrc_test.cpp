@@ -236,6 +236,25 @@ TEST(ZrcErrors, NameFileAndLine) {
         {"unterminated if", "#ifdef X\n", 1, "#if without #endif"},
         {"bad character", "1 DIALOG 0,0,10,10 @\n", 1, "unexpected character"},
         {"macro with parameters", "#define F(x) x\n", 1, "not supported"},
+        // 2^62 * -2 is the most negative 64-bit number: dividing it by -1 has
+        // no result, and neither has 2^63.
+        {"#if division overflow", "\n#if (0x80000000 * 0x80000000 * -2) / -1\n#endif\n", 2, "overflow"},
+        {"#if remainder overflow", "\n#if (0x80000000 * 0x80000000 * -2) % -1\n#endif\n", 2, "overflow"},
+        {"#if product overflow", "#if 0x80000000 * 0x80000000 * 2\n#endif\n", 1, "overflow"},
+        {"#if sum overflow", "#if 0x80000000 * 0x80000000 + 0x80000000 * 0x80000000\n#endif\n", 1, "overflow"},
+        {"#if negated minimum", "#if -(0x80000000 * 0x80000000 * -2)\n#endif\n", 1, "overflow"},
+        {"#if shift overflow", "#if 0x80000000 << 33\n#endif\n", 1, "overflow"},
+        {"#if shift out of range", "#if 1 << 64\n#endif\n", 1, "out of range"},
+        {"#if division by zero", "#if 1 / (2 - 2)\n#endif\n", 1, "division by zero"},
+        {"division overflow", "STRINGTABLE\nBEGIN\n (0x80000000 * 0x80000000 * -2) / -1 \"a\"\nEND\n", 3, "overflow"},
+        {"product overflow", "STRINGTABLE\nBEGIN\n\n 0x80000000 * 0x80000000 * 2 \"a\"\nEND\n", 4, "overflow"},
+        {"difference overflow",
+         "STRINGTABLE\nBEGIN\n -(0x80000000 * 0x80000000) - 0x80000000 * 0x80000000 - 1 \"a\"\nEND\n", 3, "overflow"},
+        {"negative dialog id", "\n-1 DIALOG 0,0,10,10\nBEGIN\nEND\n", 2, "out of range"},
+        {"dialog id past 16 bits", "65536 DIALOG 0,0,10,10\nBEGIN\nEND\n", 1, "out of range"},
+        {"control id past 16 bits", "1 DIALOG 0,0,10,10\nBEGIN\n PUSHBUTTON \"a\",65536,0,0,1,1\nEND\n", 3,
+         "out of range"},
+        {"coordinate past int", "1 DIALOG 0x80000000,0,10,10\nBEGIN\nEND\n", 1, "out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,6 +264,58 @@ TEST(ZrcErrors, NameFileAndLine) {
         EXPECT_EQ(r.error.line, c.line);
         EXPECT_NE(r.error.message.find(c.message), std::string::npos) << r.error.message;
         EXPECT_EQ(r.error.Format().rfind("/nowhere/bad.rc:" + std::to_string(c.line) + ": error: ", 0), 0u);
+    }
+}
+
+// Inputs built to exhaust the compiler: each ends in an error, not a crash
+// through a blown stack, a hang or all of memory.
+TEST(ZrcErrors, BoundedNestingAndExpansion) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    std::string doubling;  // M1 is two M0, M2 two M1, ...: M40 is 2^40 tokens
+    doubling += "#define M0 1\n";
+    for (int i = 1; i <= 40; ++i)
+        doubling +=
+            "#define M" + std::to_string(i) + " M" + std::to_string(i - 1) + " M" + std::to_string(i - 1) + "\n";
+    std::string chain;  // N0 names N1, N1 names N2, ...: a long chain of names
+    for (int i = 0; i < 200; ++i) chain += "#define N" + std::to_string(i) + " N" + std::to_string(i + 1) + "\n";
+    const Case cases[] = {
+        {"#if parentheses", "#if " + std::string(200000, '(') + "1\n#endif\n", "nested too deeply"},
+        {"#if unary operators", "#if " + std::string(200000, '-') + "1\n#endif\n", "nested too deeply"},
+        {"#if nots", "#if " + std::string(200000, '!') + "1\n#endif\n", "nested too deeply"},
+        {"parentheses", "STRINGTABLE\nBEGIN\n " + std::string(200000, '(') + "1 \"a\"\nEND\n", "nested too deeply"},
+        {"unary operators", "STRINGTABLE\nBEGIN\n " + std::string(200000, '~') + "1 \"a\"\nEND\n", "nested too deeply"},
+        {"doubling macros", doubling + "STRINGTABLE\nBEGIN\n M40 \"a\"\nEND\n", "more than"},
+        {"doubling macros in #if", doubling + "#if M40\n#endif\n", "more than"},
+        {"chain of macros", chain + "STRINGTABLE\nBEGIN\n N0 \"a\"\nEND\n", "macros deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = Parse(c.text, "/nowhere/deep.rc");
+        ASSERT_FALSE(r.ok);
+        EXPECT_NE(r.error.message.find(c.message), std::string::npos) << r.error.message;
+    }
+}
+
+TEST_F(ScratchFolder, FoldersAndDevicesAreNotScripts) {
+    fs::create_directories(dir / "folder.rc");
+    fs::create_directories(dir / "folder.h");
+    Write("app.rc", "#include \"folder.h\"\n");
+    Write("zero.rc", "#include \"/dev/zero\"\n");
+    Write("image.rc", "1 BITMAP \"/dev/zero\"\n");
+    struct Case {
+        std::string script;
+        const char* message;
+    };
+    for (const Case& c : {Case{"folder.rc", "folder"}, Case{"app.rc", "folder"}, Case{"zero.rc", "not a regular file"},
+                          Case{"image.rc", "not a regular file"}}) {
+        SCOPED_TRACE(c.script);
+        auto r = CompileFile((dir / c.script).string(), {});
+        ASSERT_FALSE(r.ok);
+        EXPECT_NE(r.error.message.find(c.message), std::string::npos) << r.error.message;
     }
 }
 

@@ -1,0 +1,4 @@
+expect "a \"quoted\" word\\n" print "x\\y"
+# comment
+	  spaced   words  
+expect-error "open

@@ -1,0 +1,4 @@
+# Included by include.zs: sets a variable and includes a file of its own
+# folder by a relative name.
+let helped yes
+include nested/deeper.zs

@@ -1,0 +1,151 @@
+// Crash-safe file replacement: what the user had is kept, and every failure
+// says why and leaves the old file whole.
+#include "winlayer/file_replace.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using winlayer::ReplaceFileContent;
+
+namespace {
+
+class FileReplace : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("file_replace_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    static void Write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    static std::string Replace(const fs::path& p, const std::string& bytes) {
+        return ReplaceFileContent(p.string(), bytes.data(), bytes.size());
+    }
+    int Entries(const fs::path& folder) {
+        int n = 0;
+        for (auto& e : fs::directory_iterator(folder)) n += !e.path().empty();
+        return n;
+    }
+    fs::path dir;
+};
+
+TEST_F(FileReplace, NewContentArrivesAsANewFileAndNoTemporaryStays) {
+    Write(dir / "scene.ztx", "old");
+    struct stat before, after;
+    ASSERT_EQ(::stat((dir / "scene.ztx").c_str(), &before), 0);
+    EXPECT_EQ(Replace(dir / "scene.ztx", "new content"), "");
+    ASSERT_EQ(::stat((dir / "scene.ztx").c_str(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino);
+    EXPECT_EQ(Read(dir / "scene.ztx"), "new content");
+    EXPECT_EQ(Replace(dir / "fresh.ztx", ""), "");
+    EXPECT_TRUE(fs::is_regular_file(dir / "fresh.ztx"));
+    EXPECT_EQ(Entries(dir), 2);
+}
+
+TEST_F(FileReplace, LinksStayLinksAndTheirTargetIsWritten) {
+    fs::create_directories(dir / "real");
+    fs::create_directories(dir / "links");
+    Write(dir / "real/scene.ztx", "old");
+    // A relative link to a relative link: each resolves against its own folder.
+    fs::create_symlink("../real/scene.ztx", dir / "links/first.ztx");
+    fs::create_symlink("first.ztx", dir / "links/second.ztx");
+    fs::create_symlink("../real/not_yet.ztx", dir / "links/dangling.ztx");
+    EXPECT_EQ(Replace(dir / "links/second.ztx", "through two links"), "");
+    EXPECT_EQ(Replace(dir / "links/dangling.ztx", "made at the target"), "");
+    EXPECT_TRUE(fs::is_symlink(dir / "links/first.ztx"));
+    EXPECT_TRUE(fs::is_symlink(dir / "links/second.ztx"));
+    EXPECT_TRUE(fs::is_symlink(dir / "links/dangling.ztx"));
+    EXPECT_EQ(fs::read_symlink(dir / "links/second.ztx"), "first.ztx");
+    EXPECT_EQ(Read(dir / "real/scene.ztx"), "through two links");
+    EXPECT_EQ(Read(dir / "real/not_yet.ztx"), "made at the target");
+    EXPECT_EQ(Entries(dir / "links"), 3);
+    EXPECT_EQ(Entries(dir / "real"), 2);
+    fs::create_symlink("loop_b", dir / "links/loop_a");
+    fs::create_symlink("loop_a", dir / "links/loop_b");
+    EXPECT_EQ(Replace(dir / "links/loop_a", "x"), "too many symbolic links");
+}
+
+TEST_F(FileReplace, ModeIsKept) {
+    for (fs::perms mode : {fs::perms(0640), fs::perms(0600), fs::perms(0755)}) {
+        Write(dir / "settings.ini", "old");
+        fs::permissions(dir / "settings.ini", mode);
+        EXPECT_EQ(Replace(dir / "settings.ini", "new"), "");
+        EXPECT_EQ(fs::status(dir / "settings.ini").permissions(), mode);
+    }
+}
+
+TEST_F(FileReplace, OwnerIsKeptWherePermitted) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only a privileged process can give a file another owner to test with";
+    Write(dir / "shared.ztx", "old");
+    ASSERT_EQ(::chown((dir / "shared.ztx").c_str(), 65534, 65534), 0);
+    EXPECT_EQ(Replace(dir / "shared.ztx", "new"), "");
+    struct stat st;
+    ASSERT_EQ(::stat((dir / "shared.ztx").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+}
+
+// Refused on its mode, so even a process that may write anything keeps it.
+TEST_F(FileReplace, ReadOnlyFileIsRefusedAndKept) {
+    Write(dir / "locked.ztx", "kept");
+    fs::permissions(dir / "locked.ztx", fs::perms(0444));
+    EXPECT_EQ(Replace(dir / "locked.ztx", "new"), "the file is read-only");
+    EXPECT_EQ(Read(dir / "locked.ztx"), "kept");
+    EXPECT_EQ(Entries(dir), 1);
+}
+
+// A file-size limit stands in for a small disk: the write fails part way.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int);
+};
+
+TEST_F(FileReplace, FailedWritesSayWhyAndKeepTheOldFile) {
+    Write(dir / "scene.ztx", "the user's scene");
+    fs::create_directories(dir / "folder.ztx");
+    const std::string big(100000, 'x');
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_EQ(Replace(dir / "scene.ztx", big), "the file is too large");
+    }
+    EXPECT_EQ(Replace("/dev/full", big), "the disk is full");
+    EXPECT_EQ(Replace(dir / "folder.ztx", big), "a folder is in the way");
+    EXPECT_EQ(Replace(dir / "scene.ztx/inside", big), "a file is in the way of a folder on its path");
+    EXPECT_EQ(Replace(dir / "no/such/folder.ztx", big), "the folder does not exist");
+    EXPECT_EQ(Read(dir / "scene.ztx"), "the user's scene");
+    EXPECT_EQ(Entries(dir), 2);  // no temporary left behind
+}
+
+TEST_F(FileReplace, DevicesAreWrittenInPlace) {
+    EXPECT_EQ(Replace("/dev/null", "gone"), "");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+}  // namespace
