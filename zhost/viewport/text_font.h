@@ -1,6 +1,5 @@
-// Text in the viewports, drawn with FreeType from the DejaVu Sans font of
-// the system's fonts. The face is loaded once, on first use; without the
-// font file text is silently left out.
+// Text in the viewports, in the layer's font (winlayer/text_glyphs.h);
+// without the font file text is silently left out.
 #pragma once
 
 #include <string>
