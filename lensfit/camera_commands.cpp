@@ -6,30 +6,47 @@
 #include "lensfit/lensfit.h"
 #include "lensfit/lensfit_utility.h"
 #include "lensfit/panel_controls.h"
-#include "lensfit/solver/projection.h"
-#include "lensfit/solver/refinement.h"
-#include "lensfit/solver/start_camera.h"
+#include "lensfit/solver/fit_camera.h"
 #include "lensfit/solver_adapters.h"
 #include "lensfit/undo_records.h"
 
 namespace {
 
 // The kind of camera object that Create Camera makes.
-const Class_ID kNewCameraClass(SIMPLE_CAM_CLASS_A, 0);
+const Class_ID kNewCameraClass(HOST_CAMERA_CLASS, 0);
 
+// The solve with its checks: a camera that is not finite, has the points
+// behind it, sees them at the field of view's limit or does not fit them
+// comes back as a failure code, never as a success.
 int RunSolve(LensfitUtility& u) {
     RegistryPoints points(u);
     SolveSettings settings;
     settings.iterations = u.iterations;
     settings.freezeFov = (u.optionFlags & OPTION_FREEZE_FOV) != 0;
-    if (!u.hostInterface) return SolveCamera(u.camera, points, nullptr, settings);
+    if (!u.hostInterface) return FitCamera(u.camera, points, nullptr, settings);
     SelectionCameras cameras(*u.hostInterface);
-    return SolveCamera(u.camera, points, &cameras, settings);
+    return FitCamera(u.camera, points, &cameras, settings);
 }
+
+// The string-table text of each failure code.
+struct FailureText {
+    int code;
+    int text;
+};
+constexpr FailureText kFailureTexts[] = {
+    {SOLVE_SINGULAR, IDS_CANNOT_INVERT},
+    {SOLVE_TOO_FEW_POINTS, IDS_NOT_ENOUGH_POINTS},
+    {SOLVE_DIVERGED, IDS_DIVERGED},
+    {SOLVE_TOO_MANY_POINTS, IDS_TOO_MANY_POINTS},
+    {SOLVE_NO_CAMERA_FIXED, IDS_NO_CAMERA_FIXED},
+    {SOLVE_POINTS_BEHIND, IDS_POINTS_BEHIND},
+    {SOLVE_FOV_AT_LIMIT, IDS_FOV_AT_LIMIT},
+    {SOLVE_NO_FIT, IDS_NO_FIT},
+};
 
 GenCamera* CameraObjectOf(INode* node, TimeValue t) {
     ObjectState os = node->EvalWorldState(t);
-    if (!os.obj || os.obj->SuperClassID() != CAMERA_CLASS_ID) return nullptr;
+    if (!os.obj || os.obj->SuperClassID() != SUPER_CAMERA) return nullptr;
     return static_cast<GenCamera*>(os.obj);
 }
 
@@ -55,7 +72,10 @@ void LensfitUtility::ModifyCameraCommand() {
     ApplyToSelectedCamera();
 }
 
+// A camera that is not valid or not finite never reaches the scene, however
+// the command was reached.
 void LensfitUtility::ApplyToSelectedCamera() {
+    if (!camera.valid || !CameraIsFinite(camera)) return;
     INode* node = FindStartCameraNode();
     if (!node) return;
     theHold.Begin();
@@ -64,15 +84,15 @@ void LensfitUtility::ApplyToSelectedCamera() {
     node->SetNodeTM(t, CameraToSceneTransform(camera));
     if (GenCamera* cam = CameraObjectOf(node, t)) cam->SetFOV(t, CameraToSceneFov(camera));
     theHold.Accept(LoadText(IDS_MODIFY_CAMERA));
-    hostInterface->RedrawViews(t, REDRAW_NORMAL);
+    hostInterface->RedrawViews(t, VIEWS_REDRAW_ALL);
 }
 
 void LensfitUtility::ApplyToNewCamera() {
-    if (!camera.valid || !hostInterface) return;
+    if (!camera.valid || !CameraIsFinite(camera) || !hostInterface) return;
     theHold.Begin();
     theHold.Put(new InvalidateErrorRestore(*this));
     TimeValue t = hostInterface->GetTime();
-    auto* cam = static_cast<GenCamera*>(hostInterface->CreateInstance(CAMERA_CLASS_ID, kNewCameraClass));
+    auto* cam = static_cast<GenCamera*>(hostInterface->CreateInstance(SUPER_CAMERA, kNewCameraClass));
     if (!cam) {
         theHold.Cancel();
         return;
@@ -87,70 +107,13 @@ void LensfitUtility::ApplyToNewCamera() {
     node->SetNodeTM(t, CameraToSceneTransform(camera));
     hostInterface->SelectNode(node, 1);
     theHold.Accept(LoadText(IDS_CREATE_CAMERA));
-    hostInterface->RedrawViews(t, REDRAW_NORMAL);
-}
-
-INode* LensfitUtility::FindStartCameraNode() {
-    if (!hostInterface) return nullptr;
-    SelectionCameras cameras(*hostInterface);
-    int i = FindStartCamera(&cameras);
-    return i < 0 ? nullptr : cameras.Node(i);
-}
-
-bool LensfitUtility::LoadSelectedCamera() {
-    if (!hostInterface) return false;
-    SelectionCameras cameras(*hostInterface);
-    int i = FindStartCamera(&cameras);
-    if (i < 0) return false;
-    StartFromCamera(camera, &cameras, i);
-    RegistryPoints entries(*this);
-    MeasureError(camera, entries);
-    return true;
+    hostInterface->RedrawViews(t, VIEWS_REDRAW_ALL);
 }
 
 void ShowSolveError(int result) {
-    int text = 0;
-    switch (result) {
-        case SOLVE_SINGULAR:
-            text = IDS_CANNOT_INVERT;
-            break;
-        case SOLVE_TOO_FEW_POINTS:
-            text = IDS_NOT_ENOUGH_POINTS;
-            break;
-        case SOLVE_DIVERGED:
-            text = IDS_DIVERGED;
-            break;
-        case SOLVE_TOO_MANY_POINTS:
-            text = IDS_TOO_MANY_POINTS;
-            break;
-        default:
+    for (const FailureText& f : kFailureTexts)
+        if (f.code == result) {
+            MessageBoxA(nullptr, LoadText(f.text), LoadCaption(IDS_ERROR_CAPTION), MB_ICONEXCLAMATION);
             return;
-    }
-    MessageBoxA(nullptr, LoadText(text), LoadCaption(IDS_ERROR_CAPTION), MB_ICONEXCLAMATION);
-}
-
-int LensfitUtility::CheckBackgroundAspect() {
-    if (!hostInterface) return 1;
-    const char* name = hostInterface->GetBkgImageName();
-    if (!name || name[0] == 0) return 1;
-    if (hostInterface->GetBkgImageAspect() == VIEWPORT_BKG_ASPECT_OUTPUT) return 1;
-    int answer = MessageBoxA(nullptr, LoadText(IDS_FIX_ASPECT), LoadCaption(IDS_WARNING_CAPTION), MB_YESNOCANCEL);
-    if (answer == IDCANCEL) return 0;
-    if (answer == IDYES) hostInterface->SetBkgImageAspect(VIEWPORT_BKG_ASPECT_OUTPUT);
-    return 1;
-}
-
-void LensfitUtility::RefreshPointNodes() {
-    if (!hostInterface) return;
-    for (int i = 0; i < pointNodes.Count(); ++i) RefreshPointNode(i);
-}
-
-int LensfitUtility::RefreshPointNode(int i) {
-    if (!hostInterface || i < 0 || i >= pointNodes.Count() || !pointNodes[i]) return 0;
-    pointNodes[i]->InvalidateRect(hostInterface->GetTime());
-    return 1;
-}
-
-void LensfitUtility::RedrawViews() {
-    if (hostInterface) hostInterface->RedrawViews(hostInterface->GetTime(), REDRAW_NORMAL);
+        }
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "host/zentrax.h"
+#include "lensfit/class_ids.h"
 
 class CamPointCreateCallBack;
 class CamPointKeyboardHandler;
@@ -97,9 +98,6 @@ private:
     static void drawTripodLabel(ViewExp* vpt, const char* text, const Point3& pos);
     static Box3 tripodBox(ViewExp* vpt, const Matrix3& tm, float length, int reset);
 };
-
-// The class identity, shared with the class descriptor.
-inline const Class_ID CAMPOINT_CLASS_ID(0x50BF00B8, 0x111F34A4);
 
 // Defaults of a new scene.
 constexpr int32_t CAMPOINT_DEFAULT_SHOW_TRIPOD = 1;

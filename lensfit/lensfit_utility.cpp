@@ -7,7 +7,7 @@
 
 LensfitUtility theLensfitUtility;
 
-LensfitUtility::LensfitUtility() { ResetSettings(); }
+LensfitUtility::LensfitUtility() : cameraWatch([this] { MarkStale(PANEL_ERROR); }) { ResetSettings(); }
 
 LensfitUtility::~LensfitUtility() {
     ClearReferences();

@@ -11,8 +11,10 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "host/zentrax.h"
+#include "lensfit/camera_watch.h"
 #include "lensfit/solver/control_point.h"
 #include "lensfit/solver/solver_camera.h"
 
@@ -41,7 +43,7 @@ public:
     void DeleteThis() override {}
 
     // Reference-maker face: reference i is pointNodes[i].
-    SClass_ID SuperClassID() override { return UTILITY_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override;
     int NumRefs() override;
     RefTargetHandle GetReference(int i) override;
@@ -50,8 +52,18 @@ public:
                                RefMessage message) override;
 
     // Registry.
+    // What one scan has met so far: the tags already given to a node.
+    struct ScanState {
+        std::unordered_set<uint32_t> seen;
+    };
     int ScanScene();
     int64_t VisitNode(INode* node);  // a pointId, or -1 for none
+    int64_t VisitNode(INode* node, ScanState& scan);
+    uint32_t FreshPointId(ScanState& scan);
+    // References every tagged control point under root, tagging none: what a
+    // load does, so that a point deleted before the first scan is noticed
+    // and its deletion undoes with the point's image position.
+    void ReferenceTaggedPoints(INode* root);
     static uint32_t ReadPointId(INode* node);
     static void WritePointId(INode* node, uint32_t id);
     int InsertNodeSlot(uint32_t id);
@@ -96,6 +108,12 @@ public:
     // Reloads the selected camera for the error display; answers whether one
     // was found.
     bool LoadSelectedCamera();
+    // Watches the one selected camera (none while closed), so that its
+    // error figure is shown again when it moves or its fov changes.
+    void WatchSelectedCamera();
+    // Shows the error figure of the selected camera over the used points in
+    // pixels, or "---" when there is nothing to measure.
+    void ShowCameraError();
     void RedrawViews();
 
     // Camera commands.
@@ -136,6 +154,9 @@ public:
     int32_t viewHeight = 0;
     int32_t halfWidth = 0;
     int32_t halfHeight = 0;
+    CameraWatch cameraWatch;
+    // Where IndexOfNode last found a node: a guess for the next one.
+    mutable int lastFoundIndex = -1;
 };
 
 // The one utility object of the library.

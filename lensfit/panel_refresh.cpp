@@ -1,6 +1,7 @@
 // The panel's lazy refresh: a change only marks the parts it touches stale
 // and invalidates their rollup; the rollup's paint rebuilds the stale parts,
 // so several changes cost one rebuild.
+#include <cmath>
 #include <cstdio>
 
 #include "lensfit/lensfit.h"
@@ -60,16 +61,7 @@ void LensfitUtility::RefreshPanel(uint32_t bits) {
 
     if (stale & PANEL_ERROR) {
         panelValid |= PANEL_ERROR;
-        if (mainRollup) {
-            if (LoadSelectedCamera()) {
-                EnableControl(mainRollup, IDC_MODIFY_CAMERA, true);
-                char text[64];
-                std::snprintf(text, sizeof text, "%4.2f", double(camera.error * float(halfWidth)));
-                SetDlgItemTextA(mainRollup, IDC_CAMERA_ERROR, text);
-            } else {
-                SetDlgItemTextA(mainRollup, IDC_CAMERA_ERROR, LoadText(IDS_NO_VALUE));
-            }
-        }
+        if (mainRollup) ShowCameraError();
     }
 
     if (stale & PANEL_SETTINGS) {
@@ -97,6 +89,30 @@ void LensfitUtility::RefreshPanel(uint32_t bits) {
         }
     }
 }
+
+// The figure always describes the current state: the selected camera as it
+// now stands, the used points as they now are, the active viewport's present
+// size. Without exactly one selected camera, without a used point or with a
+// figure that is no number there is nothing to show.
+void LensfitUtility::ShowCameraError() {
+    WatchSelectedCamera();
+    TrackViewportSize();
+    bool found = LoadSelectedCamera();
+    EnableControl(mainRollup, IDC_MODIFY_CAMERA, found);
+    int used = 0;
+    for (int i = 0; i < points.Count(); ++i)
+        if (const ControlPoint* p = PairedPoint(i); p && p->active) ++used;
+    float pixels = camera.error * float(halfWidth);
+    if (!found || used == 0 || !std::isfinite(pixels)) {
+        SetDlgItemTextA(mainRollup, IDC_CAMERA_ERROR, LoadText(IDS_NO_VALUE));
+        return;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%4.2f", double(pixels));
+    SetDlgItemTextA(mainRollup, IDC_CAMERA_ERROR, text);
+}
+
+void LensfitUtility::WatchSelectedCamera() { cameraWatch.Watch(hostInterface ? FindStartCameraNode() : nullptr); }
 
 int LensfitUtility::TrackViewportSize() {
     if (!hostInterface) return 0;

@@ -2,6 +2,7 @@
 // drawn over the background image, and the room they take in a node's
 // world box. CamPoint calls both at the end of its display and world box.
 #include "lensfit/lensfit_utility.h"
+#include "lensfit/solver/screen_scale.h"
 
 namespace {
 
@@ -18,24 +19,24 @@ void LensfitUtility::DrawPointOverlay(INode* node, ViewExp* vpt) {
     hostInterface->ReleaseViewport(active);
     if (!same) return;
 
-    if (TrackViewportSize()) MarkStale(PANEL_POINT);
+    // Pixels and the error figure are counted in the viewport's own size.
+    if (TrackViewportSize()) MarkStale(PANEL_POINT | PANEL_ERROR);
     int i = IndexOfNode(node);
     const ControlPoint* p = PairedPoint(i);
     if (!p || !p->active) return;
 
-    float hw = float(halfWidth);
-    float px = (p->screenX + 1.0f) * hw;
-    float py = p->screenY * hw + float(halfHeight);
+    float px, py;
+    ScreenScale{halfWidth, halfHeight}.ToPixel(p->screenX, p->screenY, px, py);
     if (IsOffWindow(px, py)) return;
 
     GraphicsWindow* gw = vpt->getGW();
     if (!gw) return;
     if (i == currentIndex)
-        gw->setColor(LINE_COLOR, 1.0f, 0.3f, 0.3f);
+        gw->setColor(COLOUR_LINES, 1.0f, 0.3f, 0.3f);
     else
-        gw->setColor(LINE_COLOR, 0.3f, 1.0f, 0.3f);
+        gw->setColor(COLOUR_LINES, 0.3f, 1.0f, 0.3f);
     Point3 at(px, py, 0.0f);
-    gw->wMarker(&at, PLUS_SIGN_MRKR);
+    gw->wMarker(&at, MARKER_PLUS);
 }
 
 // Written so that an unordered comparison (a NaN) counts as off; -0 is on.

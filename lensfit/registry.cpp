@@ -1,6 +1,8 @@
 // The control-point registry: finding the CamPoint nodes in the scene,
 // tagging each with a permanent pointId, keeping the node array sorted by
 // pointId and one ControlPoint entry paired with each node.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,7 +21,16 @@ ControlPoint* NewEntry(uint32_t id) {
 
 bool HoldsControlPoint(INode* node) {
     Object* obj = node->GetObjectRef();
-    return obj && obj->SuperClassID() == HELPER_CLASS_ID && obj->ClassID() == CAMPOINT_CLASS_ID_VALUE;
+    return obj && obj->SuperClassID() == SUPER_HELPER && obj->ClassID() == CAMPOINT_CLASS_ID;
+}
+
+// Calls fn for every control-point node under node (and node itself),
+// depth first, a node before its children.
+template <class Fn>
+void ForEachPointNode(INode* node, Fn fn) {
+    if (!node) return;
+    if (HoldsControlPoint(node)) fn(node);
+    for (int c = 0; c < node->NumberOfChildren(); ++c) ForEachPointNode(node->GetChildNode(c), fn);
 }
 
 }  // namespace
@@ -27,22 +38,37 @@ bool HoldsControlPoint(INode* node) {
 int LensfitUtility::ScanScene() {
     if (!hostInterface) return -1;
     ClearReferences();
-    int64_t s = VisitNode(hostInterface->GetRootNode());
+    INode* root = hostInterface->GetRootNode();
+    // Scenes merged into this one number their points from 1 as well: the
+    // next identifier goes above every tag and entry there is, and a tag met
+    // a second time is replaced by a fresh one, so that every point has an
+    // entry of its own.
+    ScanState scan;
+    uint32_t highest = 0;
+    ForEachPointNode(root, [&](INode* n) { highest = std::max(highest, ReadPointId(n)); });
+    for (int i = 0; i < points.Count(); ++i) highest = std::max(highest, IdOf(points[i]));
+    if (highest != UINT32_MAX && nextPointId <= highest) nextPointId = highest + 1;
+    int64_t s = VisitNode(root, scan);
     if (s < 0) return -1;
     for (int i = pointNodes.Count() - 1; i >= 0; --i)
         if (ReadPointId(pointNodes[i]) == static_cast<uint32_t>(s)) return i;
     return -1;
 }
 
+int64_t LensfitUtility::VisitNode(INode* node) {
+    ScanState scan;
+    return VisitNode(node, scan);
+}
+
 // Depth first, a node before its children; answers the pointId of the first
 // selected control point met, or -1.
-int64_t LensfitUtility::VisitNode(INode* node) {
+int64_t LensfitUtility::VisitNode(INode* node, ScanState& scan) {
     int64_t r = -1;
     if (!node) return -1;
     if (HoldsControlPoint(node)) {
         uint32_t id = ReadPointId(node);
-        if (id == 0) {
-            id = nextPointId++;
+        if (id == 0 || !scan.seen.insert(id).second) {
+            id = FreshPointId(scan);
             WritePointId(node, id);
         }
         int pos = InsertNodeSlot(id);
@@ -50,15 +76,31 @@ int64_t LensfitUtility::VisitNode(INode* node) {
         if (node->Selected()) r = id;
     }
     for (int c = 0; c < node->NumberOfChildren(); ++c) {
-        int64_t found = VisitNode(node->GetChildNode(c));
+        int64_t found = VisitNode(node->GetChildNode(c), scan);
         if (r < 0) r = found;
     }
     return r;
 }
 
+// nextPointId, or past it when a damaged scene holds that tag already.
+uint32_t LensfitUtility::FreshPointId(ScanState& scan) {
+    uint32_t id = nextPointId++;
+    while (id == 0 || !scan.seen.insert(id).second) id = nextPointId++;
+    return id;
+}
+
+void LensfitUtility::ReferenceTaggedPoints(INode* root) {
+    ForEachPointNode(root, [&](INode* n) {
+        uint32_t id = ReadPointId(n);
+        if (id == 0) return;
+        int pos = InsertNodeSlot(id);
+        MakeRefByID(FOREVER, pos, n);
+    });
+}
+
 uint32_t LensfitUtility::ReadPointId(INode* node) {
     if (!node) return 0;
-    AppDataChunk* tag = node->GetAppDataChunk(LENSFIT_UTILITY_CLASS_ID, UTILITY_CLASS_ID, POINT_ID_SUB_ID);
+    AppDataChunk* tag = node->GetAppDataChunk(LENSFIT_UTILITY_CLASS_ID, SUPER_UTILITY, POINT_ID_SUB_ID);
     if (!tag || !tag->data || tag->length < POINT_ID_LENGTH) return 0;
     const auto* b = static_cast<const unsigned char*>(tag->data);
     return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
@@ -70,8 +112,8 @@ void LensfitUtility::WritePointId(INode* node, uint32_t id) {
     auto* b = static_cast<unsigned char*>(std::malloc(POINT_ID_LENGTH));
     if (!b) return;
     for (int k = 0; k < 4; ++k) b[k] = static_cast<unsigned char>(id >> (8 * k));
-    node->RemoveAppDataChunk(LENSFIT_UTILITY_CLASS_ID, UTILITY_CLASS_ID, POINT_ID_SUB_ID);
-    node->AddAppDataChunk(LENSFIT_UTILITY_CLASS_ID, UTILITY_CLASS_ID, POINT_ID_SUB_ID, POINT_ID_LENGTH, b);
+    node->RemoveAppDataChunk(LENSFIT_UTILITY_CLASS_ID, SUPER_UTILITY, POINT_ID_SUB_ID);
+    node->AddAppDataChunk(LENSFIT_UTILITY_CLASS_ID, SUPER_UTILITY, POINT_ID_SUB_ID, POINT_ID_LENGTH, b);
 }
 
 // Equal pointIds keep the order in which the scan met them.
@@ -161,10 +203,29 @@ ControlPoint* LensfitUtility::PairedPoint(int i) const {
     return ReadPointId(pointNodes[i]) == IdOf(p) ? p : nullptr;
 }
 
+// Every point asks this at every redraw: the slots are sorted by pointId, so
+// the node's own tag finds its slot in a few steps; a node whose tag does
+// not lead to it (changed since the scan) is looked for slot by slot.
 int LensfitUtility::IndexOfNode(INode* node) const {
     if (!node) return -1;
+    // The views draw the nodes in scene order, mostly the order of the
+    // slots: the one after the last found is tried first.
+    int hint = lastFoundIndex + 1;
+    for (int i : {hint, 0})
+        if (i >= 0 && i < pointNodes.Count() && pointNodes[i] == node) return lastFoundIndex = i;
+    uint32_t id = ReadPointId(node);
+    int lo = 0, hi = pointNodes.Count();
+    while (lo < hi) {
+        int mid = lo + (hi - lo) / 2;
+        if (ReadPointId(pointNodes[mid]) < id)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    for (int i = lo; i < pointNodes.Count() && ReadPointId(pointNodes[i]) == id; ++i)
+        if (pointNodes[i] == node) return lastFoundIndex = i;
     for (int i = 0; i < pointNodes.Count(); ++i)
-        if (pointNodes[i] == node) return i;
+        if (pointNodes[i] == node) return lastFoundIndex = i;
     return -1;
 }
 

@@ -12,30 +12,33 @@ RefResult LensfitUtility::NotifyRefChanged(Interval, RefTargetHandle hTarget, Pa
             break;
         }
     }
-    if (i < 0) return REF_SUCCEED;
+    if (i < 0) return REF_DONE;
 
     switch (message) {
-        case REFMSG_TARGET_DELETED:
+        case NOTICE_TARGET_DELETED:
             if (theHold.Holding()) theHold.Put(new DeletePointRestore(*this, i));
             RemovePoint(i);
+            // The current point stays current; when it is the one deleted
+            // there is none, as after a redone deletion.
             if (i == currentIndex) {
-                if (i == pointNodes.Count()) --currentIndex;
-                MarkStale(PANEL_POINT | PANEL_POSITION);
+                currentIndex = -1;
+                MarkStale(PANEL_POINT | PANEL_POSITION | PANEL_ERROR);
             } else if (i < currentIndex) {
-                // The same number now names the following point, whose fields
-                // must be shown.
-                MarkStale(PANEL_POINT | PANEL_POSITION);
+                --currentIndex;
             }
+            MarkStale(PANEL_ERROR);
             MarkStale(PANEL_LIST);
             break;
-        case REFMSG_CHANGE:
+        case NOTICE_CHANGED:
             if (i == currentIndex) MarkStale(PANEL_POSITION);
+            // A moved point measures differently against the camera.
+            MarkStale(PANEL_ERROR);
             break;
-        case REFMSG_NODE_NAMECHANGE:
+        case NOTICE_NODE_RENAMED:
             MarkStale(PANEL_LIST);
             break;
         default:
             break;
     }
-    return REF_SUCCEED;
+    return REF_DONE;
 }

@@ -2,48 +2,32 @@
 // the active viewport, and the point changes that the X, Y and "Use This
 // Point" controls make. Both axes are scaled by the half-width, so that a
 // pixel is the same length across and down.
-#include <algorithm>
-#include <cmath>
-
 #include "lensfit/lensfit_utility.h"
-
-namespace {
-
-// Halves round away from zero; the sign is the screen coordinate's, so -0
-// rounds as a positive value. A position from a damaged scene file can lie
-// far outside any window (or be no number at all): it saturates, since such
-// a float has no int value.
-int RoundScaled(float a, float screen) {
-    bool negative = std::signbit(screen) && screen != 0.0f;
-    float rounded = a + (negative ? -0.5f : 0.5f);
-    constexpr float LIMIT = 1.0e9f;
-    if (std::isnan(rounded)) return 0;
-    return static_cast<int>(std::clamp(rounded, -LIMIT, LIMIT));
-}
-
-}  // namespace
+#include "lensfit/solver/screen_scale.h"
 
 IPoint2 LensfitUtility::ScreenToPixel(float screenX, float screenY) const {
-    if (halfWidth < 1) return IPoint2(0, 0);
-    float hw = float(halfWidth);
-    return IPoint2(halfWidth + RoundScaled(hw * screenX, screenX), halfHeight + RoundScaled(hw * screenY, screenY));
+    IPoint2 pixel;
+    ScreenScale{halfWidth, halfHeight}.ToWholePixel(screenX, screenY, pixel.x, pixel.y);
+    return pixel;
 }
 
 Point2 LensfitUtility::PixelToScreen(IPoint2 pixel) const {
-    if (halfWidth < 1) return Point2(0.0f, 0.0f);
-    float inv = 1.0f / float(halfWidth);
-    return Point2(float(pixel.x - halfWidth) * inv, float(pixel.y - halfHeight) * inv);
+    Point2 screen;
+    ScreenScale{halfWidth, halfHeight}.ToScreen(float(pixel.x), float(pixel.y), screen.x, screen.y);
+    return screen;
 }
 
 bool LensfitUtility::SpinnerToScreenX(int v, float& out) const {
     if (halfWidth == 0) return false;
-    out = float(v - halfWidth) / float(halfWidth);
+    float unused;
+    ScreenScale{halfWidth, halfHeight}.ToScreen(float(v), 0.0f, out, unused);
     return true;
 }
 
 bool LensfitUtility::SpinnerToScreenY(int v, float& out) const {
     if (halfWidth == 0) return false;
-    out = float(v - halfHeight) / float(halfWidth);
+    float unused;
+    ScreenScale{halfWidth, halfHeight}.ToScreen(0.0f, float(v), unused, out);
     return true;
 }
 

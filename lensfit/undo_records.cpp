@@ -22,13 +22,17 @@ DeletePointRestore::DeletePointRestore(LensfitUtility& u, int entryIndex) : util
 // it again and the alignment pairs it with this entry by pointId.
 void DeletePointRestore::Restore(int) {
     if (pointId == 0) return;
+    int before = utility.points.Count();
     int p = utility.FindOrAddPoint(pointId);
     ControlPoint* entry = utility.PointAt(p);
     if (!entry) return;
+    // An entry put back before the current one moves it along, so the same
+    // point stays current.
+    if (utility.points.Count() > before && p <= utility.currentIndex) ++utility.currentIndex;
     entry->screenX = screenX;
     entry->screenY = screenY;
     entry->active = active;
-    utility.MarkStale(PANEL_LIST | PANEL_POINT | PANEL_POSITION);
+    utility.MarkStale(PANEL_LIST | PANEL_POINT | PANEL_POSITION | PANEL_ERROR);
 }
 
 void DeletePointRestore::Redo() {
@@ -47,8 +51,11 @@ void DeletePointRestore::Redo() {
     // next scan slot j may hold another point's node.
     if (j < utility.pointNodes.Count() && LensfitUtility::ReadPointId(utility.pointNodes[j]) == pointId)
         utility.pointNodes.Delete(j, 1);
-    if (utility.currentIndex == j) utility.currentIndex = -1;
-    utility.MarkStale(PANEL_LIST | PANEL_POINT | PANEL_POSITION);
+    if (utility.currentIndex == j)
+        utility.currentIndex = -1;
+    else if (j < utility.currentIndex)
+        --utility.currentIndex;
+    utility.MarkStale(PANEL_LIST | PANEL_POINT | PANEL_POSITION | PANEL_ERROR);
 }
 
 CStr DeletePointRestore::Description() { return CStr(LoadText(IDS_DELETE_POINT)); }
@@ -73,7 +80,8 @@ void PointStateRestore::Exchange() {
     std::swap(p->screenX, screenX);
     std::swap(p->screenY, screenY);
     std::swap(p->active, active);
-    utility.MarkStale(PANEL_POINT);
+    // The error figure describes the points as they now are.
+    utility.MarkStale(PANEL_POINT | PANEL_ERROR);
     utility.RefreshPointNode(index);
     if (utility.hostInterface) utility.RedrawViews();
 }

@@ -1,13 +1,10 @@
-// Identities the utility works with: its own class, the CamPoint class it
-// looks for in the scene, and the tag that carries a point's identifier on
-// its node.
+// The tag that carries a point's identifier on its node (the class
+// identities are in class_ids.h).
 #pragma once
 
 #include "host/geometry.h"
 #include "host/hosttypes.h"
-
-inline const Class_ID LENSFIT_UTILITY_CLASS_ID(0x66387046, 0x225851E2);
-inline const Class_ID CAMPOINT_CLASS_ID_VALUE(0x50BF00B8, 0x111F34A4);
+#include "lensfit/class_ids.h"
 
 // The point-id tag: an AppData chunk keyed by the utility's class, the
 // utility super class and this sub-identifier, holding one unsigned 32-bit

@@ -23,6 +23,7 @@ void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
     TrackViewportSize();
     RefreshPointNodes();
     if (!LoadSelectedCamera()) camera.valid = 0;
+    WatchSelectedCamera();
 
     // The titles are copied first: each rollup's initialisation loads texts
     // into the same buffer before a host may read the title.
@@ -33,7 +34,7 @@ void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
     ySpinner = SetupIntSpinner(pointRollup, IDC_Y_SPIN, IDC_Y_EDIT, PIXEL_SPIN_MIN, PIXEL_SPIN_MAX, 0);
     assignButton = GetICustButton(GetDlgItem(pointRollup, IDC_ASSIGN_POSITION));
     if (assignButton) {
-        assignButton->SetType(CBT_CHECK);
+        assignButton->SetType(BUTTON_TOGGLE);
         assignButton->SetHighlightColor(ASSIGN_HIGHLIGHT);
     }
 
@@ -46,7 +47,7 @@ void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
     panelValid = 0;
     RefreshPanel(PANEL_ALL);
     EnableWindow(GetDlgItem(mainRollup, IDC_MODIFY_CAMERA), camera.valid ? TRUE : FALSE);
-    ip->RedrawViews(ip->GetTime(), REDRAW_NORMAL);
+    ip->RedrawViews(ip->GetTime(), VIEWS_REDRAW_ALL);
 }
 
 void LensfitUtility::EndEditParams(Interface* ip, IUtil*) {
@@ -69,6 +70,7 @@ void LensfitUtility::EndEditParams(Interface* ip, IUtil*) {
 
     utilityPanel = nullptr;
     hostInterface = nullptr;
+    cameraWatch.Watch(nullptr);
 
     ip->DeleteRollupPage(mainRollup);
     ip->DeleteRollupPage(pointRollup);
@@ -76,8 +78,18 @@ void LensfitUtility::EndEditParams(Interface* ip, IUtil*) {
 }
 
 void LensfitUtility::SelectionSetChanged(Interface*, IUtil*) {
+    // Without a selected point the current one stays current, found again by
+    // its identifier: the scan may have put nodes back before it.
+    const ControlPoint* was = CurrentPoint();
+    uint32_t currentId = was ? was->pointId : 0;
     int i = ScanScene();
-    if (i > -1) currentIndex = i;
+    if (i > -1) {
+        currentIndex = i;
+    } else if (currentId != 0) {
+        currentIndex = -1;
+        for (int k = 0; k < pointNodes.Count(); ++k)
+            if (ReadPointId(pointNodes[k]) == currentId) currentIndex = k;
+    }
     if (currentIndex >= pointNodes.Count()) currentIndex = pointNodes.Count() - 1;
 
     AlignPoints();
@@ -87,5 +99,6 @@ void LensfitUtility::SelectionSetChanged(Interface*, IUtil*) {
 
     bool found = LoadSelectedCamera();
     if (!found) camera.valid = 0;
+    WatchSelectedCamera();
     if (mainRollup) EnableWindow(GetDlgItem(mainRollup, IDC_MODIFY_CAMERA), found ? TRUE : FALSE);
 }

@@ -73,3 +73,8 @@
 #define IDS_USE_POINT 24
 #define IDS_PARAMETER_CHANGE 25
 #define IDS_KEYBOARD_ENTRY 30266
+// Failures of the checks on a solved camera.
+#define IDS_NO_CAMERA_FIXED 40
+#define IDS_POINTS_BEHIND 41
+#define IDS_FOV_AT_LIMIT 42
+#define IDS_NO_FIT 43

@@ -2,16 +2,33 @@
 # Installs what is missing on a Debian 12 machine (run as root), builds the
 # project in build/, and then runs either the main job or every test.
 #
-#   scripts/setup.sh main    # build and run the camera match of a photograph
-#   scripts/setup.sh test    # build and run every test
+#   scripts/setup.sh main    # build what the main job needs and run the
+#                            # camera match of a photograph
+#   scripts/setup.sh test    # build everything and run every test
+#
+# ZT_JOBS sets the number of parallel build and test jobs (default: every
+# core); ZT_BUILD_DIR the build folder, ZT_CMAKE_ARGS more configure
+# arguments and ZT_CTEST_ARGS more test arguments.
 set -euo pipefail
 
+usage() {
+  echo "usage: $0 main|test" >&2
+  exit 2
+}
+(($# <= 1)) || usage
 mode=${1:-main}
+case "$mode" in
+  main | test) ;;
+  *) usage ;;
+esac
+jobs=${ZT_JOBS:-$(nproc)}
+[[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "$0: ZT_JOBS must be a whole number of 1 or more, not \"$jobs\"" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZT_BUILD_DIR:-$root/build}
 
 packages=(build-essential cmake g++ clang clang-format libgtest-dev libgmock-dev googletest libbenchmark-dev
-          libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core nlohmann-json3-dev)
+          libpng-dev libjpeg-dev libgif-dev libtiff-dev libgraphicsmagick1-dev libfreetype-dev fonts-dejavu-core
+          nlohmann-json3-dev libcli11-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -22,19 +39,16 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S "$root" -B "$build" ${ZT_CMAKE_ARGS:-}
-cmake --build "$build" -j"$(nproc)"
 
 case "$mode" in
   main)
+    cmake --build "$build" -j"$jobs" --target zhost lensfit
     mkdir -p "$build/out"
     ZT_EXAMPLES="$root/examples" ZT_OUT="$build/out" \
       "$build/bin/zhost" --plugins "$build/plugins" --script "$root/examples/chessboard/camera_match.zs"
     ;;
   test)
-    ctest --test-dir "$build" --output-on-failure -j"$(nproc)" ${ZT_CTEST_ARGS:-}
-    ;;
-  *)
-    echo "usage: $0 main|test" >&2
-    exit 2
+    cmake --build "$build" -j"$jobs"
+    ctest --test-dir "$build" --output-on-failure -j"$jobs" ${ZT_CTEST_ARGS:-}
     ;;
 esac

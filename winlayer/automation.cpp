@@ -3,6 +3,7 @@
 
 #include "winlayer/detail/state.h"
 #include "winlayer/message_queue.h"
+#include "winlayer/mouse_input.h"
 #include "winlayer/window.h"
 
 #include <cstring>
@@ -112,8 +113,7 @@ WinStatus ClickControl(HWND control) {
     WinStatus s = Usable(control);
     if (!s.ok) return s;
     LPARAM at = Centre(control);
-    SendMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageA(control, WM_LBUTTONUP, 0, at);
+    if (PressMouseButton(control, WM_LBUTTONDOWN, MK_LBUTTON, at)) SendMessageA(control, WM_LBUTTONUP, 0, at);
     return WinStatus::Ok();
 }
 

@@ -1,10 +1,11 @@
-// The drawing canvas: software rectangles and lines, FreeType text, libpng
-// output.
+// The drawing canvas: software rectangles and lines, FreeType text, PNG
+// output through the image codec.
 #include "winlayer/canvas.h"
+
+#include "winlayer/image_codec.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +48,17 @@ RECT Intersect(const RECT& a, const RECT& b) {
 }
 
 }  // namespace
+
+std::string TextFontProblem() {
+    Font& f = TheFont();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    if (FaceLocked(f, 12)) return "";
+    const char* path = std::getenv("ZT_FONT");
+    if (!path || !*path) path = ZT_DEFAULT_FONT;
+    return std::string("the font ") + path +
+           " cannot be loaded, so pictures would have no text (install fonts-dejavu-core, or set ZT_FONT to a "
+           "TrueType file)";
+}
 
 Canvas::Canvas(int width, int height, COLORREF background)
     : width_(std::max(1, width)), height_(std::max(1, height)), rgb_(static_cast<size_t>(width_) * height_ * 3) {
@@ -230,14 +242,10 @@ COLORREF Canvas::PixelAt(int x, int y) const {
 }
 
 std::string Canvas::SavePng(const std::string& path) const {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width_);
-    image.height = static_cast<png_uint_32>(height_);
-    image.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgb_.data(), 0, nullptr))
-        return "cannot write " + path + ": " + image.message;
-    return "";
+    std::vector<uint8_t> file;
+    std::string message = EncodePng(rgb_.data(), width_, height_, file);
+    if (!message.empty()) return path + ": " + message;
+    return WriteFileBytes(path, file);
 }
 
 }  // namespace winlayer

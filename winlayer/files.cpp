@@ -247,6 +247,21 @@ BOOL MoveFileA(LPCSTR from, LPCSTR to) {
     return TRUE;
 }
 
+BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags) {
+    if (!(flags & MOVEFILE_REPLACE_EXISTING)) return MoveFileA(from, to);
+    std::string a = ToLinuxPath(from), b = ToLinuxPath(to);
+    struct stat st;
+    if (::stat(b.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (::rename(a.c_str(), b.c_str()) != 0) {
+        SetErrorFromErrno();
+        return FALSE;
+    }
+    return TRUE;
+}
+
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
     char cwd[4096];
     if (!::getcwd(cwd, sizeof cwd)) return 0;
@@ -271,6 +286,7 @@ int WinStat(const char* path, WinStatInfo* info) {
     if (p.empty() || ::stat(p.c_str(), &st) != 0) return -1;
     if (info)
         *info =
-            WinStatInfo{S_ISDIR(st.st_mode), static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtime)};
+            WinStatInfo{S_ISDIR(st.st_mode), static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtime),
+                        static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
     return 0;
 }

@@ -52,6 +52,11 @@ BOOL CreateDirectoryA(LPCSTR path, void* security);
 BOOL RemoveDirectoryA(LPCSTR path);
 BOOL DeleteFileA(LPCSTR path);  // files only
 BOOL MoveFileA(LPCSTR from, LPCSTR to);
+// MOVEFILE_REPLACE_EXISTING replaces a file at the destination in one step
+// (readers see the old file or the new one, never neither).
+inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x00000001;
+BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags);
+inline BOOL MoveFileEx(LPCSTR from, LPCSTR to, DWORD flags) { return MoveFileExA(from, to, flags); }
 inline DWORD GetFileAttributes(LPCSTR path) { return GetFileAttributesA(path); }
 inline BOOL CreateDirectory(LPCSTR path, void* security) { return CreateDirectoryA(path, security); }
 inline BOOL DeleteFile(LPCSTR path) { return DeleteFileA(path); }
@@ -70,5 +75,9 @@ struct WinStatInfo {
     bool isDirectory;
     long long size;
     long long modified;  // seconds since 1970
+    // Which file it is: equal pairs are the same file, whatever the path
+    // (links included).
+    unsigned long long device;
+    unsigned long long fileIndex;
 };
 int WinStat(const char* path, WinStatInfo* info);

@@ -12,6 +12,7 @@ struct Boxes {
     std::mutex mutex;
     std::deque<int> answers;
     std::vector<MessageBoxRecord> shown;
+    MessageBoxObserver observer;
 };
 
 Boxes& TheBoxes() {
@@ -35,15 +36,28 @@ int DefaultMessageBoxAnswer(UINT style) {
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     Boxes& b = TheBoxes();
-    std::lock_guard lock(b.mutex);
-    int answer = DefaultMessageBoxAnswer(style);
-    if (!b.answers.empty()) {
-        answer = b.answers.front();
-        b.answers.pop_front();
+    MessageBoxRecord box;
+    MessageBoxObserver observer;
+    {
+        std::lock_guard lock(b.mutex);
+        int answer = DefaultMessageBoxAnswer(style);
+        if (!b.answers.empty()) {
+            answer = b.answers.front();
+            b.answers.pop_front();
+        }
+        // A null caption shows the system's default caption.
+        box = MessageBoxRecord{owner, text ? text : "", caption ? caption : "Error", style, answer};
+        b.shown.push_back(box);
+        observer = b.observer;
     }
-    // A null caption shows the system's default caption.
-    b.shown.push_back(MessageBoxRecord{owner, text ? text : "", caption ? caption : "Error", style, answer});
-    return answer;
+    if (observer) observer(box);
+    return box.answer;
+}
+
+void SetMessageBoxObserver(MessageBoxObserver observer) {
+    Boxes& b = TheBoxes();
+    std::lock_guard lock(b.mutex);
+    b.observer = std::move(observer);
 }
 
 void QueueMessageBoxAnswer(int answer) {

@@ -2,11 +2,14 @@
 //
 // Each box is recorded (owner, text, caption, style) and answered at once
 // from a first-in first-out queue of answers that tests and scripts fill;
-// with the queue empty the box answers its default button.
+// with the queue empty the box answers its default button. An observer, when
+// one is set, hears of every box as it is shown, with its answer: the layer
+// knows no host, so the program that wants boxes printed installs one.
 #pragma once
 
 #include "winlayer/win_types.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,12 @@ int DefaultMessageBoxAnswer(UINT style);
 void QueueMessageBoxAnswer(int answer);
 void ClearMessageBoxAnswers();
 int PendingMessageBoxAnswers();
+// Called with every box as it is shown, after its answer is known, on the
+// thread that showed it and outside the layer's lock (so it may show boxes
+// of its own); an empty function removes it.
+using MessageBoxObserver = std::function<void(const MessageBoxRecord&)>;
+void SetMessageBoxObserver(MessageBoxObserver observer);
+
 // Every box shown since the last clear, oldest first.
 std::vector<MessageBoxRecord> MessageBoxesShown();
 void ClearMessageBoxesShown();

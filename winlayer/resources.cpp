@@ -1,9 +1,9 @@
 // Resource modules and what loads from them: strings, dialog templates,
-// cursors and bitmaps.
+// cursors and bitmaps (made as drawing objects, bitmaps.cpp).
 #include "winlayer/resources.h"
 
-#include "winlayer/detail/image_decode.h"
 #include "winlayer/errors.h"
+#include "winlayer/image_codec.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,16 +26,10 @@ struct CursorRecord {
     std::string name;
 };
 
-struct BitmapRecord {
-    DecodedImage image;
-};
-
 struct Registry {
     std::mutex mutex;
     std::vector<std::unique_ptr<Module>> modules;
     std::map<std::pair<const void*, int>, std::unique_ptr<CursorRecord>> cursors;
-    std::map<uintptr_t, std::unique_ptr<BitmapRecord>> bitmaps;
-    uintptr_t nextBitmap = 0x30000;
     HCURSOR current = nullptr;
 };
 
@@ -184,35 +178,7 @@ HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
     }
-    auto record = std::make_unique<BitmapRecord>();
-    if (!DecodeImage(image->bytes, image->size, record->image).empty()) return nullptr;
-    Registry& r = TheRegistry();
-    std::lock_guard lock(r.mutex);
-    uintptr_t h = r.nextBitmap;
-    r.nextBitmap += 4;
-    r.bitmaps[h] = std::move(record);
-    return reinterpret_cast<HBITMAP>(h);
-}
-
-BOOL DeleteObject(HGDIOBJ object) {
-    Registry& r = TheRegistry();
-    std::lock_guard lock(r.mutex);
-    return r.bitmaps.erase(reinterpret_cast<uintptr_t>(object)) ? TRUE : FALSE;
-}
-
-BOOL GetBitmapDimension(HBITMAP bitmap, int* width, int* height) {
-    Registry& r = TheRegistry();
-    std::lock_guard lock(r.mutex);
-    auto it = r.bitmaps.find(reinterpret_cast<uintptr_t>(bitmap));
-    if (it == r.bitmaps.end()) return FALSE;
-    if (width) *width = it->second->image.width;
-    if (height) *height = it->second->image.height;
-    return TRUE;
-}
-
-const uint32_t* BitmapPixels(HBITMAP bitmap) {
-    Registry& r = TheRegistry();
-    std::lock_guard lock(r.mutex);
-    auto it = r.bitmaps.find(reinterpret_cast<uintptr_t>(bitmap));
-    return it == r.bitmaps.end() ? nullptr : it->second->image.pixels.data();
+    DecodedImage decoded;
+    if (!DecodeImage(image->bytes, image->size, decoded).empty()) return nullptr;
+    return CreateBitmapFromPixels(decoded.width, decoded.height, decoded.pixels.data());
 }

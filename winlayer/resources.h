@@ -5,6 +5,7 @@
 // stands for the system's own resources (IDC_ARROW and friends).
 #pragma once
 
+#include "winlayer/gdi.h"
 #include "winlayer/resource_table.h"
 #include "winlayer/win_types.h"
 
@@ -47,13 +48,13 @@ HCURSOR GetCursor();
 // module's; "" for null.
 const char* CursorName(HCURSOR cursor);
 
-// Each load makes a new bitmap, freed with DeleteObject. Answers null for a
-// missing bitmap or an image that cannot be decoded.
+// Each load makes a new bitmap of 32 bits a pixel, freed with DeleteObject
+// (gdi.h). Answers null for a missing bitmap or an image that cannot be
+// decoded.
 HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);
 inline HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) { return LoadBitmapA(instance, name); }
-BOOL DeleteObject(HGDIOBJ object);
 // Width and height of a bitmap; FALSE for a handle that is no bitmap.
 BOOL GetBitmapDimension(HBITMAP bitmap, int* width, int* height);
 // Pixels as 0xAARRGGBB, rows top down; null for a handle that is no bitmap.
-// Valid until the bitmap is deleted.
+// Valid until the bitmap is deleted (a section's: until the next call).
 const uint32_t* BitmapPixels(HBITMAP bitmap);

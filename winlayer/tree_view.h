@@ -44,6 +44,11 @@ using HTREEITEM = _TREEITEM*;
 #define TVI_LAST (reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(-0x0FFFE)))
 #define TVI_SORT (reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(-0x0FFFD)))
 
+// Texts and child counts asked of the parent are not supported: such items
+// show an empty text and no children.
+#define LPSTR_TEXTCALLBACKA (reinterpret_cast<LPSTR>(static_cast<intptr_t>(-1)))
+inline constexpr int I_CHILDRENCALLBACK = -1;
+
 // Messages.
 inline constexpr UINT TV_FIRST = 0x1100;
 inline constexpr UINT TVM_INSERTITEMA = TV_FIRST + 0;
@@ -93,6 +98,7 @@ inline constexpr UINT TVGN_NEXTVISIBLE = 0x0006;
 inline constexpr UINT TVGN_PREVIOUSVISIBLE = 0x0007;
 inline constexpr UINT TVGN_DROPHILITE = 0x0008;
 inline constexpr UINT TVGN_CARET = 0x0009;
+inline constexpr UINT TVGN_LASTVISIBLE = 0x000A;
 
 // TVM_EXPAND actions, also NMTREEVIEWA::action of TVN_ITEMEXPANDED.
 inline constexpr UINT TVE_COLLAPSE = 0x0001;

@@ -297,6 +297,13 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             DestroyWindow(hwnd);
             return 0;
+        case WM_MOUSEACTIVATE: {
+            // A child asks its parent first; the first answer that is not 0
+            // counts.
+            HWND parent = (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
+            LRESULT answer = parent ? SendMessageA(parent, WM_MOUSEACTIVATE, wParam, lParam) : 0;
+            return answer ? answer : MA_ACTIVATE;
+        }
         default:
             return 0;
     }

@@ -12,7 +12,7 @@
 //     (edit.cpp) and ListBox (list_box.cpp), listed in builtin_classes.cpp;
 //   - dialogs from templates, modeless and modal (dialog.cpp);
 //   - resource modules: strings, dialogs, cursors, bitmaps, version
-//     (resources.cpp, image_decode.cpp);
+//     (resources.cpp; image files in image_codec.cpp);
 //   - headless message boxes answered from a queue (message_box.cpp);
 //   - threads, events and waits that serve messages (threads.cpp);
 //   - initialisation files (ini_document.cpp, ini_file.cpp), file search and

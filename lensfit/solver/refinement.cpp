@@ -53,9 +53,29 @@ float MeasureActive(const SolverCamera& camera, const ActivePoints& active, floa
 
 }  // namespace solver_detail
 
+bool CameraIsFinite(const SolverCamera& camera) {
+    auto finite = [](const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
+    if (!finite(camera.position) || !std::isfinite(camera.focal)) return false;
+    for (int r = 0; r < 3; ++r)
+        if (!finite(camera.rotation[r]) || !finite(camera.inverseRotation[r])) return false;
+    return true;
+}
+
+const char* StartKindName(StartKind start) {
+    switch (start) {
+        case StartKind::SelectedCamera:
+            return "selected camera";
+        case StartKind::Homography:
+            return "homography";
+        case StartKind::Estimate:
+        default:
+            return "estimate";
+    }
+}
+
 int SolveCamera(SolverCamera& camera, ControlPointSource& points, const CameraSource* cameras,
-                const SolveSettings& settings, int* iterationsDone) {
-    if (iterationsDone) *iterationsDone = 0;
+                const SolveSettings& settings, SolveSummary* summary) {
+    if (summary) *summary = SolveSummary();
     // Both refusals come before anything changes.
     const int n = CountActive(points);
     if (n < kMinActivePoints) return SOLVE_TOO_FEW_POINTS;
@@ -65,13 +85,16 @@ int SolveCamera(SolverCamera& camera, ControlPointSource& points, const CameraSo
         StartFromCamera(camera, cameras, selected);
     else
         EstimateFromPoints(camera, points);
-    return RefineCamera(camera, points, settings, iterationsDone);
+    if (summary) summary->start = selected >= 0 ? StartKind::SelectedCamera : StartKind::Estimate;
+    return RefineCamera(camera, points, settings, summary);
 }
 
-int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSettings& settings, int* iterationsDone) {
-    int unused = 0;
-    int& done = iterationsDone ? *iterationsDone : unused;
-    done = 0;
+int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSettings& settings,
+                 SolveSummary* summary) {
+    SolveSummary unused;
+    SolveSummary& report = summary ? *summary : unused;
+    report.steps = 0;
+    report.converged = false;
     const int k = ParameterCount(settings);
     const int limit = settings.iterations < 0 ? 0 : settings.iterations;
 
@@ -87,9 +110,20 @@ int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSe
     J.Resize(2 * n);
     solver_detail::NormalEquations normal(k);
 
+    // A no-number never compares greater, so without this test it would
+    // slip past the divergence test and end as a success. With no active
+    // point the error is 0 / 0 and means nothing: the empty normal matrix,
+    // singular, answers instead.
+    auto notFinite = [&camera]() {
+        camera.valid = 0;
+        return SOLVE_NO_CAMERA_FIXED;
+    };
     float prevErr = 0.0f, firstErr = 0.0f;
     for (int iter = 0; iter < limit; ++iter) {
         float err = solver_detail::MeasureActive(camera, active, E.data);
+        report.lastError = err;
+        if (iter == 0) report.firstError = err;
+        if (n > 0 && !std::isfinite(err)) return notFinite();
         if (iter == 0) {
             firstErr = err;
         } else if (err > kDivergenceFactor * firstErr) {
@@ -97,7 +131,10 @@ int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSe
             return SOLVE_DIVERGED;
         }
         // Settled; on the first pass prevErr is 0, so an exact start stays.
-        if (std::fabs(err - prevErr) < kConvergence) break;
+        if (std::fabs(err - prevErr) < kConvergence) {
+            report.converged = true;
+            break;
+        }
         prevErr = err;
         if (err > kLargestCorrection) {
             const float scale = kLargestCorrection / err;
@@ -108,9 +145,16 @@ int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSe
             camera.valid = 0;
             return SOLVE_SINGULAR;
         }
+        for (int i = 0; i < k; ++i)
+            if (!std::isfinite(D.data[i])) return notFinite();
         ApplyUpdate(camera, D, settings.freezeFov);
-        done = iter + 1;
+        if (!CameraIsFinite(camera)) return notFinite();
+        report.steps = iter + 1;
     }
-    camera.error = solver_detail::MeasureActive(camera, active, E.data);
+    const float err = solver_detail::MeasureActive(camera, active, E.data);
+    if (limit == 0) report.firstError = err;
+    report.lastError = err;
+    if (!std::isfinite(err)) return notFinite();
+    camera.error = err;
     return SOLVE_OK;
 }

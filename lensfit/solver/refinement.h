@@ -11,6 +11,7 @@
 #include "lensfit/solver/control_point.h"
 #include "lensfit/solver/dense_matrix.h"
 #include "lensfit/solver/solve_result.h"
+#include "lensfit/solver/solve_summary.h"
 #include "lensfit/solver/solver_camera.h"
 
 struct SolveSettings {
@@ -21,18 +22,25 @@ struct SolveSettings {
 // Counts the active entries and refuses too few (SOLVE_TOO_FEW_POINTS) or
 // too many for the matrices (SOLVE_TOO_MANY_POINTS) before anything changes;
 // then starts from the one selected camera of `cameras` (may be null) or
-// from EstimateFromPoints, and answers RefineCamera's result.
-// iterationsDone, when given, receives the number of steps applied.
+// from EstimateFromPoints, and answers RefineCamera's result. This is the
+// refinement from the algorithm's own start alone; FitCamera (fit_camera.h)
+// adds the checks of the result and the start from a flat target's plane.
+// summary, when given, tells how the run went.
 int SolveCamera(SolverCamera& camera, ControlPointSource& points, const CameraSource* cameras,
-                const SolveSettings& settings, int* iterationsDone = nullptr);
+                const SolveSettings& settings, SolveSummary* summary = nullptr);
 
 // Refines a valid start camera in place, with any number of active points
 // (the minimum of five is SolveCamera's). Answers SOLVE_OK, SOLVE_SINGULAR or
-// SOLVE_DIVERGED, or SOLVE_TOO_MANY_POINTS before anything changes. On a
-// failure valid becomes 0, the camera keeps its last step, its error field
-// its previous value, and the entries the last measurement.
+// SOLVE_DIVERGED, SOLVE_NO_CAMERA_FIXED (a measured error, a step or the moved
+// camera is not finite), or SOLVE_TOO_MANY_POINTS before anything changes.
+// On a failure valid becomes 0, the camera keeps its last step, its error
+// field its previous value, and the entries the last measurement. summary's
+// start is left as the caller set it.
 int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSettings& settings,
-                 int* iterationsDone = nullptr);
+                 SolveSummary* summary = nullptr);
+
+// True when position, both rotations and focal are all finite.
+bool CameraIsFinite(const SolverCamera& camera);
 
 // The single steps, as RefineCamera takes them, for callers and tests that
 // drive an iteration by hand. k = J.cols is 6 or 7.

@@ -72,19 +72,19 @@ public:
     int IsPublic() override { return 0; }
     void* Create(BOOL) override { return nullptr; }
     const char* ClassName() override { return "Nesting"; }
-    SClass_ID SuperClassID() override { return UTILITY_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override { return Class_ID(0x4E455354, 0x494E4731); }
     const char* Category() override { return ""; }
     int NeedsToSave() override { return 1; }
     IOResult Save(ISave* s) override {
         for (int i = 0; i < depth; ++i) s->BeginChunk(0x100);
         for (int i = 0; i < depth; ++i) s->EndChunk();
-        return IO_OK;
+        return CHUNK_OK;
     }
     IOResult Load(ILoad* l) override {
         loadedDepth = 0;
-        while (l->OpenChunk() == IO_OK) ++loadedDepth;
-        return loadedDepth == depth ? IO_OK : IO_ERROR;
+        while (l->OpenChunk() == CHUNK_OK) ++loadedDepth;
+        return loadedDepth == depth ? CHUNK_OK : CHUNK_ERROR;
     }
 };
 

@@ -54,7 +54,7 @@ TEST_F(SceneTest, NodeChangesNotifyDependentsWithTheirMessages) {
     std::vector<RefMessage> got;
     for (const Heard& h : watcher.heard) got.push_back(h.message);
     EXPECT_EQ(got,
-              (std::vector<RefMessage>{REFMSG_CHANGE, REFMSG_NODE_NAMECHANGE, REFMSG_CHANGE, REFMSG_TARGET_DELETED}));
+              (std::vector<RefMessage>{NOTICE_CHANGED, NOTICE_NODE_RENAMED, NOTICE_CHANGED, NOTICE_TARGET_DELETED}));
     EXPECT_EQ(watcher.refs[0], nullptr);
 }
 
@@ -143,7 +143,7 @@ TEST_F(SceneTest, DeletionInsideAStepLetsDependentsRecordTheirOwnUndo) {
         Scene* scene = nullptr;
         std::vector<std::string> log;
         RefResult NotifyRefChanged(Interval i, RefTargetHandle t, PartID& p, RefMessage m) override {
-            if (m == REFMSG_TARGET_DELETED && theHold.Holding()) theHold.Put(new Recorded(*scene, log));
+            if (m == NOTICE_TARGET_DELETED && theHold.Holding()) theHold.Put(new Recorded(*scene, log));
             return LoggingMaker::NotifyRefChanged(i, t, p, m);
         }
     } registry;
@@ -237,4 +237,37 @@ TEST_F(SceneTest, SaveRequiredFollowsChanges) {
     EXPECT_TRUE(IsSaveRequired());
     SetSaveRequired(FALSE);
     EXPECT_FALSE(IsSaveRequired());
+}
+
+// Observers hear that the scene is ending while its nodes still exist, then
+// that it was replaced; dependents of its nodes hear the deletion between.
+TEST_F(SceneTest, ReplacingTheSceneTellsObserversBeforeAndAfterTheNodesGo) {
+    struct Order : SceneObserver {
+        std::vector<std::string>* log;
+        SceneNode* node;
+        void SceneEnding() override {
+            log->push_back(TheScene().FindNode("b") == node ? "ending with b" : "ending without b");
+        }
+        void SceneReplaced() override { log->push_back("replaced"); }
+    };
+    struct Deleted : LoggingMaker {
+        std::vector<std::string>* log;
+        Deleted() : LoggingMaker(1) {}
+        RefResult NotifyRefChanged(Interval i, RefTargetHandle t, PartID& p, RefMessage m) override {
+            if (m == NOTICE_TARGET_DELETED) log->push_back("b deleted");
+            return LoggingMaker::NotifyRefChanged(i, t, p, m);
+        }
+    };
+    std::vector<std::string> log;
+    SceneNode* b = Box("b");
+    Order order;
+    order.log = &log;
+    order.node = b;
+    Deleted watcher;
+    watcher.log = &log;
+    watcher.MakeRefByID(FOREVER, 0, b);
+    scene().AddObserver(&order);
+    ReplaceScene(std::make_unique<Scene>());
+    TheScene().RemoveObserver(&order);
+    EXPECT_EQ(log, (std::vector<std::string>{"ending with b", "b deleted", "replaced"}));
 }

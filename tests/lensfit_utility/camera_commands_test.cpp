@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 #include "fake_scene.h"
 #include "lensfit/lensfit.h"
 #include "lensfit/lensfit_utility.h"
+#include "lensfit/solver/solve_result.h"
 #include "winlayer/win.h"
 #include "zhost/core/undo.h"
 
@@ -35,12 +37,106 @@ struct CommandTest : ::testing::Test {
         }
     }
 
+    // Points at the given world positions with the given screen positions.
+    void AddPoints(const std::vector<Point3>& world, const std::vector<Point2>& screen) {
+        for (size_t i = 0; i < world.size(); ++i) ip.AddPoint("p" + std::to_string(i), world[i]);
+        open = std::make_unique<OpenUtility>(u, ip);
+        for (size_t i = 0; i < world.size(); ++i) {
+            u.points[int(i)]->screenX = screen[i].x;
+            u.points[int(i)]->screenY = screen[i].y;
+            u.points[int(i)]->active = 1;
+        }
+    }
+
     LensfitUtility u;
     FakeInterface ip;
     std::unique_ptr<OpenUtility> open;
 };
 
+// Control points that fix no camera. Each once made a camera at "nan nan
+// nan" with a field of view of no number, filed an undo step and marked the
+// scene changed.
+struct UnfitCase {
+    const char* name;
+    std::vector<Point3> world;
+    std::vector<Point2> screen;
+};
+
+// A box's corners and its centre, and image positions spread over the view.
+const std::vector<Point3> kBox = {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {4, 3, 0},   {0, 0, 2},
+                                  {4, 0, 2}, {0, 3, 2}, {4, 3, 2}, {2, 1.5f, 1}};
+const std::vector<Point2> kSpread = {{-0.3f, -0.2f}, {0.25f, -0.15f}, {-0.2f, 0.3f}, {0.3f, 0.2f}, {-0.4f, -0.3f},
+                                     {0.35f, -0.3f}, {-0.3f, 0.4f},   {0.4f, 0.35f}, {0.0f, 0.0f}};
+
+// The library's string table, as once it is loaded, so that messages carry
+// their texts.
+void LoadStringTable() {
+    static bool loaded = false;
+    if (!loaded) DllMain(RegisterResourceModule(ZtResourceTable(), "lensfit.dlu"), DLL_PROCESS_ATTACH, nullptr);
+    loaded = true;
+}
+
+std::vector<UnfitCase> UnfitCases() {
+    std::vector<UnfitCase> cases;
+    cases.push_back({"pixels never placed", kBox, std::vector<Point2>(9, Point2(0.0f, 0.0f))});
+    std::vector<Point2> row = kSpread;
+    for (Point2& p : row) p.y = 0.1f;
+    cases.push_back({"pixels all on one row", kBox, row});
+    cases.push_back({"one world position", std::vector<Point3>(9, Point3(1, 2, 3)), kSpread});
+    std::vector<Point3> line;
+    for (int i = 0; i < 9; ++i) line.push_back(Point3(float(i), 2.0f * float(i), 1.0f - float(i)));
+    cases.push_back({"collinear world points", line, kSpread});
+    return cases;
+}
+
 }  // namespace
+
+struct UnfitCommandTest : CommandTest, ::testing::WithParamInterface<UnfitCase> {};
+
+TEST_P(UnfitCommandTest, CreateCameraChangesNothing) {
+    LoadStringTable();
+    AddPoints(GetParam().world, GetParam().screen);
+    SetSaveRequired(0);
+    const size_t before = ip.nodes.size();
+    u.CreateCameraCommand();
+    auto boxes = MessageBoxesShown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Lensfit Error");
+    EXPECT_EQ(boxes[0].text, SolveResultText(SOLVE_NO_CAMERA_FIXED));
+    EXPECT_EQ(ip.nodes.size(), before);
+    EXPECT_TRUE(ip.selection.empty());
+    EXPECT_FALSE(zhost::TheUndo().Undo());
+    EXPECT_EQ(IsSaveRequired(), 0);
+    EXPECT_EQ(u.camera.valid, 0);
+}
+
+TEST_P(UnfitCommandTest, ModifyCameraChangesNothing) {
+    LoadStringTable();
+    AddPoints(GetParam().world, GetParam().screen);
+    FakeNode* cam = ip.AddCamera("c");
+    Matrix3 placed;
+    placed.SetTrans(Point3(6.0f, -8.0f, 10.0f));
+    cam->tm = placed;
+    ip.Select({cam});
+    SetSaveRequired(0);
+    u.ModifyCameraCommand();
+    auto boxes = MessageBoxesShown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Lensfit Error");
+    EXPECT_EQ(boxes[0].text, SolveResultText(SOLVE_NO_CAMERA_FIXED));
+    EXPECT_EQ(cam->tm, placed);
+    EXPECT_EQ(static_cast<FakeCamera*>(cam->obj)->fov, 0.785398f);
+    EXPECT_FALSE(zhost::TheUndo().Undo());
+    EXPECT_EQ(IsSaveRequired(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, UnfitCommandTest, ::testing::ValuesIn(UnfitCases()),
+                         [](const ::testing::TestParamInfo<UnfitCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (ch == ' ') ch = '_';
+                             return name;
+                         });
 
 TEST_F(CommandTest, FourPointsShowTheMessageAndCreateNothing) {
     AddSeenPoints(4);
@@ -94,14 +190,17 @@ TEST(SolveErrorMessages, EachFailureCodeShowsItsText) {
     // The texts come from the library's string table, as once it is loaded.
     DllMain(RegisterResourceModule(ZtResourceTable(), "lensfit.dlu"), DLL_PROCESS_ATTACH, nullptr);
     ClearMessageBoxesShown();
-    for (int code : {1, 0, -5, 2}) ShowSolveError(code);
+    for (int code : {1, 0, -9, 2}) ShowSolveError(code);
     EXPECT_TRUE(MessageBoxesShown().empty());
-    for (int code : {-1, -2, -3, -4}) ShowSolveError(code);
+    const int codes[] = {-1, -2, -3, -4, -5, -6, -7, -8};
+    for (int code : codes) ShowSolveError(code);
     auto boxes = MessageBoxesShown();
-    ASSERT_EQ(boxes.size(), 4u);
+    ASSERT_EQ(boxes.size(), std::size(codes));
     EXPECT_EQ(boxes[0].text, "Could not invert matrix.  No solution possible.");
     EXPECT_EQ(boxes[1].text, "Not enough active control points to make meaningful estimate.");
     EXPECT_EQ(boxes[2].text, "The algorithm diverged.  No solution possible.");
+    // The string table and the command-line solver tell the same.
+    for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i].text, SolveResultText(codes[i])) << codes[i];
     for (const auto& box : boxes) {
         EXPECT_EQ(box.caption, "Lensfit Error");
         EXPECT_EQ(box.style, UINT(MB_ICONEXCLAMATION));

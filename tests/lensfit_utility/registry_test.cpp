@@ -53,20 +53,49 @@ TEST_F(RegistryTest, SceneWithoutPointsEmptiesTheEntries) {
     EXPECT_EQ(u.points.Count(), 0);
 }
 
-TEST_F(RegistryTest, UntaggedPointsAreTaggedInScanOrderAndTaggedOnesKeepTheirIds) {
-    FakeNode* a = ip.AddPoint("a", Point3(0, 0, 0));
-    LensfitUtility::WritePointId(a, 7);
+TEST_F(RegistryTest, UntaggedPointsAreTaggedInScanOrderAboveEveryTagAndTaggedOnesKeepTheirIds) {
     FakeNode* b = ip.AddPoint("b", Point3(0, 0, 0));
     ip.AddPoint("c", Point3(0, 0, 0), b);  // child of b: visited after b
+    FakeNode* a = ip.AddPoint("a", Point3(0, 0, 0));
+    LensfitUtility::WritePointId(a, 7);  // met after b and c, still above nextPointId
     u.nextPointId = 3;
     u.hostInterface = &ip;
     u.ScanScene();
     EXPECT_EQ(LensfitUtility::ReadPointId(a), 7u);
-    EXPECT_EQ(NodeIds(u), (std::vector<uint32_t>{3, 4, 7}));
-    EXPECT_EQ(u.nextPointId, 5u);
+    EXPECT_EQ(NodeIds(u), (std::vector<uint32_t>{7, 8, 9}));
+    EXPECT_EQ(u.nextPointId, 10u);
     // References follow the sorted slots.
-    EXPECT_EQ(u.GetReference(2), a);
+    EXPECT_EQ(u.GetReference(0), a);
     EXPECT_EQ(u.NumRefs(), 3);
+}
+
+TEST_F(RegistryTest, NextIdentifierStaysAboveEveryEntryAndTag) {
+    struct Case {
+        const char* what;
+        uint32_t next;
+        uint32_t tag;       // of the one tagged node
+        uint32_t entryId;   // of a loaded entry without a node, 0 for none
+        uint32_t expected;  // the tag an untagged node then receives
+    };
+    const Case cases[] = {
+        {"next already above", 9, 2, 0, 9},
+        {"a tag above next", 2, 6, 0, 7},
+        {"an entry above next", 2, 1, 12, 13},
+        {"the highest tag there is", 5, UINT32_MAX, 0, 5},
+    };
+    for (const Case& c : cases) {
+        LensfitUtility v;
+        FakeInterface scene;
+        LensfitUtility::WritePointId(scene.AddPoint("tagged", Point3(0, 0, 0)), c.tag);
+        FakeNode* fresh = scene.AddPoint("fresh", Point3(0, 0, 0));
+        if (c.entryId) AddEntry(v, c.entryId, 0.0f, 0.0f, 0);
+        v.nextPointId = c.next;
+        v.hostInterface = &scene;
+        v.ScanScene();
+        EXPECT_EQ(LensfitUtility::ReadPointId(fresh), c.expected) << c.what;
+        EXPECT_GT(v.nextPointId, c.expected) << c.what;
+        v.hostInterface = nullptr;
+    }
 }
 
 TEST_F(RegistryTest, ShortTagCountsAsUntaggedAndIsReplaced) {
@@ -81,19 +110,32 @@ TEST_F(RegistryTest, ShortTagCountsAsUntaggedAndIsReplaced) {
     EXPECT_EQ(a->GetAppDataChunk(Class_ID(0x66387046, 0x225851E2), 0x1020, 4)->length, 4u);
 }
 
-TEST_F(RegistryTest, DuplicateTagsBothGetSlotsAndEntries) {
+// Two merged scenes both number their points from 1.
+TEST_F(RegistryTest, DuplicateTagIsReplacedSoEachPointHasItsOwnEntry) {
     FakeNode* a = ip.AddPoint("a", Point3(0, 0, 0));
     FakeNode* b = ip.AddPoint("b", Point3(0, 0, 0));
-    LensfitUtility::WritePointId(a, 5);
-    LensfitUtility::WritePointId(b, 5);
+    FakeNode* c = ip.AddPoint("c", Point3(0, 0, 0));
+    LensfitUtility::WritePointId(a, 1);
+    LensfitUtility::WritePointId(b, 2);
+    LensfitUtility::WritePointId(c, 1);
+    AddEntry(u, 1, 0.5f, 0.25f, 1);
+    AddEntry(u, 2, -0.5f, 0.0f, 1);
+    u.nextPointId = 3;
     OpenUtility open(u, ip);
-    EXPECT_EQ(u.GetReference(0), a);
-    EXPECT_EQ(u.GetReference(1), b);
-    EXPECT_EQ(EntryIds(u), (std::vector<uint32_t>{5, 5}));
-    EXPECT_EQ(u.FindOrAddPoint(5), 0);
-    // The scan names a selected point by its pointId: the last slot with it.
+    // The node met first keeps the tag and the entry; the other is new.
+    EXPECT_EQ(LensfitUtility::ReadPointId(a), 1u);
+    EXPECT_EQ(LensfitUtility::ReadPointId(c), 3u);
+    EXPECT_EQ(EntryIds(u), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(u.points[0]->screenX, 0.5f);
+    EXPECT_EQ(u.points[2]->active, 0);
+    EXPECT_EQ(u.nextPointId, 4u);
+    // Selecting either makes that one current.
+    ip.Select({c});
+    EXPECT_EQ(u.ScanScene(), 2);
     ip.Select({a});
-    EXPECT_EQ(u.ScanScene(), 1);
+    EXPECT_EQ(u.ScanScene(), 0);
+    // A second scan changes no tag.
+    EXPECT_EQ(NodeIds(u), (std::vector<uint32_t>{1, 2, 3}));
 }
 
 TEST_F(RegistryTest, ScanReportsFirstSelectedPointDepthFirst) {
@@ -163,8 +205,9 @@ TEST_F(RegistryTest, WorldPositionNeedsNodeAndInterface) {
     EXPECT_EQ(u.PointWorldPosition(0), Point3(0, 0, 0));
 }
 
-// Deleting a point moves the current index as the list shows it, and the
-// point fields are shown again whenever the index names another point.
+// Deleting a point keeps the current point current (its index follows it),
+// or leaves none when the current point is the one deleted; the point fields
+// are shown again whenever the current point changes.
 struct DeletionCase {
     int current;
     int deleted;
@@ -174,26 +217,32 @@ struct DeletionCase {
 
 class DeletionTest : public ::testing::TestWithParam<DeletionCase> {};
 
-TEST_P(DeletionTest, CurrentIndexFollowsTheList) {
+TEST_P(DeletionTest, CurrentPointStaysOrThereIsNone) {
     LensfitUtility u;
     FakeInterface ip;
     FakeNode* n[3];
     for (int i = 0; i < 3; ++i) n[i] = ip.AddPoint("p" + std::to_string(i), Point3(0, 0, 0));
     OpenUtility open(u, ip);
     u.currentIndex = GetParam().current;
+    uint32_t currentId = u.points[u.currentIndex]->pointId;
     u.panelValid = PANEL_ALL;
     ip.DeleteNode(n[GetParam().deleted]);
     EXPECT_EQ(u.currentIndex, GetParam().expected);
+    if (u.currentIndex >= 0) {
+        EXPECT_EQ(u.CurrentPoint()->pointId, currentId);
+    }
     EXPECT_EQ((u.panelValid & PANEL_POINT) == 0, GetParam().pointFieldsStale);
     EXPECT_EQ(u.panelValid & PANEL_LIST, 0u);
+    EXPECT_EQ(u.panelValid & PANEL_ERROR, 0u);
     EXPECT_EQ(u.points.Count(), 2);
     EXPECT_EQ(u.pointNodes.Count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, DeletionTest,
-                         ::testing::Values(DeletionCase{2, 2, 1, true},     // last and current: the previous
-                                           DeletionCase{1, 1, 1, true},     // current in the middle: the next
-                                           DeletionCase{2, 0, 2, true},     // before the current: same number
+                         ::testing::Values(DeletionCase{2, 2, -1, true},    // last and current: none
+                                           DeletionCase{1, 1, -1, true},    // current in the middle: none
+                                           DeletionCase{2, 0, 1, false},    // before the last: it follows
+                                           DeletionCase{1, 0, 0, false},    // before the current: it follows
                                            DeletionCase{0, 2, 0, false}));  // after the current: unchanged
 
 TEST(RegistryDeletion, DeletingTheOnlyPointLeavesNoCurrentPoint) {
@@ -221,13 +270,14 @@ TEST(RegistryDeletion, NotificationForAnUnknownTargetIsIgnored) {
     LensfitUtility u;
     FakeInterface ip;
     FakeNode* other = ip.AddCamera("cam");
-    PartID part = PART_ALL;
-    EXPECT_EQ(u.NotifyRefChanged(FOREVER, other, part, REFMSG_TARGET_DELETED), REF_SUCCEED);
+    PartID part = PART_EVERY;
+    EXPECT_EQ(u.NotifyRefChanged(FOREVER, other, part, NOTICE_TARGET_DELETED), REF_DONE);
 }
 
-// A change of a node shows again only the current point's "At:" text,
-// whatever part changed; a rename rebuilds the list; other messages and
-// targets change nothing. Every notification succeeds.
+// A change of a node shows again the current point's "At:" text, whatever
+// part changed, and the error figure, since a moved point measures
+// differently; a rename rebuilds the list; other messages and targets change
+// nothing. Every notification succeeds.
 struct NotifyCase {
     const char* name;
     RefMessage message;
@@ -247,7 +297,7 @@ TEST_P(NotifyTest, MarksOnlyWhatTheMessageTouches) {
     u.currentIndex = 1;
     u.panelValid = PANEL_ALL;
     PartID part = GetParam().part;
-    EXPECT_EQ(u.NotifyRefChanged(FOREVER, n[GetParam().target], part, GetParam().message), REF_SUCCEED);
+    EXPECT_EQ(u.NotifyRefChanged(FOREVER, n[GetParam().target], part, GetParam().message), REF_DONE);
     EXPECT_EQ(~u.panelValid & PANEL_ALL, GetParam().stale);
     EXPECT_EQ(u.currentIndex, 1);
     EXPECT_EQ(u.points.Count(), 2);
@@ -255,10 +305,10 @@ TEST_P(NotifyTest, MarksOnlyWhatTheMessageTouches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Registry, NotifyTest,
-    ::testing::Values(NotifyCase{"ChangeOfCurrent", REFMSG_CHANGE, PART_ALL, 1, PANEL_POSITION},
-                      NotifyCase{"ChangeOfCurrentAnyPart", REFMSG_CHANGE, 0x1, 1, PANEL_POSITION},
-                      NotifyCase{"ChangeOfAnother", REFMSG_CHANGE, PART_ALL, 0, 0},
-                      NotifyCase{"RenameOfCurrent", REFMSG_NODE_NAMECHANGE, PART_ALL, 1, PANEL_LIST},
-                      NotifyCase{"RenameOfAnother", REFMSG_NODE_NAMECHANGE, PART_ALL, 0, PANEL_LIST},
-                      NotifyCase{"OtherMessage", RefMessage(100), PART_ALL, 1, 0}),
+    ::testing::Values(NotifyCase{"ChangeOfCurrent", NOTICE_CHANGED, PART_EVERY, 1, PANEL_POSITION | PANEL_ERROR},
+                      NotifyCase{"ChangeOfCurrentAnyPart", NOTICE_CHANGED, 0x1, 1, PANEL_POSITION | PANEL_ERROR},
+                      NotifyCase{"ChangeOfAnother", NOTICE_CHANGED, PART_EVERY, 0, PANEL_ERROR},
+                      NotifyCase{"RenameOfCurrent", NOTICE_NODE_RENAMED, PART_EVERY, 1, PANEL_LIST},
+                      NotifyCase{"RenameOfAnother", NOTICE_NODE_RENAMED, PART_EVERY, 0, PANEL_LIST},
+                      NotifyCase{"OtherMessage", RefMessage(100), PART_EVERY, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -41,7 +41,7 @@ TEST_F(UndoTest, CoordinateChangeUndoesAndRedoes) {
     EXPECT_EQ(u.ScreenToPixel(u.points[0]->screenX, 0).x, 200);
 }
 
-TEST_F(UndoTest, UsePointUndoRestoresTheFlagAndMarksThePointFieldsStale) {
+TEST_F(UndoTest, UsePointUndoRestoresTheFlagAndMarksThePointFieldsAndErrorStale) {
     ip.AddPoint("p", Point3(0, 0, 0));
     OpenUtility open(u, ip);
     u.panelValid = PANEL_ALL;
@@ -50,9 +50,9 @@ TEST_F(UndoTest, UsePointUndoRestoresTheFlagAndMarksThePointFieldsStale) {
     u.panelValid = PANEL_ALL;
     zhost::TheUndo().Undo();
     EXPECT_EQ(u.points[0]->active, 0);
-    // The point fields follow at the next paint; the error text does not.
+    // The point fields and the error figure follow at the next paint.
     EXPECT_EQ(u.panelValid & PANEL_POINT, 0u);
-    EXPECT_NE(u.panelValid & PANEL_ERROR, 0u);
+    EXPECT_EQ(u.panelValid & PANEL_ERROR, 0u);
 }
 
 TEST_F(UndoTest, PointStateOfAMovedEntryRestoresNothing) {

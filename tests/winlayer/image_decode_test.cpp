@@ -1,6 +1,6 @@
 // The decoder of the images embedded in resource modules, fed BMP files
 // whose headers claim more than the file holds.
-#include "winlayer/detail/image_decode.h"
+#include "winlayer/image_codec.h"
 
 #include <gtest/gtest.h>
 

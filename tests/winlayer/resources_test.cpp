@@ -124,4 +124,25 @@ TEST_F(MessageBoxes, QueuedAnswersAreUsedInOrderAndEveryBoxIsRecorded) {
     EXPECT_EQ(PendingMessageBoxAnswers(), 0);
 }
 
+TEST_F(MessageBoxes, ObserverHearsEveryBoxWithItsAnswerUntilRemoved) {
+    std::vector<MessageBoxRecord> heard;
+    SetMessageBoxObserver([&](const MessageBoxRecord& box) {
+        heard.push_back(box);
+        // An observer may show a box itself: the layer's lock is not held.
+        if (box.caption == "outer") MessageBoxA(nullptr, "inner", "inner", MB_OK);
+    });
+    QueueMessageBoxAnswer(IDNO);
+    MessageBoxA(nullptr, "Fix?", "Lensfit Warning", MB_YESNOCANCEL);
+    MessageBoxA(nullptr, "x", "outer", MB_OKCANCEL);
+    SetMessageBoxObserver(nullptr);
+    MessageBoxA(nullptr, "unheard", "c", MB_OK);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0].text, "Fix?");
+    EXPECT_EQ(heard[0].caption, "Lensfit Warning");
+    EXPECT_EQ(heard[0].answer, IDNO);
+    EXPECT_EQ(heard[1].answer, IDOK);
+    EXPECT_EQ(heard[2].text, "inner");
+    EXPECT_EQ(MessageBoxesShown().size(), 4u);
+}
+
 }  // namespace

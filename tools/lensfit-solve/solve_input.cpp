@@ -117,9 +117,9 @@ struct Reader {
     bool Read(const json& doc, SolveInput& in) {
         if (!doc.is_object()) return Fail("input", "expected a JSON object");
         const json* w = Field(doc, "", "width", true);
-        if (!w || !Int(*w, "width", 1, 1000000, in.width)) return false;
+        if (!w || !Int(*w, "width", 2, 1000000, in.width)) return false;
         const json* h = Field(doc, "", "height", true);
-        if (!h || !Int(*h, "height", 1, 1000000, in.height)) return false;
+        if (!h || !Int(*h, "height", 2, 1000000, in.height)) return false;
 
         // "corners" is the chessboard example's name for the points.
         const char* key = doc.contains("points") ? "points" : "corners";

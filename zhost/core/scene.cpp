@@ -207,7 +207,7 @@ void Scene::Detach(SceneNode* node) {
 void Scene::MoveNode(SceneNode* node, SceneNode* parent, int index) {
     Unlink(node);
     Link(node, parent, index);
-    node->Changed(REFMSG_CHANGE);
+    node->Changed(NOTICE_CHANGED);
 }
 
 void Scene::Select(SceneNode* node, bool clearFirst) {
@@ -272,8 +272,11 @@ std::unique_ptr<Scene>& CurrentScene() {
 Scene& TheScene() { return *CurrentScene(); }
 
 void ReplaceScene(std::unique_ptr<Scene> s) {
-    TheUndo().Clear();
     std::unique_ptr<Scene>& current = CurrentScene();
+    // Open edits end while their objects exist; then the undo history, which
+    // may hold nodes, and the scene go.
+    current->Broadcast([](SceneObserver& o) { o.SceneEnding(); });
+    TheUndo().Clear();
     std::vector<SceneObserver*> observers = current->observers;
     std::unique_ptr<Scene> old = std::move(current);
     current = std::move(s);

@@ -94,7 +94,7 @@ Status WriteNode(ChunkWriter& w, SceneNode* n, uint32_t parentIndex, uint32_t se
     if (Object* obj = n->GetObjectRef()) {
         w.BeginChunk(sf::NODE_OBJECT);
         WriteClassHeader(w, obj->SuperClassID(), obj->ClassID());
-        if (WriteOwnData(w, [obj](ISave* s) { return obj->Save(s); }) != IO_OK)
+        if (WriteOwnData(w, [obj](ISave* s) { return obj->Save(s); }) != CHUNK_OK)
             status = Status::Error("the object of node \"" + n->Name() + "\" (" + NameOf(obj) + ") failed to save");
         w.EndChunk();
         if (status.ok()) status = CheckChunks(w, "the object of node \"" + n->Name() + "\" (" + NameOf(obj) + ")", 0);
@@ -144,7 +144,7 @@ Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
         WriteClassHeader(w, e.superClass, e.classID);
         ClassDesc* d = e.desc;
         int blockBase = w.OpenDepth() + 1;  // inside its OBJECT_DATA
-        if (WriteOwnData(w, [d](ISave* s) { return d->Save(s); }) != IO_OK) {
+        if (WriteOwnData(w, [d](ISave* s) { return d->Save(s); }) != CHUNK_OK) {
             const char* name = d->ClassName();
             return Status::Error(std::string("the class data of \"") + (name ? name : "") + "\" failed to save");
         }

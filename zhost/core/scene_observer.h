@@ -16,6 +16,10 @@ public:
     virtual void NodeChanged(SceneNode* node) { (void)node; }
     virtual void SelectionChanged() {}
     virtual void TimeChanged() {}
+    // A reset or open is about to replace the scene: heard while the old
+    // scene and its objects still exist, so that every open edit of them
+    // ends first.
+    virtual void SceneEnding() {}
     // A reset, open or merge replaced or extended the scene.
     virtual void SceneReplaced() {}
 };

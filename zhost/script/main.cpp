@@ -1,24 +1,43 @@
-// zhost: the stand-in host program.
-//
-//   zhost [--plugins <folder>] [--script <file>]
-//
-// Loads the plug-ins of the folder, runs the script (standard input when no
-// file is given), then unloads everything. Exit status 0 when every line of
-// the script succeeded, 1 when one failed, 2 for bad program arguments.
+// zhost: the stand-in host program. Loads the plug-ins, runs a script (a
+// file, standard input, or a session typed at a terminal), then unloads
+// everything. Exit status 0 when every statement succeeded, 1 when one
+// failed, 2 for bad program arguments, a missing plug-in folder or a script
+// that cannot be read.
+#include <unistd.h>
+
 #include <sys/stat.h>
 
+#include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 
+#include "winlayer/automation.h"
+#include "winlayer/message_box.h"
 #include "zhost/core/plugin_loader.h"
 #include "zhost/script/interpreter.h"
-#include "zhost/script/script_file.h"
+#include "zhost/script/program_paths.h"
 #include "zhost/ui/host_interface.h"
 
+#ifndef ZT_VERSION
+#define ZT_VERSION "unknown"
+#endif
+
 namespace {
+
+const char* const ABOUT =
+    "zhost: the stand-in host for the Zentrax plug-ins. It loads the plug-in\n"
+    "libraries of a folder and runs a script of commands that build a scene,\n"
+    "drive the plug-ins' panels and dialogs as a user would, render viewports\n"
+    "to PNG files and check what they print. Without --script it reads the\n"
+    "script from standard input; on a terminal it is an interactive session\n"
+    "(\"help\" lists the commands, \"help <command>\" shows one, \"quit\" ends).";
+
+const char* const FOOTER =
+    "Documents: docs/zhost.md (the program and the scene commands),\n"
+    "docs/script-language.md (variables, loops, include, expect) and the other\n"
+    "pages of docs/ in the source tree; installed, under share/doc/zentrax.\n"
+    "Environment: ZT_OUT, when set, is created as a folder before the script runs.";
 
 // Panels close (plug-ins get their end editing) before the scene and the
 // libraries go away.
@@ -27,9 +46,13 @@ void Shutdown() {
     zhost::ShutdownHost();
 }
 
-int Usage() {
-    std::cerr << "usage: zhost [--plugins <folder>] [--script <file>]\n";
-    return 2;
+// One line a box, so that a failure a script did not expect is seen:
+//   message box: <caption> | <text> | <answer>
+// with line breaks in the text written as \n.
+void PrintMessageBox(const MessageBoxRecord& box) {
+    std::string text;
+    for (char c : box.text) text += c == '\n' ? std::string("\\n") : std::string(1, c);
+    std::cerr << "message box: " << box.caption << " | " << text << " | " << MessageBoxAnswerName(box.answer) << "\n";
 }
 
 // Script tests write their files under ZT_OUT; it may not exist yet.
@@ -39,41 +62,85 @@ void MakeFolders(const std::string& path) {
     }
 }
 
+// The folder asked for, or the first default one that has plug-ins.
+bool ChoosePluginFolder(std::string& folder) {
+    if (!folder.empty()) {
+        std::string why = zhost::CheckPluginFolder(folder);
+        if (why.empty()) return true;
+        std::cerr << "zhost: " << why << "\n";
+        return false;
+    }
+    std::vector<std::string> tried = zhost::DefaultPluginFolders(zhost::ProgramFolder());
+    for (const std::string& f : tried) {
+        if (zhost::CheckPluginFolder(f).empty()) {
+            folder = f;
+            return true;
+        }
+    }
+    std::cerr << "zhost: no plug-in folder found beside the program; tried:\n";
+    for (const std::string& f : tried) std::cerr << "  " << zhost::CheckPluginFolder(f) << "\n";
+    std::cerr << "Name one with --plugins <folder>.\n";
+    return false;
+}
+
+int Session(zhost::ScriptRunner& runner) {
+    runner.SetInteractive(true);
+    std::string line;
+    for (;;) {
+        std::cout << (runner.Pending() ? "...> " : "zhost> ") << std::flush;
+        if (!std::getline(std::cin, line)) break;
+        if (!runner.Pending() && (line == "quit" || line == "exit")) break;
+        runner.Feed(line);
+    }
+    std::cout << "\n";
+    return runner.Finish();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // A file-size limit is reported as a failed save, not a killed host.
     std::signal(SIGXFSZ, SIG_IGN);
+    CLI::App app{ABOUT, "zhost"};
+    app.footer(FOOTER);
     std::string plugins, script;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--plugins") && i + 1 < argc)
-            plugins = argv[++i];
-        else if (!std::strcmp(argv[i], "--script") && i + 1 < argc)
-            script = argv[++i];
-        else
-            return Usage();
+    bool keepGoing = false, interactive = false;
+    app.add_option("--plugins", plugins, "folder of plug-in libraries (default: the plugins folder beside the program)")
+        ->option_text("<folder>");
+    app.add_option("--script", script, "script file to run (default: standard input)")->option_text("<file>");
+    app.add_flag("--keep-going", keepGoing, "a failed expect does not stop the script; all are listed at the end");
+    app.add_flag("-i,--interactive", interactive, "a session with a prompt even when standard input is not a terminal");
+    app.set_version_flag("--version", std::string("zhost ") + ZT_VERSION);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "zhost: " << e.what() << "\nRun zhost --help for the options.\n";
+        return 2;
     }
+
+    if (!ChoosePluginFolder(plugins)) return 2;
     if (const char* out = std::getenv("ZT_OUT"); out && *out) MakeFolders(out);
+    SetMessageBoxObserver(PrintMessageBox);
 
-    if (!plugins.empty()) {
-        std::vector<zhost::Status> errors;
-        zhost::Status s = zhost::ThePlugins().LoadFolder(plugins, &errors);
-        if (!s.ok()) std::cerr << "zhost: " << s.message() << "\n";
-        for (const zhost::Status& e : errors) std::cerr << "zhost: " << e.message() << "\n";
-    }
+    std::vector<zhost::Status> errors;
+    zhost::Status s = zhost::ThePlugins().LoadFolder(plugins, &errors);
+    if (!s.ok()) std::cerr << "zhost: " << s.message() << "\n";
+    for (const zhost::Status& e : errors) std::cerr << "zhost: " << e.message() << "\n";
 
-    zhost::ScriptRunner runner(std::cout, std::cerr);
     int status;
-    if (script.empty()) {
-        status = runner.Run(std::cin, "<stdin>");
-    } else {
-        std::ifstream in;
-        if (std::string why = zhost::OpenScriptFile(script, in); !why.empty()) {
-            std::cerr << "zhost: " << script << ": " << why << "\n";
-            Shutdown();
-            return 2;
-        }
-        status = runner.Run(in, script);
+    {
+        zhost::ScriptRunner runner(std::cout, std::cerr);
+        runner.SetKeepGoing(keepGoing);
+        if (!script.empty())
+            status = runner.RunFile(script);
+        else if (interactive || isatty(STDIN_FILENO))
+            status = Session(runner);
+        else
+            status = runner.Run(std::cin, "<stdin>");
     }
     std::cout.flush();
     Shutdown();

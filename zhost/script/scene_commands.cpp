@@ -9,7 +9,9 @@
 #include "zhost/core/text_format.h"
 #include "zhost/core/undo.h"
 #include "zhost/core/version.h"
+#include "zhost/script/command_examples.h"
 #include "zhost/script/command_helpers.h"
+#include "zhost/script/command_suggestion.h"
 
 namespace zhost {
 
@@ -136,13 +138,27 @@ bool Labels(ScriptContext& ctx, const ScriptArgs& args, bool redo) {
 
 bool Echo(ScriptContext& ctx, const ScriptArgs& args) {
     std::string s;
-    for (size_t i = 0; i < args.size(); ++i) s += (i ? " " : "") + ctx.ResolvePath(args[i]);
+    for (size_t i = 0; i < args.size(); ++i) s += (i ? " " : "") + args[i];
     ctx.Print(s);
     return true;
 }
 
-bool Help(ScriptContext& ctx, const ScriptArgs&) {
-    for (const ScriptCommandInfo* c : AllScriptCommands()) ctx.Print(c->usage + "  -- " + c->summary);
+bool Help(ScriptContext& ctx, const ScriptArgs& args) {
+    if (!ArgCount(ctx, args, 0, 1, "help [<command>]")) return false;
+    if (args.empty()) {
+        for (const ScriptCommandInfo* c : AllScriptCommands()) ctx.Print(c->usage + "  -- " + c->summary);
+        return true;
+    }
+    const ScriptCommandInfo* c = FindScriptCommand(args[0]);
+    if (!c) {
+        std::string near = NearestCommand(args[0]);
+        return ctx.Fail("no command \"" + args[0] + "\"" +
+                        (near.empty() ? std::string() : " (did you mean \"" + near + "\"?)"));
+    }
+    ctx.Print("usage: " + c->usage);
+    ctx.Print(c->summary);
+    std::string example = CommandExample(c->name);
+    if (!example.empty()) ctx.Print("example: " + example);
     return true;
 }
 
@@ -166,7 +182,7 @@ const bool registered = [] {
         {"redo-labels", "redo-labels", "prints the redo stack's labels, newest first",
          [](ScriptContext& c, const ScriptArgs& a) { return Labels(c, a, true); }},
         {"echo", "echo <text...>", "prints its arguments", Echo},
-        {"help", "help", "lists every command", Help},
+        {"help", "help [<command>]", "lists every command, or shows one command's usage and an example", Help},
     };
     for (ScriptCommandInfo& c : commands) RegisterScriptCommand(std::move(c));
     return true;

@@ -30,8 +30,9 @@ public:
     // The file and line of the command being run.
     virtual const std::string& ScriptPath() const = 0;
     virtual int Line() const = 0;
-    // Resolves a file argument: ${NAME} is replaced from the environment,
-    // relative paths are taken from the current folder.
+    // Resolves a file argument: a relative path is taken from the folder of
+    // the script running (from the current folder for standard input).
+    // ${NAME} has already been replaced when the line was read.
     virtual std::string ResolvePath(const std::string& arg) const = 0;
 };
 

@@ -3,30 +3,78 @@
 
 namespace zhost {
 
-bool SplitScriptLine(const std::string& line, std::vector<std::string>& words, std::string& why) {
+namespace {
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Appends what the $ at line[i] stands for and moves i past it.
+bool Expand(const std::string& line, size_t& i, std::string& word, std::string& why, const ScriptLookup& lookup) {
+    if (i + 1 < line.size() && line[i + 1] == '$') {
+        word += '$';
+        i += 2;
+        return true;
+    }
+    if (i + 1 >= line.size() || line[i + 1] != '{') {
+        word += line[i++];
+        return true;
+    }
+    size_t close = line.find('}', i + 2);
+    if (close == std::string::npos) {
+        why = "\"${\" without a closing \"}\"";
+        return false;
+    }
+    std::string name = line.substr(i + 2, close - i - 2);
+    if (!lookup) {
+        word += line.substr(i, close + 1 - i);
+    } else {
+        std::string value;
+        if (!lookup(name, value)) {
+            why = "${" + name + "} is not set (no script variable or environment variable of that name)";
+            return false;
+        }
+        word += value;
+    }
+    i = close + 1;
+    return true;
+}
+
+}  // namespace
+
+bool SplitScriptLine(const std::string& line, std::vector<std::string>& words, std::string& why,
+                     const ScriptLookup& lookup) {
     words.clear();
     size_t i = 0, n = line.size();
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (i < n && blank(line[i])) ++i;
+    while (i < n && Blank(line[i])) ++i;
     if (i == n || line[i] == '#') return true;
     while (i < n) {
-        while (i < n && blank(line[i])) ++i;
+        while (i < n && Blank(line[i])) ++i;
         if (i == n) break;
         std::string word;
         if (line[i] == '"') {
             ++i;
             bool closed = false;
             while (i < n) {
-                char c = line[i++];
+                char c = line[i];
                 if (c == '"') {
+                    ++i;
                     closed = true;
                     break;
                 }
-                if (c == '\\' && i < n) {
-                    char e = line[i++];
-                    word += e == 'n' ? '\n' : e;
+                if (c == '$') {
+                    if (!Expand(line, i, word, why, lookup)) return false;
+                } else if (c == '\\' && i + 1 < n) {
+                    // Other backslashes stay, so patterns keep theirs.
+                    char e = line[i + 1];
+                    if (e == 'n')
+                        word += '\n';
+                    else if (e == '"' || e == '\\' || e == '$')
+                        word += e;
+                    else
+                        word += {c, e};
+                    i += 2;
                 } else {
                     word += c;
+                    ++i;
                 }
             }
             if (!closed) {
@@ -34,7 +82,13 @@ bool SplitScriptLine(const std::string& line, std::vector<std::string>& words, s
                 return false;
             }
         } else {
-            while (i < n && !blank(line[i])) word += line[i++];
+            while (i < n && !Blank(line[i])) {
+                if (line[i] == '$') {
+                    if (!Expand(line, i, word, why, lookup)) return false;
+                } else {
+                    word += line[i++];
+                }
+            }
         }
         words.push_back(word);
     }

@@ -1,14 +1,24 @@
 // Splitting a script line into words: blanks separate words; double quotes
-// hold a word with blanks, in which \" is a quote, \\ a backslash and \n a
-// line break. A line that is empty or starts with # has no words.
+// hold a word with blanks, in which \" is a quote, \\ a backslash, \n a
+// line break and \$ a dollar; any other backslash stays as it is (so a
+// pattern's \( is \(). A line that is empty or starts with # has no words.
+//
+// ${NAME} inside or outside quotes is replaced by the value the lookup
+// answers; a name it does not know is an error. $$ stands for one $.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace zhost {
 
-// Answers false (with why set) for an unterminated quote.
-bool SplitScriptLine(const std::string& line, std::vector<std::string>& words, std::string& why);
+// Answers false for a name that has no value.
+using ScriptLookup = std::function<bool(const std::string& name, std::string& value)>;
+
+// Answers false (with why set) for an unterminated quote, an unclosed ${ or
+// an unknown name. Without a lookup, ${...} stays as written.
+bool SplitScriptLine(const std::string& line, std::vector<std::string>& words, std::string& why,
+                     const ScriptLookup& lookup = nullptr);
 
 }  // namespace zhost

@@ -11,6 +11,7 @@
 #include "zhost/viewport/image_files.h"
 #include "zhost/viewport/scene_draw.h"
 #include "zhost/viewport/snap_settings.h"
+#include "zhost/viewport/text_font.h"
 
 namespace zhost {
 
@@ -24,6 +25,16 @@ Viewport* ViewportArg(ScriptContext& ctx, const std::string& key) {
 
 bool IntArgs(ScriptContext& ctx, const ScriptArgs& args, size_t at, int& a, int& b) {
     return ParseInt(ctx, args[at], a) && ParseInt(ctx, args[at + 1], b);
+}
+
+// A mouse position: a whole pixel, as the system reports it; a number with
+// decimals (a sub-pixel corner from a file) lands on the nearest pixel.
+bool MousePixel(ScriptContext& ctx, const std::string& text, int& out) {
+    float v;
+    if (!ParseFloatText(text, v) || !std::isfinite(v)) return ctx.Fail("\"" + text + "\" is not a pixel position");
+    if (v < -32768.0f || v > 32767.0f) return ctx.Fail("the pixel position " + text + " is off any window");
+    out = int(std::lround(v));
+    return true;
 }
 
 std::string Pixel(float x, float y) {
@@ -136,6 +147,7 @@ bool Render(ScriptContext& ctx, const ScriptArgs& args) {
     Viewport* vp = ViewportArg(ctx, args[0]);
     if (!vp) return false;
     vp->Redraw();
+    if (std::string problem = ViewFontProblem(); !problem.empty()) return ctx.Fail(problem);
     Status s = WritePngFile(ctx.ResolvePath(args[1]), vp->Picture());
     return s.ok() ? true : ctx.Fail(s.message());
 }
@@ -193,10 +205,10 @@ bool HitTest(ScriptContext& ctx, const ScriptArgs& args) {
         int eps = 4;
         if (!IntArgs(ctx, args, 2, p[0].x, p[0].y)) return false;
         if (args.size() == 5 && !ParseInt(ctx, args[4], eps)) return false;
-        hits = HitTestNodes(*vp, POINT_RGN, 1, eps, p);
+        hits = HitTestNodes(*vp, REGION_POINT, 1, eps, p);
     } else if (args[1] == "box" && (args.size() == 6 || (args.size() == 7 && args[6] == "crossing"))) {
         if (!IntArgs(ctx, args, 2, p[0].x, p[0].y) || !IntArgs(ctx, args, 4, p[1].x, p[1].y)) return false;
-        hits = HitTestNodes(*vp, RECT_RGN, args.size() == 7 ? 1 : 0, 0, p);
+        hits = HitTestNodes(*vp, REGION_RECTANGLE, args.size() == 7 ? 1 : 0, 0, p);
     } else {
         return ctx.Fail(std::string("usage: ") + usage);
     }
@@ -237,7 +249,7 @@ bool SnapPointCmd(ScriptContext& ctx, const ScriptArgs& args) {
     int x, y;
     if (!vp || !IntArgs(ctx, args, 1, x, y)) return false;
     IPoint2 out;
-    Point3 w = vp->SnapPoint(IPoint2(x, y), out, nullptr, SNAP_IN_PLANE);
+    Point3 w = vp->SnapPoint(IPoint2(x, y), out, nullptr, SNAP_ON_PLANE);
     ctx.Print(FormatPoint(w) + " at " + std::to_string(out.x) + " " + std::to_string(out.y));
     return true;
 }
@@ -248,7 +260,7 @@ bool SendMouse(ScriptContext& ctx, const ScriptArgs& args, UINT msg, const char*
     if (args.size() < 3 || args.size() > 4) return ctx.Fail(std::string("usage: ") + usage);
     Viewport* vp = ViewportArg(ctx, args[0]);
     int x, y;
-    if (!vp || !IntArgs(ctx, args, 1, x, y)) return false;
+    if (!vp || !MousePixel(ctx, args[1], x) || !MousePixel(ctx, args[2], y)) return false;
     WPARAM keys = 0;
     if (args.size() == 4) {
         if (args[3] == "shift")

@@ -1,10 +1,12 @@
 // Script commands that drive and inspect the Windows-shaped user interface:
-// windows by title, controls by id, message boxes. See
+// windows by title, controls by id or label, message boxes. See
 // docs/script-window-commands.md. Every command works through winlayer's
 // automation API; the host pumps the message queue after each command.
+#include "zhost/script/control_lookup.h"
 #include "zhost/script/script_command.h"
 
 #include "winlayer/automation.h"
+#include "winlayer/canvas.h"
 #include "winlayer/message_box.h"
 #include "winlayer/message_queue.h"
 #include "winlayer/render.h"
@@ -30,14 +32,21 @@ HWND WindowOf(ScriptContext& ctx, const std::string& title) {
     return nullptr;
 }
 
-HWND ControlOf(ScriptContext& ctx, const std::string& title, const std::string& idText) {
+// A control by its id or its label (control_lookup.h).
+HWND ControlOf(ScriptContext& ctx, const std::string& title, const std::string& key) {
     HWND w = WindowOf(ctx, title);
     if (!w) return nullptr;
-    int id = 0;
-    if (!ParseInt(ctx, idText, id)) return nullptr;
-    HWND c = FindControl(w, id);
-    if (!c) ctx.Fail("window \"" + title + "\" has no control " + idText);
+    std::string why;
+    HWND c = FindControlByKey(w, key, nullptr, why);
+    if (!c) ctx.Fail("window \"" + title + "\" has " + why);
     return c;
+}
+
+// A row by its number (from 0) or by its text.
+bool RowOf(ScriptContext& ctx, HWND list, const std::string& key, int& row) {
+    if (IsWholeNumber(key)) return ParseInt(ctx, key, row);
+    row = FindListRow(list, key);
+    return row >= 0 || ctx.Fail("the list has no row \"" + key + "\"");
 }
 
 bool Done(ScriptContext& ctx, const WinStatus& s) { return s.ok ? true : ctx.Fail(s.message); }
@@ -58,18 +67,18 @@ ScriptCommandRegistrar windowList({"window-list", "window-list",
                                        return true;
                                    }});
 
-ScriptCommandRegistrar buttonClick({"button-click", "button-click <title> <id>",
+ScriptCommandRegistrar buttonClick({"button-click", "button-click <title> <control>",
                                     "clicks a control of the window as the user would",
                                     [](ScriptContext& ctx, const ScriptArgs& a) {
-                                        if (!ArgCount(ctx, a, 2, 2, "button-click <title> <id>")) return false;
+                                        if (!ArgCount(ctx, a, 2, 2, "button-click <title> <control>")) return false;
                                         HWND c = ControlOf(ctx, a[0], a[1]);
                                         return c && Done(ctx, ClickControl(c));
                                     }});
 
-ScriptCommandRegistrar checkSet({"check-set", "check-set <title> <id> 0|1",
+ScriptCommandRegistrar checkSet({"check-set", "check-set <title> <control> 0|1",
                                  "sets a check box by clicking it when its state differs",
                                  [](ScriptContext& ctx, const ScriptArgs& a) {
-                                     if (!ArgCount(ctx, a, 3, 3, "check-set <title> <id> 0|1")) return false;
+                                     if (!ArgCount(ctx, a, 3, 3, "check-set <title> <control> 0|1")) return false;
                                      if (a[2] != "0" && a[2] != "1")
                                          return ctx.Fail("check-set wants 0 or 1, not " + a[2]);
                                      HWND c = ControlOf(ctx, a[0], a[1]);
@@ -80,34 +89,34 @@ bool ChooseRow(ScriptContext& ctx, const ScriptArgs& a, bool twice, const char* 
     if (!ArgCount(ctx, a, 3, 3, usage)) return false;
     HWND c = ControlOf(ctx, a[0], a[1]);
     int row = 0;
-    if (!c || !ParseInt(ctx, a[2], row)) return false;
+    if (!c || !RowOf(ctx, c, a[2], row)) return false;
     return Done(ctx, twice ? DoubleClickListRow(c, row) : SelectListRow(c, row));
 }
 
-ScriptCommandRegistrar listSelect({"list-select", "list-select <title> <id> <row>",
+ScriptCommandRegistrar listSelect({"list-select", "list-select <title> <control> <row>",
                                    "selects a list row (from 0) as the user would",
                                    [](ScriptContext& ctx, const ScriptArgs& a) {
-                                       return ChooseRow(ctx, a, false, "list-select <title> <id> <row>");
+                                       return ChooseRow(ctx, a, false, "list-select <title> <control> <row>");
                                    }});
 
-ScriptCommandRegistrar listDoubleClick({"list-dblclick", "list-dblclick <title> <id> <row>",
+ScriptCommandRegistrar listDoubleClick({"list-dblclick", "list-dblclick <title> <control> <row>",
                                         "double-clicks a list row (from 0)",
                                         [](ScriptContext& ctx, const ScriptArgs& a) {
-                                            return ChooseRow(ctx, a, true, "list-dblclick <title> <id> <row>");
+                                            return ChooseRow(ctx, a, true, "list-dblclick <title> <control> <row>");
                                         }});
 
-ScriptCommandRegistrar editType({"edit-type", "edit-type <title> <id> <text>",
+ScriptCommandRegistrar editType({"edit-type", "edit-type <title> <control> <text>",
                                  "types the text into an edit field (replacing it) and presses Enter",
                                  [](ScriptContext& ctx, const ScriptArgs& a) {
-                                     if (!ArgCount(ctx, a, 3, 3, "edit-type <title> <id> <text>")) return false;
+                                     if (!ArgCount(ctx, a, 3, 3, "edit-type <title> <control> <text>")) return false;
                                      HWND c = ControlOf(ctx, a[0], a[1]);
                                      return c && Done(ctx, TypeIntoControl(c, a[2]));
                                  }});
 
 ScriptCommandRegistrar controlPrint(
-    {"control-print", "control-print <title> <id> text|enabled|checked|visible|class|rect|count|rows|selection",
+    {"control-print", "control-print <title> <control> text|enabled|checked|visible|class|rect|count|rows|selection",
      "prints a property of a control", [](ScriptContext& ctx, const ScriptArgs& a) {
-         if (!ArgCount(ctx, a, 3, 3, "control-print <title> <id> <property>")) return false;
+         if (!ArgCount(ctx, a, 3, 3, "control-print <title> <control> <property>")) return false;
          HWND c = ControlOf(ctx, a[0], a[1]);
          if (!c) return false;
          std::vector<std::string> lines;
@@ -117,10 +126,10 @@ ScriptCommandRegistrar controlPrint(
          return true;
      }});
 
-ScriptCommandRegistrar listPrint({"list-print", "list-print <title> <id> <row>",
+ScriptCommandRegistrar listPrint({"list-print", "list-print <title> <control> <row>",
                                   "prints the text of a list row (from 0)",
                                   [](ScriptContext& ctx, const ScriptArgs& a) {
-                                      if (!ArgCount(ctx, a, 3, 3, "list-print <title> <id> <row>")) return false;
+                                      if (!ArgCount(ctx, a, 3, 3, "list-print <title> <control> <row>")) return false;
                                       HWND c = ControlOf(ctx, a[0], a[1]);
                                       int row = 0;
                                       if (!c || !ParseInt(ctx, a[2], row)) return false;
@@ -171,7 +180,8 @@ ScriptCommandRegistrar windowPng({"window-png", "window-png <title> <file.png>",
                                       if (!ArgCount(ctx, a, 2, 2, "window-png <title> <file.png>")) return false;
                                       HWND w = WindowOf(ctx, a[0]);
                                       if (!w) return false;
-                                      std::string error = DrawWindowToPng(w, ctx.ResolvePath(a[1]));
+                                      std::string error = winlayer::TextFontProblem();
+                                      if (error.empty()) error = DrawWindowToPng(w, ctx.ResolvePath(a[1]));
                                       return error.empty() ? true : ctx.Fail(error);
                                   }});
 

@@ -15,6 +15,7 @@
 #include "zhost/core/scene.h"
 #include "zhost/core/scene_file.h"
 #include "zhost/ui/custom_controls.h"
+#include "zhost/viewport/bitmap_manager.h"
 #include "zhost/viewport/scene_draw.h"
 
 namespace zhost {
@@ -29,6 +30,8 @@ public:
         host.modify.Follow();
     }
     void NodeRemoved(SceneNode* node) override { host.modify.NodeRemoved(node); }
+    // The edited object ends its editing before it is deleted with its scene.
+    void SceneEnding() override { host.modify.EndEditing(); }
     void SceneReplaced() override {
         host.modify.Forget();
         host.modify.Follow();
@@ -170,13 +173,14 @@ void HostInterface::SetStdCommandMode(int cid) {
 }
 
 const char* HostInterface::GetDir(int which) {
-    static const char* const names[] = {"fonts",    "scenes",   "import",  "export",  "help",           "expressions",
-                                        "previews", "images",   "sounds",  "plugcfg", "startup",        "vpost",
-                                        "drivers",  "autoback", "matlibs", "scripts", "startupscripts", ""};
-    if (which < 0 || which > APP_MAXROOT_DIR) return "";
-    dirBuffer = "C:\\zentrax";
-    if (names[which][0]) dirBuffer += std::string("\\") + names[which];
-    return dirBuffer.c_str();
+    switch (which) {
+        case FOLDER_PLUGIN_SETTINGS:
+            return "C:\\zentrax\\settings";
+        case FOLDER_PLUGIN_CACHE:
+            return "C:\\zentrax\\cache";
+        default:
+            return "";
+    }
 }
 
 INode* HostInterface::PickNode(HWND hWnd, IPoint2 pt) {
@@ -196,7 +200,9 @@ int HostInterface::MergeFromFile(const char* name, BOOL mergeAll, BOOL selMerged
 
 namespace {
 HostInterface* theHost = nullptr;
-}
+// The bitmap manager, below the user interface, answers this host.
+const bool bitmapHostSet = (SetBitmapManagerHost([]() -> Interface* { return &TheHostInterface(); }), true);
+}  // namespace
 
 HostInterface& TheHostInterface() {
     if (!theHost) {

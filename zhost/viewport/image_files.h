@@ -1,6 +1,6 @@
-// Image files of the viewports: background pictures (JPEG through libjpeg,
-// PNG through libpng, told apart by their first bytes) and the PNG files a
-// viewport is rendered to. Failures are values naming the file.
+// Image files of the viewports: background pictures (any format the layer's
+// image codec reads) and the PNG files a viewport is rendered to, as
+// RgbImage. Failures are values naming the file.
 #pragma once
 
 #include <string>

@@ -19,11 +19,13 @@ list-select "CamPoint Info" 1034 2
 click active 300 30
 button-press "CamPoint Info" 1018
 
-# Deleting the current point when it is the last moves to the one before.
+# Deleting the current point leaves none current, as its redone deletion
+# does.
 delete C
 expect "A\nB" control-print "CamPoint Info" 1034 rows
-expect "1" control-print "CamPoint Info" 1034 selection
-expect "200" spinner-value "CamPoint Info" 3028
+expect "-1" control-print "CamPoint Info" 1034 selection
+expect "0" control-print "CamPoint Info" 1022 enabled
+expect "released disabled 0xC0FFC0" button-state "CamPoint Info" 1018
 expect "Delete\nAssign Point\nAssign Point\nAssign Point" undo-labels
 # Undo brings the node back and, at the next selection change, its entry
 # with its old position and use flag.
@@ -45,16 +47,20 @@ deselect
 list-select "CamPoint Info" 1034 2
 expect "300" spinner-value "CamPoint Info" 3028
 
-# Deleting a point before the current one keeps the number, which then
-# names the following point.
-list-select "CamPoint Info" 1034 1
+# Deleting a point before the current one keeps the current point current,
+# also when it is the last (its row moves up), and so does the undo.
+list-select "CamPoint Info" 1034 2
 delete A
 expect "B\nC" control-print "CamPoint Info" 1034 rows
 expect "1" control-print "CamPoint Info" 1034 selection
 expect "300" spinner-value "CamPoint Info" 3028
+expect "released enabled 0xC0FFC0" button-state "CamPoint Info" 1018
 undo
+expect "300" spinner-value "CamPoint Info" 3028
 deselect
 expect "A\nB\nC" control-print "CamPoint Info" 1034 rows
+expect "2" control-print "CamPoint Info" 1034 selection
+expect "300" spinner-value "CamPoint Info" 3028
 list-select "CamPoint Info" 1034 0
 expect "100" spinner-value "CamPoint Info" 3028
 
@@ -116,4 +122,40 @@ msgbox-clear
 button-click Lensfit 1024
 msgbox-expect "Not enough active control points to make meaningful estimate." "Lensfit Error"
 # Closed before the host ends, so that the utility lets go of its controls.
+utility-close
+
+# Opened from a file and deleted before the utility is opened again: the
+# loaded scene's points are referenced from the start, so the undo brings
+# the point back with its image position, in either order of undo and
+# opening.
+reset
+create CamPoint P 0 0 0
+create CamPoint Q 1 0 0
+deselect
+utility-open Lensfit
+button-press "CamPoint Info" 1018
+click active 110 11
+list-select "CamPoint Info" 1034 1
+click active 220 22
+button-press "CamPoint Info" 1018
+utility-close
+save ${ZT_OUT}/lensfit_deletion_reopened.ztx
+open ${ZT_OUT}/lensfit_deletion_reopened.ztx
+delete P
+utility-open Lensfit
+expect "Q" control-print "CamPoint Info" 1034 rows
+undo
+deselect
+expect "P\nQ" control-print "CamPoint Info" 1034 rows
+list-select "CamPoint Info" 1034 0
+expect "110" spinner-value "CamPoint Info" 3028
+expect "11" spinner-value "CamPoint Info" 3029
+expect "1" control-print "CamPoint Info" 1022 checked
+utility-close
+open ${ZT_OUT}/lensfit_deletion_reopened.ztx
+delete Q
+undo
+utility-open Lensfit
+list-select "CamPoint Info" 1034 1
+expect "220" spinner-value "CamPoint Info" 3028
 utility-close

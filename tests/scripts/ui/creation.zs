@@ -4,7 +4,7 @@
 # modify panel. The view looks straight down from 200 units with a
 # 90-degree field of view: pixel (320, 240) is the origin and 160 pixels
 # are 100 units.
-load-plugin ./uiplugin.dlu
+load-plugin ${ZT_TEST_BIN}/uiplugin.dlu
 viewport-view Perspective perspective 0 0 200 0 0 0 90
 create-pick "UI Marker"
 expect "UI Marker" create-current

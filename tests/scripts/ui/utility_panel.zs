@@ -3,7 +3,7 @@
 # one as "message id high-word value"), a check button running a pick mode,
 # the cursor that mode sets, selection changes, and closing from the
 # rollup's own Close button.
-load-plugin ./uiplugin.dlu
+load-plugin ${ZT_TEST_BIN}/uiplugin.dlu
 expect "(none)" utility-current
 utility-open "UI Probe"
 expect "UI Probe" utility-current

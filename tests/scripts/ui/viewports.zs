@@ -24,7 +24,7 @@ expect "behind" project Top 0 -200 70
 expect "0.0000 0.0002 0.0000" screen-to-world Top 320 243.457
 expect "box1" pick Perspective 322 239
 expect-error "no viewport" viewport-size Nowhere
-expect-error "neither a JPEG nor a PNG" viewport-background Perspective ${ZT_EXAMPLES}/chessboard/README.md
+expect-error "not an image format this host reads" viewport-background Perspective ${ZT_EXAMPLES}/chessboard/README.md
 
 # The camera solved for left07: the corners of the board land on the
 # corners photographed (within the lens's distortion).

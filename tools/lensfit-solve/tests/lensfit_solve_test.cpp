@@ -17,10 +17,12 @@ struct ProgramRun {
     std::string out;
 };
 
-// Runs the program on a file, capturing standard output and error together.
-ProgramRun RunSolver(const std::string& file) {
+// Runs the program with the arguments as given, capturing standard output
+// (and standard error too unless told apart).
+ProgramRun RunWithArguments(const std::string& arguments, bool withErrors = true) {
     ProgramRun r;
-    std::string command = std::string("\"") + LENSFIT_SOLVE + "\" \"" + file + "\" 2>&1";
+    std::string command =
+        std::string("\"") + LENSFIT_SOLVE + "\" " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* p = popen(command.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -30,6 +32,9 @@ ProgramRun RunSolver(const std::string& file) {
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
+
+// Runs the program on a file.
+ProgramRun RunSolver(const std::string& file) { return RunWithArguments("\"" + file + "\""); }
 
 TEST(LensfitSolve, ChessboardWithStartCameraSolvesToUnderAPixel) {
     ProgramRun r = RunSolver(std::string(EXAMPLES_DIR) + "/left07.json");
@@ -111,12 +116,109 @@ TEST(LensfitSolve, BadInputIsRefusedNamingTheField) {
         {"rotation-two-rows.json", "camera.rotation: expected three rows"},
         {"target-at-eye.json", "camera: target must differ from position"},
         {"no-such-file.json", "cannot read"},
+        {"width-one.json", "width: expected an integer from 2 to 1000000"},
+        {"height-one.json", "height: expected an integer from 2 to 1000000"},
     };
     for (const BadInput& c : cases) {
         SCOPED_TRACE(c.file);
         ProgramRun r = RunSolver(std::string(BAD_INPUT_DIR) + "/" + c.file);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    }
+}
+
+TEST(LensfitSolve, HelpAndVersionGoToStandardOutput) {
+    for (const char* flag : {"--help", "-h"}) {
+        SCOPED_TRACE(flag);
+        ProgramRun r = RunWithArguments(flag, false);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find("Solves a camera from control points"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("INPUT"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("docs/lensfit-solve.md"), std::string::npos) << r.out;
+    }
+    ProgramRun r = RunWithArguments("--version", false);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("lensfit-solve ", 0), 0u) << r.out;
+}
+
+TEST(LensfitSolve, ArgumentMistakesAreNamed) {
+    struct Mistake {
+        const char* arguments;
+        const char* named;
+    };
+    const Mistake cases[] = {
+        {"--frobnicate in.json", "--frobnicate"},
+        {"", "INPUT"},
+        {"a.json b.json", "b.json"},
+    };
+    for (const Mistake& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        ProgramRun r = RunWithArguments(c.arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.out.find(c.named), std::string::npos) << r.out;
+    }
+}
+
+TEST(LensfitSolve, TheSummarySaysWhichStartWasUsed) {
+    // Corners alone: no start camera, so the estimate and the plane's
+    // homography both run and the better camera is answered.
+    ProgramRun r = RunSolver(std::string(EXAMPLES_DIR) + "/left07-corners.json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    nlohmann::json j = nlohmann::json::parse(r.out);
+    const auto& summary = j["summary"];
+    const std::string start = summary["start"];
+    EXPECT_TRUE(start == "estimate" || start == "homography") << start;
+    EXPECT_GT(int(summary["steps"]), 0);
+    EXPECT_TRUE(summary["converged"].get<bool>());
+    EXPECT_GT(float(summary["firstErrorPixels"]), float(summary["lastErrorPixels"]));
+    EXPECT_EQ(float(summary["lastErrorPixels"]), float(j["error"]["pixels"]));
+
+    r = RunSolver(std::string(EXAMPLES_DIR) + "/left07.json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["summary"]["start"], "selected camera");
+}
+
+TEST(LensfitSolve, BothPhotographsSolveFromTheirCornersAlone) {
+    for (const char* name : {"left01", "left07"}) {
+        SCOPED_TRACE(name);
+        ProgramRun r = RunSolver(std::string(CHESSBOARD_DIR) + "/" + name + "-corners.json");
+        ASSERT_EQ(r.status, 0) << r.out;
+        nlohmann::json j = nlohmann::json::parse(r.out);
+        EXPECT_LT(float(j["error"]["pixels"]), 1.0f);
+        EXPECT_FALSE(j["summary"]["mirrored"].get<bool>());
+        // In front of the board (its corners at z = 0, the camera on -z).
+        EXPECT_LT(float(j["camera"]["position"][2]), -5.0f);
+    }
+}
+
+TEST(LensfitSolve, PointsThatFixNoCameraAreAFailureWithoutNumbers) {
+    // Each of these once answered code 1 with a camera of no numbers.
+    struct Spoilt {
+        const char* name;
+        const char* points;
+    };
+    const Spoilt cases[] = {
+        {"pixels never placed",
+         R"([{"world":[0,0,0],"pixel":[320,240]},{"world":[4,0,0],"pixel":[320,240]},{"world":[0,3,0],"pixel":[320,240]},
+            {"world":[4,3,0],"pixel":[320,240]},{"world":[0,0,2],"pixel":[320,240]},{"world":[2,1.5,1],"pixel":[320,240]}])"},
+        {"one world position",
+         R"([{"world":[1,2,3],"pixel":[100,200]},{"world":[1,2,3],"pixel":[300,100]},{"world":[1,2,3],"pixel":[400,300]},
+            {"world":[1,2,3],"pixel":[500,220]},{"world":[1,2,3],"pixel":[200,420]},{"world":[1,2,3],"pixel":[10,20]}])"},
+    };
+    for (const Spoilt& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = testing::TempDir() + "/spoilt.json";
+        FILE* f = std::fopen(file.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fprintf(f, R"({"width": 640, "height": 480, "points": %s})", c.points);
+        std::fclose(f);
+        ProgramRun r = RunSolver(file);
+        EXPECT_EQ(r.status, 1) << r.out;
+        nlohmann::json j = nlohmann::json::parse(r.out);
+        EXPECT_LT(int(j["code"]), 0);
+        EXPECT_TRUE(j["message"].is_string());
+        EXPECT_TRUE(j["camera"].is_null());
+        EXPECT_EQ(r.out.find("nan"), std::string::npos);
     }
 }
 

@@ -1,0 +1,69 @@
+// DropkitClassDesc: the class "Drag" of the creation panel's "Basic"
+// category. It makes no objects: picking it opens the browser and pushes
+// the drop command mode; leaving it closes both.
+#include <cstdio>
+
+#include "dropkit/drop_tool.h"
+#include "dropkit/dropdesk.h"
+#include "resources/dropkit_ids.h"
+
+namespace {
+
+constexpr SClass_ID DROPKIT_SUPER_CLASS_ID = 0x60;
+const Class_ID DROPKIT_CLASS_ID(0x754E4506, 0x0E777D4B);
+
+class DropkitClassDesc : public ClassDesc {
+public:
+    int IsPublic() override { return 1; }
+    void* Create(BOOL loading) override {
+        (void)loading;
+        return nullptr;
+    }
+    int BeginCreate(Interface* i) override {
+        Interface* creation = i;
+        TheDropTool().Begin(creation);
+        creation->PushCommandMode(&TheDropCommandMode());
+        return 1;
+    }
+    int EndCreate(Interface* i) override {
+        TheDropTool().End();
+        i->DeleteMode(&TheDropCommandMode());
+        return 1;
+    }
+    const char* ClassName() override { return Text(className, IDS_DROPKIT_CLASS_NAME); }
+    SClass_ID SuperClassID() override { return DROPKIT_SUPER_CLASS_ID; }
+    Class_ID ClassID() override { return DROPKIT_CLASS_ID; }
+    const char* Category() override { return Text(category, IDS_DROPKIT_CATEGORY); }
+    BOOL OkToCreate(Interface* i) override {
+        (void)i;
+        return 1;
+    }
+    BOOL HasClassParams() override { return 0; }
+    void EditClassParams(HWND hParent) override { (void)hParent; }
+    void ResetClassParams(BOOL fileReset) override { (void)fileReset; }
+    int NeedsToSave() override { return 0; }
+    IOResult Save(ISave* isave) override {
+        (void)isave;
+        return CHUNK_OK;
+    }
+    IOResult Load(ILoad* iload) override {
+        (void)iload;
+        return CHUNK_OK;
+    }
+
+private:
+    // The host keeps the texts it is given, so each has its own buffer.
+    static const char* Text(char* buffer, int id) {
+        const char* text = GetString(id);
+        std::snprintf(buffer, DROPKIT_TEXT_SIZE, "%s", text ? text : "");
+        return buffer;
+    }
+    char className[DROPKIT_TEXT_SIZE] = "";
+    char category[DROPKIT_TEXT_SIZE] = "";
+};
+
+DropkitClassDesc dropkitClassDesc;
+
+}  // namespace
+
+ClassDesc* GetDropkitClassDesc() { return &dropkitClassDesc; }

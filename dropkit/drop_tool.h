@@ -1,0 +1,57 @@
+// DropTool: the browser's tool while its class is active (the panel's
+// context, the tree's image list and its fixed icons, the drop cursors) and
+// the drop command mode's mouse procedure; DropCommandMode: the command mode
+// pushed while the browser is active.
+#pragma once
+
+#include "host/zentrax.h"
+#include "winlayer/win.h"
+
+// One cell of a list of scene nodes.
+struct NodeCell {
+    INode* node;
+    NodeCell* next;
+};
+
+class DropTool : public MouseCallBack {
+public:
+    ~DropTool() override = default;
+    int proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) override;
+    // The viewport's window offset: the tool keeps none.
+    void SetWindowOffset(IPoint2 offset) { (void)offset; }
+    int override(int mode) override { return mode; }
+
+    // The class is picked: the panel opens and the cursors load.
+    void Begin(Interface* ip);
+    // The class is left: the panel closes.
+    void End();
+
+    // Scene-merge and material drops use these two.
+    NodeCell* preexistingNodes = nullptr;
+    Mtl* droppedMaterial = nullptr;
+
+    HIMAGELIST imageList = nullptr;
+    Interface* hostInterface = nullptr;
+    HCURSOR noDropCursor = nullptr;
+    HCURSOR arrowCursor = nullptr;
+    HCURSOR applyMaterialCursor = nullptr;
+    // Positions of the five fixed icons in imageList, in the order they are
+    // added.
+    int questionIcon = 0;
+    int sceneIcon = 1;
+    int pendingIcon = 2;
+    int folderClosedIcon = 3;
+    int folderOpenIcon = 4;
+};
+
+class DropCommandMode : public CommandMode {
+public:
+    int Class() override { return MODE_PICK; }
+    int SuperClass() override { return 0; }
+    int ID() override { return 0x10000; }
+    MouseCallBack* MouseProc(int* numPoints) override;
+    ChangeForegroundCallback* ChangeFGProc() override;
+    BOOL ChangeFG(CommandMode* oldMode) override;
+    void EnterMode() override {}
+    void ExitMode() override {}
+};

@@ -1,0 +1,26 @@
+// The bitmap manager's side of the pictures: loading, making and storing
+// 32 x 32 thumbnails, and turning a bitmap into a picture of an image list.
+//
+// Loads are silent (no message for an unreadable file) on the calling
+// thread only.
+#pragma once
+
+#include <string>
+
+#include "host/bitmap.h"
+#include "host/zentrax.h"
+#include "winlayer/win.h"
+
+// The picture file as a bitmap, or null when it cannot be read.
+Bitmap* LoadPictureFile(const std::string& file);
+// A 32 x 32 true-colour copy of the image file, or null when the file
+// cannot be read.
+Bitmap* MakeThumbnail(const char* imagePath);
+// Writes the bitmap as the BMP file named; false when it cannot.
+bool StoreThumbnail(Bitmap* bitmap, const std::string& file);
+void DeletePicture(Bitmap* bitmap);
+// Adds the bitmap to the list as a 32 x 32 picture (scaled when it is
+// another size): a scene picture with black transparent, an image thumbnail
+// opaque. Deletes the bitmap. Answers the index, or -1 when the bitmap
+// gives no picture.
+int AddPicture(Bitmap* bitmap, int kind, HIMAGELIST list);

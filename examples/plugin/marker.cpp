@@ -1,0 +1,51 @@
+// A small helper object, "Marker", with one saved parameter: the least a
+// plug-in needs (the five exports and a class descriptor), written against
+// the installed host interface only.
+#include "host/zentrax.h"
+
+namespace {
+
+const Class_ID MARKER_CLASS_ID(0x4D41524B, 0x00000001);
+constexpr uint16_t SIZE_CHUNK = 0x0100;
+
+class Marker : public HelperObject {
+public:
+    float size = 5.0f;
+    void GetClassName(CStr& s) override { s = "Marker"; }
+    Class_ID ClassID() override { return MARKER_CLASS_ID; }
+    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
+    IOResult Save(ISave* isave) override {
+        isave->BeginChunk(SIZE_CHUNK);
+        isave->Write(&size, sizeof size, nullptr);
+        isave->EndChunk();
+        return CHUNK_OK;
+    }
+    IOResult Load(ILoad* iload) override {
+        IOResult r;
+        while ((r = iload->OpenChunk()) == CHUNK_OK) {
+            if (iload->CurChunkID() == SIZE_CHUNK) iload->Read(&size, sizeof size, nullptr);
+            if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
+        }
+        return CHUNK_OK;
+    }
+};
+
+class MarkerDesc : public ClassDesc {
+public:
+    int IsPublic() override { return 1; }
+    void* Create(BOOL) override { return new Marker; }
+    const char* ClassName() override { return "Marker"; }
+    SClass_ID SuperClassID() override { return SUPER_HELPER; }
+    Class_ID ClassID() override { return MARKER_CLASS_ID; }
+    const char* Category() override { return "Examples"; }
+};
+
+MarkerDesc markerDesc;
+
+}  // namespace
+
+extern "C" BOOL DllMain(HINSTANCE, DWORD, void*) { return TRUE; }
+extern "C" const char* LibDescription() { return "Marker example plug-in"; }
+extern "C" int LibNumberClasses() { return 1; }
+extern "C" ClassDesc* LibClassDesc(int i) { return i == 0 ? &markerDesc : nullptr; }
+extern "C" DWORD LibVersion() { return ZENTRAX_API_VERSION; }

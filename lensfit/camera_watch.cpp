@@ -1,0 +1,17 @@
+#include "lensfit/camera_watch.h"
+
+void CameraWatch::Watch(INode* target) {
+    if (target == node) return;
+    MakeRefByID(FOREVER, 0, target);
+}
+
+void CameraWatch::SetReference(int i, RefTargetHandle target) {
+    if (i == 0) node = static_cast<INode*>(target);
+}
+
+RefResult CameraWatch::NotifyRefChanged(Interval, RefTargetHandle target, PartID&, RefMessage message) {
+    if (target != node) return REF_DONE;
+    if (message == NOTICE_TARGET_DELETED) node = nullptr;
+    if (message == NOTICE_CHANGED || message == NOTICE_TARGET_DELETED) changed();
+    return REF_DONE;
+}

@@ -1,0 +1,46 @@
+// Resource numbers of the dropkit library: read by the resource script
+// (resources/dropkit.rc) and by the library's code, so both agree.
+//
+// Plain #defines, because the resource compiler reads them too.
+#pragma once
+
+// The browser panel "Object List".
+#define IDD_DROPKIT_BROWSER 102
+#define IDC_BROWSER_TREE 1261
+#define IDC_BROWSER_CONFIGURE 1262
+#define IDC_BROWSER_SAVE_COORDINATES 1263
+
+// The tree's fixed pictures and their masks, and the thumbnails' mask.
+#define IDB_FOLDER_CLOSED 169
+#define IDB_FOLDER_CLOSED_MASK 170
+#define IDB_QUESTION 171
+#define IDB_QUESTION_MASK 172
+#define IDB_FOLDER_OPEN 173
+#define IDB_FOLDER_OPEN_MASK 174
+#define IDB_SCENE 175
+#define IDB_SCENE_MASK 176
+#define IDB_PENDING_MASK 177
+#define IDB_PENDING 178
+#define IDB_THUMBNAIL_MASK 179
+
+// Cursors of the drop command mode.
+#define IDC_NO_DROP_CURSOR 170
+#define IDC_APPLY_MATERIAL_CURSOR 171
+
+// The string table.
+#define IDS_DROPKIT_DESCRIPTION 1
+#define IDS_DROPKIT_CLASS_NAME 2
+#define IDS_DROPKIT_CATEGORY 3
+#define IDS_DRAG_MATERIAL 5
+#define IDS_FOLDER_MISSING 10
+#define IDS_PICK_DIRECTORY 11
+#define IDS_OBJECT_LIST 12
+#define IDS_NO_MATERIAL 13
+#define IDS_COORDINATES_CAPTION 14
+#define IDS_NO_TEXMAP 15
+#define IDS_TGA_ONLY 17
+#define IDS_CANNOT_WRITE 18
+#define IDS_NO_SELECTION 19
+#define IDS_TEXTURE_WORD 20
+// Ours: the message of a settings file that could not be saved.
+#define IDS_SETTINGS_NOT_SAVED 30

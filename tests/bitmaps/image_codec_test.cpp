@@ -1,0 +1,227 @@
+// The image codec on a fixture of every format: valid files decode to the
+// picture they hold; truncated, corrupt and lying files fail with a message.
+#include "winlayer/image_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "image_fixtures.h"
+
+namespace {
+
+using fixtures::Bytes;
+using winlayer::DecodedImage;
+using winlayer::DecodeImage;
+using winlayer::DecodeOptions;
+
+DecodeOptions Hint(winlayer::ImageFormat format) {
+    DecodeOptions options;
+    options.formatHint = format;
+    return options;
+}
+
+int Channel(uint32_t p, int shift) { return int((p >> shift) & 255); }
+
+TEST(ImageCodec, EveryFormatDecodesThePictureItHolds) {
+    for (const fixtures::Maker& m : fixtures::AllMakers()) {
+        SCOPED_TRACE(m.name);
+        Bytes file = m.make(12, 8);
+        DecodedImage image;
+        std::string message = DecodeImage(file.data(), file.size(), image, Hint(m.format));
+        ASSERT_EQ(message, "");
+        ASSERT_EQ(image.width, 12);
+        ASSERT_EQ(image.height, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 12; ++x) {
+                // A lossy file keeps colours inside the patches, not at their edges.
+                if (m.lossy && (x % 4 == 0 || x % 4 == 3 || y % 4 == 0 || y % 4 == 3)) continue;
+                const uint32_t got = image.pixels[size_t(y) * 12 + x], want = fixtures::PatternPixel(x, y);
+                for (int shift : {0, 8, 16, 24}) {
+                    const int tolerance = m.lossy ? 64 : 0;
+                    EXPECT_NEAR(Channel(got, shift), Channel(want, shift), tolerance) << x << "," << y;
+                }
+            }
+    }
+}
+
+TEST(ImageCodec, TruncatedFilesFail) {
+    for (const fixtures::Maker& m : fixtures::AllMakers()) {
+        Bytes whole = m.make(12, 8);
+        for (size_t keep : {size_t(0), size_t(1), size_t(8), whole.size() / 2, whole.size() - 20}) {
+            SCOPED_TRACE(std::string(m.name) + " cut to " + std::to_string(keep));
+            Bytes file(whole.begin(), whole.begin() + long(keep));
+            DecodedImage image;
+            EXPECT_NE(DecodeImage(file.data(), file.size(), image, Hint(m.format)), "");
+            EXPECT_TRUE(image.pixels.empty());
+            EXPECT_EQ(image.width, 0);
+        }
+    }
+}
+
+TEST(ImageCodec, ClaimsBeyondTheLimitsOrTheFileFailBeforeAllocating) {
+    struct Claim {
+        uint32_t width, height;
+    };
+    const Claim claims[] = {{60000, 60000}, {16384, 16384}, {16385, 1}, {4000, 3000}};
+    for (const fixtures::Maker& m : fixtures::AllMakers()) {
+        for (const Claim& c : claims) {
+            if (m.format == winlayer::ImageFormat::Gif && c.width > 65535) continue;
+            if ((m.format == winlayer::ImageFormat::Gif || m.format == winlayer::ImageFormat::Tga ||
+                 m.format == winlayer::ImageFormat::Jpeg) &&
+                (c.width > 65535 || c.height > 65535))
+                continue;
+            SCOPED_TRACE(std::string(m.name) + " claiming " + std::to_string(c.width) + " x " +
+                         std::to_string(c.height));
+            Bytes file = m.make(12, 8);
+            fixtures::ClaimSize(m.format, file, c.width, c.height);
+            DecodedImage image;
+            EXPECT_NE(DecodeImage(file.data(), file.size(), image, Hint(m.format)), "");
+            EXPECT_TRUE(image.pixels.empty());
+        }
+    }
+}
+
+TEST(ImageCodec, ZeroSizeClaimsFail) {
+    for (const fixtures::Maker& m : fixtures::AllMakers()) {
+        SCOPED_TRACE(m.name);
+        Bytes file = m.make(12, 8);
+        fixtures::ClaimSize(m.format, file, 0, 8);
+        DecodedImage image;
+        EXPECT_NE(DecodeImage(file.data(), file.size(), image, Hint(m.format)), "");
+    }
+}
+
+// Every byte of every fixture flipped in turn: a decode may fail or give a
+// picture, but never one beyond the limits, and never a crash (the
+// sanitizer builds watch the memory).
+TEST(ImageCodec, FlippedBytesNeverCrash) {
+    for (const fixtures::Maker& m : fixtures::AllMakers()) {
+        SCOPED_TRACE(m.name);
+        const Bytes whole = m.make(9, 5);
+        for (size_t i = 0; i < whole.size(); ++i) {
+            for (uint8_t mask : {uint8_t(0xFF), uint8_t(0x80)}) {
+                Bytes file = whole;
+                file[i] ^= mask;
+                DecodedImage image;
+                std::string message = DecodeImage(file.data(), file.size(), image, Hint(m.format));
+                if (message.empty()) {
+                    EXPECT_EQ(image.pixels.size(), size_t(image.width) * size_t(image.height));
+                    EXPECT_LE(image.width, winlayer::IMAGE_MAX_SIDE);
+                } else {
+                    EXPECT_TRUE(image.pixels.empty());
+                }
+            }
+        }
+    }
+}
+
+TEST(ImageCodec, JpegDecodesAtTheSmallestScaleAtLeastTheWantedSize) {
+    const Bytes file = fixtures::MakeJpeg(64, 48);
+    struct Case {
+        int wantWidth, wantHeight, width, height;
+    };
+    const Case cases[] = {
+        {0, 0, 64, 48},   {8, 6, 8, 6},     {9, 6, 16, 12},     {32, 32, 48, 36},
+        {32, 24, 32, 24}, {64, 48, 64, 48}, {100, 100, 64, 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.wantWidth) + " x " + std::to_string(c.wantHeight));
+        DecodeOptions options;
+        options.wantWidth = c.wantWidth;
+        options.wantHeight = c.wantHeight;
+        DecodedImage image;
+        ASSERT_EQ(DecodeImage(file.data(), file.size(), image, options), "");
+        EXPECT_EQ(image.width, c.width);
+        EXPECT_EQ(image.height, c.height);
+    }
+}
+
+TEST(ImageCodec, SignatureWinsOverTheExtensionAndUnknownBytesFail) {
+    const Bytes png = fixtures::MakePng(4, 4);
+    DecodedImage image;
+    EXPECT_EQ(DecodeImage(png.data(), png.size(), image, Hint(winlayer::ImageFormat::Tga)), "");
+    const Bytes text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'};
+    EXPECT_NE(DecodeImage(text.data(), text.size(), image), "");
+}
+
+TEST(ImageCodec, FileNamesSayTheFormat) {
+    using winlayer::ImageFormat;
+    const std::pair<const char*, ImageFormat> cases[] = {
+        {"a.PNG", ImageFormat::Png},     {"b.jpeg", ImageFormat::Jpeg},
+        {"c.Jpg", ImageFormat::Jpeg},    {"d.vda", ImageFormat::Tga},
+        {"e.ICB", ImageFormat::Tga},     {"f.vst", ImageFormat::Tga},
+        {"g.rla", ImageFormat::Rla},     {"h.ras", ImageFormat::SunRaster},
+        {"i.tiff", ImageFormat::Tiff},   {"dir.png/file", ImageFormat::Unknown},
+        {"j.yuv", ImageFormat::Unknown}, {"noext", ImageFormat::Unknown},
+    };
+    for (const auto& [name, format] : cases) EXPECT_EQ(winlayer::FormatFromFileName(name), format) << name;
+}
+
+TEST(ImageEncoders, BmpIs24BitsBottomUpWithPaddedRows) {
+    const uint8_t rgb[] = {10, 20, 30, 40, 50, 60, 70, 80, 90,  // top row: 3 pixels
+                           1,  2,  3,  4,  5,  6,  7,  8,  9};
+    Bytes file;
+    ASSERT_EQ(winlayer::EncodeBmp24(rgb, 3, 2, file), "");
+    ASSERT_EQ(file.size(), 54u + 2 * 12);  // 9 bytes a row, padded to 12
+    EXPECT_EQ(file[28], 24);
+    EXPECT_EQ(file[22], 2);  // positive height: bottom up
+    // First stored row is the bottom one, in B, G, R order.
+    EXPECT_EQ(file[54], 3);
+    EXPECT_EQ(file[55], 2);
+    EXPECT_EQ(file[56], 1);
+    EXPECT_EQ(file[66], 30);
+    DecodedImage image;
+    ASSERT_EQ(DecodeImage(file.data(), file.size(), image), "");
+    EXPECT_EQ(image.pixels[0], 0xFF0A141Eu);
+    EXPECT_EQ(image.pixels[5], 0xFF070809u);
+}
+
+TEST(ImageEncoders, EmptyPicturesAreRefused) {
+    Bytes file;
+    const uint8_t rgb[3] = {};
+    EXPECT_NE(winlayer::EncodePng(rgb, 0, 4, file), "");
+    EXPECT_NE(winlayer::EncodeBmp24(nullptr, 4, 4, file), "");
+    EXPECT_TRUE(file.empty());
+}
+
+TEST(ImageFiles, FailuresNameTheFile) {
+    const std::string folder = fixtures::TempPath("folder");
+    std::system(("mkdir -p " + folder).c_str());
+    struct Case {
+        std::string path;
+        const char* what;
+    };
+    const std::string empty = fixtures::TempPath("empty.png");
+    fixtures::WriteFile(empty, {});
+    const Case cases[] = {
+        {fixtures::TempPath("missing.png"), "cannot be opened"},
+        {folder, "not a file"},
+        {empty, "empty"},
+    };
+    for (const Case& c : cases) {
+        DecodedImage image;
+        std::string message = winlayer::ReadImageFile(c.path, image);
+        EXPECT_EQ(message.rfind(c.path + ": ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.what), std::string::npos) << message;
+    }
+    std::remove(empty.c_str());
+    std::remove(folder.c_str());
+}
+
+TEST(ImageFiles, AFailedWriteSaysWhyAndLeavesNoFile) {
+    const uint8_t rgb[12] = {};
+    const std::string path = fixtures::TempPath("no-such-folder") + "/out.png";
+    std::string message = winlayer::WriteImageFile(path, rgb, 2, 2);
+    EXPECT_NE(message.find(path), std::string::npos);
+    EXPECT_NE(message.find("cannot be written"), std::string::npos) << message;
+    const std::string bmp = fixtures::TempPath("written.bmp");
+    ASSERT_EQ(winlayer::WriteImageFile(bmp, rgb, 2, 2), "");
+    DecodedImage image;
+    ASSERT_EQ(winlayer::ReadImageFile(bmp, image), "");
+    EXPECT_EQ(image.width, 2);
+    std::remove(bmp.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Each file's picture: prepared pictures in "thumb", the cache and its
+// source check, unreadable files, pictures of other sizes, and both display
+// depths.
+#include <gtest/gtest.h>
+
+#include "browser_fixture.h"
+#include "dropkit/drop_tool.h"
+#include "dropkit/dropdesk.h"
+#include "dropkit/path_hash.h"
+#include "test_images.h"
+
+namespace {
+
+class Pictures : public BrowserFixture {
+protected:
+    // The colour (0xRRGGBB) in the middle of an item's picture.
+    uint32_t MiddleColour(const std::string& itemText) {
+        const Item* item = FindItem(itemText);
+        EXPECT_NE(nullptr, item) << itemText;
+        if (!item) return 0;
+        std::vector<uint32_t> pixels = Picture(item->image);
+        EXPECT_EQ(32u * 32u, pixels.size());
+        return pixels.size() == 32 * 32 ? pixels[16 * 32 + 16] & 0xFFFFFF : 0;
+    }
+    void Build() {
+        OpenPanel();
+        WaitForWorker();
+    }
+};
+
+// Within the 5-6-5 bits a channel of a 16-bit image list keeps.
+void ExpectNear(uint32_t expected, uint32_t actual, const std::string& what) {
+    for (int shift : {0, 8, 16}) {
+        int a = int((expected >> shift) & 0xFF), b = int((actual >> shift) & 0xFF);
+        EXPECT_LE(std::abs(a - b), 8) << what << std::hex << " expected " << expected << " got " << actual;
+    }
+}
+
+TEST_F(Pictures, ThumbnailShowsTheImageAndIsCachedWithItsSource) {
+    WriteFile("art/red.bmp", BmpBytes(64, 48, 0xC01010));
+    WriteSettings({"C:\\art"});
+    Build();
+    ExpectNear(0xC01010, MiddleColour("red.bmp"), "new thumbnail");
+    std::vector<std::string> cache = CacheFiles();
+    ASSERT_EQ(std::vector<std::string>{CacheFileName("C:\\art\\red.bmp")}, cache);
+    // The image changes but the cache keeps the old thumbnail.
+    WriteFile("art/red.bmp", BmpBytes(64, 48, 0x1010C0));
+    ClosePanel();
+    Build();
+    ExpectNear(0xC01010, MiddleColour("red.bmp"), "cached thumbnail");
+}
+
+TEST_F(Pictures, CollidingPathsEachShowTheirOwnImage) {
+    // ab and bZ hash alike: the second is made each time, never stored
+    // over the first, never shown as the first.
+    WriteFile("art/ab.bmp", BmpBytes(32, 32, 0xE00000));
+    WriteFile("art/bZ.bmp", BmpBytes(32, 32, 0x0000E0));
+    WriteSettings({"C:\\art"});
+    for (int round = 0; round < 2; ++round) {
+        Build();
+        ExpectNear(0xE00000, MiddleColour("ab.bmp"), "ab");
+        ExpectNear(0x0000E0, MiddleColour("bZ.bmp"), "bZ");
+        EXPECT_EQ(1u, CacheFiles().size());
+        ClosePanel();
+    }
+}
+
+TEST_F(Pictures, PreparedPicturesComeFirst) {
+    WriteFile("art/brick.bmp", BmpBytes(64, 64, 0x808080));
+    WriteFile("art/thumb/brick.tga.bmp", BmpBytes(32, 32, 0x00FF00));
+    WriteFile("art/stone.bmp", BmpBytes(64, 64, 0x808080));
+    WriteFile("art/thumb/stone.png.bmp", BmpBytes(32, 32, 0x00FF00));
+    WriteFile("art/thumb/stone.bmp", BmpBytes(32, 32, 0xFFFF00));
+    WriteFile("art/car.ZTX", "scene");
+    WriteFile("art/thumb/car.bmp", BmpBytes(32, 32, 0x00C0C0));
+    WriteFile("art/van.ZTX", "scene");
+    WriteFile("art/thumb/van.jpg", BmpBytes(32, 32, 0x00C0C0));
+    WriteSettings({"C:\\art"});
+    Build();
+    ExpectNear(0x808080, MiddleColour("brick.bmp"), "brick.tga.bmp is not brick's");
+    ExpectNear(0xFFFF00, MiddleColour("stone.bmp"), "stone's own prepared picture");
+    ExpectNear(0x00C0C0, MiddleColour("car.ZTX"), "scene picture");
+    EXPECT_EQ(TheDropTool().sceneIcon, FindItem("van.ZTX")->image);
+    // Prepared pictures are not cached; brick's thumbnail is.
+    EXPECT_EQ(std::vector<std::string>{CacheFileName("C:\\art\\brick.bmp")}, CacheFiles());
+}
+
+// Pictures that are not 32 x 32 are scaled; unreadable ones give an icon;
+// an unreadable cache file is made again.
+TEST_F(Pictures, OddAndUnreadablePicturesNeverStopTheTree) {
+    WriteFile("art/big.bmp", BmpBytes(20, 20, 0x404040));
+    WriteFile("art/thumb/big.bmp", TwoColourBmpBytes(100, 10, 0xFF0000, 0x0000FF));
+    WriteFile("art/empty.bmp", "");
+    WriteFile("art/cut.bmp", BmpBytes(64, 64, 0x123456).substr(0, 300));
+    WriteFile("art/cached.bmp", BmpBytes(16, 16, 0x20A020));
+    WriteFile("art/car.ZTX", "scene");
+    WriteFile("art/thumb/car.bmp", "not a picture");
+    WriteFile("zentrax/cache/dropkit/cache/" + CacheFileName("C:\\art\\cached.bmp"), "garbage");
+    WriteSettings({"C:\\art"});
+    Build();
+    const DropTool& tool = TheDropTool();
+    std::vector<uint32_t> big = Picture(FindItem("big.bmp")->image);
+    ASSERT_EQ(32u * 32u, big.size());
+    ExpectNear(0xFF0000, big[16 * 32 + 2] & 0xFFFFFF, "left half");
+    ExpectNear(0x0000FF, big[16 * 32 + 29] & 0xFFFFFF, "right half");
+    EXPECT_EQ(tool.questionIcon, FindItem("empty.bmp")->image);
+    EXPECT_EQ(tool.questionIcon, FindItem("cut.bmp")->image);
+    EXPECT_EQ(tool.sceneIcon, FindItem("car.ZTX")->image);
+    ExpectNear(0x20A020, MiddleColour("cached.bmp"), "remade over a garbage cache file");
+}
+
+TEST_F(Pictures, PaletteDisplayMapsThumbnailsOntoThePalette) {
+    SetDisplayBitsPerPixel(8);
+    WriteFile("art/odd.bmp", BmpBytes(32, 32, 0x3A7B5C));
+    WriteSettings({"C:\\art"});
+    Build();
+    const Item* item = FindItem("odd.bmp");
+    ASSERT_NE(nullptr, item);
+    ASSERT_GT(item->image, TheDropTool().folderOpenIcon);
+    uint32_t colour = MiddleColour("odd.bmp");
+    COLORREF asRef = RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+    EXPECT_EQ(asRef, NearestPaletteColour(asRef));
+    EXPECT_EQ(NearestPaletteColour(RGB(0x3A, 0x7B, 0x5C)), asRef);
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+let depth two
+create Box boxFromInclude 1 2 3

@@ -1,0 +1,2 @@
+# fails with: end_without_loop.zs:2: "end" without a for-each
+end

@@ -1,0 +1,2 @@
+# fails with: is not a valid pattern
+expect-match "(" node-count

@@ -1,0 +1,3 @@
+# fails with: points.json: has no member "set.nothing"
+for-each r in ../data/points.json set.nothing
+end

@@ -1,0 +1,3 @@
+# fails with: broken.json: not valid JSON
+for-each r in ../data/broken.json
+end

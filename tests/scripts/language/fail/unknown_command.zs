@@ -1,0 +1,2 @@
+# fails with: unknown command "node-cont" \(did you mean "node-count"\?\)
+node-cont

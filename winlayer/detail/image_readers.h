@@ -1,0 +1,29 @@
+// The readers behind DecodeImage, one per library. Each is given a whole
+// file in memory and answers an empty message or what was wrong; the
+// limits of image_codec.h are checked through CheckClaimedSize before any
+// pixel memory is allocated.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "winlayer/image_codec.h"
+
+namespace winlayer::detail {
+
+// Empty when a width x height picture is within the limits and, when
+// maxPixels is not zero, no larger than the file can hold.
+std::string CheckClaimedSize(uint64_t width, uint64_t height, uint64_t maxPixels = 0);
+
+std::string ReadPng(const unsigned char* bytes, size_t size, DecodedImage& out);
+std::string ReadJpeg(const unsigned char* bytes, size_t size, const DecodeOptions& options, DecodedImage& out);
+std::string ReadGif(const unsigned char* bytes, size_t size, DecodedImage& out);
+std::string ReadTiff(const unsigned char* bytes, size_t size, DecodedImage& out);
+// BMP, the TGA family, RLA and Sun raster, through GraphicsMagick's coder
+// for exactly that format.
+std::string ReadWithMagick(const unsigned char* bytes, size_t size, ImageFormat format, DecodedImage& out);
+
+bool ReadJpegSize(const unsigned char* bytes, size_t size, int& width, int& height);
+bool ReadPngSize(const unsigned char* bytes, size_t size, int& width, int& height);
+
+}  // namespace winlayer::detail

@@ -1,0 +1,106 @@
+// The formats without a dedicated library (BMP, the TGA family, RLA, Sun
+// raster), through GraphicsMagick. The coder is always the one the caller
+// names (never one guessed from the data, so no other of its many coders or
+// delegates runs), and the library's own limits hold it to ours.
+#include <magick/api.h>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include "winlayer/detail/image_readers.h"
+
+namespace winlayer::detail {
+
+namespace {
+
+void StartMagick() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        InitializeMagick(nullptr);
+        SetMagickResourceLimit(WidthResource, IMAGE_MAX_SIDE);
+        SetMagickResourceLimit(HeightResource, IMAGE_MAX_SIDE);
+        SetMagickResourceLimit(PixelsResource, magick_int64_t(IMAGE_MAX_PIXELS));
+        // Pixels stay in memory (16-bit samples: 8 bytes each); no disk cache.
+        SetMagickResourceLimit(MemoryResource, magick_int64_t(IMAGE_MAX_PIXELS) * 8 + (magick_int64_t(64) << 20));
+        SetMagickResourceLimit(DiskResource, 0);
+        SetMagickResourceLimit(ThreadsResource, 1);
+    });
+}
+
+const char* CoderName(ImageFormat format) {
+    switch (format) {
+        case ImageFormat::Bmp:
+            return "BMP";
+        case ImageFormat::Tga:
+            return "TGA";
+        case ImageFormat::Rla:
+            return "RLA";
+        case ImageFormat::SunRaster:
+            return "SUN";
+        default:
+            return nullptr;
+    }
+}
+
+struct InfoFree {
+    void operator()(ImageInfo* info) const { DestroyImageInfo(info); }
+};
+struct ImageFree {
+    void operator()(Image* image) const { DestroyImageList(image); }
+};
+struct Exception {
+    ExceptionInfo info;
+    Exception() { GetExceptionInfo(&info); }
+    ~Exception() { DestroyExceptionInfo(&info); }
+    std::string Text(const char* fallback) const {
+        std::string text = info.reason ? info.reason : fallback;
+        if (info.description) text += std::string(" (") + info.description + ")";
+        return text;
+    }
+};
+
+}  // namespace
+
+std::string ReadWithMagick(const unsigned char* bytes, size_t size, ImageFormat format, DecodedImage& out) {
+    const char* coder = CoderName(format);
+    if (!coder) return "not an image format this host reads";
+    StartMagick();
+    std::unique_ptr<ImageInfo, InfoFree> info(CloneImageInfo(nullptr));
+    if (!info) return "out of memory";
+    std::strncpy(info->magick, coder, MaxTextExtent - 1);
+    std::snprintf(info->filename, MaxTextExtent, "%s:memory", coder);
+    info->affirm = MagickTrue;
+    const std::string what = std::string("bad ") + ImageFormatName(format) + ": ";
+    Exception exception;
+    // The header first, to check the claim before any pixels are made.
+    std::unique_ptr<Image, ImageFree> header(PingBlob(info.get(), bytes, size, &exception.info));
+    if (!header) return what + exception.Text("no readable header");
+    std::string message = CheckClaimedSize(header->columns, header->rows);
+    if (!message.empty()) return message;
+    header.reset();
+    Exception readException;
+    std::unique_ptr<Image, ImageFree> image(BlobToImage(info.get(), bytes, size, &readException.info));
+    if (!image) return what + readException.Text("the picture data cannot be read");
+    // A damaged or short file still gives a picture with an error noted.
+    if (readException.info.severity >= ErrorException || image->exception.severity >= ErrorException)
+        return what + (readException.info.severity >= ErrorException
+                           ? readException.Text("damaged data")
+                           : std::string(image->exception.reason ? image->exception.reason : "damaged data"));
+    message = CheckClaimedSize(image->columns, image->rows);
+    if (!message.empty()) return message;
+    std::vector<uint32_t> pixels(size_t(image->columns) * image->rows);
+    Exception dispatchException;
+    // B, G, R, A bytes are little-endian 0xAARRGGBB words.
+    if (DispatchImage(image.get(), 0, 0, image->columns, image->rows, "BGRA", CharPixel, pixels.data(),
+                      &dispatchException.info) != MagickPass)
+        return what + dispatchException.Text("the pixels cannot be read");
+    if (!image->matte)
+        for (uint32_t& p : pixels) p |= 0xFF000000u;
+    out.width = int(image->columns);
+    out.height = int(image->rows);
+    out.pixels = std::move(pixels);
+    return "";
+}
+
+}  // namespace winlayer::detail

@@ -1,0 +1,73 @@
+#include "zhost/viewport/bitmap_manager.h"
+
+#include <atomic>
+
+#include "winlayer/image_codec.h"
+#include "winlayer/message_box.h"
+#include "winlayer/paths.h"
+#include "zhost/viewport/host_bitmap.h"
+
+namespace zhost {
+
+namespace {
+
+thread_local bool silentMode = false;
+thread_local std::string lastLoadError;
+std::atomic<Interface* (*)()> hostSource{nullptr};
+
+}  // namespace
+
+HostBitmapManager& TheBitmapManager() {
+    static auto* manager = new HostBitmapManager;
+    return *manager;
+}
+
+std::string LastBitmapLoadError() { return lastLoadError; }
+
+void SetBitmapManagerHost(Interface* (*source)()) { hostSource = source; }
+
+Bitmap* HostBitmapManager::Load(BitmapInfo* info) {
+    if (!info) return nullptr;
+    const std::string name = info->Name();
+    std::string message;
+    HostBitmap* bitmap = nullptr;
+    if (name.empty())
+        message = "no file named for the bitmap";
+    else
+        bitmap = HostBitmap::FromFile(ToLinuxPath(name.c_str()), name, message);
+    lastLoadError = message;
+    if (!bitmap) {
+        if (!silentMode) MessageBoxA(nullptr, message.c_str(), "Image File", MB_OK | MB_ICONERROR);
+        return nullptr;
+    }
+    info->width = bitmap->Width();
+    info->height = bitmap->Height();
+    info->type = BITMAP_TRUE_COLOUR;
+    return bitmap;
+}
+
+Bitmap* HostBitmapManager::Create(BitmapInfo* info) {
+    if (!info || info->type != BITMAP_TRUE_COLOUR) return nullptr;
+    if (info->width <= 0 || info->height <= 0 || info->width > winlayer::IMAGE_MAX_SIDE ||
+        info->height > winlayer::IMAGE_MAX_SIDE ||
+        uint64_t(info->width) * uint64_t(info->height) > winlayer::IMAGE_MAX_PIXELS)
+        return nullptr;
+    return new HostBitmap(info->width, info->height);
+}
+
+bool HostBitmapManager::SetSilentMode(bool silent) {
+    const bool before = silentMode;
+    silentMode = silent;
+    return before;
+}
+
+bool HostBitmapManager::SilentMode() { return silentMode; }
+
+Interface* HostBitmapManager::Host() {
+    Interface* (*source)() = hostSource;
+    return source ? source() : nullptr;
+}
+
+}  // namespace zhost
+
+BitmapManager* TheManager = &zhost::TheBitmapManager();

@@ -1,0 +1,28 @@
+// The host's bitmap manager (TheManager). Failed loads outside silent mode
+// are shown in a message box captioned "Image File" (the headless layer
+// records it) and remembered for scripts; silent mode is per thread.
+#pragma once
+
+#include <string>
+
+#include "host/bitmap.h"
+
+namespace zhost {
+
+class HostBitmapManager : public BitmapManager {
+public:
+    Bitmap* Load(BitmapInfo* info) override;
+    Bitmap* Create(BitmapInfo* info) override;
+    bool SetSilentMode(bool silent) override;
+    bool SilentMode() override;
+    Interface* Host() override;
+};
+
+HostBitmapManager& TheBitmapManager();
+// The failure of the calling thread's last load ("" after a good one).
+std::string LastBitmapLoadError();
+// Where Host() finds the host interface (set by the user interface, which
+// sits above the bitmaps).
+void SetBitmapManagerHost(Interface* (*source)());
+
+}  // namespace zhost

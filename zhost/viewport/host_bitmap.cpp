@@ -1,0 +1,149 @@
+#include "zhost/viewport/host_bitmap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "winlayer/image_codec.h"
+#include "winlayer/paths.h"
+#include "zhost/viewport/bitmap_resize.h"
+
+namespace zhost {
+
+HostBitmap::HostBitmap(int w, int h)
+    : width(w), height(h), pixels(size_t(w) * size_t(h), 0xFF000000u), pixelWidth(w), pixelHeight(h) {}
+
+HostBitmap* HostBitmap::FromFile(const std::string& path, const std::string& displayName, std::string& message) {
+    winlayer::DecodedImage image;
+    winlayer::DecodeOptions options;
+    // A JPEG decodes at its smallest scale now, at more when a use needs it.
+    options.wantWidth = options.wantHeight = 1;
+    message = winlayer::ReadImageFile(path, image, options);
+    if (!message.empty()) {
+        // The codec names the Linux path; the user knows the name given.
+        if (message.compare(0, path.size(), path) == 0) message = displayName + message.substr(path.size());
+        return nullptr;
+    }
+    auto* bitmap = new HostBitmap;
+    bitmap->width = image.fileWidth;
+    bitmap->height = image.fileHeight;
+    bitmap->pixelWidth = image.width;
+    bitmap->pixelHeight = image.height;
+    bitmap->pixels = std::move(image.pixels);
+    if (image.width != image.fileWidth || image.height != image.fileHeight) bitmap->source = path;
+    return bitmap;
+}
+
+bool HostBitmap::Pixels(int atLeastWidth, int atLeastHeight) {
+    const int wantWidth = std::min(std::max(atLeastWidth, 1), width);
+    const int wantHeight = std::min(std::max(atLeastHeight, 1), height);
+    if (pixelWidth >= wantWidth && pixelHeight >= wantHeight) return true;
+    if (source.empty()) return true;  // already the whole picture
+    winlayer::DecodedImage image;
+    winlayer::DecodeOptions options;
+    options.wantWidth = wantWidth;
+    options.wantHeight = wantHeight;
+    lastError = winlayer::ReadImageFile(source, image, options);
+    if (!lastError.empty()) return false;
+    pixelWidth = image.width;
+    pixelHeight = image.height;
+    pixels = std::move(image.pixels);
+    if (pixelWidth == width && pixelHeight == height) source.clear();
+    return true;
+}
+
+BITMAPINFOHEADER* HostBitmap::ToDib() {
+    if (width <= 0 || height <= 0 || !Pixels(width, height)) return nullptr;
+    // A lazily decoded file at a scale that rounds differently: resize to fit.
+    std::vector<uint32_t> resized;
+    const uint32_t* src = pixels.data();
+    if (pixelWidth != width || pixelHeight != height) {
+        resized = ResizeBox(pixels.data(), pixelWidth, pixelHeight, width, height);
+        src = resized.data();
+    }
+    const size_t rowBytes = (size_t(width) * 3 + 3) & ~size_t(3);
+    const size_t bytes = sizeof(BITMAPINFOHEADER) + rowBytes * size_t(height);
+    auto* header = static_cast<BITMAPINFOHEADER*>(std::calloc(1, bytes));
+    if (!header) return nullptr;
+    header->biSize = sizeof(BITMAPINFOHEADER);
+    header->biWidth = width;
+    header->biHeight = -height;
+    header->biPlanes = 1;
+    header->biBitCount = 24;
+    header->biCompression = BI_RGB;
+    header->biSizeImage = DWORD(rowBytes * size_t(height));
+    uint8_t* rows = reinterpret_cast<uint8_t*>(header + 1);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* dst = rows + rowBytes * size_t(y);
+        const uint32_t* row = src + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) {
+            dst[3 * x] = uint8_t(row[x]);
+            dst[3 * x + 1] = uint8_t(row[x] >> 8);
+            dst[3 * x + 2] = uint8_t(row[x] >> 16);
+        }
+    }
+    return header;
+}
+
+bool HostBitmap::OpenOutput(BitmapInfo* info) {
+    if (!info || !info->Name()[0]) {
+        lastError = "no file named for the output";
+        return false;
+    }
+    output = ToLinuxPath(info->Name());
+    return true;
+}
+
+bool HostBitmap::Write(BitmapInfo* info, int frame) {
+    (void)info;
+    if (output.empty()) {
+        lastError = "the output is not open";
+        return false;
+    }
+    if (frame != BITMAP_SINGLE_FRAME && frame != 0) {
+        lastError = "a bitmap file holds one frame";
+        return false;
+    }
+    if (!Pixels(width, height)) return false;
+    std::vector<uint32_t> whole;
+    const std::vector<uint32_t>* src = &pixels;
+    if (pixelWidth != width || pixelHeight != height) {
+        whole = ResizeBox(pixels.data(), pixelWidth, pixelHeight, width, height);
+        src = &whole;
+    }
+    winlayer::DecodedImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels = *src;
+    std::vector<uint8_t> rgb = winlayer::PackRgb(image);
+    lastError = winlayer::WriteImageFile(output, rgb.data(), width, height);
+    return lastError.empty();
+}
+
+bool HostBitmap::Close(BitmapInfo* info) {
+    (void)info;
+    const bool wasOpen = !output.empty();
+    output.clear();
+    return wasOpen;
+}
+
+bool HostBitmap::Copy(Bitmap* from, int mode) {
+    auto* src = dynamic_cast<HostBitmap*>(from);
+    if (!src || src == this || (mode != STORAGE_COPY_RESIZE && mode != STORAGE_COPY_CROP)) return false;
+    if (mode == STORAGE_COPY_RESIZE) {
+        if (!src->Pixels(width, height)) return false;
+        pixels = ResizeBox(src->pixels.data(), src->pixelWidth, src->pixelHeight, width, height);
+        pixelWidth = width;
+        pixelHeight = height;
+        source.clear();
+        return !pixels.empty();
+    }
+    if (!src->Pixels(src->width, src->height) || !Pixels(width, height)) return false;
+    const int w = std::min(width, src->pixelWidth), h = std::min(height, src->pixelHeight);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&pixels[size_t(y) * size_t(width)], &src->pixels[size_t(y) * size_t(src->pixelWidth)],
+                    size_t(w) * sizeof(uint32_t));
+    return true;
+}
+
+}  // namespace zhost

@@ -1,0 +1,55 @@
+// HostBitmap: the host's Bitmap. Its pixels are 0xAARRGGBB, rows top down.
+// A bitmap loaded from a JPEG file first holds the picture at the smallest
+// DCT scale only (1/8: enough to prove the file reads, and for thumbnails);
+// a use that needs more decodes the file again at the smallest scale that
+// is enough (the whole size for ToDib and writing).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/bitmap.h"
+
+namespace zhost {
+
+class HostBitmap : public Bitmap, public BitmapStorage {
+public:
+    // Black, opaque.
+    HostBitmap(int width, int height);
+    // Reads the file (a Linux path; shown as displayName in messages).
+    // Answers null with the message set on failure.
+    static HostBitmap* FromFile(const std::string& path, const std::string& displayName, std::string& message);
+
+    int Width() const override { return width; }
+    int Height() const override { return height; }
+    int Type() const override { return BITMAP_TRUE_COLOUR; }
+    BitmapStorage* Storage() override { return this; }
+    BITMAPINFOHEADER* ToDib() override;
+    bool OpenOutput(BitmapInfo* info) override;
+    bool Write(BitmapInfo* info, int frame) override;
+    bool Close(BitmapInfo* info) override;
+
+    bool Copy(Bitmap* from, int mode) override;
+
+    // The pixels at least atLeastWidth x atLeastHeight (up to the whole
+    // size): answers false when a lazy decode fails. pixels() and
+    // PixelWidth/Height then describe them.
+    bool Pixels(int atLeastWidth, int atLeastHeight);
+    const std::vector<uint32_t>& PixelData() const { return pixels; }
+    int PixelWidth() const { return pixelWidth; }
+    int PixelHeight() const { return pixelHeight; }
+    // The last failure of Pixels or Write.
+    const std::string& LastError() const { return lastError; }
+
+private:
+    HostBitmap() = default;
+
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    int pixelWidth = 0, pixelHeight = 0;
+    std::string source;  // a JPEG file decoded at a smaller scale, else empty
+    std::string output;  // the open output's file (Linux path), else empty
+    std::string lastError;
+};
+
+}  // namespace zhost
