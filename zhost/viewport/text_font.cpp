@@ -20,8 +20,21 @@ struct Glyph {
         uint8_t coverage;  // 1 to 255
     };
     bool present = false;
-    int left = 0, top = 0, advance = 0;
+    int left = 0, top = 0, width = 0, rows = 0, advance = 0;
     std::vector<Dot> dots;  // the covered pixels only
+
+    // Byte offset of each dot in a picture of this row size (kept for the
+    // size last asked: a redraw draws into one picture).
+    const std::vector<size_t>& Offsets(size_t rowBytes) const {
+        if (rowBytes != offsetRow || offsets.size() != dots.size()) {
+            offsets.clear();
+            for (const Dot& d : dots) offsets.push_back(size_t(d.row) * rowBytes + size_t(d.col) * 3);
+            offsetRow = rowBytes;
+        }
+        return offsets;
+    }
+    mutable size_t offsetRow = 0;
+    mutable std::vector<size_t> offsets;
 };
 
 struct Font {
@@ -57,6 +70,8 @@ const Glyph& GlyphOf(Font& font, unsigned char ch) {
     g.left = slot->bitmap_left;
     g.top = slot->bitmap_top;
     g.advance = int(slot->advance.x >> 6);
+    g.width = int(bm.width);
+    g.rows = int(bm.rows);
     for (int row = 0; row < int(bm.rows); ++row)
         for (int col = 0; col < int(bm.width); ++col)
             if (uint8_t a = bm.buffer[row * bm.pitch + col]) g.dots.push_back({col, row, a});
@@ -87,7 +102,14 @@ void DrawText(RgbImage& image, float x, float y, const std::string& text, Rgb c)
     int ox = int(std::floor(x)), oy = int(std::floor(y));
     LayOut(text, [&](const Glyph& g, int pen) {
         int x = ox + pen + g.left, y = oy - g.top;
-        for (const Glyph::Dot& d : g.dots) image.Blend(x + d.col, y + d.row, c, d.coverage);
+        if (x >= 0 && y >= 0 && x + g.width <= image.Width() && y + g.rows <= image.Height()) {
+            // Wholly in the picture, as nearly every glyph is: no test per pixel.
+            uint8_t* origin = image.Bytes().data() + (size_t(y) * size_t(image.Width()) + size_t(x)) * 3;
+            const std::vector<size_t>& offsets = g.Offsets(size_t(image.Width()) * 3);
+            for (size_t k = 0; k < offsets.size(); ++k) BlendPixel(origin + offsets[k], c, g.dots[k].coverage);
+        } else {
+            for (const Glyph::Dot& d : g.dots) image.Blend(x + d.col, y + d.row, c, d.coverage);
+        }
     });
 }
 
