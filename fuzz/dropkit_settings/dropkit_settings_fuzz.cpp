@@ -37,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (s.useThumbnails > 1u || s.useHostStylePicker > 1u) std::abort();
     WinStatInfo status;
-    if (std::strcmp(s.cacheFolder, DEFAULT_CACHE) != 0 &&
-        (WinStat(s.cacheFolder, &status) != 0 || !status.isDirectory))
+    if (std::strcmp(s.cacheFolder, DEFAULT_CACHE) != 0 && (WinStat(s.cacheFolder, &status) != 0 || !status.isDirectory))
         std::abort();
 
     unlink(output.c_str());

@@ -11,8 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     using winlayer::ImageFormat;
-    static const ImageFormat hints[] = {ImageFormat::Unknown, ImageFormat::Tga, ImageFormat::Rla,
-                                        ImageFormat::Bmp,     ImageFormat::SunRaster};
+    static const ImageFormat hints[] = {ImageFormat::Unknown, ImageFormat::Tga, ImageFormat::Rla, ImageFormat::Bmp,
+                                        ImageFormat::SunRaster};
     winlayer::DecodeOptions options;
     options.formatHint = hints[(data[0] & 7) % 5];
     if (data[0] & 8) options.wantWidth = options.wantHeight = 32;
