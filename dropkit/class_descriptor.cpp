@@ -44,11 +44,11 @@ public:
     int NeedsToSave() override { return 0; }
     IOResult Save(ISave* isave) override {
         (void)isave;
-        return IO_OK;
+        return CHUNK_OK;
     }
     IOResult Load(ILoad* iload) override {
         (void)iload;
-        return IO_OK;
+        return CHUNK_OK;
     }
 
 private:

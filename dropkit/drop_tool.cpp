@@ -43,16 +43,16 @@ int DropTool::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     if (!b.currentItem) {
         SetCursor(arrowCursor);
         answer = 0;
-    } else if (msg == MOUSE_POINT && b.dragPending && !b.dragActive) {
+    } else if (msg == MOUSE_CLICK && b.dragPending && !b.dragActive) {
         b.dragPending = 0;
         b.dragActive = 1;
-    } else if (msg == MOUSE_MOVE && b.dragActive) {
+    } else if (msg == MOUSE_DRAG && b.dragActive) {
         answer = 1;
-    } else if (msg == MOUSE_POINT && b.dragActive) {
+    } else if (msg == MOUSE_CLICK && b.dragActive) {
         b.dragActive = 0;
         SetCursor(arrowCursor);
         answer = 0;
-    } else if (msg == MOUSE_ABORT) {
+    } else if (msg == MOUSE_CANCEL) {
         b.dragActive = 0;
         SetCursor(arrowCursor);
         answer = 0;

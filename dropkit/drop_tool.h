@@ -46,7 +46,7 @@ public:
 
 class DropCommandMode : public CommandMode {
 public:
-    int Class() override { return PICK_COMMAND; }
+    int Class() override { return MODE_PICK; }
     int SuperClass() override { return 0; }
     int ID() override { return 0x10000; }
     MouseCallBack* MouseProc(int* numPoints) override;

@@ -20,8 +20,8 @@ struct AppDataChunk {
 };
 
 // Flags of BeginEditParams and EndEditParams.
-constexpr DWORD BEGIN_EDIT_CREATE = 1 << 0;
-constexpr DWORD END_EDIT_REMOVEUI = 1 << 0;
+constexpr DWORD EDIT_START_CREATING = 1 << 0;
+constexpr DWORD EDIT_END_REMOVE_PANELS = 1 << 0;
 
 class Animatable {
 public:
@@ -52,11 +52,11 @@ public:
     // The object's own part of a scene file, written and read in chunks.
     virtual IOResult Save(ISave* isave) {
         (void)isave;
-        return IO_OK;
+        return CHUNK_OK;
     }
     virtual IOResult Load(ILoad* iload) {
         (void)iload;
-        return IO_OK;
+        return CHUNK_OK;
     }
 
     // AppData: blocks keyed by class id, super class and sub-identifier.

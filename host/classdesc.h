@@ -52,11 +52,11 @@ public:
     virtual int NeedsToSave() { return 0; }
     virtual IOResult Save(ISave* isave) {
         (void)isave;
-        return IO_OK;
+        return CHUNK_OK;
     }
     virtual IOResult Load(ILoad* iload) {
         (void)iload;
-        return IO_OK;
+        return CHUNK_OK;
     }
 };
 

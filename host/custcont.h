@@ -6,29 +6,29 @@
 //
 // A spinner tells its dialog of changes with WM_COMMAND-like messages whose
 // lParam is the ISpinnerControl*:
-//   CC_SPINNER_CHANGE      value changed; HIWORD(wParam) nonzero while dragging
-//   CC_SPINNER_BUTTONDOWN  a drag begins
-//   CC_SPINNER_BUTTONUP    released; HIWORD(wParam) nonzero when accepted,
+//   SPINNER_CHANGED      value changed; HIWORD(wParam) nonzero while dragging
+//   SPINNER_PRESSED  a drag begins
+//   SPINNER_RELEASED    released; HIWORD(wParam) nonzero when accepted,
 //                          0 when the drag was cancelled
 // LOWORD(wParam) is the spinner's control id.
 #pragma once
 
 #include "host/hosttypes.h"
 
-constexpr UINT CC_SPINNER_CHANGE = 1624;
-constexpr UINT CC_SPINNER_BUTTONDOWN = 1625;
-constexpr UINT CC_SPINNER_BUTTONUP = 1626;
-constexpr UINT CC_COMMAND = 1700;
+constexpr UINT SPINNER_CHANGED = 1624;
+constexpr UINT SPINNER_PRESSED = 1625;
+constexpr UINT SPINNER_RELEASED = 1626;
+constexpr UINT CONTROL_COMMAND = 1700;
 
 // Value kinds of a spinner's linked edit field.
 enum EditSpinnerType {
-    EDITTYPE_INT = 0,
-    EDITTYPE_FLOAT = 1,
-    EDITTYPE_UNIVERSE = 2,  // a length in scene units
-    EDITTYPE_POS_INT = 3,
-    EDITTYPE_POS_FLOAT = 4,
-    EDITTYPE_POS_UNIVERSE = 5,
-    EDITTYPE_TIME = 6
+    EDIT_WHOLE_NUMBER = 0,
+    EDIT_NUMBER = 1,
+    EDIT_LENGTH = 2,  // a length in scene units
+    EDIT_POSITIVE_WHOLE_NUMBER = 3,
+    EDIT_POSITIVE_NUMBER = 4,
+    EDIT_POSITIVE_LENGTH = 5,
+    EDIT_TIME = 6
 };
 
 void InitCustomControls(HINSTANCE hInst);
@@ -53,7 +53,7 @@ public:
     virtual void SetLimits(int min, int max, int limitCurValue = TRUE) = 0;
     virtual void SetLimits(float min, float max, int limitCurValue = TRUE) = 0;
     virtual void SetScale(float s) = 0;
-    // Sets the value; notify sends CC_SPINNER_CHANGE (one step, HIWORD 0).
+    // Sets the value; notify sends SPINNER_CHANGED (one step, HIWORD 0).
     virtual void SetValue(float v, int notify) = 0;
     virtual void SetValue(int v, int notify) = 0;
     virtual void LinkToEdit(HWND hEdit, EditSpinnerType type) = 0;
@@ -63,12 +63,12 @@ public:
     virtual HWND GetHwnd() = 0;
 };
 
-enum CustButType { CBT_PUSH = 0, CBT_CHECK = 1 };
+enum ButtonKind { BUTTON_PUSH = 0, BUTTON_TOGGLE = 1 };
 
 class ICustButton {
 public:
     virtual ~ICustButton() = default;
-    virtual void SetType(CustButType type) = 0;
+    virtual void SetType(ButtonKind type) = 0;
     // A check button stays pressed until it is pressed again.
     virtual void SetCheck(BOOL checked) = 0;
     virtual BOOL IsChecked() = 0;

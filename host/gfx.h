@@ -1,6 +1,6 @@
 // The graphics window of a viewport: what objects draw into. Drawing goes
 // through the current transform (object to world) and the viewport's view
-// onto the window; with the GW_PICK render limit set, drawing hit-tests
+// onto the window; with the LIMIT_HIT_TEST render limit set, drawing hit-tests
 // against the installed hit region instead of putting pixels.
 //
 // Window coordinates: x to the right, y downwards from the top-left pixel,
@@ -13,47 +13,47 @@
 #include "host/hosttypes.h"
 
 // Colour kinds of setColor.
-enum ColorType { LINE_COLOR = 0, FILL_COLOR = 1, TEXT_COLOR = 2, CLEAR_COLOR = 3 };
+enum DrawColourKind { COLOUR_LINES = 0, COLOUR_FILL = 1, COLOUR_TEXT = 2, COLOUR_BACKGROUND = 3 };
 
 // Marker kinds.
-enum MarkerType {
-    POINT_MRKR = 0,
-    HOLLOW_BOX_MRKR = 1,
-    PLUS_SIGN_MRKR = 2,
-    ASTERISK_MRKR = 3,
-    X_MRKR = 4,
-    BIG_BOX_MRKR = 5,
-    CIRCLE_MRKR = 6,
-    TRIANGLE_MRKR = 7,
-    DIAMOND_MRKR = 8,
-    SM_HOLLOW_BOX_MRKR = 9,
-    SM_CIRCLE_MRKR = 10,
-    SM_TRIANGLE_MRKR = 11,
-    SM_DIAMOND_MRKR = 12,
-    DOT_MRKR = 13,
-    SM_DOT_MRKR = 14
+enum MarkerKind {
+    MARKER_POINT = 0,
+    MARKER_OPEN_SQUARE = 1,
+    MARKER_PLUS = 2,
+    MARKER_STAR = 3,
+    MARKER_CROSS = 4,
+    MARKER_LARGE_SQUARE = 5,
+    MARKER_CIRCLE = 6,
+    MARKER_TRIANGLE = 7,
+    MARKER_DIAMOND = 8,
+    MARKER_SMALL_OPEN_SQUARE = 9,
+    MARKER_SMALL_CIRCLE = 10,
+    MARKER_SMALL_TRIANGLE = 11,
+    MARKER_SMALL_DIAMOND = 12,
+    MARKER_DOT = 13,
+    MARKER_SMALL_DOT = 14
 };
 
 // Render limits.
-constexpr DWORD GW_WIREFRAME = 0x0001;
-constexpr DWORD GW_ILLUM = 0x0002;
-constexpr DWORD GW_FLAT = 0x0004;
-constexpr DWORD GW_SPECULAR = 0x0008;
-constexpr DWORD GW_TEXTURE = 0x0010;
-constexpr DWORD GW_Z_BUFFER = 0x0020;
-constexpr DWORD GW_PICK = 0x1000;  // drawing hit-tests instead of drawing
+constexpr DWORD LIMIT_WIREFRAME = 0x0001;
+constexpr DWORD LIMIT_LIT = 0x0002;
+constexpr DWORD LIMIT_FLAT = 0x0004;
+constexpr DWORD LIMIT_HIGHLIGHTS = 0x0008;
+constexpr DWORD LIMIT_TEXTURED = 0x0010;
+constexpr DWORD LIMIT_DEPTH_TEST = 0x0020;
+constexpr DWORD LIMIT_HIT_TEST = 0x1000;  // drawing hit-tests instead of drawing
 
 // Hit region types.
-constexpr int POINT_RGN = 0x0001;
-constexpr int RECT_RGN = 0x0002;
-constexpr int CIRCLE_RGN = 0x0004;
+constexpr int REGION_POINT = 0x0001;
+constexpr int REGION_RECTANGLE = 0x0002;
+constexpr int REGION_CIRCLE = 0x0004;
 
 struct HitRegion {
-    int type = POINT_RGN;
+    int type = REGION_POINT;
     int crossing = 0;                              // nonzero: touching counts; else wholly inside
     int epsilon = 0;                               // pixels around a point region
-    IPoint2 pt;                                    // POINT_RGN
-    int left = 0, top = 0, right = 0, bottom = 0;  // RECT_RGN
+    IPoint2 pt;                                    // REGION_POINT
+    int left = 0, top = 0, right = 0, bottom = 0;  // REGION_RECTANGLE
 };
 
 // Builds a region of the given type around p (a point region: epsilon
@@ -66,7 +66,7 @@ public:
 
     virtual void setTransform(const Matrix3& m) = 0;
     virtual Matrix3 getTransform() = 0;
-    virtual void setColor(ColorType t, float r, float g, float b) = 0;
+    virtual void setColor(DrawColourKind t, float r, float g, float b) = 0;
     virtual DWORD getRndLimits() = 0;
     virtual void setRndLimits(DWORD limits) = 0;
 
@@ -74,13 +74,13 @@ public:
     virtual int getWinSizeY() = 0;
 
     // Points of the current transform.
-    virtual void marker(Point3* xyz, MarkerType type) = 0;
+    virtual void marker(Point3* xyz, MarkerKind type) = 0;
     // ct points; rgb, uvw and es may be null; closed joins the last to the first.
     virtual void polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) = 0;
     virtual void text(Point3* xyz, const char* s) = 0;
 
     // Window coordinates (x right, y down, z ignored).
-    virtual void wMarker(Point3* xyz, MarkerType type) = 0;
+    virtual void wMarker(Point3* xyz, MarkerKind type) = 0;
     virtual void wPolyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) = 0;
     virtual void wText(Point3* xyz, const char* s) = 0;
 
@@ -89,7 +89,7 @@ public:
     // Answers nonzero when the point lies in front of the eye.
     virtual DWORD transPoint(const Point3* in, Point3* out) = 0;
 
-    // Hit testing with GW_PICK set.
+    // Hit testing with LIMIT_HIT_TEST set.
     virtual void setHitRegion(HitRegion* rgn) = 0;
     virtual void clearHitCode() = 0;
     virtual BOOL checkHitCode() = 0;

@@ -7,7 +7,7 @@
 
 class INode : public ReferenceTarget {
 public:
-    SClass_ID SuperClassID() override { return NODE_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_NODE; }
 
     virtual const char* GetName() = 0;
     virtual void SetName(const char* s) = 0;

@@ -9,38 +9,22 @@
 #include "host/viewport.h"
 
 // Flags of AddRollupPage.
-constexpr DWORD APPENDROLL_CLOSED = 1 << 0;
+constexpr DWORD ROLLUP_START_CLOSED = 1 << 0;
 
 // Flags of RedrawViews.
-constexpr DWORD REDRAW_BEGIN = 1 << 0;
-constexpr DWORD REDRAW_INTERACTIVE = 1 << 1;
-constexpr DWORD REDRAW_END = 1 << 2;
-constexpr DWORD REDRAW_NORMAL = 1 << 3;
+constexpr DWORD VIEWS_REDRAW_START = 1 << 0;
+constexpr DWORD VIEWS_REDRAW_QUICK = 1 << 1;
+constexpr DWORD VIEWS_REDRAW_FINISH = 1 << 2;
+constexpr DWORD VIEWS_REDRAW_ALL = 1 << 3;
 
 // Aspect settings of the viewport background image.
-constexpr int VIEWPORT_BKG_ASPECT_VIEW = 0;
-constexpr int VIEWPORT_BKG_ASPECT_BITMAP = 1;
-constexpr int VIEWPORT_BKG_ASPECT_OUTPUT = 2;  // follow the renderer's aspect
+constexpr int BACKGROUND_FIT_VIEW = 0;
+constexpr int BACKGROUND_FIT_IMAGE = 1;
+constexpr int BACKGROUND_FIT_OUTPUT = 2;  // follow the renderer's aspect
 
-// Folders of GetDir.
-constexpr int APP_FONT_DIR = 0;
-constexpr int APP_SCENE_DIR = 1;
-constexpr int APP_IMPORT_DIR = 2;
-constexpr int APP_EXPORT_DIR = 3;
-constexpr int APP_HELP_DIR = 4;
-constexpr int APP_EXPRESSION_DIR = 5;
-constexpr int APP_PREVIEW_DIR = 6;
-constexpr int APP_IMAGE_DIR = 7;
-constexpr int APP_SOUND_DIR = 8;
-constexpr int APP_PLUGCFG_DIR = 9;
-constexpr int APP_MAXSTART_DIR = 10;
-constexpr int APP_VPOST_DIR = 11;
-constexpr int APP_DRIVERS_DIR = 12;
-constexpr int APP_AUTOBACK_DIR = 13;
-constexpr int APP_MATLIB_DIR = 14;
-constexpr int APP_SCRIPTS_DIR = 15;
-constexpr int APP_STARTUPSCRIPTS_DIR = 16;
-constexpr int APP_MAXROOT_DIR = 17;
+// Folders of GetDir: the only two this host has, both made at start.
+constexpr int FOLDER_PLUGIN_SETTINGS = 9;  // plug-ins' settings files
+constexpr int FOLDER_PLUGIN_CACHE = 12;    // files plug-ins may delete and make again
 
 class Interface {
 public:
@@ -75,7 +59,7 @@ public:
         return nullptr;
     }
     virtual void ReleaseViewport(ViewExp* vpt) = 0;
-    virtual void RedrawViews(TimeValue t, DWORD vpFlags = REDRAW_NORMAL, ReferenceTarget* change = nullptr) = 0;
+    virtual void RedrawViews(TimeValue t, DWORD vpFlags = VIEWS_REDRAW_ALL, ReferenceTarget* change = nullptr) = 0;
 
     // The active viewport's background image: its file name ("" for none)
     // and aspect setting.

@@ -63,7 +63,7 @@ public:
 extern ParamDimension* defaultDim;
 
 // Control kinds of a parameter's user interface.
-enum ControlType { TYPE_SPINNER = 0, TYPE_RADIO = 1, TYPE_SINGLECHEKBOX = 2, TYPE_POINT3 = 3 };
+enum ParamControlKind { PARAM_SPINNER = 0, PARAM_POINT3 = 1 };
 
 // Describes one parameter's controls. This form binds a Point3 value to
 // three edit/spinner pairs (x, y, z).
@@ -72,7 +72,7 @@ public:
     ParamUIDesc(int index, EditSpinnerType spinType, int idEdit0, int idSpin0, int idEdit1, int idSpin1, int idEdit2,
                 int idSpin2, float lowLim, float highLim, float scale, ParamDimension* dim = defaultDim)
         : index(index),
-          ctrlType(TYPE_POINT3),
+          ctrlType(PARAM_POINT3),
           spinType(spinType),
           ctrlIDs{idEdit0, idSpin0, idEdit1, idSpin1, idEdit2, idSpin2},
           count(6),
@@ -84,7 +84,7 @@ public:
     ParamUIDesc(int index, EditSpinnerType spinType, int idEdit, int idSpin, float lowLim, float highLim, float scale,
                 ParamDimension* dim = defaultDim)
         : index(index),
-          ctrlType(TYPE_SPINNER),
+          ctrlType(PARAM_SPINNER),
           spinType(spinType),
           ctrlIDs{idEdit, idSpin, 0, 0, 0, 0},
           count(2),
@@ -94,7 +94,7 @@ public:
           dim(dim) {}
 
     int index;
-    ControlType ctrlType;
+    ParamControlKind ctrlType;
     EditSpinnerType spinType;
     int ctrlIDs[6];
     int count;

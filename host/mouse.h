@@ -6,22 +6,22 @@
 #include "host/hosttypes.h"
 
 // Mouse messages.
-constexpr int MOUSE_ABORT = 0;
-constexpr int MOUSE_POINT = 1;
-constexpr int MOUSE_MOVE = 2;
-constexpr int MOUSE_DBLCLICK = 3;
-constexpr int MOUSE_INIT = 4;
-constexpr int MOUSE_UNINIT = 5;
-constexpr int MOUSE_FREEMOVE = 6;  // the mouse moves with no button pressed
-constexpr int MOUSE_KEYBOARD = 7;
-constexpr int MOUSE_PROPCLICK = 8;  // right-button click
+constexpr int MOUSE_CANCEL = 0;
+constexpr int MOUSE_CLICK = 1;
+constexpr int MOUSE_DRAG = 2;
+constexpr int MOUSE_DOUBLE_CLICK = 3;
+constexpr int MOUSE_START = 4;
+constexpr int MOUSE_STOP = 5;
+constexpr int MOUSE_HOVER = 6;  // the mouse moves with no button pressed
+constexpr int MOUSE_KEY = 7;
+constexpr int MOUSE_RIGHT_CLICK = 8;  // right-button click
 
 // Flags of mouse messages.
-constexpr int MOUSE_SHIFT = 1 << 0;
-constexpr int MOUSE_CTRL = 1 << 1;
-constexpr int MOUSE_ALT = 1 << 2;
-constexpr int MOUSE_LBUTTON = 1 << 3;
-constexpr int MOUSE_RBUTTON = 1 << 5;
+constexpr int MOUSE_WITH_SHIFT = 1 << 0;
+constexpr int MOUSE_WITH_CONTROL = 1 << 1;
+constexpr int MOUSE_WITH_ALT = 1 << 2;
+constexpr int MOUSE_WITH_LEFT = 1 << 3;
+constexpr int MOUSE_WITH_RIGHT = 1 << 5;
 
 class MouseCallBack {
 public:
@@ -39,9 +39,9 @@ public:
 };
 
 // Answers of a creation callback.
-constexpr int CREATE_ABORT = -1;
-constexpr int CREATE_STOP = 0;
-constexpr int CREATE_CONTINUE = 1;
+constexpr int CREATION_CANCELLED = -1;
+constexpr int CREATION_DONE = 0;
+constexpr int CREATION_GOES_ON = 1;
 
 class CreateMouseCallBack {
 public:
@@ -52,11 +52,11 @@ public:
 };
 
 // Command mode classes.
-constexpr int VIEWPORT_COMMAND = 1;
-constexpr int SELECT_COMMAND = 2;
-constexpr int MOVE_COMMAND = 3;
-constexpr int CREATE_COMMAND = 8;
-constexpr int PICK_COMMAND = 9;
+constexpr int MODE_VIEW = 1;
+constexpr int MODE_SELECT = 2;
+constexpr int MODE_MOVE = 3;
+constexpr int MODE_CREATE = 8;
+constexpr int MODE_PICK = 9;
 
 class ChangeForegroundCallback {
 public:

@@ -16,9 +16,9 @@ public:
 };
 
 // Flags of BaseObject::Display.
-constexpr int USE_DAMAGE_RECT = 1 << 0;
+constexpr int DISPLAY_DAMAGED_AREA = 1 << 0;
 // Extended display flag: the object's box is its node's position alone.
-constexpr int EXT_DISP_ZOOM_EXT = 0x20;
+constexpr int DISPLAY_FOR_ZOOM_TO_FIT = 0x20;
 
 class BaseObject : public ReferenceTarget {
 public:
@@ -96,21 +96,21 @@ public:
 
 class HelperObject : public Object {
 public:
-    SClass_ID SuperClassID() override { return HELPER_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_HELPER; }
     int IsRenderable() override { return 0; }
     BOOL UsesWireColor() override { return FALSE; }
 };
 
 class GeomObject : public Object {
 public:
-    SClass_ID SuperClassID() override { return GEOMOBJECT_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_GEOMETRY; }
     int IsRenderable() override { return 1; }
 };
 
 // The host's cameras: the field of view is across the image width, in radians.
 class GenCamera : public Object {
 public:
-    SClass_ID SuperClassID() override { return CAMERA_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_CAMERA; }
     int IsRenderable() override { return 0; }
     virtual void SetFOV(TimeValue t, float fov) = 0;
     virtual float GetFOV(TimeValue t, Interval& valid) = 0;
@@ -125,6 +125,6 @@ public:
 
 class LightObject : public Object {
 public:
-    SClass_ID SuperClassID() override { return LIGHT_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_LIGHT; }
     int IsRenderable() override { return 0; }
 };

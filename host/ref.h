@@ -1,6 +1,6 @@
 // References: a ReferenceMaker holds numbered references to
 // ReferenceTargets; each target knows its dependents and tells them of
-// changes (NotifyDependents) and of its deletion (REFMSG_TARGET_DELETED).
+// changes (NotifyDependents) and of its deletion (NOTICE_TARGET_DELETED).
 //
 // Making a reference goes through the host (MakeRefByID), which records the
 // dependency and then calls the maker's SetReference to fill the slot.
@@ -52,11 +52,11 @@ class ReferenceTarget : public ReferenceMaker {
 public:
     ~ReferenceTarget() override;
 
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_SUCCEED; }
+    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
 
     // Tells every dependent (whose super class matches sclass, or all with
-    // NOTIFY_ALL) of a change.
-    RefResult NotifyDependents(Interval changeInt, PartID partID, RefMessage message, SClass_ID sclass = NOTIFY_ALL,
+    // SUPER_ANY) of a change.
+    RefResult NotifyDependents(Interval changeInt, PartID partID, RefMessage message, SClass_ID sclass = SUPER_ANY,
                                BOOL propagate = TRUE, RefTargetHandle hTarg = nullptr);
     // Tells the dependents that this target is going away and drops every
     // reference to it.

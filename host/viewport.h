@@ -6,23 +6,23 @@
 #include "host/gfx.h"
 
 // Snap flags of ViewExp::SnapPoint.
-constexpr DWORD SNAP_IN_3D = 0x0000;
-constexpr DWORD SNAP_IN_PLANE = 0x0001;  // snap onto the construction plane
-constexpr DWORD SNAP_SEL_OBJS_ONLY = 0x0002;
-constexpr DWORD SNAP_UNSEL_OBJS_ONLY = 0x0004;
+constexpr DWORD SNAP_ANYWHERE = 0x0000;
+constexpr DWORD SNAP_ON_PLANE = 0x0001;  // snap onto the construction plane
+constexpr DWORD SNAP_SELECTED_ONLY = 0x0002;
+constexpr DWORD SNAP_UNSELECTED_ONLY = 0x0004;
 
 // Snap types of a snap record.
-constexpr int SNAP_2D = 0;
-constexpr int SNAP_25D = 1;  // candidates must lie on the construction plane
-constexpr int SNAP_3D = 2;
+constexpr int SNAP_FLAT = 0;
+constexpr int SNAP_PLANE_ONLY = 1;  // candidates must lie on the construction plane
+constexpr int SNAP_SPACE = 2;
 
 // The record that objects update when the host asks them for snap candidates.
 struct SnapInfo {
-    int snapType = SNAP_3D;
+    int snapType = SNAP_SPACE;
     int strength = 8;      // pixels around the mouse that count
     int vertPriority = 1;  // priority of vertex candidates (smaller is better)
     int edgePriority = 2;
-    int flags = 0;  // SNAP_IN_PLANE and friends
+    int flags = 0;  // SNAP_ON_PLANE and friends
     Matrix3 plane;  // construction plane to world
     // Best candidate so far.
     Point3 bestWorld;

@@ -42,14 +42,14 @@ void AssignClick(LensfitUtility& u, IPoint2 m) {
 int AssignPositionMouseProc::proc(HWND, int msg, int, int, IPoint2 m) {
     LensfitUtility& u = theLensfitUtility;
     switch (msg) {
-        case MOUSE_ABORT:
-        case MOUSE_PROPCLICK:
+        case MOUSE_CANCEL:
+        case MOUSE_RIGHT_CLICK:
             if (u.hostInterface) u.hostInterface->PopCommandMode();
             break;
-        case MOUSE_POINT:
+        case MOUSE_CLICK:
             AssignClick(u, m);
             break;
-        case MOUSE_FREEMOVE:
+        case MOUSE_HOVER:
             SetCursor(LoadCursorA(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_ASSIGN_CURSOR)));
             break;
         default:

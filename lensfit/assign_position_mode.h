@@ -13,12 +13,12 @@ public:
 
 class AssignPositionMode : public CommandMode {
 public:
-    int Class() override { return PICK_COMMAND; }
+    int Class() override { return MODE_PICK; }
     int SuperClass() override { return 0; }
     int ID() override { return 0x151E1; }
     MouseCallBack* MouseProc(int* numPoints) override;
-    ChangeForegroundCallback* ChangeFGProc() override { return CHANGE_FG_SELECTED; }
-    BOOL ChangeFG(CommandMode* oldMode) override { return oldMode->ChangeFGProc() != CHANGE_FG_SELECTED; }
+    ChangeForegroundCallback* ChangeFGProc() override { return FOREGROUND_SELECTION; }
+    BOOL ChangeFG(CommandMode* oldMode) override { return oldMode->ChangeFGProc() != FOREGROUND_SELECTION; }
     void EnterMode() override;
     void ExitMode() override;
 };

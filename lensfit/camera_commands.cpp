@@ -13,7 +13,7 @@
 namespace {
 
 // The kind of camera object that Create Camera makes.
-const Class_ID kNewCameraClass(SIMPLE_CAM_CLASS_A, 0);
+const Class_ID kNewCameraClass(HOST_CAMERA_CLASS, 0);
 
 // The solve with its checks: a camera that is not finite, has the points
 // behind it, sees them at the field of view's limit or does not fit them
@@ -46,7 +46,7 @@ constexpr FailureText kFailureTexts[] = {
 
 GenCamera* CameraObjectOf(INode* node, TimeValue t) {
     ObjectState os = node->EvalWorldState(t);
-    if (!os.obj || os.obj->SuperClassID() != CAMERA_CLASS_ID) return nullptr;
+    if (!os.obj || os.obj->SuperClassID() != SUPER_CAMERA) return nullptr;
     return static_cast<GenCamera*>(os.obj);
 }
 
@@ -84,7 +84,7 @@ void LensfitUtility::ApplyToSelectedCamera() {
     node->SetNodeTM(t, CameraToSceneTransform(camera));
     if (GenCamera* cam = CameraObjectOf(node, t)) cam->SetFOV(t, CameraToSceneFov(camera));
     theHold.Accept(LoadText(IDS_MODIFY_CAMERA));
-    hostInterface->RedrawViews(t, REDRAW_NORMAL);
+    hostInterface->RedrawViews(t, VIEWS_REDRAW_ALL);
 }
 
 void LensfitUtility::ApplyToNewCamera() {
@@ -92,7 +92,7 @@ void LensfitUtility::ApplyToNewCamera() {
     theHold.Begin();
     theHold.Put(new InvalidateErrorRestore(*this));
     TimeValue t = hostInterface->GetTime();
-    auto* cam = static_cast<GenCamera*>(hostInterface->CreateInstance(CAMERA_CLASS_ID, kNewCameraClass));
+    auto* cam = static_cast<GenCamera*>(hostInterface->CreateInstance(SUPER_CAMERA, kNewCameraClass));
     if (!cam) {
         theHold.Cancel();
         return;
@@ -107,7 +107,7 @@ void LensfitUtility::ApplyToNewCamera() {
     node->SetNodeTM(t, CameraToSceneTransform(camera));
     hostInterface->SelectNode(node, 1);
     theHold.Accept(LoadText(IDS_CREATE_CAMERA));
-    hostInterface->RedrawViews(t, REDRAW_NORMAL);
+    hostInterface->RedrawViews(t, VIEWS_REDRAW_ALL);
 }
 
 void ShowSolveError(int result) {

@@ -10,8 +10,8 @@ void CameraWatch::SetReference(int i, RefTargetHandle target) {
 }
 
 RefResult CameraWatch::NotifyRefChanged(Interval, RefTargetHandle target, PartID&, RefMessage message) {
-    if (target != node) return REF_SUCCEED;
-    if (message == REFMSG_TARGET_DELETED) node = nullptr;
-    if (message == REFMSG_CHANGE || message == REFMSG_TARGET_DELETED) changed();
-    return REF_SUCCEED;
+    if (target != node) return REF_DONE;
+    if (message == NOTICE_TARGET_DELETED) node = nullptr;
+    if (message == NOTICE_CHANGED || message == NOTICE_TARGET_DELETED) changed();
+    return REF_DONE;
 }

@@ -19,7 +19,7 @@ public:
     void Watch(INode* node);
     INode* Watched() const { return node; }
 
-    SClass_ID SuperClassID() override { return UTILITY_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
     int NumRefs() override { return 1; }
     RefTargetHandle GetReference(int i) override { return i == 0 ? node : nullptr; }
     void SetReference(int i, RefTargetHandle target) override;

@@ -40,7 +40,7 @@ IOResult CamPoint::Save(ISave* isave) {
     isave->BeginChunk(CAMPOINT_AXIS_LENGTH_CHUNK);
     isave->Write(&axisLength, CAMPOINT_VALUE_SIZE, &written);
     isave->EndChunk();
-    return IO_OK;
+    return CHUNK_OK;
 }
 
 namespace {
@@ -53,13 +53,13 @@ void ReadValue(ILoad* iload, T& value) {
     static_assert(sizeof(T) == CAMPOINT_VALUE_SIZE);
     T read;
     uint32_t count = 0;
-    if (iload->Read(&read, CAMPOINT_VALUE_SIZE, &count) == IO_OK && count == CAMPOINT_VALUE_SIZE) value = read;
+    if (iload->Read(&read, CAMPOINT_VALUE_SIZE, &count) == CHUNK_OK && count == CAMPOINT_VALUE_SIZE) value = read;
 }
 
 }  // namespace
 
 IOResult CamPoint::Load(ILoad* iload) {
-    while (iload->OpenChunk() == IO_OK) {
+    while (iload->OpenChunk() == CHUNK_OK) {
         switch (iload->CurChunkID()) {
             case CAMPOINT_TRIPOD_CHUNK:
                 ReadValue(iload, showAxisTripod);
@@ -71,12 +71,12 @@ IOResult CamPoint::Load(ILoad* iload) {
                 break;  // unknown chunks are skipped unread
         }
         IOResult res = iload->CloseChunk();
-        if (res != IO_OK) return res;
+        if (res != CHUNK_OK) return res;
     }
-    return IO_OK;
+    return CHUNK_OK;
 }
 
-RefResult CamPoint::NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) { return REF_SUCCEED; }
+RefResult CamPoint::NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) { return REF_DONE; }
 
 RefTargetHandle CamPoint::Clone(RemapDir& remap) {
     (void)remap;

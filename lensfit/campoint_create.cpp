@@ -17,7 +17,7 @@ namespace {
 // Snaps the mouse position and moves the creation transform there, keeping
 // the orientation the host gave.
 void PlaceAtMouse(ViewExp* vpt, IPoint2& m, Matrix3& mat) {
-    Point3 world = vpt->SnapPoint(m, m, nullptr, SNAP_IN_PLANE);
+    Point3 world = vpt->SnapPoint(m, m, nullptr, SNAP_ON_PLANE);
     mat.SetTrans(world);
 }
 
@@ -25,22 +25,22 @@ void PlaceAtMouse(ViewExp* vpt, IPoint2& m, Matrix3& mat) {
 
 int CamPointCreateCallBack::proc(ViewExp* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) {
     (void)flags;
-    if (msg == MOUSE_ABORT) return CREATE_ABORT;
-    if (msg != MOUSE_POINT && msg != MOUSE_MOVE) return CREATE_CONTINUE;
+    if (msg == MOUSE_CANCEL) return CREATION_CANCELLED;
+    if (msg != MOUSE_CLICK && msg != MOUSE_DRAG) return CREATION_GOES_ON;
     switch (point) {
         case 0:
             target->snapSuspended = 1;
             PlaceAtMouse(vpt, m, mat);
-            return CREATE_CONTINUE;
+            return CREATION_GOES_ON;
         case 1:
             PlaceAtMouse(vpt, m, mat);
-            if (msg == MOUSE_POINT) {
+            if (msg == MOUSE_CLICK) {
                 target->snapSuspended = 0;
-                return CREATE_STOP;
+                return CREATION_DONE;
             }
-            return CREATE_CONTINUE;
+            return CREATION_GOES_ON;
         default:
-            return CREATE_CONTINUE;
+            return CREATION_GOES_ON;
     }
 }
 

@@ -46,13 +46,13 @@ void CamPoint::drawTripod(ViewExp* vpt, const Matrix3& tm, float length, int sel
     m.Scale(Point3(s, s, s));
     gw->setTransform(m);
     DWORD limits = gw->getRndLimits();
-    gw->setRndLimits(limits & ~GW_Z_BUFFER);
+    gw->setRndLimits(limits & ~LIMIT_DEPTH_TEST);
     if (selected) {
-        gw->setColor(TEXT_COLOR, 1.0f, 1.0f, 1.0f);
-        gw->setColor(LINE_COLOR, 1.0f, 1.0f, 1.0f);
+        gw->setColor(COLOUR_TEXT, 1.0f, 1.0f, 1.0f);
+        gw->setColor(COLOUR_LINES, 1.0f, 1.0f, 1.0f);
     } else if (!frozen) {
-        gw->setColor(TEXT_COLOR, 0.4f, 0.4f, 0.4f);
-        gw->setColor(LINE_COLOR, 0.4f, 0.4f, 0.4f);
+        gw->setColor(COLOUR_TEXT, 0.4f, 0.4f, 0.4f);
+        gw->setColor(COLOUR_LINES, 0.4f, 0.4f, 0.4f);
     }
     const char* labels[3] = {"x", "y", "z"};
     Point3 tips[3] = {Point3(length, 0.0f, 0.0f), Point3(0.0f, length, 0.0f), Point3(0.0f, 0.0f, length)};
@@ -92,9 +92,9 @@ int CamPoint::Display(TimeValue t, INode* inode, ViewExp* vpt, int flags) {
     if (showAxisTripod) drawTripod(vpt, tm, axisLength, inode->Selected(), frozen);
     gw->setTransform(tm);
     // A frozen node keeps the colour the host set for frozen objects.
-    if (!frozen) gw->setColor(LINE_COLOR, 1.0f, 0.9f, 0.0f);
+    if (!frozen) gw->setColor(COLOUR_LINES, 1.0f, 0.9f, 0.0f);
     Point3 origin = ORIGIN;
-    gw->marker(&origin, X_MRKR);
+    gw->marker(&origin, MARKER_CROSS);
     theLensfitUtility.DrawPointOverlay(inode, vpt);
     return 0;
 }
@@ -107,16 +107,16 @@ int CamPoint::HitTest(TimeValue t, INode* inode, int type, int crossing, int fla
     HitRegion region;
     MakeHitRegion(region, type, crossing, HIT_EPSILON, p);
     DWORD limits = gw->getRndLimits();
-    gw->setRndLimits((limits & ~GW_ILLUM) | GW_PICK);
+    gw->setRndLimits((limits & ~LIMIT_LIT) | LIMIT_HIT_TEST);
     gw->setHitRegion(&region);
     gw->clearHitCode();
     if (showAxisTripod) drawTripod(vpt, tm, axisLength, 0, 0);
     gw->setTransform(tm);
     Point3 origin = ORIGIN;
-    gw->marker(&origin, X_MRKR);
+    gw->marker(&origin, MARKER_CROSS);
     gw->setRndLimits(limits);
     // A window selection takes whatever the host's box test let through.
-    if (type == POINT_RGN || crossing) return gw->checkHitCode();
+    if (type == REGION_POINT || crossing) return gw->checkHitCode();
     return 1;
 }
 
@@ -131,7 +131,7 @@ void CamPoint::Snap(TimeValue t, INode* inode, SnapInfo* snap, IPoint2* p, ViewE
     if (snap->vertPriority < 1 || snap->priority < snap->vertPriority) return;
     float px = float(p->x);
     float py = float(p->y);
-    if (snap->snapType == SNAP_25D || (snap->flags & SNAP_IN_PLANE)) {
+    if (snap->snapType == SNAP_PLANE_ONLY || (snap->flags & SNAP_ON_PLANE)) {
         Point3 onPlane = (ORIGIN * tm) * invPlane;
         if (std::fabs(onPlane.z) > ON_PLANE_TOLERANCE) return;
     }
@@ -156,7 +156,7 @@ void CamPoint::SetExtendedDisplay(int flags) { extendedDisplayFlags = uint32_t(f
 
 void CamPoint::GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) {
     Matrix3 tm = inode->GetObjectTM(t);
-    if (extendedDisplayFlags & EXT_DISP_ZOOM_EXT) {
+    if (extendedDisplayFlags & DISPLAY_FOR_ZOOM_TO_FIT) {
         box.Init();
         box += tm.GetTrans();
     } else {

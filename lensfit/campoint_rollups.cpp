@@ -24,7 +24,7 @@ constexpr float KEYBOARD_SCALE = 0.1f;
 // The Keyboard Entry map's one parameter: index 0, the point, on three
 // edit/spinner pairs. Built on first use, after the host's defaultDim.
 ParamUIDesc* KeyboardEntryDesc() {
-    static ParamUIDesc desc(0, EDITTYPE_UNIVERSE, IDC_KEYBOARD_X_EDIT, IDC_KEYBOARD_X_SPIN, IDC_KEYBOARD_Y_EDIT,
+    static ParamUIDesc desc(0, EDIT_LENGTH, IDC_KEYBOARD_X_EDIT, IDC_KEYBOARD_X_SPIN, IDC_KEYBOARD_Y_EDIT,
                             IDC_KEYBOARD_Y_SPIN, IDC_KEYBOARD_Z_EDIT, IDC_KEYBOARD_Z_SPIN, -KEYBOARD_LIMIT,
                             KEYBOARD_LIMIT, KEYBOARD_SCALE, defaultDim);
     return &desc;
@@ -48,10 +48,10 @@ void CamPoint::BeginEditParams(IObjParam* ip, DWORD flags, Animatable* prev) {
     editInterface = ip;
     if (!parametersRollup) {
         // The Keyboard Entry map comes first, so its rollup stands above.
-        if (flags & BEGIN_EDIT_CREATE) {
+        if (flags & EDIT_START_CREATING) {
             keyboardEntryMap = CreateCPParamMap(KeyboardEntryDesc(), 1, this, ip, LensfitInstance(),
                                                 MAKEINTRESOURCE(IDD_CAMPOINT_KEYBOARD), LoadText(IDS_KEYBOARD_ENTRY),
-                                                APPENDROLL_CLOSED);
+                                                ROLLUP_START_CLOSED);
         } else {
             keyboardEntryMap = nullptr;
         }
@@ -75,7 +75,7 @@ void CamPoint::EndEditParams(IObjParam* ip, DWORD flags, Animatable* next) {
     ISpinnerControl* spin = GetISpinner(GetDlgItem(parametersRollup, IDC_CAMPOINT_AXIS_SPIN));
     defaultAxisLength = spin->GetFVal();
     ReleaseISpinner(spin);
-    if (flags & END_EDIT_REMOVEUI) {
+    if (flags & EDIT_END_REMOVE_PANELS) {
         ip->UnRegisterDlgWnd(parametersRollup);
         ip->DeleteRollupPage(parametersRollup);
         parametersRollup = nullptr;
@@ -88,8 +88,8 @@ void CamPoint::EndEditParams(IObjParam* ip, DWORD flags, Animatable* next) {
 }
 
 void CamPoint::NotifyParameterChange() {
-    NotifyDependents(FOREVER, PART_GEOM | PART_TOPO, REFMSG_CHANGE, NOTIFY_ALL, TRUE, nullptr);
-    if (editInterface) editInterface->RedrawViews(editInterface->GetTime(), REDRAW_NORMAL, nullptr);
+    NotifyDependents(FOREVER, PART_SHAPE | PART_STRUCTURE, NOTICE_CHANGED, SUPER_ANY, TRUE, nullptr);
+    if (editInterface) editInterface->RedrawViews(editInterface->GetTime(), VIEWS_REDRAW_ALL, nullptr);
 }
 
 INT_PTR CALLBACK CamPointParametersProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -107,7 +107,7 @@ INT_PTR CALLBACK CamPointParametersProc(HWND hWnd, UINT msg, WPARAM wParam, LPAR
             spin->SetLimits(AXIS_LENGTH_MIN, AXIS_LENGTH_MAX, FALSE);
             spin->SetScale(AXIS_LENGTH_SCALE);
             spin->SetValue(cp->axisLength, FALSE);
-            spin->LinkToEdit(GetDlgItem(hWnd, IDC_CAMPOINT_AXIS_EDIT), EDITTYPE_FLOAT);
+            spin->LinkToEdit(GetDlgItem(hWnd, IDC_CAMPOINT_AXIS_EDIT), EDIT_NUMBER);
             ReleaseISpinner(spin);
             return FALSE;
         }
@@ -117,7 +117,7 @@ INT_PTR CALLBACK CamPointParametersProc(HWND hWnd, UINT msg, WPARAM wParam, LPAR
                 cp->NotifyParameterChange();
             }
             return TRUE;
-        case CC_SPINNER_CHANGE: {
+        case SPINNER_CHANGED: {
             auto* spin = reinterpret_cast<ISpinnerControl*>(lParam);
             cp->axisLength = spin->GetFVal();
             cp->NotifyParameterChange();

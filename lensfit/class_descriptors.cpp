@@ -27,7 +27,7 @@ public:
         return 0;
     }
     const char* ClassName() override { return LoadTextInto(className, IDS_LENSFIT); }
-    SClass_ID SuperClassID() override { return UTILITY_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override { return LENSFIT_UTILITY_CLASS_ID; }
     const char* Category() override { return ""; }
     BOOL OkToCreate(Interface* i) override {
@@ -66,7 +66,7 @@ public:
         return 0;
     }
     const char* ClassName() override { return LoadTextInto(className, IDS_CAMPOINT_CLASS); }
-    SClass_ID SuperClassID() override { return HELPER_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return CAMPOINT_CLASS_ID; }
     const char* Category() override { return LoadTextInto(category, IDS_CAMPOINT_CATEGORY); }
     BOOL OkToCreate(Interface* i) override {
@@ -81,11 +81,11 @@ public:
     int NeedsToSave() override { return 0; }
     IOResult Save(ISave* isave) override {
         (void)isave;
-        return IO_OK;
+        return CHUNK_OK;
     }
     IOResult Load(ILoad* iload) override {
         (void)iload;
-        return IO_OK;
+        return CHUNK_OK;
     }
 
 private:

@@ -43,7 +43,7 @@ public:
     void DeleteThis() override {}
 
     // Reference-maker face: reference i is pointNodes[i].
-    SClass_ID SuperClassID() override { return UTILITY_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override;
     int NumRefs() override;
     RefTargetHandle GetReference(int i) override;
@@ -155,6 +155,8 @@ public:
     int32_t halfWidth = 0;
     int32_t halfHeight = 0;
     CameraWatch cameraWatch;
+    // Where IndexOfNode last found a node: a guess for the next one.
+    mutable int lastFoundIndex = -1;
 };
 
 // The one utility object of the library.

@@ -40,11 +40,10 @@ void ToggleFreezeFov(LensfitUtility& u, HWND hWnd) {
 INT_PTR CALLBACK MainRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     LensfitUtility& u = theLensfitUtility;
     switch (msg) {
-        case CC_SPINNER_BUTTONUP:
-        case CC_SPINNER_CHANGE:
+        case SPINNER_RELEASED:
+        case SPINNER_CHANGED:
             if (LOWORD(wParam) != IDC_ITERATIONS_SPIN) return 0;
-            if ((msg == CC_SPINNER_BUTTONUP && HIWORD(wParam) != 0) ||
-                (msg == CC_SPINNER_CHANGE && HIWORD(wParam) == 0))
+            if ((msg == SPINNER_RELEASED && HIWORD(wParam) != 0) || (msg == SPINNER_CHANGED && HIWORD(wParam) == 0))
                 CommitIterations(u);
             return 1;
         case WM_INITDIALOG:

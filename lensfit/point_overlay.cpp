@@ -32,11 +32,11 @@ void LensfitUtility::DrawPointOverlay(INode* node, ViewExp* vpt) {
     GraphicsWindow* gw = vpt->getGW();
     if (!gw) return;
     if (i == currentIndex)
-        gw->setColor(LINE_COLOR, 1.0f, 0.3f, 0.3f);
+        gw->setColor(COLOUR_LINES, 1.0f, 0.3f, 0.3f);
     else
-        gw->setColor(LINE_COLOR, 0.3f, 1.0f, 0.3f);
+        gw->setColor(COLOUR_LINES, 0.3f, 1.0f, 0.3f);
     Point3 at(px, py, 0.0f);
-    gw->wMarker(&at, PLUS_SIGN_MRKR);
+    gw->wMarker(&at, MARKER_PLUS);
 }
 
 // Written so that an unordered comparison (a NaN) counts as off; -0 is on.

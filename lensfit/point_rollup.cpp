@@ -31,12 +31,12 @@ void SpinnerMessage(LensfitUtility& u, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!spin) spin = xAxis ? u.xSpinner : u.ySpinner;
     if (!spin) return;
     bool dragging = HIWORD(wParam) != 0;
-    if (msg == CC_SPINNER_CHANGE && dragging) {
+    if (msg == SPINNER_CHANGED && dragging) {
         if (xAxis)
             u.PreviewX(spin->GetIVal());
         else
             u.PreviewY(spin->GetIVal());
-    } else if ((msg == CC_SPINNER_BUTTONUP && dragging) || (msg == CC_SPINNER_CHANGE && !dragging)) {
+    } else if ((msg == SPINNER_RELEASED && dragging) || (msg == SPINNER_CHANGED && !dragging)) {
         CommitCoordinate(u, xAxis, spin->GetIVal());
     }
     // A cancelled drag needs nothing: the preview already put the value back.
@@ -77,8 +77,8 @@ void ListSelectionChanged(LensfitUtility& u, HWND hWnd) {
 INT_PTR CALLBACK PointRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     LensfitUtility& u = theLensfitUtility;
     switch (msg) {
-        case CC_SPINNER_CHANGE:
-        case CC_SPINNER_BUTTONUP:
+        case SPINNER_CHANGED:
+        case SPINNER_RELEASED:
             if (LOWORD(wParam) != IDC_X_SPIN && LOWORD(wParam) != IDC_Y_SPIN) return 0;
             SpinnerMessage(u, msg, wParam, lParam);
             return 1;

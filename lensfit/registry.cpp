@@ -21,7 +21,7 @@ ControlPoint* NewEntry(uint32_t id) {
 
 bool HoldsControlPoint(INode* node) {
     Object* obj = node->GetObjectRef();
-    return obj && obj->SuperClassID() == HELPER_CLASS_ID && obj->ClassID() == CAMPOINT_CLASS_ID;
+    return obj && obj->SuperClassID() == SUPER_HELPER && obj->ClassID() == CAMPOINT_CLASS_ID;
 }
 
 // Calls fn for every control-point node under node (and node itself),
@@ -100,7 +100,7 @@ void LensfitUtility::ReferenceTaggedPoints(INode* root) {
 
 uint32_t LensfitUtility::ReadPointId(INode* node) {
     if (!node) return 0;
-    AppDataChunk* tag = node->GetAppDataChunk(LENSFIT_UTILITY_CLASS_ID, UTILITY_CLASS_ID, POINT_ID_SUB_ID);
+    AppDataChunk* tag = node->GetAppDataChunk(LENSFIT_UTILITY_CLASS_ID, SUPER_UTILITY, POINT_ID_SUB_ID);
     if (!tag || !tag->data || tag->length < POINT_ID_LENGTH) return 0;
     const auto* b = static_cast<const unsigned char*>(tag->data);
     return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
@@ -112,8 +112,8 @@ void LensfitUtility::WritePointId(INode* node, uint32_t id) {
     auto* b = static_cast<unsigned char*>(std::malloc(POINT_ID_LENGTH));
     if (!b) return;
     for (int k = 0; k < 4; ++k) b[k] = static_cast<unsigned char>(id >> (8 * k));
-    node->RemoveAppDataChunk(LENSFIT_UTILITY_CLASS_ID, UTILITY_CLASS_ID, POINT_ID_SUB_ID);
-    node->AddAppDataChunk(LENSFIT_UTILITY_CLASS_ID, UTILITY_CLASS_ID, POINT_ID_SUB_ID, POINT_ID_LENGTH, b);
+    node->RemoveAppDataChunk(LENSFIT_UTILITY_CLASS_ID, SUPER_UTILITY, POINT_ID_SUB_ID);
+    node->AddAppDataChunk(LENSFIT_UTILITY_CLASS_ID, SUPER_UTILITY, POINT_ID_SUB_ID, POINT_ID_LENGTH, b);
 }
 
 // Equal pointIds keep the order in which the scan met them.
@@ -203,10 +203,29 @@ ControlPoint* LensfitUtility::PairedPoint(int i) const {
     return ReadPointId(pointNodes[i]) == IdOf(p) ? p : nullptr;
 }
 
+// Every point asks this at every redraw: the slots are sorted by pointId, so
+// the node's own tag finds its slot in a few steps; a node whose tag does
+// not lead to it (changed since the scan) is looked for slot by slot.
 int LensfitUtility::IndexOfNode(INode* node) const {
     if (!node) return -1;
+    // The views draw the nodes in scene order, mostly the order of the
+    // slots: the one after the last found is tried first.
+    int hint = lastFoundIndex + 1;
+    for (int i : {hint, 0})
+        if (i >= 0 && i < pointNodes.Count() && pointNodes[i] == node) return lastFoundIndex = i;
+    uint32_t id = ReadPointId(node);
+    int lo = 0, hi = pointNodes.Count();
+    while (lo < hi) {
+        int mid = lo + (hi - lo) / 2;
+        if (ReadPointId(pointNodes[mid]) < id)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    for (int i = lo; i < pointNodes.Count() && ReadPointId(pointNodes[i]) == id; ++i)
+        if (pointNodes[i] == node) return lastFoundIndex = i;
     for (int i = 0; i < pointNodes.Count(); ++i)
-        if (pointNodes[i] == node) return i;
+        if (pointNodes[i] == node) return lastFoundIndex = i;
     return -1;
 }
 

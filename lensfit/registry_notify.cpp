@@ -12,10 +12,10 @@ RefResult LensfitUtility::NotifyRefChanged(Interval, RefTargetHandle hTarget, Pa
             break;
         }
     }
-    if (i < 0) return REF_SUCCEED;
+    if (i < 0) return REF_DONE;
 
     switch (message) {
-        case REFMSG_TARGET_DELETED:
+        case NOTICE_TARGET_DELETED:
             if (theHold.Holding()) theHold.Put(new DeletePointRestore(*this, i));
             RemovePoint(i);
             // The current point stays current; when it is the one deleted
@@ -29,16 +29,16 @@ RefResult LensfitUtility::NotifyRefChanged(Interval, RefTargetHandle hTarget, Pa
             MarkStale(PANEL_ERROR);
             MarkStale(PANEL_LIST);
             break;
-        case REFMSG_CHANGE:
+        case NOTICE_CHANGED:
             if (i == currentIndex) MarkStale(PANEL_POSITION);
             // A moved point measures differently against the camera.
             MarkStale(PANEL_ERROR);
             break;
-        case REFMSG_NODE_NAMECHANGE:
+        case NOTICE_NODE_RENAMED:
             MarkStale(PANEL_LIST);
             break;
         default:
             break;
     }
-    return REF_SUCCEED;
+    return REF_DONE;
 }

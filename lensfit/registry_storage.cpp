@@ -39,27 +39,27 @@ IOResult LensfitUtility::LoadPoints(ILoad* iload) {
     ClearReferences();
     ResetSettings();
 
-    if (iload->OpenChunk() != IO_OK) return IO_ERROR;
+    if (iload->OpenChunk() != CHUNK_OK) return CHUNK_ERROR;
     if (iload->CurChunkID() != UTILITY_HEADER_CHUNK || iload->CurChunkLength() != UTILITY_HEADER_SIZE) {
         iload->CloseChunk();
-        return IO_ERROR;
+        return CHUNK_ERROR;
     }
     unsigned char header[UTILITY_HEADER_SIZE];
     uint32_t got = 0;
     IOResult res = iload->Read(header, UTILITY_HEADER_SIZE, &got);
     iload->CloseChunk();
-    if (res != IO_OK) return res;
+    if (res != CHUNK_OK) return res;
     nextPointId = GetU32(header + 0);
     iterations = static_cast<int32_t>(GetU32(header + 4));
     optionFlags = GetU32(header + 8) | OPTION_SHOW_MARKERS;
 
     // A scene saved with the header alone has no entries.
     IOResult opened = iload->OpenChunk();
-    if (opened == IO_END) return IO_OK;
-    if (opened != IO_OK) return IO_ERROR;
+    if (opened == CHUNK_END) return CHUNK_OK;
+    if (opened != CHUNK_OK) return CHUNK_ERROR;
     if (iload->CurChunkID() != UTILITY_POINTS_CHUNK) {
         iload->CloseChunk();
-        return IO_ERROR;
+        return CHUNK_ERROR;
     }
     // Records are read one at a time, so that a length that claims more
     // than the file holds costs nothing and a short read keeps every whole
@@ -69,7 +69,7 @@ IOResult LensfitUtility::LoadPoints(ILoad* iload) {
     for (uint32_t k = 0; k < n; ++k) {
         unsigned char r[UTILITY_POINT_RECORD_SIZE];
         got = 0;
-        if (iload->Read(r, UTILITY_POINT_RECORD_SIZE, &got) != IO_OK || got != UTILITY_POINT_RECORD_SIZE) break;
+        if (iload->Read(r, UTILITY_POINT_RECORD_SIZE, &got) != CHUNK_OK || got != UTILITY_POINT_RECORD_SIZE) break;
         auto* p = new ControlPoint();
         p->screenX = GetF32(r + 0);
         p->screenY = GetF32(r + 4);
@@ -87,5 +87,5 @@ IOResult LensfitUtility::LoadPoints(ILoad* iload) {
 
     // A load while the panel is open closes it; its end editing follows.
     if (hostInterface && utilityPanel) utilityPanel->CloseUtility();
-    return IO_OK;
+    return CHUNK_OK;
 }

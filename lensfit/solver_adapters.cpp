@@ -31,7 +31,7 @@ float SelectionCameras::SelectedCameraFov(int i) const {
     INode* node = Node(i);
     if (!node) return 0.0f;
     ObjectState os = node->EvalWorldState(ip.GetTime());
-    if (!os.obj || os.obj->SuperClassID() != CAMERA_CLASS_ID) return 0.0f;
+    if (!os.obj || os.obj->SuperClassID() != SUPER_CAMERA) return 0.0f;
     Interval valid;
     return static_cast<GenCamera*>(os.obj)->GetFOV(ip.GetTime(), valid);
 }

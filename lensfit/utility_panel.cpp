@@ -34,7 +34,7 @@ void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
     ySpinner = SetupIntSpinner(pointRollup, IDC_Y_SPIN, IDC_Y_EDIT, PIXEL_SPIN_MIN, PIXEL_SPIN_MAX, 0);
     assignButton = GetICustButton(GetDlgItem(pointRollup, IDC_ASSIGN_POSITION));
     if (assignButton) {
-        assignButton->SetType(CBT_CHECK);
+        assignButton->SetType(BUTTON_TOGGLE);
         assignButton->SetHighlightColor(ASSIGN_HIGHLIGHT);
     }
 
@@ -47,7 +47,7 @@ void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
     panelValid = 0;
     RefreshPanel(PANEL_ALL);
     EnableWindow(GetDlgItem(mainRollup, IDC_MODIFY_CAMERA), camera.valid ? TRUE : FALSE);
-    ip->RedrawViews(ip->GetTime(), REDRAW_NORMAL);
+    ip->RedrawViews(ip->GetTime(), VIEWS_REDRAW_ALL);
 }
 
 void LensfitUtility::EndEditParams(Interface* ip, IUtil*) {

@@ -14,5 +14,5 @@ int LensfitUtility::RefreshPointNode(int i) {
 }
 
 void LensfitUtility::RedrawViews() {
-    if (hostInterface) hostInterface->RedrawViews(hostInterface->GetTime(), REDRAW_NORMAL);
+    if (hostInterface) hostInterface->RedrawViews(hostInterface->GetTime(), VIEWS_REDRAW_ALL);
 }

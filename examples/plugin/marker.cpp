@@ -13,20 +13,20 @@ public:
     float size = 5.0f;
     void GetClassName(CStr& s) override { s = "Marker"; }
     Class_ID ClassID() override { return MARKER_CLASS_ID; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_SUCCEED; }
+    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
     IOResult Save(ISave* isave) override {
         isave->BeginChunk(SIZE_CHUNK);
         isave->Write(&size, sizeof size, nullptr);
         isave->EndChunk();
-        return IO_OK;
+        return CHUNK_OK;
     }
     IOResult Load(ILoad* iload) override {
         IOResult r;
-        while ((r = iload->OpenChunk()) == IO_OK) {
+        while ((r = iload->OpenChunk()) == CHUNK_OK) {
             if (iload->CurChunkID() == SIZE_CHUNK) iload->Read(&size, sizeof size, nullptr);
-            if ((r = iload->CloseChunk()) != IO_OK) return r;
+            if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
         }
-        return IO_OK;
+        return CHUNK_OK;
     }
 };
 
@@ -35,7 +35,7 @@ public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return new Marker; }
     const char* ClassName() override { return "Marker"; }
-    SClass_ID SuperClassID() override { return HELPER_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return MARKER_CLASS_ID; }
     const char* Category() override { return "Examples"; }
 };

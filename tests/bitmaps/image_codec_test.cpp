@@ -215,7 +215,7 @@ TEST(ImageFiles, AFailedWriteSaysWhyAndLeavesNoFile) {
     const std::string path = fixtures::TempPath("no-such-folder") + "/out.png";
     std::string message = winlayer::WriteImageFile(path, rgb, 2, 2);
     EXPECT_NE(message.find(path), std::string::npos);
-    EXPECT_NE(message.find("the folder does not exist"), std::string::npos) << message;
+    EXPECT_NE(message.find("cannot be written"), std::string::npos) << message;
     const std::string bmp = fixtures::TempPath("written.bmp");
     ASSERT_EQ(winlayer::WriteImageFile(bmp, rgb, 2, 2), "");
     DecodedImage image;

@@ -23,25 +23,25 @@ std::vector<uint8_t> Nested() {
 TEST(Chunks, NestedChunksReadBackWithTheirIdsAndLengths) {
     std::vector<uint8_t> b = Nested();
     ChunkReader r(b.data(), b.size());
-    ASSERT_EQ(r.OpenChunk(), IO_OK);
+    ASSERT_EQ(r.OpenChunk(), CHUNK_OK);
     EXPECT_EQ(r.CurChunkID(), 0x10);
     EXPECT_EQ(r.CurChunkLength(), 6u + 2 + 6 + 3);
-    ASSERT_EQ(r.OpenChunk(), IO_OK);
+    ASSERT_EQ(r.OpenChunk(), CHUNK_OK);
     EXPECT_EQ(r.CurChunkID(), 0x11);
     char buf[8] = {};
     uint32_t n = 0;
-    EXPECT_EQ(r.Read(buf, 8, &n), IO_ERROR);  // never past the chunk
+    EXPECT_EQ(r.Read(buf, 8, &n), CHUNK_ERROR);  // never past the chunk
     EXPECT_EQ(n, 2u);
-    EXPECT_EQ(r.CloseChunk(), IO_OK);
-    ASSERT_EQ(r.OpenChunk(), IO_OK);
+    EXPECT_EQ(r.CloseChunk(), CHUNK_OK);
+    ASSERT_EQ(r.OpenChunk(), CHUNK_OK);
     EXPECT_EQ(r.CurChunkID(), 0x12);
-    EXPECT_EQ(r.CloseChunk(), IO_OK);  // unread bytes are skipped
-    EXPECT_EQ(r.OpenChunk(), IO_END);
-    EXPECT_EQ(r.CloseChunk(), IO_OK);
-    ASSERT_EQ(r.OpenChunk(), IO_OK);
+    EXPECT_EQ(r.CloseChunk(), CHUNK_OK);  // unread bytes are skipped
+    EXPECT_EQ(r.OpenChunk(), CHUNK_END);
+    EXPECT_EQ(r.CloseChunk(), CHUNK_OK);
+    ASSERT_EQ(r.OpenChunk(), CHUNK_OK);
     EXPECT_EQ(r.CurChunkID(), 0x20);
-    EXPECT_EQ(r.CloseChunk(), IO_OK);
-    EXPECT_EQ(r.OpenChunk(), IO_END);
+    EXPECT_EQ(r.CloseChunk(), CHUNK_OK);
+    EXPECT_EQ(r.OpenChunk(), CHUNK_END);
     EXPECT_FALSE(r.Failed());
 }
 
@@ -49,24 +49,24 @@ TEST(Chunks, LengthPastTheParentIsDamage) {
     std::vector<uint8_t> b = Nested();
     b[6 + 2] = 0x50;  // first inner chunk claims 80 bytes
     ChunkReader r(b.data(), b.size());
-    ASSERT_EQ(r.OpenChunk(), IO_OK);
-    EXPECT_EQ(r.OpenChunk(), IO_ERROR);
+    ASSERT_EQ(r.OpenChunk(), CHUNK_OK);
+    EXPECT_EQ(r.OpenChunk(), CHUNK_ERROR);
     EXPECT_NE(r.Error().find("parent chunk"), std::string::npos);
-    EXPECT_EQ(r.OpenChunk(), IO_ERROR);  // the error sticks
+    EXPECT_EQ(r.OpenChunk(), CHUNK_ERROR);  // the error sticks
 }
 
 TEST(Chunks, FloorHidesTheLevelsAbove) {
     std::vector<uint8_t> b = Nested();
     ChunkReader r(b.data(), b.size());
-    ASSERT_EQ(r.OpenChunk(), IO_OK);
+    ASSERT_EQ(r.OpenChunk(), CHUNK_OK);
     int previous = r.SetFloor();
-    ASSERT_EQ(r.OpenChunk(), IO_OK);  // 0x11, left open by a careless Load
-    EXPECT_EQ(r.RestoreFloor(previous), IO_OK);
+    ASSERT_EQ(r.OpenChunk(), CHUNK_OK);  // 0x11, left open by a careless Load
+    EXPECT_EQ(r.RestoreFloor(previous), CHUNK_OK);
     EXPECT_EQ(r.Depth(), 1);
     previous = r.SetFloor();
-    EXPECT_EQ(r.CloseChunk(), IO_ERROR);  // a Load cannot close the host's chunk
+    EXPECT_EQ(r.CloseChunk(), CHUNK_ERROR);  // a Load cannot close the host's chunk
     r.RestoreFloor(previous);
-    EXPECT_EQ(r.CloseChunk(), IO_OK);
+    EXPECT_EQ(r.CloseChunk(), CHUNK_OK);
 }
 
 TEST(Chunks, DeepNestingIsRefused) {
@@ -74,8 +74,8 @@ TEST(Chunks, DeepNestingIsRefused) {
     for (int i = 0; i < 40; ++i) w.BeginChunk(1);
     while (w.OpenDepth()) w.EndChunk();
     ChunkReader r(w.Bytes().data(), w.Bytes().size());
-    IOResult res = IO_OK;
-    for (int i = 0; i < 40 && res == IO_OK; ++i) res = r.OpenChunk();
-    EXPECT_EQ(res, IO_ERROR);
+    IOResult res = CHUNK_OK;
+    for (int i = 0; i < 40 && res == CHUNK_OK; ++i) res = r.OpenChunk();
+    EXPECT_EQ(res, CHUNK_ERROR);
     EXPECT_NE(r.Error().find("nested too deeply"), std::string::npos);
 }

@@ -51,14 +51,14 @@ TEST_F(PluginTest, LoadsRegistersAndUnloadsDestroyingStatics) {
     ASSERT_EQ(loader.Libraries().size(), 1u);
     EXPECT_EQ(loader.Libraries()[0].description, "Test plug-in");
     EXPECT_NE(loader.Libraries()[0].instance, nullptr);
-    ClassDesc* d = TheClassRegistry().Find(HELPER_CLASS_ID, TEST_POINT);
+    ClassDesc* d = TheClassRegistry().Find(SUPER_HELPER, TEST_POINT);
     ASSERT_NE(d, nullptr);
-    auto* obj = static_cast<Object*>(TheClassRegistry().CreateInstance(HELPER_CLASS_ID, TEST_POINT));
+    auto* obj = static_cast<Object*>(TheClassRegistry().CreateInstance(SUPER_HELPER, TEST_POINT));
     ASSERT_NE(obj, nullptr);
     EXPECT_EQ(obj->ClassID(), TEST_POINT);
     obj->DeleteThis();
     loader.UnloadAll();
-    EXPECT_EQ(TheClassRegistry().Find(HELPER_CLASS_ID, TEST_POINT), nullptr);
+    EXPECT_EQ(TheClassRegistry().Find(SUPER_HELPER, TEST_POINT), nullptr);
     EXPECT_EQ(Log(), (std::vector<std::string>{"attach", "detach", "static destroyed"}));
 }
 
@@ -75,7 +75,7 @@ TEST_F(PluginTest, ClassDataIsSavedAndResetWithTheScene) {
     ASSERT_TRUE(ThePlugins().LoadLibrary(TEST_PLUGIN_DIR "/good/testplugin_good.dlu").ok());
     auto counter = reinterpret_cast<int* (*)()>(dlsym(ThePlugins().Libraries()[0].handle, "TestPluginCounter"));
     ASSERT_NE(counter, nullptr);
-    auto* obj = static_cast<Object*>(TheClassRegistry().CreateInstance(HELPER_CLASS_ID, TEST_POINT));
+    auto* obj = static_cast<Object*>(TheClassRegistry().CreateInstance(SUPER_HELPER, TEST_POINT));
     TheScene().CreateNode(obj, nullptr, "tp");
     *counter() = 42;
     std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_plugin_test.ztx";

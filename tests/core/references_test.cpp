@@ -9,7 +9,7 @@
 TEST(References, MakeRefByIDRecordsTheDependencyThenFillsTheSlot) {
     PlainTarget t;
     LoggingMaker m;
-    EXPECT_EQ(m.MakeRefByID(FOREVER, 1, &t), REF_SUCCEED);
+    EXPECT_EQ(m.MakeRefByID(FOREVER, 1, &t), REF_DONE);
     EXPECT_EQ(m.refs[1], &t);
     ASSERT_EQ(t.Dependents().size(), 1u);
     EXPECT_EQ(t.Dependents()[0], &m);
@@ -25,7 +25,7 @@ TEST(References, DeletedTargetIsAnnouncedThenClearedFromSlots) {
     m.MakeRefByID(FOREVER, 2, t);
     t->NotifyTargetDeleted();
     ASSERT_EQ(m.heard.size(), 1u);  // once per maker, not per slot
-    EXPECT_EQ(m.heard[0].message, REFMSG_TARGET_DELETED);
+    EXPECT_EQ(m.heard[0].message, NOTICE_TARGET_DELETED);
     EXPECT_EQ(m.heard[0].target, t);
     EXPECT_EQ(m.refs[0], nullptr);
     EXPECT_EQ(m.refs[2], nullptr);
@@ -55,7 +55,7 @@ TEST(References, MakerDyingFirstUnhooksFromItsTargets) {
         EXPECT_EQ(t.Dependents().size(), 2u);
     }
     EXPECT_TRUE(t.Dependents().empty());
-    t.NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);  // must not touch the dead maker
+    t.NotifyDependents(FOREVER, PART_EVERY, NOTICE_CHANGED);  // must not touch the dead maker
 }
 
 TEST(References, TargetDyingFirstLeavesNoDependencyBehind) {
@@ -74,11 +74,11 @@ TEST(References, NotifyDependentsFiltersBySuperClassAndPropagates) {
     LoggingMaker middle, top;
     middle.MakeRefByID(FOREVER, 0, &t);
     top.MakeRefByID(FOREVER, 0, &middle);
-    t.NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
+    t.NotifyDependents(FOREVER, PART_EVERY, NOTICE_CHANGED);
     ASSERT_EQ(middle.heard.size(), 1u);
     ASSERT_EQ(top.heard.size(), 1u);
     EXPECT_EQ(top.heard[0].target, &middle);  // told by the one it references
-    t.NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE, 0x1234);
+    t.NotifyDependents(FOREVER, PART_EVERY, NOTICE_CHANGED, 0x1234);
     EXPECT_EQ(middle.heard.size(), 1u);
 }
 
@@ -86,7 +86,7 @@ TEST(References, CyclesOfReferencesDoNotNotifyForever) {
     LoggingMaker a, b;
     a.MakeRefByID(FOREVER, 0, &b);
     b.MakeRefByID(FOREVER, 0, &a);
-    a.NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
+    a.NotifyDependents(FOREVER, PART_EVERY, NOTICE_CHANGED);
     EXPECT_LT(a.heard.size() + b.heard.size(), 200u);
     a.DeleteAllRefsFromMe();
     b.DeleteAllRefsFromMe();

@@ -175,6 +175,6 @@ TEST_F(SceneFileTest, OpenReplacingTheSceneTellsReferencesToOldNodes) {
     watcher.MakeRefByID(FOREVER, 0, TheScene().FindNode("box"));
     ASSERT_TRUE(OpenScene(path).ok());
     ASSERT_FALSE(watcher.heard.empty());
-    EXPECT_EQ(watcher.heard.back().message, REFMSG_TARGET_DELETED);
+    EXPECT_EQ(watcher.heard.back().message, NOTICE_TARGET_DELETED);
     EXPECT_EQ(watcher.refs[0], nullptr);
 }

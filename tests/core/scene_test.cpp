@@ -54,7 +54,7 @@ TEST_F(SceneTest, NodeChangesNotifyDependentsWithTheirMessages) {
     std::vector<RefMessage> got;
     for (const Heard& h : watcher.heard) got.push_back(h.message);
     EXPECT_EQ(got,
-              (std::vector<RefMessage>{REFMSG_CHANGE, REFMSG_NODE_NAMECHANGE, REFMSG_CHANGE, REFMSG_TARGET_DELETED}));
+              (std::vector<RefMessage>{NOTICE_CHANGED, NOTICE_NODE_RENAMED, NOTICE_CHANGED, NOTICE_TARGET_DELETED}));
     EXPECT_EQ(watcher.refs[0], nullptr);
 }
 
@@ -143,7 +143,7 @@ TEST_F(SceneTest, DeletionInsideAStepLetsDependentsRecordTheirOwnUndo) {
         Scene* scene = nullptr;
         std::vector<std::string> log;
         RefResult NotifyRefChanged(Interval i, RefTargetHandle t, PartID& p, RefMessage m) override {
-            if (m == REFMSG_TARGET_DELETED && theHold.Holding()) theHold.Put(new Recorded(*scene, log));
+            if (m == NOTICE_TARGET_DELETED && theHold.Holding()) theHold.Put(new Recorded(*scene, log));
             return LoggingMaker::NotifyRefChanged(i, t, p, m);
         }
     } registry;
@@ -254,7 +254,7 @@ TEST_F(SceneTest, ReplacingTheSceneTellsObserversBeforeAndAfterTheNodesGo) {
         std::vector<std::string>* log;
         Deleted() : LoggingMaker(1) {}
         RefResult NotifyRefChanged(Interval i, RefTargetHandle t, PartID& p, RefMessage m) override {
-            if (m == REFMSG_TARGET_DELETED) log->push_back("b deleted");
+            if (m == NOTICE_TARGET_DELETED) log->push_back("b deleted");
             return LoggingMaker::NotifyRefChanged(i, t, p, m);
         }
     };

@@ -21,7 +21,7 @@ public:
     RefResult NotifyRefChanged(Interval, RefTargetHandle t, PartID&, RefMessage m) override {
         heard.push_back({t, m});
         // Like a registry that removes its own slot when a target goes away.
-        if (m == REFMSG_TARGET_DELETED && removeSlotOnDelete) {
+        if (m == NOTICE_TARGET_DELETED && removeSlotOnDelete) {
             for (size_t i = 0; i < refs.size(); ++i) {
                 if (refs[i] == t) {
                     refs.erase(refs.begin() + long(i));
@@ -29,7 +29,7 @@ public:
                 }
             }
         }
-        return REF_SUCCEED;
+        return REF_DONE;
     }
     std::vector<RefTargetHandle> refs;
     std::vector<Heard> heard;

@@ -22,7 +22,7 @@ HINSTANCE DropkitTestModule() {
 void BrowserFixture::SetUp() {
     DropkitTestModule();
     SetDriveFolder('C', drive.LinuxPath());
-    drive.MakeFolder("zentrax/plugcfg");
+    drive.MakeFolder("zentrax/settings");
     TheDropTool().hostInterface = GetCOREInterface();
 }
 
@@ -36,13 +36,13 @@ void BrowserFixture::WriteSettings(const std::vector<std::string>& folders, bool
     std::string text = std::string("[UI]\nUse Thumbnails=") + (thumbnails ? "1" : "0") + "\n[Object Directories]\n";
     text += "Count=" + std::to_string(folders.size()) + "\n";
     for (size_t i = 0; i < folders.size(); ++i) text += "DIR_" + std::to_string(i) + "=" + folders[i] + "\n";
-    drive.Write("zentrax/plugcfg/dropkit.ini", text);
+    drive.Write("zentrax/settings/dropkit.ini", text);
 }
 
 std::vector<std::string> BrowserFixture::CacheFiles() const {
     std::vector<std::string> names;
     std::error_code ignored;
-    for (auto& e : std::filesystem::directory_iterator(drive.LinuxPath() + "/zentrax/drivers/dropkit/cache", ignored))
+    for (auto& e : std::filesystem::directory_iterator(drive.LinuxPath() + "/zentrax/cache/dropkit/cache", ignored))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;

@@ -1,6 +1,6 @@
 // The browser panel on a scratch drive: drive C: is a scratch folder, the
-// host's folders lie on it (C:\zentrax\plugcfg holds dropkit.ini, the cache
-// is C:\zentrax\drivers\dropkit\cache), and the panel page is made from its
+// host's folders lie on it (C:\zentrax\settings holds dropkit.ini, the cache
+// is C:\zentrax\cache\dropkit\cache), and the panel page is made from its
 // template as the host makes it, with the tool as its context.
 #pragma once
 

@@ -95,7 +95,7 @@ TEST_F(Pictures, OddAndUnreadablePicturesNeverStopTheTree) {
     WriteFile("art/cached.bmp", BmpBytes(16, 16, 0x20A020));
     WriteFile("art/car.ZTX", "scene");
     WriteFile("art/thumb/car.bmp", "not a picture");
-    WriteFile("zentrax/drivers/dropkit/cache/" + CacheFileName("C:\\art\\cached.bmp"), "garbage");
+    WriteFile("zentrax/cache/dropkit/cache/" + CacheFileName("C:\\art\\cached.bmp"), "garbage");
     WriteSettings({"C:\\art"});
     Build();
     const DropTool& tool = TheDropTool();

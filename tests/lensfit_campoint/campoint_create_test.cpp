@@ -54,17 +54,17 @@ TEST_P(CamPointMouseCreation, AnswersAndPlacesTheNode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, CamPointMouseCreation,
-                         testing::Values(MouseCase{"AbortAtFirst", MOUSE_ABORT, 0, -1, 7, false},
-                                         MouseCase{"AbortAtSecond", MOUSE_ABORT, 1, -1, 7, false},
-                                         MouseCase{"PointAtFirst", MOUSE_POINT, 0, 1, 1, true},
-                                         MouseCase{"MoveAtFirst", MOUSE_MOVE, 0, 1, 1, true},
-                                         MouseCase{"MoveAtSecond", MOUSE_MOVE, 1, 1, 7, true},
-                                         MouseCase{"PointAtSecondFinishes", MOUSE_POINT, 1, 0, 0, true},
-                                         MouseCase{"PointAtThird", MOUSE_POINT, 2, 1, 7, false},
-                                         MouseCase{"MoveAtFifth", MOUSE_MOVE, 5, 1, 7, false},
-                                         MouseCase{"DoubleClick", MOUSE_DBLCLICK, 0, 1, 7, false},
-                                         MouseCase{"FreeMove", MOUSE_FREEMOVE, 0, 1, 7, false},
-                                         MouseCase{"RightClick", MOUSE_PROPCLICK, 1, 1, 7, false}),
+                         testing::Values(MouseCase{"AbortAtFirst", MOUSE_CANCEL, 0, -1, 7, false},
+                                         MouseCase{"AbortAtSecond", MOUSE_CANCEL, 1, -1, 7, false},
+                                         MouseCase{"PointAtFirst", MOUSE_CLICK, 0, 1, 1, true},
+                                         MouseCase{"MoveAtFirst", MOUSE_DRAG, 0, 1, 1, true},
+                                         MouseCase{"MoveAtSecond", MOUSE_DRAG, 1, 1, 7, true},
+                                         MouseCase{"PointAtSecondFinishes", MOUSE_CLICK, 1, 0, 0, true},
+                                         MouseCase{"PointAtThird", MOUSE_CLICK, 2, 1, 7, false},
+                                         MouseCase{"MoveAtFifth", MOUSE_DRAG, 5, 1, 7, false},
+                                         MouseCase{"DoubleClick", MOUSE_DOUBLE_CLICK, 0, 1, 7, false},
+                                         MouseCase{"FreeMove", MOUSE_HOVER, 0, 1, 7, false},
+                                         MouseCase{"RightClick", MOUSE_RIGHT_CLICK, 1, 1, 7, false}),
                          [](const testing::TestParamInfo<MouseCase>& i) { return std::string(i.param.name); });
 
 TEST(CamPointMouseCreation, CallbackIsOneObjectAimedAtTheLastAsker) {
@@ -74,7 +74,7 @@ TEST(CamPointMouseCreation, CallbackIsOneObjectAimedAtTheLastAsker) {
     EXPECT_EQ(ca, cb);
     FakeView view;
     Matrix3 mat;
-    ca->proc(&view, MOUSE_POINT, 0, 0, IPoint2(0, 0), mat);
+    ca->proc(&view, MOUSE_CLICK, 0, 0, IPoint2(0, 0), mat);
     EXPECT_EQ(a.snapSuspended, 0);
     EXPECT_EQ(b.snapSuspended, 1);
     EXPECT_EQ(ca->override(42), 42);
@@ -92,10 +92,10 @@ TEST(CamPointMouseCreation, DragFollowsTheMouseWithoutSnappingToItself) {
         int msg, pt;
         Point3 world;
         int answer;
-    } steps[] = {{MOUSE_POINT, 0, Point3(1, 0, 0), 1},
-                 {MOUSE_MOVE, 1, Point3(2, 0, 0), 1},
-                 {MOUSE_MOVE, 1, Point3(3, 0, 0), 1},
-                 {MOUSE_POINT, 1, Point3(4, 0, 0), 0}};
+    } steps[] = {{MOUSE_CLICK, 0, Point3(1, 0, 0), 1},
+                 {MOUSE_DRAG, 1, Point3(2, 0, 0), 1},
+                 {MOUSE_DRAG, 1, Point3(3, 0, 0), 1},
+                 {MOUSE_CLICK, 1, Point3(4, 0, 0), 0}};
     for (const Step& s : steps) {
         view.snappedWorld = s.world;
         EXPECT_EQ(cb->proc(&view, s.msg, s.pt, 0, IPoint2(0, 0), mat), s.answer);
@@ -142,7 +142,7 @@ TEST_F(CamPointKeyboardCreation, OnlyTheCreateButtonsCommandIsHandled) {
     EXPECT_FALSE(Send(WM_COMMAND, MAKEWPARAM(1003, BN_CLICKED)));
     EXPECT_FALSE(Send(WM_COMMAND, MAKEWPARAM(3019, 0)));
     EXPECT_FALSE(Send(WM_INITDIALOG, 1002));
-    EXPECT_FALSE(Send(CC_SPINNER_CHANGE, 1002));
+    EXPECT_FALSE(Send(SPINNER_CHANGED, 1002));
     EXPECT_TRUE(ip.created.empty());
     // Only the low word names the control.
     EXPECT_TRUE(Send(WM_COMMAND, MAKEWPARAM(1002, 0x7777)));

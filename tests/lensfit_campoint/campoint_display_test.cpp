@@ -41,7 +41,7 @@ TEST_F(CamPointViewTest, UnselectedPointDrawsAGreyTripodAndAYellowMarker) {
     EXPECT_EQ(point.Display(0, &node, &view, 0), 0);
     RecordingWindow& gw = view.gw;
     ASSERT_EQ(gw.markers.size(), 1u);
-    EXPECT_EQ(gw.markers[0].kind, X_MRKR);
+    EXPECT_EQ(gw.markers[0].kind, MARKER_CROSS);
     EXPECT_EQ(gw.markers[0].line, YELLOW);
     ExpectNear(gw.markers[0].at, Point3(10, 20, 30));
     ASSERT_EQ(gw.lines.size(), 9u);
@@ -56,7 +56,7 @@ TEST_F(CamPointViewTest, UnselectedPointDrawsAGreyTripodAndAYellowMarker) {
     EXPECT_EQ(gw.badPolylines, 0);
     // Left at the node's transform, render limits as they were.
     EXPECT_EQ(gw.tm, node.tm);
-    EXPECT_EQ(gw.limits, GW_WIREFRAME | GW_ILLUM | GW_Z_BUFFER);
+    EXPECT_EQ(gw.limits, LIMIT_WIREFRAME | LIMIT_LIT | LIMIT_DEPTH_TEST);
 }
 
 TEST_F(CamPointViewTest, TripodIsDrawnWithoutTheDepthTestAtAConstantSizeOnScreen) {
@@ -66,12 +66,12 @@ TEST_F(CamPointViewTest, TripodIsDrawnWithoutTheDepthTestAtAConstantSizeOnScreen
     ASSERT_FALSE(view.widthAskedAt.empty());
     EXPECT_EQ(view.widthAskedAt[0], Point3(10, 20, 30));
     for (const DrawnLine& l : view.gw.lines) {
-        EXPECT_EQ(l.limits & GW_Z_BUFFER, 0u);
-        EXPECT_EQ(l.limits & GW_ILLUM, GW_ILLUM);
+        EXPECT_EQ(l.limits & LIMIT_DEPTH_TEST, 0u);
+        EXPECT_EQ(l.limits & LIMIT_LIT, LIMIT_LIT);
         ExpectNear(l.tm.GetRow(0), Point3(2, 0, 0));
         ExpectNear(l.tm.GetTrans(), Point3(10, 20, 30));
     }
-    for (const DrawnText& t : view.gw.texts) EXPECT_EQ(t.limits & GW_Z_BUFFER, 0u);
+    for (const DrawnText& t : view.gw.texts) EXPECT_EQ(t.limits & LIMIT_DEPTH_TEST, 0u);
 }
 
 TEST_F(CamPointViewTest, EachAxisIsAShaftAndTwoHeadStrokesWithItsLabelAtTheTip) {
@@ -225,45 +225,45 @@ protected:
 TEST_F(CamPointHitTest, PointRegionAsksTheWindowAfterDrawingInPickMode) {
     node.selected = 1;
     view.gw.hitAnswer = TRUE;
-    EXPECT_EQ(Hit(POINT_RGN, 0), TRUE);
+    EXPECT_EQ(Hit(REGION_POINT, 0), TRUE);
     view.gw.hitAnswer = FALSE;
-    EXPECT_EQ(Hit(POINT_RGN, 0), FALSE);
+    EXPECT_EQ(Hit(REGION_POINT, 0), FALSE);
     RecordingWindow& gw = view.gw;
     EXPECT_TRUE(gw.regionSet);
-    EXPECT_EQ(gw.region.type, POINT_RGN);
+    EXPECT_EQ(gw.region.type, REGION_POINT);
     EXPECT_EQ(gw.region.epsilon, 4);
     EXPECT_EQ(gw.region.pt, IPoint2(5, 6));
     EXPECT_EQ(gw.hitClears, 2);
     EXPECT_EQ(gw.hitChecks, 2);
     ASSERT_FALSE(gw.lines.empty());
     for (const DrawnLine& l : gw.lines) {
-        EXPECT_EQ(l.limits & GW_PICK, GW_PICK);
-        EXPECT_EQ(l.limits & GW_ILLUM, 0u);
+        EXPECT_EQ(l.limits & LIMIT_HIT_TEST, LIMIT_HIT_TEST);
+        EXPECT_EQ(l.limits & LIMIT_LIT, 0u);
         EXPECT_EQ(l.line, GREY);  // as neither selected nor frozen
     }
     EXPECT_EQ(gw.markers.size(), 2u);
-    EXPECT_EQ(gw.limits, GW_WIREFRAME | GW_ILLUM | GW_Z_BUFFER);
+    EXPECT_EQ(gw.limits, LIMIT_WIREFRAME | LIMIT_LIT | LIMIT_DEPTH_TEST);
 }
 
 TEST_F(CamPointHitTest, HiddenTripodTakesNoPartInTheHitTest) {
     point.showAxisTripod = 0;
-    Hit(POINT_RGN, 0);
+    Hit(REGION_POINT, 0);
     EXPECT_TRUE(view.gw.lines.empty());
     EXPECT_EQ(view.gw.markers.size(), 1u);
 }
 
 TEST_F(CamPointHitTest, CrossingRegionAsksTheWindow) {
     view.gw.hitAnswer = FALSE;
-    EXPECT_EQ(Hit(RECT_RGN, 1), FALSE);
+    EXPECT_EQ(Hit(REGION_RECTANGLE, 1), FALSE);
     EXPECT_EQ(view.gw.hitChecks, 1);
-    EXPECT_EQ(view.gw.region.type, RECT_RGN);
+    EXPECT_EQ(view.gw.region.type, REGION_RECTANGLE);
     EXPECT_EQ(view.gw.region.crossing, 1);
 }
 
 TEST_F(CamPointHitTest, WindowSelectionCountsAsHitWithoutAskingTheWindow) {
     view.gw.hitAnswer = FALSE;
-    EXPECT_EQ(Hit(RECT_RGN, 0), 1);
-    EXPECT_EQ(Hit(CIRCLE_RGN, 0), 1);
+    EXPECT_EQ(Hit(REGION_RECTANGLE, 0), 1);
+    EXPECT_EQ(Hit(REGION_CIRCLE, 0), 1);
     EXPECT_EQ(view.gw.hitChecks, 0);
 }
 
@@ -283,7 +283,7 @@ TEST_P(CamPointSnaps, OffersTheOriginByPriorityThenDistance) {
     const SnapCase& c = GetParam();
     node.tm = TransMatrix(Point3(100, 50, 0));
     SnapInfo snap;
-    snap.snapType = SNAP_3D;
+    snap.snapType = SNAP_SPACE;
     snap.strength = 8;
     snap.vertPriority = 1;
     c.setUp(snap, point, node);
@@ -336,20 +336,20 @@ INSTANTIATE_TEST_SUITE_P(
         SnapCase{"SamePriorityFarther", [](SnapInfo& s, CamPoint&, FakeNode&) { Best(s, 1, 3); }, false},
         SnapCase{"PlaneSnapOffThePlane",
                  [](SnapInfo& s, CamPoint&, FakeNode& n) {
-                     s.snapType = SNAP_25D;
+                     s.snapType = SNAP_PLANE_ONLY;
                      n.tm = TransMatrix(Point3(100, 50, 5));
                  },
                  false},
-        SnapCase{"PlaneSnapOnThePlane", [](SnapInfo& s, CamPoint&, FakeNode&) { s.snapType = SNAP_25D; }, true},
+        SnapCase{"PlaneSnapOnThePlane", [](SnapInfo& s, CamPoint&, FakeNode&) { s.snapType = SNAP_PLANE_ONLY; }, true},
         SnapCase{"InPlaneFlagOffThePlane",
                  [](SnapInfo& s, CamPoint&, FakeNode& n) {
-                     s.flags = SNAP_IN_PLANE;
+                     s.flags = SNAP_ON_PLANE;
                      n.tm = TransMatrix(Point3(100, 50, 5));
                  },
                  false},
         SnapCase{"RaisedPlane",
                  [](SnapInfo& s, CamPoint&, FakeNode& n) {
-                     s.snapType = SNAP_25D;
+                     s.snapType = SNAP_PLANE_ONLY;
                      s.plane = TransMatrix(Point3(0, 0, 5));
                      n.tm = TransMatrix(Point3(100, 50, 5));
                  },
@@ -361,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CamPointViewTest, SnapDistanceIsTruncatedToWholePixels) {
     node.tm = TransMatrix(Point3(100, 50, 0));
     SnapInfo snap;
-    snap.snapType = SNAP_3D;
+    snap.snapType = SNAP_SPACE;
     snap.strength = 5;
     snap.vertPriority = 1;
     IPoint2 mouse(104, 433);  // 5.66 pixels from (100, 429)

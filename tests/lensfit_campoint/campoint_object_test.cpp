@@ -31,7 +31,7 @@ TEST_F(CamPointTest, SaveWritesTheTripodChunkThenTheLengthChunkOfFourBytesEach) 
     p.showAxisTripod = 0;
     p.axisLength = 55.5f;
     MemorySave save;
-    EXPECT_EQ(p.Save(&save), IO_OK);
+    EXPECT_EQ(p.Save(&save), CHUNK_OK);
     ASSERT_EQ(save.chunks.size(), 2u);
     EXPECT_EQ(save.depth, 0);
     EXPECT_EQ(save.chunks[0].id, 0x0100);
@@ -49,7 +49,7 @@ TEST_F(CamPointTest, SavedPointLoadsBackEqual) {
     p.Save(&save);
     MemoryLoad load(save.chunks);
     CamPoint q;
-    EXPECT_EQ(q.Load(&load), IO_OK);
+    EXPECT_EQ(q.Load(&load), CHUNK_OK);
     EXPECT_EQ(q.showAxisTripod, 0);
     EXPECT_EQ(q.axisLength, 123.25f);
 }
@@ -58,7 +58,7 @@ TEST_F(CamPointTest, FileWithOnlyTheLengthChunkKeepsTheTripodDefaultAtLoadTime) 
     CamPoint::defaultShowAxisTripod = 0;
     CamPoint loaded;  // the host constructs, then loads
     MemoryLoad load({FloatChunk(0x0110, 5.0f)});
-    EXPECT_EQ(loaded.Load(&load), IO_OK);
+    EXPECT_EQ(loaded.Load(&load), CHUNK_OK);
     EXPECT_EQ(loaded.showAxisTripod, 0);
     EXPECT_EQ(loaded.axisLength, 5.0f);  // outside the rollup's range, unchanged
 
@@ -87,7 +87,7 @@ TEST_P(CamPointLoadCases, LoadsWithoutReadingPastAChunk) {
     const LoadCase& c = GetParam();
     CamPoint p;
     MemoryLoad load(c.chunks);
-    EXPECT_EQ(p.Load(&load), IO_OK);
+    EXPECT_EQ(p.Load(&load), CHUNK_OK);
     EXPECT_EQ(p.showAxisTripod, c.tripod);
     EXPECT_EQ(p.axisLength, c.length);
     EXPECT_EQ(load.closes, int(c.chunks.size()));
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LoadCase>& i) { return std::string(i.param.name); });
 
 TEST_F(CamPointTest, ErrorClosingAChunkEndsLoadingWithThatCodeKeepingWhatWasRead) {
-    for (IOResult code : {IO_ERROR, IO_END}) {
+    for (IOResult code : {CHUNK_ERROR, CHUNK_END}) {
         CamPoint p;
         MemoryLoad load({IntChunk(0x0100, 0), FloatChunk(0x0110, 99.0f)});
         load.failCloseAt = 0;
@@ -188,8 +188,8 @@ TEST_F(CamPointTest, IdentityAndFixedAnswers) {
     EXPECT_EQ(p.IsRenderable(), 0);
     EXPECT_EQ(p.UsesWireColor(), FALSE);
     EXPECT_EQ(p.DoOwnSelectHilite(), 1);
-    PartID part = PART_ALL;
-    EXPECT_EQ(p.NotifyRefChanged(FOREVER, nullptr, part, REFMSG_CHANGE), REF_SUCCEED);
+    PartID part = PART_EVERY;
+    EXPECT_EQ(p.NotifyRefChanged(FOREVER, nullptr, part, NOTICE_CHANGED), REF_DONE);
     EXPECT_EQ(p.NumRefs(), 0);
 }
 

@@ -24,8 +24,9 @@ public:
     RefTargetHandle GetReference(int) override { return target; }
     void SetReference(int, RefTargetHandle r) override { target = r; }
     RefResult NotifyRefChanged(Interval interval, RefTargetHandle from, PartID& part, RefMessage msg) override {
-        if (msg == REFMSG_CHANGE && part == (PART_GEOM | PART_TOPO) && interval == FOREVER && from == target) ++changes;
-        return REF_SUCCEED;
+        if (msg == NOTICE_CHANGED && part == (PART_SHAPE | PART_STRUCTURE) && interval == FOREVER && from == target)
+            ++changes;
+        return REF_DONE;
     }
     RefTargetHandle target = nullptr;
     int changes = 0;
@@ -36,7 +37,7 @@ protected:
     void SetUp() override { CamPoint::ResetClassDefaults(); }
     void TearDown() override {
         // Leave no rollup behind for the next test.
-        if (CamPoint::parametersRollup) a.EndEditParams(&ip, END_EDIT_REMOVEUI, nullptr);
+        if (CamPoint::parametersRollup) a.EndEditParams(&ip, EDIT_END_REMOVE_PANELS, nullptr);
         CamPoint::ResetClassDefaults();
     }
     HWND Params() const { return CamPoint::parametersRollup; }
@@ -55,7 +56,7 @@ protected:
 };
 
 TEST_F(CamPointRollups, CreatingShowsKeyboardEntryAboveTheParameters) {
-    a.BeginEditParams(&ip, BEGIN_EDIT_CREATE, nullptr);
+    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
     ASSERT_EQ(ip.rollups.size(), 2u);
     EXPECT_EQ(ip.rollups[0].title, "Keyboard Entry");
     EXPECT_EQ(ip.rollups[0].flags, 1u);
@@ -89,7 +90,7 @@ TEST_F(CamPointRollups, ControlsShowTheObjectAndAnOutOfRangeLengthUnchanged) {
 }
 
 TEST_F(CamPointRollups, TypedValuesAreKeptWithinTheirFields) {
-    a.BeginEditParams(&ip, BEGIN_EDIT_CREATE, nullptr);
+    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
     HWND spin = Control(Params(), 1044);
     ASSERT_TRUE(zhost::SpinnerType(spin, "5"));
     EXPECT_EQ(a.axisLength, 10.0f);
@@ -102,14 +103,14 @@ TEST_F(CamPointRollups, TypedValuesAreKeptWithinTheirFields) {
 }
 
 TEST_F(CamPointRollups, EditingMovesToAnotherPointWithoutAddingRollups) {
-    a.BeginEditParams(&ip, BEGIN_EDIT_CREATE, nullptr);
+    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
     HWND page = Params();
     a.EndEditParams(&ip, 0, &b);
     EXPECT_EQ(WindowData(), nullptr);
     EXPECT_EQ(CamPoint::editInterface, nullptr);
     b.showAxisTripod = 0;
     b.axisLength = 321.5f;
-    b.BeginEditParams(&ip, BEGIN_EDIT_CREATE, &a);
+    b.BeginEditParams(&ip, EDIT_START_CREATING, &a);
     EXPECT_EQ(ip.pagesAdded, 2);
     EXPECT_EQ(Params(), page);
     EXPECT_EQ(WindowData(), &b);
@@ -122,8 +123,8 @@ TEST_F(CamPointRollups, EditingMovesToAnotherPointWithoutAddingRollups) {
 }
 
 TEST_F(CamPointRollups, EndEditingThatRemovesTheUserInterfaceTakesBothRollupsAway) {
-    a.BeginEditParams(&ip, BEGIN_EDIT_CREATE, nullptr);
-    a.EndEditParams(&ip, END_EDIT_REMOVEUI, nullptr);
+    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
+    a.EndEditParams(&ip, EDIT_END_REMOVE_PANELS, nullptr);
     EXPECT_TRUE(ip.rollups.empty());
     EXPECT_TRUE(ip.registered.empty());
     EXPECT_EQ(ip.pagesDeleted, 2);
@@ -136,7 +137,7 @@ TEST_F(CamPointRollups, TheNextPointStartsWithTheSettingsLastShown) {
     a.BeginEditParams(&ip, 0, nullptr);
     ASSERT_TRUE(SetCheckState(Control(Params(), 1046), false).ok);
     ASSERT_TRUE(zhost::SpinnerType(Control(Params(), 1044), "50"));
-    a.EndEditParams(&ip, END_EDIT_REMOVEUI, nullptr);
+    a.EndEditParams(&ip, EDIT_END_REMOVE_PANELS, nullptr);
     EXPECT_EQ(CamPoint::defaultShowAxisTripod, 0);
     EXPECT_EQ(CamPoint::defaultAxisLength, 50.0f);
     CamPoint next;
@@ -146,7 +147,7 @@ TEST_F(CamPointRollups, TheNextPointStartsWithTheSettingsLastShown) {
 
 TEST_F(CamPointRollups, DefaultsAreTakenAlsoWhenTheRollupsStay) {
     a.axisLength = 70.0f;
-    a.BeginEditParams(&ip, BEGIN_EDIT_CREATE, nullptr);
+    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
     a.EndEditParams(&ip, 0, &b);
     EXPECT_EQ(CamPoint::defaultAxisLength, 70.0f);
     EXPECT_EQ(CamPoint::defaultShowAxisTripod, 1);
@@ -186,7 +187,7 @@ TEST_F(CamPointRollups, SpinnerChangesTheAxisLengthAtOnce) {
 }
 
 TEST_F(CamPointRollups, DetachedRollupIgnoresItsControls) {
-    a.BeginEditParams(&ip, BEGIN_EDIT_CREATE, nullptr);
+    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
     a.EndEditParams(&ip, 0, &b);
     HWND spin = Control(Params(), 1044);
     ASSERT_TRUE(zhost::SpinnerType(spin, "99"));
@@ -195,11 +196,11 @@ TEST_F(CamPointRollups, DetachedRollupIgnoresItsControls) {
     EXPECT_EQ(a.showAxisTripod, 1);
     EXPECT_EQ(b.axisLength, 20.0f);
     EXPECT_TRUE(ip.redraws.empty());
-    b.BeginEditParams(&ip, BEGIN_EDIT_CREATE, &a);
+    b.BeginEditParams(&ip, EDIT_START_CREATING, &a);
 }
 
 TEST_F(CamPointRollups, KeyboardEntryFieldsFeedTheCreateButton) {
-    a.BeginEditParams(&ip, BEGIN_EDIT_CREATE, nullptr);
+    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
     HWND keys = ip.Page("Keyboard Entry");
     ASSERT_NE(keys, nullptr);
     ASSERT_TRUE(zhost::SpinnerType(Control(keys, 3020), "12.5"));
@@ -215,7 +216,7 @@ TEST_F(CamPointRollups, KeyboardEntryFieldsFeedTheCreateButton) {
 
 TEST_F(CamPointRollups, KeyboardEntryShowsTheSharedPointForEveryObject) {
     CamPoint::keyboardEntryPoint = Point3(1, 2, 3);
-    a.BeginEditParams(&ip, BEGIN_EDIT_CREATE, nullptr);
+    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
     HWND keys = ip.Page("Keyboard Entry");
     EXPECT_EQ(SpinnerValue(keys, 3020), 1.0f);
     EXPECT_EQ(SpinnerValue(keys, 3022), 2.0f);

@@ -50,8 +50,8 @@ TEST(LensfitDescriptors, AnswerTheirClassesIdentity) {
     EXPECT_EQ(c->HasClassParams(), 0);
     EXPECT_EQ(u->NeedsToSave(), 1);
     EXPECT_EQ(c->NeedsToSave(), 0);
-    EXPECT_EQ(c->Save(nullptr), IO_OK);
-    EXPECT_EQ(c->Load(nullptr), IO_OK);
+    EXPECT_EQ(c->Save(nullptr), CHUNK_OK);
+    EXPECT_EQ(c->Load(nullptr), CHUNK_OK);
 }
 
 TEST(LensfitDescriptors, UtilityIsOneStaticObjectAndCamPointsAreNewEachTime) {

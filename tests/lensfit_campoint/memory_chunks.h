@@ -26,7 +26,7 @@ public:
         const auto* b = static_cast<const unsigned char*>(buf);
         if (n) chunks.back().bytes.insert(chunks.back().bytes.end(), b, b + n);
         if (nwrit) *nwrit = n;
-        return IO_OK;
+        return CHUNK_OK;
     }
     std::vector<MemoryChunk> chunks;
     int depth = 0;
@@ -37,10 +37,10 @@ public:
     explicit MemoryLoad(std::vector<MemoryChunk> c) : chunks(std::move(c)), asked(chunks.size(), 0) {}
 
     IOResult OpenChunk() override {
-        if (next >= chunks.size()) return IO_END;
+        if (next >= chunks.size()) return CHUNK_END;
         open = int(next++);
         offset = 0;
-        return IO_OK;
+        return CHUNK_OK;
     }
     uint16_t CurChunkID() override { return chunks[size_t(open)].id; }
     uint32_t CurChunkLength() override { return uint32_t(chunks[size_t(open)].bytes.size()); }
@@ -52,17 +52,17 @@ public:
         if (k) std::memcpy(buf, b.data() + offset, k);
         offset += k;
         if (nread) *nread = k;
-        return k == n ? IO_OK : IO_ERROR;
+        return k == n ? CHUNK_OK : CHUNK_ERROR;
     }
     IOResult CloseChunk() override {
         ++closes;
-        return open == failCloseAt ? closeError : IO_OK;
+        return open == failCloseAt ? closeError : CHUNK_OK;
     }
 
     std::vector<MemoryChunk> chunks;
     std::vector<uint32_t> asked;  // bytes asked of each chunk
     int failCloseAt = -1;
-    IOResult closeError = IO_ERROR;  // what the failing close answers
+    IOResult closeError = CHUNK_ERROR;  // what the failing close answers
     int closes = 0;
 
 private:

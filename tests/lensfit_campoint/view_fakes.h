@@ -16,7 +16,7 @@ struct Colour {
 
 struct DrawnMarker {
     Point3 at;  // in world space (through the transform current then)
-    MarkerType kind;
+    MarkerKind kind;
     Colour line;
 };
 
@@ -41,15 +41,15 @@ public:
         ++transformsSet;
     }
     Matrix3 getTransform() override { return tm; }
-    void setColor(ColorType t, float r, float g, float b) override {
-        if (t == LINE_COLOR) line = Colour{r, g, b};
-        if (t == TEXT_COLOR) text_ = Colour{r, g, b};
+    void setColor(DrawColourKind t, float r, float g, float b) override {
+        if (t == COLOUR_LINES) line = Colour{r, g, b};
+        if (t == COLOUR_TEXT) text_ = Colour{r, g, b};
     }
     DWORD getRndLimits() override { return limits; }
     void setRndLimits(DWORD l) override { limits = l; }
     int getWinSizeX() override { return width; }
     int getWinSizeY() override { return height; }
-    void marker(Point3* xyz, MarkerType type) override { markers.push_back({*xyz * tm, type, line}); }
+    void marker(Point3* xyz, MarkerKind type) override { markers.push_back({*xyz * tm, type, line}); }
     void polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) override {
         openPolylines = openPolylines && closed == 0 && !rgb && !uvw && !es;
         if (ct == 2)
@@ -59,7 +59,7 @@ public:
     }
     void text(Point3* xyz, const char* s) override { texts.push_back({*xyz, s, text_, limits}); }
     // Window-space markers are the utility's overlay.
-    void wMarker(Point3* xyz, MarkerType type) override { windowMarkers.push_back({*xyz, type, line}); }
+    void wMarker(Point3* xyz, MarkerKind type) override { windowMarkers.push_back({*xyz, type, line}); }
     void wPolyline(int, Point3*, Point3*, Point3*, int, int*) override {}
     void wText(Point3*, const char*) override {}
     // A plain view down the z axis: x right, y up, one world unit a pixel,
@@ -82,7 +82,7 @@ public:
 
     Matrix3 tm;
     Colour line, text_;
-    DWORD limits = GW_WIREFRAME | GW_ILLUM | GW_Z_BUFFER;
+    DWORD limits = LIMIT_WIREFRAME | LIMIT_LIT | LIMIT_DEPTH_TEST;
     int width = 640, height = 480;
     float originX = 0, originY = 0;
     int transformsSet = 0;

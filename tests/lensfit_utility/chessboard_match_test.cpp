@@ -61,7 +61,7 @@ TEST(ChessboardMatch, ModifyCameraFitsLeft07ToAFractionOfAPixel) {
         for (int i = 0; i < 54; ++i) {
             u.currentIndex = i;
             IPoint2 click(int(std::lround(corners[size_t(i)].px)), int(std::lround(corners[size_t(i)].py)));
-            mouse->proc(nullptr, MOUSE_POINT, 0, 0, click);
+            mouse->proc(nullptr, MOUSE_CLICK, 0, 0, click);
         }
         EXPECT_EQ(zhost::TheUndo().UndoLabels().size(), 54u);
         ip.PopCommandMode();

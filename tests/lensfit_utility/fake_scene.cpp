@@ -60,7 +60,7 @@ void FakeInterface::SelectNode(INode* node, int clearSel) {
 }
 
 void* FakeInterface::CreateInstance(SClass_ID superID, Class_ID) {
-    if (superID != CAMERA_CLASS_ID) return nullptr;
+    if (superID != SUPER_CAMERA) return nullptr;
     objects.push_back(std::make_unique<FakeCamera>());
     return objects.back().get();
 }

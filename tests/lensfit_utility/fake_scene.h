@@ -67,17 +67,17 @@ public:
     };
     void setTransform(const Matrix3&) override {}
     Matrix3 getTransform() override { return Matrix3(); }
-    void setColor(ColorType t, float r, float g, float b) override {
-        if (t == LINE_COLOR) colour = Point3(r, g, b);
+    void setColor(DrawColourKind t, float r, float g, float b) override {
+        if (t == COLOUR_LINES) colour = Point3(r, g, b);
     }
     DWORD getRndLimits() override { return 0; }
     void setRndLimits(DWORD) override {}
     int getWinSizeX() override { return width; }
     int getWinSizeY() override { return height; }
-    void marker(Point3*, MarkerType) override {}
+    void marker(Point3*, MarkerKind) override {}
     void polyline(int, Point3*, Point3*, Point3*, int, int*) override {}
     void text(Point3*, const char*) override {}
-    void wMarker(Point3* xyz, MarkerType type) override { markers.push_back({*xyz, colour, int(type)}); }
+    void wMarker(Point3* xyz, MarkerKind type) override { markers.push_back({*xyz, colour, int(type)}); }
     void wPolyline(int, Point3*, Point3*, Point3*, int, int*) override {}
     void wText(Point3*, const char*) override {}
     DWORD transPoint(const Point3*, Point3* out) override {

@@ -22,7 +22,7 @@ public:
         const auto* b = static_cast<const unsigned char*>(buf);
         if (n) chunks.back().bytes.insert(chunks.back().bytes.end(), b, b + n);
         if (nwrit) *nwrit = n;
-        return IO_OK;
+        return CHUNK_OK;
     }
     std::vector<MemoryChunk> chunks;
 };
@@ -31,10 +31,10 @@ class MemoryLoad : public ILoad {
 public:
     explicit MemoryLoad(std::vector<MemoryChunk> c) : chunks(std::move(c)) {}
     IOResult OpenChunk() override {
-        if (next >= chunks.size()) return IO_END;
+        if (next >= chunks.size()) return CHUNK_END;
         open = &chunks[next++];
         pos = 0;
-        return IO_OK;
+        return CHUNK_OK;
     }
     uint16_t CurChunkID() override { return open ? open->id : 0; }
     uint32_t CurChunkLength() override {
@@ -48,11 +48,11 @@ public:
         pos += k;
         bytesRead += k;
         if (nread) *nread = k;
-        return k == n ? IO_OK : IO_ERROR;
+        return k == n ? CHUNK_OK : CHUNK_ERROR;
     }
     IOResult CloseChunk() override {
         open = nullptr;
-        return IO_OK;
+        return CHUNK_OK;
     }
     std::vector<MemoryChunk> chunks;
     size_t next = 0;

@@ -270,8 +270,8 @@ TEST(RegistryDeletion, NotificationForAnUnknownTargetIsIgnored) {
     LensfitUtility u;
     FakeInterface ip;
     FakeNode* other = ip.AddCamera("cam");
-    PartID part = PART_ALL;
-    EXPECT_EQ(u.NotifyRefChanged(FOREVER, other, part, REFMSG_TARGET_DELETED), REF_SUCCEED);
+    PartID part = PART_EVERY;
+    EXPECT_EQ(u.NotifyRefChanged(FOREVER, other, part, NOTICE_TARGET_DELETED), REF_DONE);
 }
 
 // A change of a node shows again the current point's "At:" text, whatever
@@ -297,7 +297,7 @@ TEST_P(NotifyTest, MarksOnlyWhatTheMessageTouches) {
     u.currentIndex = 1;
     u.panelValid = PANEL_ALL;
     PartID part = GetParam().part;
-    EXPECT_EQ(u.NotifyRefChanged(FOREVER, n[GetParam().target], part, GetParam().message), REF_SUCCEED);
+    EXPECT_EQ(u.NotifyRefChanged(FOREVER, n[GetParam().target], part, GetParam().message), REF_DONE);
     EXPECT_EQ(~u.panelValid & PANEL_ALL, GetParam().stale);
     EXPECT_EQ(u.currentIndex, 1);
     EXPECT_EQ(u.points.Count(), 2);
@@ -305,10 +305,10 @@ TEST_P(NotifyTest, MarksOnlyWhatTheMessageTouches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Registry, NotifyTest,
-    ::testing::Values(NotifyCase{"ChangeOfCurrent", REFMSG_CHANGE, PART_ALL, 1, PANEL_POSITION | PANEL_ERROR},
-                      NotifyCase{"ChangeOfCurrentAnyPart", REFMSG_CHANGE, 0x1, 1, PANEL_POSITION | PANEL_ERROR},
-                      NotifyCase{"ChangeOfAnother", REFMSG_CHANGE, PART_ALL, 0, PANEL_ERROR},
-                      NotifyCase{"RenameOfCurrent", REFMSG_NODE_NAMECHANGE, PART_ALL, 1, PANEL_LIST},
-                      NotifyCase{"RenameOfAnother", REFMSG_NODE_NAMECHANGE, PART_ALL, 0, PANEL_LIST},
-                      NotifyCase{"OtherMessage", RefMessage(100), PART_ALL, 1, 0}),
+    ::testing::Values(NotifyCase{"ChangeOfCurrent", NOTICE_CHANGED, PART_EVERY, 1, PANEL_POSITION | PANEL_ERROR},
+                      NotifyCase{"ChangeOfCurrentAnyPart", NOTICE_CHANGED, 0x1, 1, PANEL_POSITION | PANEL_ERROR},
+                      NotifyCase{"ChangeOfAnother", NOTICE_CHANGED, PART_EVERY, 0, PANEL_ERROR},
+                      NotifyCase{"RenameOfCurrent", NOTICE_NODE_RENAMED, PART_EVERY, 1, PANEL_LIST},
+                      NotifyCase{"RenameOfAnother", NOTICE_NODE_RENAMED, PART_EVERY, 0, PANEL_LIST},
+                      NotifyCase{"OtherMessage", RefMessage(100), PART_EVERY, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -27,7 +27,7 @@ std::vector<MemoryChunk> SavedBlock() {
         u.points.Append(1, &p);
     }
     MemorySave save;
-    EXPECT_EQ(u.SavePoints(&save), IO_OK);
+    EXPECT_EQ(u.SavePoints(&save), CHUNK_OK);
     return save.chunks;
 }
 
@@ -74,7 +74,7 @@ TEST(UtilityStorage, SavedBlockHasTheDocumentedLayout) {
 
 TEST(UtilityStorage, RoundTripKeepsEntriesAndSetsTheMarkerBit) {
     Loaded r = Load(SavedBlock());
-    EXPECT_EQ(r.result, IO_OK);
+    EXPECT_EQ(r.result, CHUNK_OK);
     EXPECT_EQ(r.nextPointId, 6u);
     EXPECT_EQ(r.iterations, 42);
     EXPECT_EQ(r.optionFlags, OPTION_FREEZE_FOV | OPTION_SHOW_MARKERS);
@@ -88,7 +88,7 @@ TEST(UtilityStorage, NoEntriesWritesAnEmptyPointsChunk) {
     ASSERT_EQ(save.chunks.size(), 2u);
     EXPECT_TRUE(save.chunks[1].bytes.empty());
     Loaded r = Load(save.chunks);
-    EXPECT_EQ(r.result, IO_OK);
+    EXPECT_EQ(r.result, CHUNK_OK);
     EXPECT_TRUE(r.ids.empty());
 }
 
@@ -118,32 +118,32 @@ TEST_P(CorruptBlockTest, LoadsWholeRecordsOrNothing) {
 INSTANTIATE_TEST_SUITE_P(
     UtilityStorage, CorruptBlockTest,
     ::testing::Values(
-        Corruption{"Empty", [](auto& c) { c.clear(); }, IO_ERROR, 1, {}},
-        Corruption{"HeaderOnly", [](auto& c) { c.pop_back(); }, IO_OK, 6, {}},
-        Corruption{"PointsFirst", [](auto& c) { std::swap(c[0], c[1]); }, IO_ERROR, 1, {}},
-        Corruption{"ShortHeader", [](auto& c) { c[0].bytes.resize(11); }, IO_ERROR, 1, {}},
-        Corruption{"LongHeader", [](auto& c) { c[0].bytes.resize(16); }, IO_ERROR, 1, {}},
+        Corruption{"Empty", [](auto& c) { c.clear(); }, CHUNK_ERROR, 1, {}},
+        Corruption{"HeaderOnly", [](auto& c) { c.pop_back(); }, CHUNK_OK, 6, {}},
+        Corruption{"PointsFirst", [](auto& c) { std::swap(c[0], c[1]); }, CHUNK_ERROR, 1, {}},
+        Corruption{"ShortHeader", [](auto& c) { c[0].bytes.resize(11); }, CHUNK_ERROR, 1, {}},
+        Corruption{"LongHeader", [](auto& c) { c[0].bytes.resize(16); }, CHUNK_ERROR, 1, {}},
         Corruption{"HeaderClaimsMoreThanItHolds",
                    [](auto& c) {
                        c[0].bytes.resize(8);
                        c[0].claimedLength = 12;
                    },
-                   IO_ERROR,
+                   CHUNK_ERROR,
                    1,
                    {}},
-        Corruption{"SecondChunkUnknown", [](auto& c) { c[1].id = 0x0120; }, IO_ERROR, 6, {}},
-        Corruption{"RemainderLost", [](auto& c) { c[1].bytes.resize(2 * 28 + 27); }, IO_OK, 6, {1, 2}},
-        Corruption{"ExtraBytes", [](auto& c) { c[1].bytes.resize(3 * 28 + 5, 0xAB); }, IO_OK, 6, {1, 2, 5}},
-        Corruption{"AbsurdCountShortRead", [](auto& c) { c[1].claimedLength = 0xFFFFFFF0; }, IO_OK, 6, {1, 2, 5}},
+        Corruption{"SecondChunkUnknown", [](auto& c) { c[1].id = 0x0120; }, CHUNK_ERROR, 6, {}},
+        Corruption{"RemainderLost", [](auto& c) { c[1].bytes.resize(2 * 28 + 27); }, CHUNK_OK, 6, {1, 2}},
+        Corruption{"ExtraBytes", [](auto& c) { c[1].bytes.resize(3 * 28 + 5, 0xAB); }, CHUNK_OK, 6, {1, 2, 5}},
+        Corruption{"AbsurdCountShortRead", [](auto& c) { c[1].claimedLength = 0xFFFFFFF0; }, CHUNK_OK, 6, {1, 2, 5}},
         Corruption{"ShortReadMidRecord",
                    [](auto& c) {
                        c[1].bytes.resize(2 * 28 + 10);
                        c[1].claimedLength = 3 * 28;
                    },
-                   IO_OK,
+                   CHUNK_OK,
                    6,
                    {1, 2}},
-        Corruption{"PointsTwice", [](auto& c) { c.push_back(c[1]); }, IO_OK, 6, {1, 2, 5}}),
+        Corruption{"PointsTwice", [](auto& c) { c.push_back(c[1]); }, CHUNK_OK, 6, {1, 2, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UtilityStorage, LoadSetsTheMarkerBitWhateverWasStored) {

@@ -14,15 +14,15 @@ class LoggingMode : public CommandMode, public MouseCallBack {
 public:
     LoggingMode(std::string name, int points, std::vector<std::string>& log)
         : name(std::move(name)), points(points), log(log) {}
-    int Class() override { return PICK_COMMAND; }
+    int Class() override { return MODE_PICK; }
     int ID() override { return 0x151E1; }
     MouseCallBack* MouseProc(int* numPoints) override {
         *numPoints = points;
         return this;
     }
-    ChangeForegroundCallback* ChangeFGProc() override { return CHANGE_FG_SELECTED; }
+    ChangeForegroundCallback* ChangeFGProc() override { return FOREGROUND_SELECTION; }
     BOOL ChangeFG(CommandMode* old) override {
-        BOOL changes = old->ChangeFGProc() != CHANGE_FG_SELECTED;
+        BOOL changes = old->ChangeFGProc() != FOREGROUND_SELECTION;
         log.push_back(name + " fg " + std::to_string(changes));
         return changes;
     }
@@ -155,7 +155,7 @@ TEST_F(ModeTest, AbortReachesTheModeInOrOutOfASequence) {
 TEST_F(ModeTest, ModeThatPopsItselfOnAbortLeavesAndExits) {
     host.PushCommandMode(&a);
     a.onMessage = [&](int msg) {
-        if (msg == MOUSE_ABORT || msg == MOUSE_PROPCLICK) host.PopCommandMode();
+        if (msg == MOUSE_CANCEL || msg == MOUSE_RIGHT_CLICK) host.PopCommandMode();
     };
     Right(1);
     EXPECT_EQ(host.GetCommandMode(), &host.Select());
@@ -173,7 +173,7 @@ TEST_F(ModeTest, CursorIsWhatTheModeSetLast) {
     HCURSOR cross = LoadCursorA(nullptr, IDC_CROSS);
     host.PushCommandMode(&a);
     a.onMessage = [&](int msg) {
-        if (msg == MOUSE_FREEMOVE) SetCursor(cross);
+        if (msg == MOUSE_HOVER) SetCursor(cross);
     };
     Move(3);
     EXPECT_EQ(GetCursor(), cross);

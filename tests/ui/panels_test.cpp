@@ -30,7 +30,7 @@ protected:
 TEST_F(PanelTest, PickingAClassBeginsEditingForCreationAndTakesTheMouse) {
     ASSERT_TRUE(host.Creation().Pick("Probe").ok());
     EXPECT_EQ(Events(), (std::vector<std::string>{"begin 1 prev=-"}));
-    EXPECT_EQ(host.GetCommandMode()->Class(), CREATE_COMMAND);
+    EXPECT_EQ(host.GetCommandMode()->Class(), MODE_CREATE);
 }
 
 TEST_F(PanelTest, FinishedCreationMakesANamedNodeAsOneUndoStepAndANextObject) {
@@ -111,7 +111,7 @@ TEST_F(PanelTest, ModifyPanelHandsEditingOverAlongTheSelection) {
     host.NonMouseCreate(Matrix3());
     host.ShowPanel(PanelKind::None);
     SceneNode* box =
-        TheScene().CreateNode(static_cast<Object*>(host.CreateInstance(GEOMOBJECT_CLASS_ID, Class_ID(0x10, 0))));
+        TheScene().CreateNode(static_cast<Object*>(host.CreateInstance(SUPER_GEOMETRY, Class_ID(0x10, 0))));
     std::vector<SceneNode*> nodes = TheScene().AllNodes();
     TheScene().Select(nodes[0], true);
     Log().clear();
@@ -199,8 +199,9 @@ TEST_F(PanelTest, DraggingOverAPageScrollsThePanelWithinItsContent) {
 }
 
 TEST_F(PanelTest, HostFoldersAreWindowsPathsByIdentifier) {
-    EXPECT_STREQ(host.GetDir(APP_PLUGCFG_DIR), "C:\\zentrax\\plugcfg");
-    EXPECT_STREQ(host.GetDir(APP_MAXROOT_DIR), "C:\\zentrax");
+    EXPECT_STREQ(host.GetDir(FOLDER_PLUGIN_SETTINGS), "C:\\zentrax\\settings");
+    EXPECT_STREQ(host.GetDir(FOLDER_PLUGIN_CACHE), "C:\\zentrax\\cache");
+    EXPECT_STREQ(host.GetDir(0), "");
     EXPECT_STREQ(host.GetDir(99), "");
 }
 

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         map = CreateCPParamMap(desc, 1, &first, &host, ProbeModule(), MAKEINTRESOURCE(ROLLUP_TEMPLATE),
-                               "Keyboard Entry", APPENDROLL_CLOSED);
+                               "Keyboard Entry", ROLLUP_START_CLOSED);
         ASSERT_NE(map, nullptr);
     }
     std::string Text(int id) {
@@ -51,8 +51,8 @@ protected:
         GetDlgItemTextA(map->GetHWnd(), id, buf, sizeof buf);
         return buf;
     }
-    ParamUIDesc desc[1] = {ParamUIDesc(0, EDITTYPE_UNIVERSE, EDIT_X, SPIN_X, EDIT_Y, SPIN_Y, EDIT_Z, SPIN_Z, -1e8f,
-                                       1e8f, 0.1f, defaultDim)};
+    ParamUIDesc desc[1] = {
+        ParamUIDesc(0, EDIT_LENGTH, EDIT_X, SPIN_X, EDIT_Y, SPIN_Y, EDIT_Z, SPIN_Z, -1e8f, 1e8f, 0.1f, defaultDim)};
     PointArray first{Point3(1, 2, 3)}, second{Point3(-4, 5, 6.5f)};
     IParamMap* map = nullptr;
 };

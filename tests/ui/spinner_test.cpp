@@ -33,10 +33,10 @@ protected:
     ISpinnerControl* spin = nullptr;
 };
 
-Seen Down(float v) { return {CC_SPINNER_BUTTONDOWN, SPIN_A, 0, v}; }
-Seen Dragged(float v) { return {CC_SPINNER_CHANGE, SPIN_A, 1, v}; }
-Seen Set(float v) { return {CC_SPINNER_CHANGE, SPIN_A, 0, v}; }
-Seen Up(int accepted, float v) { return {CC_SPINNER_BUTTONUP, SPIN_A, accepted, v}; }
+Seen Down(float v) { return {SPINNER_PRESSED, SPIN_A, 0, v}; }
+Seen Dragged(float v) { return {SPINNER_CHANGED, SPIN_A, 1, v}; }
+Seen Set(float v) { return {SPINNER_CHANGED, SPIN_A, 0, v}; }
+Seen Up(int accepted, float v) { return {SPINNER_RELEASED, SPIN_A, accepted, v}; }
 
 TEST_F(SpinnerTest, DragThenReleaseSendsChangesWhileDraggingAndAnAcceptedButtonUp) {
     ASSERT_TRUE(SpinnerBeginDrag(hspin));
@@ -99,7 +99,7 @@ TEST_F(SpinnerTest, FloatSpinnerLinkedAsFloatShowsDecimals) {
     ISpinnerControl* f = GetISpinner(GetDlgItem(page, SPIN_X));
     f->SetLimits(10.0f, 1000.0f, FALSE);
     f->SetScale(0.1f);
-    f->LinkToEdit(GetDlgItem(page, EDIT_X), EDITTYPE_FLOAT);
+    f->LinkToEdit(GetDlgItem(page, EDIT_X), EDIT_NUMBER);
     f->SetValue(2.5f, FALSE);
     char buf[32];
     GetDlgItemTextA(page, EDIT_X, buf, sizeof buf);
@@ -127,7 +127,7 @@ TEST_F(SpinnerTest, HandleOutlivingItsWindowDoesNoHarm) {
 TEST_F(SpinnerTest, CheckButtonStaysPressedAndReportsEachClick) {
     ICustButton* b = GetICustButton(GetDlgItem(page, BUTTON));
     ASSERT_NE(b, nullptr);
-    b->SetType(CBT_CHECK);
+    b->SetType(BUTTON_TOGGLE);
     b->SetHighlightColor(0xC0FFC0);
     EXPECT_TRUE(PressCustButton(b->GetHwnd()));
     EXPECT_TRUE(b->IsChecked());

@@ -36,12 +36,12 @@ public:
     int proc(ViewExp* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) override {
         (void)flags;
         Log().push_back("cb " + std::to_string(msg) + " " + std::to_string(point));
-        if (msg == MOUSE_ABORT) return CREATE_ABORT;
-        if (msg != MOUSE_POINT && msg != MOUSE_MOVE) return CREATE_CONTINUE;
-        if (point > 1) return CREATE_CONTINUE;
+        if (msg == MOUSE_CANCEL) return CREATION_CANCELLED;
+        if (msg != MOUSE_CLICK && msg != MOUSE_DRAG) return CREATION_GOES_ON;
+        if (point > 1) return CREATION_GOES_ON;
         IPoint2 out = m;
-        mat.SetTrans(vpt->SnapPoint(m, out, nullptr, SNAP_IN_PLANE));
-        return point == 1 && msg == MOUSE_POINT ? CREATE_STOP : CREATE_CONTINUE;
+        mat.SetTrans(vpt->SnapPoint(m, out, nullptr, SNAP_ON_PLANE));
+        return point == 1 && msg == MOUSE_CLICK ? CREATION_DONE : CREATION_GOES_ON;
     }
 };
 ProbeCreateCallBack createCallBack;
@@ -51,7 +51,7 @@ public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return new ProbeObject; }
     const char* ClassName() override { return "Probe"; }
-    SClass_ID SuperClassID() override { return HELPER_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return Class_ID(0x7E570001, 0); }
     const char* Category() override { return "Tests"; }
 };
@@ -61,7 +61,7 @@ public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return &TheProbeUtility(); }
     const char* ClassName() override { return "Probe Utility"; }
-    SClass_ID SuperClassID() override { return UTILITY_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override { return Class_ID(0x7E570002, 0); }
     const char* Category() override { return "Tests"; }
 };
@@ -122,9 +122,9 @@ std::vector<std::string>& Log() {
 INT_PTR CALLBACK RecordingDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     (void)hwnd;
     switch (msg) {
-        case CC_SPINNER_CHANGE:
-        case CC_SPINNER_BUTTONDOWN:
-        case CC_SPINNER_BUTTONUP: {
+        case SPINNER_CHANGED:
+        case SPINNER_PRESSED:
+        case SPINNER_RELEASED: {
             auto* spin = reinterpret_cast<ISpinnerControl*>(lParam);
             SeenMessages().push_back({msg, LOWORD(wParam), HIWORD(wParam), spin ? spin->GetFVal() : -1.0f});
             return TRUE;

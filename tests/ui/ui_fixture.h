@@ -41,7 +41,7 @@ std::vector<std::string>& Log();
 class ProbeObject : public HelperObject {
 public:
     Class_ID ClassID() override { return Class_ID(0x7E570001, 0); }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_SUCCEED; }
+    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
     const char* GetObjectName() override { return "Probe"; }
     void GetClassName(CStr& s) override { s = "Probe"; }
     void BeginEditParams(IObjParam* ip, DWORD flags, Animatable* prev) override;

@@ -34,21 +34,21 @@ protected:
 
 TEST_F(Graphics, EveryMarkerKindHasItsOwnShape) {
     std::set<std::vector<std::pair<int, int>>> shapes;
-    for (int k = POINT_MRKR; k <= SM_DOT_MRKR; ++k) shapes.insert(MarkerPixels(MarkerType(k)));
-    EXPECT_EQ(shapes.size(), size_t(SM_DOT_MRKR - POINT_MRKR + 1));
+    for (int k = MARKER_POINT; k <= MARKER_SMALL_DOT; ++k) shapes.insert(MarkerPixels(MarkerKind(k)));
+    EXPECT_EQ(shapes.size(), size_t(MARKER_SMALL_DOT - MARKER_POINT + 1));
 }
 
 TEST_F(Graphics, PlusAndCrossAreDrawnAroundThePointInTheLineColour) {
-    gw.setColor(LINE_COLOR, 1.0f, 0.3f, 0.3f);
+    gw.setColor(COLOUR_LINES, 1.0f, 0.3f, 0.3f);
     const Rgb red{255, 77, 77};
     Point3 origin(0, 0, 0);
-    gw.marker(&origin, PLUS_SIGN_MRKR);
+    gw.marker(&origin, MARKER_PLUS);
     EXPECT_EQ(image.At(324, 240), red);
     EXPECT_EQ(image.At(320, 236), red);
     EXPECT_FALSE(image.At(324, 244) == red);
 
     image.Fill(Rgb{0, 0, 0});
-    gw.marker(&origin, X_MRKR);
+    gw.marker(&origin, MARKER_CROSS);
     EXPECT_EQ(image.At(320 + 4, 240 + 4), red);
     EXPECT_EQ(image.At(320 - 4, 240 + 4), red);
     EXPECT_FALSE(image.At(320 + 4, 240) == red);
@@ -56,17 +56,17 @@ TEST_F(Graphics, PlusAndCrossAreDrawnAroundThePointInTheLineColour) {
 
 TEST_F(Graphics, WindowMarkersIgnoreTheTransform) {
     gw.setTransform(TransMatrix(Point3(5, 5, 0)));
-    gw.setColor(LINE_COLOR, 0.0f, 1.0f, 0.0f);
+    gw.setColor(COLOUR_LINES, 0.0f, 1.0f, 0.0f);
     Point3 p(100, 50, 0);
-    gw.wMarker(&p, PLUS_SIGN_MRKR);
+    gw.wMarker(&p, MARKER_PLUS);
     EXPECT_EQ(image.At(100, 50), (Rgb{0, 255, 0}));
     EXPECT_EQ(image.At(104, 50), (Rgb{0, 255, 0}));
 }
 
 TEST_F(Graphics, TextUsesTheTextColourKind) {
     if (!TextFontAvailable()) GTEST_SKIP() << "no DejaVu font";
-    gw.setColor(LINE_COLOR, 1.0f, 0.0f, 0.0f);
-    gw.setColor(TEXT_COLOR, 0.0f, 0.0f, 1.0f);
+    gw.setColor(COLOUR_LINES, 1.0f, 0.0f, 0.0f);
+    gw.setColor(COLOUR_TEXT, 0.0f, 0.0f, 1.0f);
     Point3 p(0, 0, 0);
     gw.text(&p, "xyz");
     EXPECT_GT(Count(Rgb{0, 0, 255}), 5);
@@ -74,7 +74,7 @@ TEST_F(Graphics, TextUsesTheTextColourKind) {
 }
 
 TEST_F(Graphics, PolylineJoinsItsPointsAndClosesWhenAsked) {
-    gw.setColor(LINE_COLOR, 1, 1, 1);
+    gw.setColor(COLOUR_LINES, 1, 1, 1);
     Point3 tri[3] = {Point3(-2, -2, 0), Point3(2, -2, 0), Point3(0, 2, 0)};
     gw.polyline(3, tri, nullptr, nullptr, 0, nullptr);
     // Open: nothing on the closing edge's midpoint (-1, 0) = pixel (288, 240).
@@ -99,12 +99,12 @@ TEST_F(Graphics, TransPointCountsYUpFromTheBottomRow) {
 TEST_F(Graphics, PickingDrawsNothing) {
     HitRegion r;
     IPoint2 p(320, 240);
-    MakeHitRegion(r, POINT_RGN, 0, 4, &p);
-    gw.setRndLimits(gw.getRndLimits() | GW_PICK);
+    MakeHitRegion(r, REGION_POINT, 0, 4, &p);
+    gw.setRndLimits(gw.getRndLimits() | LIMIT_HIT_TEST);
     gw.setHitRegion(&r);
     gw.clearHitCode();
     Point3 origin(0, 0, 0);
-    gw.marker(&origin, X_MRKR);
+    gw.marker(&origin, MARKER_CROSS);
     EXPECT_TRUE(gw.checkHitCode());
     EXPECT_EQ(Count(Rgb{0, 0, 0}), 640 * 480);
     gw.clearHitCode();
@@ -120,14 +120,14 @@ struct RegionCase {
 
 // A segment from pixel (256, 240) to (384, 240), the world's x axis from -2 to 2.
 const RegionCase regionCases[] = {
-    {"point on the line", POINT_RGN, 0, 4, {300, 243}, {}, true},
-    {"point just beyond epsilon", POINT_RGN, 0, 4, {300, 245}, {}, false},
-    {"point past the end", POINT_RGN, 0, 4, {390, 240}, {}, false},
-    {"box crossing the segment", RECT_RGN, 1, 0, {300, 200}, {310, 260}, true},
-    {"box window around part only", RECT_RGN, 0, 0, {300, 200}, {310, 260}, false},
-    {"box window around it all", RECT_RGN, 0, 0, {250, 230}, {390, 250}, true},
-    {"box given corner to corner backwards", RECT_RGN, 0, 0, {390, 250}, {250, 230}, true},
-    {"box beside it", RECT_RGN, 1, 0, {300, 250}, {310, 260}, false},
+    {"point on the line", REGION_POINT, 0, 4, {300, 243}, {}, true},
+    {"point just beyond epsilon", REGION_POINT, 0, 4, {300, 245}, {}, false},
+    {"point past the end", REGION_POINT, 0, 4, {390, 240}, {}, false},
+    {"box crossing the segment", REGION_RECTANGLE, 1, 0, {300, 200}, {310, 260}, true},
+    {"box window around part only", REGION_RECTANGLE, 0, 0, {300, 200}, {310, 260}, false},
+    {"box window around it all", REGION_RECTANGLE, 0, 0, {250, 230}, {390, 250}, true},
+    {"box given corner to corner backwards", REGION_RECTANGLE, 0, 0, {390, 250}, {250, 230}, true},
+    {"box beside it", REGION_RECTANGLE, 1, 0, {300, 250}, {310, 260}, false},
 };
 
 class HitRegions : public Graphics, public ::testing::WithParamInterface<RegionCase> {};
@@ -137,7 +137,7 @@ TEST_P(HitRegions, SegmentAgainstRegion) {
     IPoint2 pts[2] = {c.a, c.b};
     HitRegion r;
     MakeHitRegion(r, c.type, c.crossing, c.epsilon, pts);
-    gw.setRndLimits(GW_PICK);
+    gw.setRndLimits(LIMIT_HIT_TEST);
     gw.setHitRegion(&r);
     gw.clearHitCode();
     Point3 seg[2] = {Point3(-2, 0, 0), Point3(2, 0, 0)};

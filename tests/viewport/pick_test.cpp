@@ -44,11 +44,11 @@ TEST_F(PickTest, WindowBoxHitsOnlyWhatLiesWhollyInsideCrossingBoxTouches) {
         for (const NodeHit& h : hits) s += h.node->Name() + ";";
         return s;
     };
-    EXPECT_EQ(names(HitTestNodes(vp, RECT_RGN, 0, 0, around)), "box;");
+    EXPECT_EQ(names(HitTestNodes(vp, REGION_RECTANGLE, 0, 0, around)), "box;");
     // Half of the box and the whole marker.
     IPoint2 half[2] = {PixelOf(Point3(0, -12, 0)), PixelOf(Point3(50, 12, 0))};
-    EXPECT_EQ(names(HitTestNodes(vp, RECT_RGN, 0, 0, half)), "marker;");
-    EXPECT_EQ(names(HitTestNodes(vp, RECT_RGN, 1, 0, half)), "box;marker;");
+    EXPECT_EQ(names(HitTestNodes(vp, REGION_RECTANGLE, 0, 0, half)), "marker;");
+    EXPECT_EQ(names(HitTestNodes(vp, REGION_RECTANGLE, 1, 0, half)), "box;marker;");
 }
 
 // Control points answer "hit" for every window box and leave the inside
@@ -56,7 +56,7 @@ TEST_F(PickTest, WindowBoxHitsOnlyWhatLiesWhollyInsideCrossingBoxTouches) {
 class AnyWindowHitObject : public MarkerObject {
 public:
     int HitTest(TimeValue, INode*, int type, int crossing, int, IPoint2*, ViewExp*) override {
-        return type == RECT_RGN && !crossing ? 1 : 0;
+        return type == REGION_RECTANGLE && !crossing ? 1 : 0;
     }
 };
 
@@ -65,15 +65,15 @@ TEST_F(PickTest, WindowBoxTakesAnObjectThatAlwaysAnswersHitOnlyAroundItsPosition
     node->SetNodeTM(0, TransMatrix(Point3(30, 20, 0)));
     IPoint2 around[2] = {PixelOf(Point3(25, 15, 0)), PixelOf(Point3(35, 25, 0))};
     IPoint2 elsewhere[2] = {PixelOf(Point3(-35, -25, 0)), PixelOf(Point3(-25, -15, 0))};
-    EXPECT_EQ(HitTestNodes(vp, RECT_RGN, 0, 0, around).size(), 1u);
-    EXPECT_TRUE(HitTestNodes(vp, RECT_RGN, 0, 0, elsewhere).empty());
+    EXPECT_EQ(HitTestNodes(vp, REGION_RECTANGLE, 0, 0, around).size(), 1u);
+    EXPECT_TRUE(HitTestNodes(vp, REGION_RECTANGLE, 0, 0, elsewhere).empty());
 }
 
 TEST_F(PickTest, ViewportsOwnCameraIsNeverHit) {
     SceneNode* cam = TheScene().CreateNode(new HostCamera, nullptr, "cam");
     cam->SetNodeTM(0, TransMatrix(Point3(0, 0, 100)));
     vp.SetCameraView(cam);
-    EXPECT_TRUE(HitTestNodes(vp, POINT_RGN, 1, 50, std::vector<IPoint2>{IPoint2(320, 240)}.data()).empty());
+    EXPECT_TRUE(HitTestNodes(vp, REGION_POINT, 1, 50, std::vector<IPoint2>{IPoint2(320, 240)}.data()).empty());
 }
 
 }  // namespace

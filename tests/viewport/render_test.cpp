@@ -59,7 +59,7 @@ TEST_F(RenderTest, BackgroundFollowingTheRendererFillsTheView) {
     vp.Grid().show = false;
     vp.SetSize(320, 240);  // half the photograph's size
     vp.Background().fileName = PHOTO;
-    vp.Background().aspect = VIEWPORT_BKG_ASPECT_OUTPUT;
+    vp.Background().aspect = BACKGROUND_FIT_OUTPUT;
     vp.Redraw();
     for (IPoint2 p : {IPoint2(100, 150), IPoint2(200, 30), IPoint2(300, 220)}) {
         Rgb a = vp.Picture().At(p.x, p.y), b = photo.Sample(float(p.x) * 2.0f + 1.0f, float(p.y) * 2.0f + 1.0f);
@@ -71,7 +71,7 @@ TEST_F(RenderTest, BackgroundKeepingTheImageAspectIsCentredWithBarsBeside) {
     vp.Grid().show = false;
     vp.SetSize(800, 480);  // the 640 x 480 photograph leaves 80 pixels each side
     vp.Background().fileName = PHOTO;
-    vp.Background().aspect = VIEWPORT_BKG_ASPECT_BITMAP;
+    vp.Background().aspect = BACKGROUND_FIT_IMAGE;
     vp.Redraw();
     Rgb bar = vp.Picture().At(40, 240);
     EXPECT_EQ(bar, vp.Picture().At(760, 240));

@@ -12,7 +12,7 @@ int MarkerObject::Display(TimeValue t, INode* inode, ViewExp* vpt, int) {
     GraphicsWindow* gw = vpt->getGW();
     gw->setTransform(inode->GetObjectTM(t));
     Point3 o(0, 0, 0);
-    gw->marker(&o, X_MRKR);
+    gw->marker(&o, MARKER_CROSS);
     return 0;
 }
 
@@ -21,12 +21,12 @@ int MarkerObject::HitTest(TimeValue t, INode* inode, int type, int crossing, int
     HitRegion r;
     MakeHitRegion(r, type, crossing, 4, p);
     DWORD limits = gw->getRndLimits();
-    gw->setRndLimits((limits & ~GW_ILLUM) | GW_PICK);
+    gw->setRndLimits((limits & ~LIMIT_LIT) | LIMIT_HIT_TEST);
     gw->setHitRegion(&r);
     gw->clearHitCode();
     gw->setTransform(inode->GetObjectTM(t));
     Point3 o(0, 0, 0);
-    gw->marker(&o, X_MRKR);
+    gw->marker(&o, MARKER_CROSS);
     gw->setRndLimits(limits);
     return gw->checkHitCode();
 }

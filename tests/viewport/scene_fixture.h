@@ -17,7 +17,7 @@ namespace zhost {
 class MarkerObject : public HelperObject {
 public:
     Class_ID ClassID() override { return Class_ID(0x7E57, 1); }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_SUCCEED; }
+    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
     int Display(TimeValue t, INode* inode, ViewExp* vpt, int flags) override;
     int HitTest(TimeValue t, INode* inode, int type, int crossing, int flags, IPoint2* p, ViewExp* vpt) override;
     void Snap(TimeValue t, INode* inode, SnapInfo* snap, IPoint2* p, ViewExp* vpt) override;

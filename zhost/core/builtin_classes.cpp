@@ -29,9 +29,9 @@ private:
 }  // namespace
 
 const std::vector<ClassDesc*>& BuiltinClassDescs() {
-    static HostClassDesc<HostCamera> camera("Camera", CAMERA_CLASS_ID, HOST_CAMERA_CLASS_ID, "Standard");
-    static HostClassDesc<HostBox> box("Box", GEOMOBJECT_CLASS_ID, HOST_BOX_CLASS_ID, "Standard Primitives");
-    static HostClassDesc<HostLight> light("Omni", LIGHT_CLASS_ID, HOST_LIGHT_CLASS_ID, "Standard");
+    static HostClassDesc<HostCamera> camera("Camera", SUPER_CAMERA, HOST_CAMERA_CLASS_ID, "Standard");
+    static HostClassDesc<HostBox> box("Box", SUPER_GEOMETRY, HOST_BOX_CLASS_ID, "Standard Primitives");
+    static HostClassDesc<HostLight> light("Omni", SUPER_LIGHT, HOST_LIGHT_CLASS_ID, "Standard");
     static const std::vector<ClassDesc*> all{&camera, &box, &light};
     return all;
 }

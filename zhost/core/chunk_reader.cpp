@@ -12,15 +12,15 @@ ChunkReader::ChunkReader(const uint8_t* data, size_t size) : data(data), size(si
 
 IOResult ChunkReader::Fail(const std::string& what) {
     if (error.empty()) error = what + " at byte " + std::to_string(pos);
-    return IO_ERROR;
+    return CHUNK_ERROR;
 }
 
 size_t ChunkReader::LevelEnd() const { return open.empty() ? size : open.back().end; }
 
 IOResult ChunkReader::OpenChunk() {
-    if (Failed()) return IO_ERROR;
+    if (Failed()) return CHUNK_ERROR;
     size_t end = LevelEnd();
-    if (pos >= end) return IO_END;
+    if (pos >= end) return CHUNK_END;
     if (int(open.size()) >= scenefile::MAX_DEPTH) return Fail("chunks nested too deeply");
     if (end - pos < scenefile::HEADER_SIZE) return Fail("truncated chunk header");
     uint16_t id = uint16_t(data[pos] | (data[pos + 1] << 8));
@@ -35,7 +35,7 @@ IOResult ChunkReader::OpenChunk() {
     }
     open.push_back(Open{id, begin, begin + len});
     pos = begin;
-    return IO_OK;
+    return CHUNK_OK;
 }
 
 uint16_t ChunkReader::CurChunkID() { return open.empty() ? 0 : open.back().id; }
@@ -44,28 +44,28 @@ uint32_t ChunkReader::CurChunkLength() { return open.empty() ? 0 : uint32_t(open
 
 IOResult ChunkReader::Read(void* buf, uint32_t nbytes, uint32_t* nread) {
     if (nread) *nread = 0;
-    if (Failed() || open.empty() || (nbytes && !buf)) return IO_ERROR;
+    if (Failed() || open.empty() || (nbytes && !buf)) return CHUNK_ERROR;
     size_t avail = open.back().end - pos;
     uint32_t n = nbytes <= avail ? nbytes : uint32_t(avail);
     if (n) std::memcpy(buf, data + pos, n);
     pos += n;
     if (nread) *nread = n;
     // A short read is not damage by itself: the caller decides.
-    return n == nbytes ? IO_OK : IO_ERROR;
+    return n == nbytes ? CHUNK_OK : CHUNK_ERROR;
 }
 
 IOResult ChunkReader::ReadExact(void* buf, uint32_t size, const char* what) {
     uint32_t n = 0;
-    if (Read(buf, size, &n) != IO_OK) return Fail(std::string("short ") + what);
-    return IO_OK;
+    if (Read(buf, size, &n) != CHUNK_OK) return Fail(std::string("short ") + what);
+    return CHUNK_OK;
 }
 
 IOResult ChunkReader::CloseChunk() {
-    if (Failed()) return IO_ERROR;
-    if (int(open.size()) <= floor) return IO_ERROR;  // nothing of the caller's is open
+    if (Failed()) return CHUNK_ERROR;
+    if (int(open.size()) <= floor) return CHUNK_ERROR;  // nothing of the caller's is open
     pos = open.back().end;
     open.pop_back();
-    return IO_OK;
+    return CHUNK_OK;
 }
 
 int ChunkReader::SetFloor() {
@@ -81,7 +81,7 @@ IOResult ChunkReader::RestoreFloor(int previous) {
         open.pop_back();
     }
     floor = previous;
-    return Failed() ? IO_ERROR : IO_OK;
+    return Failed() ? CHUNK_ERROR : CHUNK_OK;
 }
 
 }  // namespace zhost

@@ -1,12 +1,12 @@
 // ChunkReader: the host's ILoad over a chunked byte image in memory. It
 // trusts nothing: a chunk whose length runs past the end of its parent (or
-// of the data) is damage (IO_ERROR), reads never pass the open chunk's end,
+// of the data) is damage (CHUNK_ERROR), reads never pass the open chunk's end,
 // and nesting is limited. An error sticks: once damage is seen every later
-// call answers IO_ERROR and Error() says what was wrong.
+// call answers CHUNK_ERROR and Error() says what was wrong.
 //
 // A floor hides the levels above it: the host opens a chunk, sets the floor,
 // and hands the reader to an object's Load, which then sees only the chunks
-// inside; at its end OpenChunk answers IO_END.
+// inside; at its end OpenChunk answers CHUNK_END.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,7 @@ public:
     int SetFloor();
     IOResult RestoreFloor(int previous);
 
-    // Reads exactly size bytes or fails (IO_ERROR, with the reason kept).
+    // Reads exactly size bytes or fails (CHUNK_ERROR, with the reason kept).
     IOResult ReadExact(void* buf, uint32_t size, const char* what);
     bool Failed() const { return !error.empty(); }
     const std::string& Error() const { return error; }

@@ -38,12 +38,12 @@ void ChunkWriter::EndChunk() {
 IOResult ChunkWriter::Write(const void* buf, uint32_t nbytes, uint32_t* nwrit) {
     if (nbytes && !buf) {
         if (nwrit) *nwrit = 0;
-        return IO_ERROR;
+        return CHUNK_ERROR;
     }
     const auto* p = static_cast<const uint8_t*>(buf);
     bytes.insert(bytes.end(), p, p + nbytes);
     if (nwrit) *nwrit = nbytes;
-    return IO_OK;
+    return CHUNK_OK;
 }
 
 void ChunkWriter::WriteChunk(uint16_t id, const void* data, uint32_t size) {

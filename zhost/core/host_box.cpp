@@ -33,7 +33,7 @@ void HostBox::SetSize(const Point3& s) {
     if (s == size) return;
     if (theHold.Holding()) theHold.Put(new BoxSizeRestore(this, size, s));
     size = s;
-    NotifyDependents(FOREVER, PART_GEOM, REFMSG_CHANGE);
+    NotifyDependents(FOREVER, PART_SHAPE, NOTICE_CHANGED);
 }
 
 void HostBox::GetLocalBoundBox(TimeValue, INode*, ViewExp*, Box3& box) {
@@ -57,20 +57,20 @@ IOResult HostBox::Save(ISave* isave) {
     isave->BeginChunk(BOX_SIZE_CHUNK);
     isave->Write(v, sizeof v, nullptr);
     isave->EndChunk();
-    return IO_OK;
+    return CHUNK_OK;
 }
 
 IOResult HostBox::Load(ILoad* iload) {
     IOResult r;
-    while ((r = iload->OpenChunk()) == IO_OK) {
+    while ((r = iload->OpenChunk()) == CHUNK_OK) {
         if (iload->CurChunkID() == BOX_SIZE_CHUNK) {
             float v[3];
-            if (iload->Read(v, sizeof v, nullptr) != IO_OK) return IO_ERROR;
+            if (iload->Read(v, sizeof v, nullptr) != CHUNK_OK) return CHUNK_ERROR;
             size = Point3(v[0], v[1], v[2]);
         }
-        if ((r = iload->CloseChunk()) != IO_OK) return r;
+        if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
     }
-    return r == IO_END ? IO_OK : r;
+    return r == CHUNK_END ? CHUNK_OK : r;
 }
 
 std::vector<std::pair<std::string, std::string>> HostBox::Params(TimeValue) {

@@ -37,7 +37,7 @@ void HostCamera::SetFOV(TimeValue, float f) {
     if (f == fov) return;
     if (theHold.Holding()) theHold.Put(new FovRestore(this, fov, f));
     fov = f;
-    NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
+    NotifyDependents(FOREVER, PART_EVERY, NOTICE_CHANGED);
 }
 
 float HostCamera::GetFOV(TimeValue, Interval& valid) {
@@ -53,24 +53,24 @@ IOResult HostCamera::Save(ISave* isave) {
     isave->BeginChunk(CAMERA_CONE_CHUNK);
     isave->Write(&c, 4, nullptr);
     isave->EndChunk();
-    return IO_OK;
+    return CHUNK_OK;
 }
 
 IOResult HostCamera::Load(ILoad* iload) {
     IOResult r;
-    while ((r = iload->OpenChunk()) == IO_OK) {
+    while ((r = iload->OpenChunk()) == CHUNK_OK) {
         if (iload->CurChunkID() == CAMERA_FOV_CHUNK) {
             float f;
-            if (iload->Read(&f, 4, nullptr) != IO_OK) return IO_ERROR;
+            if (iload->Read(&f, 4, nullptr) != CHUNK_OK) return CHUNK_ERROR;
             fov = f;
         } else if (iload->CurChunkID() == CAMERA_CONE_CHUNK) {
             int32_t c;
-            if (iload->Read(&c, 4, nullptr) != IO_OK) return IO_ERROR;
+            if (iload->Read(&c, 4, nullptr) != CHUNK_OK) return CHUNK_ERROR;
             cone = c;
         }
-        if ((r = iload->CloseChunk()) != IO_OK) return r;
+        if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
     }
-    return r == IO_END ? IO_OK : r;
+    return r == CHUNK_END ? CHUNK_OK : r;
 }
 
 std::vector<std::pair<std::string, std::string>> HostCamera::Params(TimeValue) {

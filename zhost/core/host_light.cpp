@@ -32,27 +32,27 @@ void HostLight::SetIntensity(float v) {
     if (v == intensity) return;
     if (theHold.Holding()) theHold.Put(new IntensityRestore(this, intensity, v));
     intensity = v;
-    NotifyDependents(FOREVER, PART_ALL, REFMSG_CHANGE);
+    NotifyDependents(FOREVER, PART_EVERY, NOTICE_CHANGED);
 }
 
 IOResult HostLight::Save(ISave* isave) {
     isave->BeginChunk(LIGHT_INTENSITY_CHUNK);
     isave->Write(&intensity, 4, nullptr);
     isave->EndChunk();
-    return IO_OK;
+    return CHUNK_OK;
 }
 
 IOResult HostLight::Load(ILoad* iload) {
     IOResult r;
-    while ((r = iload->OpenChunk()) == IO_OK) {
+    while ((r = iload->OpenChunk()) == CHUNK_OK) {
         if (iload->CurChunkID() == LIGHT_INTENSITY_CHUNK) {
             float v;
-            if (iload->Read(&v, 4, nullptr) != IO_OK) return IO_ERROR;
+            if (iload->Read(&v, 4, nullptr) != CHUNK_OK) return CHUNK_ERROR;
             intensity = v;
         }
-        if ((r = iload->CloseChunk()) != IO_OK) return r;
+        if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
     }
-    return r == IO_END ? IO_OK : r;
+    return r == CHUNK_END ? CHUNK_OK : r;
 }
 
 std::vector<std::pair<std::string, std::string>> HostLight::Params(TimeValue) {

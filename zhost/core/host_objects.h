@@ -14,7 +14,7 @@
 
 namespace zhost {
 
-inline const Class_ID HOST_CAMERA_CLASS_ID(SIMPLE_CAM_CLASS_A, 0);
+inline const Class_ID HOST_CAMERA_CLASS_ID(HOST_CAMERA_CLASS, 0);
 inline const Class_ID HOST_BOX_CLASS_ID(0x0010, 0);
 inline const Class_ID HOST_LIGHT_CLASS_ID(0x1011, 0);
 
@@ -31,12 +31,12 @@ public:
     void GetClassName(CStr& s) override { s = "Camera"; }
     Class_ID ClassID() override { return HOST_CAMERA_CLASS_ID; }
     const char* GetObjectName() override { return "Camera"; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_SUCCEED; }
+    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
     RefTargetHandle Clone(RemapDir& remap) override;
     IOResult Save(ISave* isave) override;
     IOResult Load(ILoad* iload) override;
 
-    // Recorded for undo when holding; dependents hear REFMSG_CHANGE.
+    // Recorded for undo when holding; dependents hear NOTICE_CHANGED.
     void SetFOV(TimeValue t, float f) override;
     float GetFOV(TimeValue t, Interval& valid) override;
     using GenCamera::GetFOV;
@@ -56,7 +56,7 @@ public:
     void GetClassName(CStr& s) override { s = "Box"; }
     Class_ID ClassID() override { return HOST_BOX_CLASS_ID; }
     const char* GetObjectName() override { return "Box"; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_SUCCEED; }
+    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
     RefTargetHandle Clone(RemapDir& remap) override;
     IOResult Save(ISave* isave) override;
     IOResult Load(ILoad* iload) override;
@@ -80,7 +80,7 @@ public:
     void GetClassName(CStr& s) override { s = "Omni Light"; }
     Class_ID ClassID() override { return HOST_LIGHT_CLASS_ID; }
     const char* GetObjectName() override { return "Omni"; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_SUCCEED; }
+    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
     RefTargetHandle Clone(RemapDir& remap) override;
     IOResult Save(ISave* isave) override;
     IOResult Load(ILoad* iload) override;

@@ -42,16 +42,16 @@ void ReferenceMaker::DropDependencyOn(ReferenceTarget* target) {
 
 RefResult ReferenceMaker::MakeRefByID(Interval refInterval, int which, RefTargetHandle htarget) {
     (void)refInterval;
-    if (which < 0) return REF_FAIL;
+    if (which < 0) return REF_FAILED;
     RefTargetHandle old = which < NumRefs() ? GetReference(which) : nullptr;
-    if (old == htarget && old) return REF_SUCCEED;
+    if (old == htarget && old) return REF_DONE;
     if (old && EraseOne(dependsOn, old)) EraseOne(old->dependents, static_cast<ReferenceMaker*>(this));
     if (htarget) {
         dependsOn.push_back(htarget);
         htarget->dependents.push_back(this);
     }
     SetReference(which, htarget);
-    return REF_SUCCEED;
+    return REF_DONE;
 }
 
 RefResult ReferenceMaker::ReplaceReference(int which, RefTargetHandle newtarg) {
@@ -59,8 +59,8 @@ RefResult ReferenceMaker::ReplaceReference(int which, RefTargetHandle newtarg) {
 }
 
 RefResult ReferenceMaker::DeleteReference(int which) {
-    if (which < 0 || which >= NumRefs()) return REF_FAIL;
-    if (!GetReference(which)) return REF_SUCCEED;
+    if (which < 0 || which >= NumRefs()) return REF_FAILED;
+    if (!GetReference(which)) return REF_DONE;
     return MakeRefByID(FOREVER, which, nullptr);
 }
 
@@ -70,7 +70,7 @@ RefResult ReferenceMaker::DeleteAllRefsFromMe() {
     }
     // Entries whose slots the maker emptied on its own.
     while (!dependsOn.empty()) DropDependencyOn(dependsOn.back());
-    return REF_SUCCEED;
+    return REF_DONE;
 }
 
 ReferenceTarget::~ReferenceTarget() {
@@ -80,22 +80,22 @@ ReferenceTarget::~ReferenceTarget() {
 
 RefResult ReferenceTarget::NotifyDependents(Interval changeInt, PartID partID, RefMessage message, SClass_ID sclass,
                                             BOOL propagate, RefTargetHandle hTarg) {
-    if (notifyDepth >= MAX_NOTIFY_DEPTH) return REF_SUCCEED;
+    if (notifyDepth >= MAX_NOTIFY_DEPTH) return REF_DONE;
     ++notifyDepth;
     RefTargetHandle from = hTarg ? hTarg : this;
     // A dependent may drop its reference, or die, while it is told.
     std::vector<ReferenceMaker*> told = dependents;
     for (ReferenceMaker* m : told) {
         if (!Contains(dependents, m)) continue;
-        if (sclass != NOTIFY_ALL && m->SuperClassID() != sclass) continue;
+        if (sclass != SUPER_ANY && m->SuperClassID() != sclass) continue;
         PartID part = partID;
         RefResult r = m->NotifyRefChanged(changeInt, from, part, message);
-        if (r == REF_STOP || !propagate || !Contains(dependents, m)) continue;
+        if (r == REF_HALT || !propagate || !Contains(dependents, m)) continue;
         if (auto* t = dynamic_cast<ReferenceTarget*>(m))
             t->NotifyDependents(changeInt, part, message, sclass, propagate);
     }
     --notifyDepth;
-    return REF_SUCCEED;
+    return REF_DONE;
 }
 
 void ReferenceTarget::NotifyTargetDeleted() {
@@ -106,8 +106,8 @@ void ReferenceTarget::NotifyTargetDeleted() {
     }
     for (ReferenceMaker* m : told) {
         if (!Contains(dependents, m)) continue;
-        PartID part = PART_ALL;
-        m->NotifyRefChanged(FOREVER, this, part, REFMSG_TARGET_DELETED);
+        PartID part = PART_EVERY;
+        m->NotifyRefChanged(FOREVER, this, part, NOTICE_TARGET_DELETED);
         if (!Contains(dependents, m)) continue;
         // Clear any slot that still holds this target, then forget the maker.
         for (int i = 0; i < m->NumRefs(); ++i) {

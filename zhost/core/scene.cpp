@@ -207,7 +207,7 @@ void Scene::Detach(SceneNode* node) {
 void Scene::MoveNode(SceneNode* node, SceneNode* parent, int index) {
     Unlink(node);
     Link(node, parent, index);
-    node->Changed(REFMSG_CHANGE);
+    node->Changed(NOTICE_CHANGED);
 }
 
 void Scene::Select(SceneNode* node, bool clearFirst) {

@@ -30,7 +30,7 @@ namespace zhost {
 class Scene {
 public:
     Scene();
-    ~Scene();  // destroys every node (dependents hear REFMSG_TARGET_DELETED)
+    ~Scene();  // destroys every node (dependents hear NOTICE_TARGET_DELETED)
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
@@ -40,7 +40,7 @@ public:
     // named name, or the object's default node name made unique ("Box001").
     // Recorded for undo when holding; marks the scene changed.
     SceneNode* CreateNode(Object* obj, SceneNode* parent = nullptr, const char* name = nullptr);
-    // Deletes node as a user does: its dependents hear REFMSG_TARGET_DELETED,
+    // Deletes node as a user does: its dependents hear NOTICE_TARGET_DELETED,
     // its children move to its parent, it leaves the selection. When holding,
     // the node is kept by the undo record and undo brings it back; otherwise
     // it is destroyed. The root cannot be deleted (answers false).

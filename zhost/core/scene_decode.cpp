@@ -55,7 +55,7 @@ private:
 
 bool Decoder::ReadAll(std::vector<uint8_t>& buf, const char* what) {
     buf.resize(r.CurChunkLength());
-    return r.ReadExact(buf.data(), uint32_t(buf.size()), what) == IO_OK;
+    return r.ReadExact(buf.data(), uint32_t(buf.size()), what) == CHUNK_OK;
 }
 
 std::string Decoder::Run() {
@@ -63,7 +63,7 @@ std::string Decoder::Run() {
     if (std::string e = ReadHeader(); !e.empty()) return e;
     bool haveNodes = false, haveEnd = false;
     IOResult res;
-    while ((res = r.OpenChunk()) == IO_OK) {
+    while ((res = r.OpenChunk()) == CHUNK_OK) {
         if (haveEnd) return "chunks after the end of the scene";
         std::string e;
         std::vector<uint8_t> buf;
@@ -88,9 +88,9 @@ std::string Decoder::Run() {
                 break;  // a chunk of a later version
         }
         if (!e.empty()) return e;
-        if (r.CloseChunk() != IO_OK) return Damage();
+        if (r.CloseChunk() != CHUNK_OK) return Damage();
     }
-    if (res != IO_END) return Damage();
+    if (res != CHUNK_END) return Damage();
     if (!haveNodes) return "no node list";
     if (!haveEnd) return "the file ends early (truncated)";
     std::stable_sort(selected.begin(), selected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -102,23 +102,24 @@ std::string Decoder::Run() {
 }
 
 std::string Decoder::ReadHeader() {
-    if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::FILE_HEADER) return r.Failed() ? r.Error() : "not a scene file";
+    if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::FILE_HEADER)
+        return r.Failed() ? r.Error() : "not a scene file";
     if (r.CurChunkLength() != sf::FILE_HEADER_SIZE) return "file header of the wrong size";
     uint8_t h[sf::FILE_HEADER_SIZE];
-    if (r.ReadExact(h, sizeof h, "file header") != IO_OK) return Damage();
+    if (r.ReadExact(h, sizeof h, "file header") != CHUNK_OK) return Damage();
     if (std::memcmp(h, sf::MAGIC, 4) != 0) return "not a scene file";
     uint32_t version = U32(h + 4);
     if (version == 0 || version > sf::FORMAT_VERSION)
         return "scene format version " + std::to_string(version) + " is not supported";
-    if (r.CloseChunk() != IO_OK) return Damage();
+    if (r.CloseChunk() != CHUNK_OK) return Damage();
     return "";
 }
 
 std::string Decoder::ReadNodes() {
-    if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::NODE_COUNT)
+    if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::NODE_COUNT)
         return r.Failed() ? r.Error() : "node list without its count";
     uint8_t b[4];
-    if (r.CurChunkLength() != 4 || r.ReadExact(b, 4, "node count") != IO_OK) return "node count of the wrong size";
+    if (r.CurChunkLength() != 4 || r.ReadExact(b, 4, "node count") != CHUNK_OK) return "node count of the wrong size";
     r.CloseChunk();
     uint32_t count = U32(b);
     // A false count is refused above the limit at once and otherwise when
@@ -126,14 +127,14 @@ std::string Decoder::ReadNodes() {
     if (count > sf::MAX_NODES) return "absurd node count " + std::to_string(count);
     nodes.reserve(std::min<size_t>(count, 1024));
     IOResult res;
-    while ((res = r.OpenChunk()) == IO_OK) {
+    while ((res = r.OpenChunk()) == CHUNK_OK) {
         if (r.CurChunkID() == sf::NODE) {
             if (nodes.size() >= count) return "more nodes than the count of " + std::to_string(count);
             if (std::string e = ReadNode(uint32_t(nodes.size() + 1)); !e.empty()) return e;
         }
-        if (r.CloseChunk() != IO_OK) return Damage();
+        if (r.CloseChunk() != CHUNK_OK) return Damage();
     }
-    if (res != IO_END) return Damage();
+    if (res != CHUNK_END) return Damage();
     if (nodes.size() != count)
         return "node count " + std::to_string(count) + " but " + std::to_string(nodes.size()) + " nodes";
     return "";
@@ -152,7 +153,7 @@ std::string Decoder::ReadNode(uint32_t position) {
     bool haveObject = false;
     IOResult res;
     std::vector<uint8_t> buf;
-    while ((res = r.OpenChunk()) == IO_OK) {
+    while ((res = r.OpenChunk()) == CHUNK_OK) {
         uint32_t len = r.CurChunkLength();
         switch (r.CurChunkID()) {
             case sf::NODE_INFO:
@@ -198,9 +199,9 @@ std::string Decoder::ReadNode(uint32_t position) {
             default:
                 break;
         }
-        if (r.CloseChunk() != IO_OK) return Damage();
+        if (r.CloseChunk() != CHUNK_OK) return Damage();
     }
-    if (res != IO_END) return Damage();
+    if (res != CHUNK_END) return Damage();
     if (!haveInfo) return where + ": no node information";
     node->SetFrozenQuietly(flags & sf::NODE_FLAG_FROZEN);
     out.scene->Attach(node, parent ? nodes[parent - 1] : nullptr, -1);
@@ -212,9 +213,9 @@ std::string Decoder::ReadNode(uint32_t position) {
 
 std::string Decoder::ReadClassHeader(SClass_ID& sclass, Class_ID& cid) {
     uint8_t b[sf::OBJECT_CLASS_SIZE];
-    if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::OBJECT_CLASS)
+    if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::OBJECT_CLASS)
         return r.Failed() ? r.Error() : "no class identifier";
-    if (r.CurChunkLength() != sf::OBJECT_CLASS_SIZE || r.ReadExact(b, sizeof b, "class identifier") != IO_OK)
+    if (r.CurChunkLength() != sf::OBJECT_CLASS_SIZE || r.ReadExact(b, sizeof b, "class identifier") != CHUNK_OK)
         return "class identifier of the wrong size";
     r.CloseChunk();
     sclass = U32(b);
@@ -223,13 +224,14 @@ std::string Decoder::ReadClassHeader(SClass_ID& sclass, Class_ID& cid) {
 }
 
 std::string Decoder::ReadOwnData(Animatable* a) {
-    if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::OBJECT_DATA) return r.Failed() ? r.Error() : "no object data";
+    if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::OBJECT_DATA)
+        return r.Failed() ? r.Error() : "no object data";
     int floor = r.SetFloor();
     IOResult res = a->Load(&r);
     IOResult restored = r.RestoreFloor(floor);
-    if (restored != IO_OK) return Damage();
+    if (restored != CHUNK_OK) return Damage();
     r.CloseChunk();
-    if (res != IO_OK) {
+    if (res != CHUNK_OK) {
         CStr name;
         a->GetClassName(name);
         return "its " + name.str() + " object failed to load its data";
@@ -241,8 +243,7 @@ std::string Decoder::ReadObject(SceneNode* node) {
     SClass_ID sclass;
     Class_ID cid;
     if (std::string e = ReadClassHeader(sclass, cid); !e.empty()) return e;
-    if (sclass == UTILITY_CLASS_ID || sclass == NODE_CLASS_ID || sclass == MATERIAL_CLASS_ID ||
-        sclass == TEXMAP_CLASS_ID)
+    if (sclass == SUPER_UTILITY || sclass == SUPER_NODE || sclass == SUPER_MATERIAL || sclass == SUPER_TEXTURE)
         return "super class " + FormatHex(sclass) + " cannot be a node's object";
     void* made = TheClassRegistry().CreateInstance(sclass, cid, true);
     if (!made)
@@ -260,7 +261,7 @@ std::string Decoder::ReadObject(SceneNode* node) {
 
 std::string Decoder::ReadClassData() {
     IOResult res;
-    while ((res = r.OpenChunk()) == IO_OK) {
+    while ((res = r.OpenChunk()) == CHUNK_OK) {
         if (r.CurChunkID() == sf::CLASS_ENTRY) {
             SClass_ID sclass;
             Class_ID cid;
@@ -269,16 +270,16 @@ std::string Decoder::ReadClassData() {
             if (!desc)
                 return "class data of unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass) +
                        " (no loaded plug-in has it; " + ThePlugins().FoldersSearched() + ")";
-            if (r.OpenChunk() != IO_OK || r.CurChunkID() != sf::OBJECT_DATA)
+            if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::OBJECT_DATA)
                 return r.Failed() ? r.Error() : "class data without its data";
             DecodedScene::ClassBlock block{desc, {}};
             if (!ReadAll(block.bytes, "class data")) return Damage();
             r.CloseChunk();
             out.classData.push_back(std::move(block));
         }
-        if (r.CloseChunk() != IO_OK) return Damage();
+        if (r.CloseChunk() != CHUNK_OK) return Damage();
     }
-    return res == IO_END ? "" : Damage();
+    return res == CHUNK_END ? "" : Damage();
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ Status OpenScene(const std::string& path) {
     Status result;
     for (auto& block : decoded.classData) {
         ChunkReader r(block.bytes.data(), block.bytes.size());
-        if (block.desc->Load(&r) != IO_OK && result.ok()) {
+        if (block.desc->Load(&r) != CHUNK_OK && result.ok()) {
             const char* name = block.desc->ClassName();
             result = Status::FileError(path, std::string("the class data of \"") + (name ? name : "") +
                                                  "\" failed to load; the scene was opened without it");

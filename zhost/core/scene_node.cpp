@@ -25,7 +25,7 @@ void SceneNode::Changed(RefMessage message) {
         scene->SetSaveRequired(true);
         scene->Broadcast([this](SceneObserver& o) { o.NodeChanged(this); });
     }
-    NotifyDependents(FOREVER, PART_ALL, message);
+    NotifyDependents(FOREVER, PART_EVERY, message);
 }
 
 void SceneNode::SetName(const char* s) {
@@ -34,7 +34,7 @@ void SceneNode::SetName(const char* s) {
     if (theHold.Holding()) theHold.Put(new RenameRestore(this, name, next));
     if (scene) scene->NameChanged(name, next);
     name = next;
-    Changed(REFMSG_NODE_NAMECHANGE);
+    Changed(NOTICE_NODE_RENAMED);
 }
 
 INode* SceneNode::GetChildNode(int i) {
@@ -61,7 +61,7 @@ void SceneNode::SetObjectRef(Object* o) {
     MakeRefByID(FOREVER, 0, o);
     // The record keeps the old object for undo; otherwise it goes now.
     if (!holding && !TheUndo().Restoring()) DeleteIfUnreferenced(old);
-    Changed(REFMSG_CHANGE);
+    Changed(NOTICE_CHANGED);
 }
 
 ObjectState SceneNode::EvalWorldState(TimeValue t) {
@@ -85,13 +85,13 @@ void SceneNode::SetNodeTM(TimeValue t, const Matrix3& tm) {
 
 void SceneNode::SetLocalTM(const Matrix3& tm) {
     localTM = tm;
-    Changed(REFMSG_CHANGE);
+    Changed(NOTICE_CHANGED);
     // Children move with their parent.
     std::vector<SceneNode*> below = children;
     while (!below.empty()) {
         SceneNode* n = below.back();
         below.pop_back();
-        n->Changed(REFMSG_CHANGE);
+        n->Changed(NOTICE_CHANGED);
         below.insert(below.end(), n->children.begin(), n->children.end());
     }
 }
@@ -101,12 +101,12 @@ void SceneNode::Freeze(int freeze) {
     if (bool(frozen) == next) return;
     if (theHold.Holding()) theHold.Put(new FreezeRestore(this, frozen != 0));
     frozen = next;
-    Changed(REFMSG_CHANGE);
+    Changed(NOTICE_CHANGED);
 }
 
 void SceneNode::SetMtl(Mtl* m) {
     material = m;
-    Changed(REFMSG_CHANGE);
+    Changed(NOTICE_CHANGED);
 }
 
 void SceneNode::InvalidateRect(TimeValue) {
@@ -121,16 +121,16 @@ void SceneNode::SetReference(int i, RefTargetHandle rtarg) {
 }
 
 RefResult SceneNode::NotifyRefChanged(Interval, RefTargetHandle hTarget, PartID&, RefMessage message) {
-    if (hTarget != object) return REF_SUCCEED;
-    if (message == REFMSG_TARGET_DELETED) {
+    if (hTarget != object) return REF_DONE;
+    if (message == NOTICE_TARGET_DELETED) {
         object = nullptr;
-    } else if (message == REFMSG_CHANGE) {
+    } else if (message == NOTICE_CHANGED) {
         // The object's own change reaches this node's dependents through the
         // notification's propagation; the viewports redraw the node.
         displayInvalid = true;
         if (scene) scene->Broadcast([this](SceneObserver& o) { o.NodeChanged(this); });
     }
-    return REF_SUCCEED;
+    return REF_DONE;
 }
 
 }  // namespace zhost

@@ -3,9 +3,9 @@
 // object through reference 0, selected and frozen flags, a material slot and
 // a display-invalid flag that the viewports clear when they redraw it.
 //
-// Changes tell the node's dependents: REFMSG_CHANGE when its transform or
+// Changes tell the node's dependents: NOTICE_CHANGED when its transform or
 // object changes (also when its object says it changed), and
-// REFMSG_NODE_NAMECHANGE when it is renamed. Changes made while theHold is
+// NOTICE_NODE_RENAMED when it is renamed. Changes made while theHold is
 // holding are recorded for undo.
 #pragma once
 

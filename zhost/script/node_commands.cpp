@@ -23,7 +23,7 @@ bool Create(ScriptContext& ctx, const ScriptArgs& args) {
     Point3 pos;
     if (args.size() == 5 && !PointArgs(ctx, args, 2, pos)) return false;
     SClass_ID sc = desc->SuperClassID();
-    if (sc == UTILITY_CLASS_ID || sc == MATERIAL_CLASS_ID || sc == TEXMAP_CLASS_ID)
+    if (sc == SUPER_UTILITY || sc == SUPER_MATERIAL || sc == SUPER_TEXTURE)
         return ctx.Fail(std::string("class \"") + desc->ClassName() + "\" does not make scene objects");
     auto* obj = static_cast<Object*>(desc->Create(FALSE));
     if (!obj) return ctx.Fail(std::string("class \"") + desc->ClassName() + "\" made no object");
@@ -174,7 +174,7 @@ void PrintSavedChunks(ScriptContext& ctx, Object* obj) {
     obj->Save(&w);
     while (w.OpenDepth()) w.EndChunk();
     ChunkReader r(w.Bytes().data(), w.Bytes().size());
-    while (r.OpenChunk() == IO_OK) {
+    while (r.OpenChunk() == CHUNK_OK) {
         std::vector<uint8_t> b(r.CurChunkLength());
         r.Read(b.data(), uint32_t(b.size()), nullptr);
         char head[32];

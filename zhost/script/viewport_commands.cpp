@@ -205,10 +205,10 @@ bool HitTest(ScriptContext& ctx, const ScriptArgs& args) {
         int eps = 4;
         if (!IntArgs(ctx, args, 2, p[0].x, p[0].y)) return false;
         if (args.size() == 5 && !ParseInt(ctx, args[4], eps)) return false;
-        hits = HitTestNodes(*vp, POINT_RGN, 1, eps, p);
+        hits = HitTestNodes(*vp, REGION_POINT, 1, eps, p);
     } else if (args[1] == "box" && (args.size() == 6 || (args.size() == 7 && args[6] == "crossing"))) {
         if (!IntArgs(ctx, args, 2, p[0].x, p[0].y) || !IntArgs(ctx, args, 4, p[1].x, p[1].y)) return false;
-        hits = HitTestNodes(*vp, RECT_RGN, args.size() == 7 ? 1 : 0, 0, p);
+        hits = HitTestNodes(*vp, REGION_RECTANGLE, args.size() == 7 ? 1 : 0, 0, p);
     } else {
         return ctx.Fail(std::string("usage: ") + usage);
     }
@@ -249,7 +249,7 @@ bool SnapPointCmd(ScriptContext& ctx, const ScriptArgs& args) {
     int x, y;
     if (!vp || !IntArgs(ctx, args, 1, x, y)) return false;
     IPoint2 out;
-    Point3 w = vp->SnapPoint(IPoint2(x, y), out, nullptr, SNAP_IN_PLANE);
+    Point3 w = vp->SnapPoint(IPoint2(x, y), out, nullptr, SNAP_ON_PLANE);
     ctx.Print(FormatPoint(w) + " at " + std::to_string(out.x) + " " + std::to_string(out.y));
     return true;
 }

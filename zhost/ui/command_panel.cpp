@@ -30,7 +30,7 @@ void RenderPanel(HWND hwnd, winlayer::Canvas& c, const RECT& b) {
         RECT bar{b.left + 2, b.top + top.y - TITLE_HEIGHT, b.right - 2, b.top + top.y - 1};
         c.FillRect(bar, RGB(180, 180, 180));
         c.Bevel(bar, true);
-        c.Text(bar, (p.flags & APPENDROLL_CLOSED ? "+ " : "- ") + p.title, RGB(0, 0, 0), winlayer::TextAlign::Center,
+        c.Text(bar, (p.flags & ROLLUP_START_CLOSED ? "+ " : "- ") + p.title, RGB(0, 0, 0), winlayer::TextAlign::Center,
                true, false, 10);
     }
 }

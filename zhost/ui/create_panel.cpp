@@ -11,11 +11,11 @@ namespace {
 
 bool Creatable(const ClassEntry& e) {
     switch (e.superClass) {
-        case UTILITY_CLASS_ID:
-        case MATERIAL_CLASS_ID:
-        case TEXMAP_CLASS_ID:
-        case OSM_CLASS_ID:
-        case NODE_CLASS_ID:
+        case SUPER_UTILITY:
+        case SUPER_MATERIAL:
+        case SUPER_TEXTURE:
+        case SUPER_MODIFIER:
+        case SUPER_NODE:
             return false;
         default:
             return e.desc->IsPublic() != 0;
@@ -52,7 +52,7 @@ Status CreatePanel::Pick(const std::string& className) {
         return Status::Error("the class \"" + className + "\" made no object");
     }
     started = false;
-    object->BeginEditParams(&host, BEGIN_EDIT_CREATE, nullptr);
+    object->BeginEditParams(&host, EDIT_START_CREATING, nullptr);
     host.Modes().Push(this);
     return Status::Ok();
 }
@@ -72,7 +72,7 @@ void CreatePanel::Leave() {
     object = nullptr;
     started = false;
     if (obj) {
-        obj->EndEditParams(&host, END_EDIT_REMOVEUI, nullptr);
+        obj->EndEditParams(&host, EDIT_END_REMOVE_PANELS, nullptr);
         obj->DeleteThis();
     }
 }
@@ -86,7 +86,7 @@ void CreatePanel::NextObject(bool deleteOld) {
     object = next;
     started = false;
     if (deleteOld) old->DeleteThis();
-    if (next) next->BeginEditParams(&host, BEGIN_EDIT_CREATE, deleteOld ? nullptr : old);
+    if (next) next->BeginEditParams(&host, EDIT_START_CREATING, deleteOld ? nullptr : old);
 }
 
 void CreatePanel::Finish(const Matrix3& tm) {
@@ -112,19 +112,19 @@ int CreatePanel::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     if (!cb) return 0;
     Viewport* vp = host.Viewports().FindByWindow(hwnd);
     if (!vp) vp = &host.Viewports().Active();
-    if (msg == MOUSE_POINT && point == 0) {
+    if (msg == MOUSE_CLICK && point == 0) {
         started = true;
         mat = vp->GetConstructionTM();
         mat.NoTrans();
     }
-    if (!started && msg != MOUSE_FREEMOVE) return msg == MOUSE_ABORT ? 0 : 1;
+    if (!started && msg != MOUSE_HOVER) return msg == MOUSE_CANCEL ? 0 : 1;
     int answer = cb->proc(vp, msg, point, flags, m, mat);
-    if (msg == MOUSE_FREEMOVE) return 1;
-    if (answer == CREATE_STOP) {
+    if (msg == MOUSE_HOVER) return 1;
+    if (answer == CREATION_DONE) {
         Finish(mat);
         return 0;
     }
-    if (answer == CREATE_ABORT || msg == MOUSE_ABORT) {
+    if (answer == CREATION_CANCELLED || msg == MOUSE_CANCEL) {
         NextObject(true);
         host.RedrawViews(TheScene().Time());
         return 0;

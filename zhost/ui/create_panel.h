@@ -5,15 +5,15 @@
 // Picking a class: a descriptor whose BeginCreate answers nonzero runs its
 // own creation until the class is left (EndCreate). Otherwise the panel
 // makes an object through the descriptor, calls its BeginEditParams with
-// BEGIN_EDIT_CREATE and pushes the host's create mode, whose mouse
+// EDIT_START_CREATING and pushes the host's create mode, whose mouse
 // procedure hands the viewport's mouse to the object's creation callback
 // (answers -1 abort, 0 done, 1 go on). Each finished creation makes the
 // node (named from InitNodeName, made unique), selects it, records both as
 // one undo step "Create", and makes the object for the next creation:
-//   old->EndEditParams(ip, 0, next); next->BeginEditParams(ip, BEGIN_EDIT_CREATE, old)
+//   old->EndEditParams(ip, 0, next); next->BeginEditParams(ip, EDIT_START_CREATING, old)
 // so a plug-in may keep its rollups up. An aborted creation drops its
 // object the same way. Leaving the class ends editing with
-// END_EDIT_REMOVEUI and deletes the unplaced object.
+// EDIT_END_REMOVE_PANELS and deletes the unplaced object.
 #pragma once
 
 #include <string>
@@ -45,7 +45,7 @@ public:
     void NonMouseCreate(const Matrix3& tm);
 
     // The host's create mode.
-    int Class() override { return CREATE_COMMAND; }
+    int Class() override { return MODE_CREATE; }
     int ID() override { return 0xC4EA7E; }
     MouseCallBack* MouseProc(int* numPoints) override {
         if (numPoints) *numPoints = 1000000;

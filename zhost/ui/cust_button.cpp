@@ -10,7 +10,7 @@ namespace zhost {
 namespace {
 
 struct ButtonState {
-    CustButType type = CBT_PUSH;
+    ButtonKind type = BUTTON_PUSH;
     bool checked = false;
     DWORD highlight = RGB(255, 255, 255);
 };
@@ -28,7 +28,7 @@ ButtonState* FindButton(HWND h) {
 class CustButtonHandle : public ICustButton {
 public:
     explicit CustButtonHandle(HWND h) : hwnd(h) {}
-    void SetType(CustButType t) override {
+    void SetType(ButtonKind t) override {
         if (auto* b = FindButton(hwnd)) b->type = t;
     }
     void SetCheck(BOOL c) override {
@@ -89,7 +89,7 @@ DWORD CustButtonHighlight(HWND hwnd) {
 bool PressCustButton(HWND button) {
     ButtonState* b = FindButton(button);
     if (!b || !IsWindowEnabled(button)) return false;
-    if (b->type == CBT_CHECK) b->checked = !b->checked;
+    if (b->type == BUTTON_TOGGLE) b->checked = !b->checked;
     InvalidateRect(button, nullptr, FALSE);
     HWND parent = GetParent(button);
     if (parent)

@@ -44,11 +44,11 @@ ISpinnerControl* SetupSpinner(HWND hwnd, int idSpin, int idEdit, EditSpinnerType
 }  // namespace
 
 ISpinnerControl* SetupIntSpinner(HWND hwnd, int idSpin, int idEdit, int min, int max, int val) {
-    return SetupSpinner(hwnd, idSpin, idEdit, EDITTYPE_INT, float(min), float(max), float(val), 1.0f);
+    return SetupSpinner(hwnd, idSpin, idEdit, EDIT_WHOLE_NUMBER, float(min), float(max), float(val), 1.0f);
 }
 
 ISpinnerControl* SetupFloatSpinner(HWND hwnd, int idSpin, int idEdit, float min, float max, float val, float scale) {
-    return SetupSpinner(hwnd, idSpin, idEdit, EDITTYPE_FLOAT, min, max, val, scale);
+    return SetupSpinner(hwnd, idSpin, idEdit, EDIT_NUMBER, min, max, val, scale);
 }
 
 void CenterWindow(HWND hWndChild, HWND hWndParent) {

@@ -4,11 +4,11 @@
 // that any dialog template may use them).
 //
 // A spinner sends its parent window:
-//   CC_SPINNER_BUTTONDOWN at the start of a drag,
-//   CC_SPINNER_CHANGE for each value of a drag (HIWORD(wParam) 1) and for a
+//   SPINNER_PRESSED at the start of a drag,
+//   SPINNER_CHANGED for each value of a drag (HIWORD(wParam) 1) and for a
 //     typed value or SetValue with notify (HIWORD 0),
-//   CC_SPINNER_BUTTONUP at the end of a drag (HIWORD 1 accepted, 0 cancelled;
-//     a cancelled drag first puts the value back with a CC_SPINNER_CHANGE
+//   SPINNER_RELEASED at the end of a drag (HIWORD 1 accepted, 0 cancelled;
+//     a cancelled drag first puts the value back with a SPINNER_CHANGED
 //     of HIWORD 1, so the owner's preview follows).
 // LOWORD(wParam) is the control id and lParam the control's ISpinnerControl.
 // Values are kept within the limits while the user drags or types; the

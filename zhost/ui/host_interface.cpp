@@ -173,13 +173,14 @@ void HostInterface::SetStdCommandMode(int cid) {
 }
 
 const char* HostInterface::GetDir(int which) {
-    static const char* const names[] = {"fonts",    "scenes",   "import",  "export",  "help",           "expressions",
-                                        "previews", "images",   "sounds",  "plugcfg", "startup",        "vpost",
-                                        "drivers",  "autoback", "matlibs", "scripts", "startupscripts", ""};
-    if (which < 0 || which > APP_MAXROOT_DIR) return "";
-    dirBuffer = "C:\\zentrax";
-    if (names[which][0]) dirBuffer += std::string("\\") + names[which];
-    return dirBuffer.c_str();
+    switch (which) {
+        case FOLDER_PLUGIN_SETTINGS:
+            return "C:\\zentrax\\settings";
+        case FOLDER_PLUGIN_CACHE:
+            return "C:\\zentrax\\cache";
+        default:
+            return "";
+    }
 }
 
 INode* HostInterface::PickNode(HWND hWnd, IPoint2 pt) {

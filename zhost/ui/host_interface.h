@@ -49,7 +49,7 @@ public:
     ViewExp* GetActiveViewport() override;
     ViewExp* GetViewport(HWND hWnd) override;
     void ReleaseViewport(ViewExp* vpt) override;
-    void RedrawViews(TimeValue t, DWORD vpFlags = REDRAW_NORMAL, ReferenceTarget* change = nullptr) override;
+    void RedrawViews(TimeValue t, DWORD vpFlags = VIEWS_REDRAW_ALL, ReferenceTarget* change = nullptr) override;
     const char* GetBkgImageName() override;
     int GetBkgImageAspect() override;
     void SetBkgImageAspect(int aspect) override;
@@ -98,7 +98,6 @@ private:
     int viewportsOut = 0;
     bool redrawing = false;
     bool shutDown = false;
-    std::string dirBuffer;
 };
 
 HostInterface& TheHostInterface();

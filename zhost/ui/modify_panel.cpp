@@ -21,7 +21,7 @@ void ModifyPanel::EditNothing() {
     Object* old = editing;
     editing = nullptr;
     node = nullptr;
-    if (old) old->EndEditParams(&host, END_EDIT_REMOVEUI, nullptr);
+    if (old) old->EndEditParams(&host, EDIT_END_REMOVE_PANELS, nullptr);
 }
 
 void ModifyPanel::Follow() {
@@ -37,7 +37,7 @@ void ModifyPanel::Follow() {
     if (prev) {
         bool sameClass = next && next->ClassID() == prev->ClassID() && next->SuperClassID() == prev->SuperClassID();
         editing = nullptr;
-        prev->EndEditParams(&host, sameClass ? 0 : END_EDIT_REMOVEUI, next);
+        prev->EndEditParams(&host, sameClass ? 0 : EDIT_END_REMOVE_PANELS, next);
     }
     editing = next;
     node = next ? selected : nullptr;

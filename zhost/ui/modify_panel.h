@@ -2,7 +2,7 @@
 // is edited (BeginEditParams without the create flag). When the selection
 // moves to another object, the edited one hears EndEditParams with that
 // next object: flags 0 when the next object is of the same class (so its
-// rollups may stay up), END_EDIT_REMOVEUI otherwise or when nothing is
+// rollups may stay up), EDIT_END_REMOVE_PANELS otherwise or when nothing is
 // selected any more.
 #pragma once
 

@@ -1,7 +1,7 @@
 // Parameter maps: a rollup page whose edit/spinner pairs show and edit
 // values of an IParamArray. The map's own dialog procedure sets the
 // spinners up at WM_INITDIALOG, writes a spinner's value back to the array
-// on every CC_SPINNER_CHANGE, and hands every message to the user dialog
+// on every SPINNER_CHANGED, and hands every message to the user dialog
 // handler when one is installed.
 #include <vector>
 
@@ -34,7 +34,7 @@ public:
         for (size_t i = 0; i < descs.size(); ++i) {
             const ParamUIDesc& d = descs[i];
             Interval valid;
-            if (d.ctrlType == TYPE_POINT3) {
+            if (d.ctrlType == PARAM_POINT3) {
                 Point3 p;
                 if (!array->GetValue(d.index, t, p, valid)) continue;
                 for (int axis = 0; axis < 3; ++axis)
@@ -55,7 +55,7 @@ public:
         hwnd = dialog;
         ReleaseSpinners();
         for (const ParamUIDesc& d : descs) {
-            int pairs = d.ctrlType == TYPE_POINT3 ? 3 : 1;
+            int pairs = d.ctrlType == PARAM_POINT3 ? 3 : 1;
             for (int axis = 0; axis < 3; ++axis) {
                 ISpinnerControl* s = nullptr;
                 if (axis < pairs) {
@@ -79,10 +79,10 @@ public:
         TimeValue t = ip ? ip->GetTime() : 0;
         for (size_t i = 0; i < descs.size(); ++i) {
             ParamUIDesc& d = descs[i];
-            int pairs = d.ctrlType == TYPE_POINT3 ? 3 : 1;
+            int pairs = d.ctrlType == PARAM_POINT3 ? 3 : 1;
             for (int axis = 0; axis < pairs; ++axis) {
                 if (d.ctrlIDs[axis * 2 + 1] != id) continue;
-                if (d.ctrlType == TYPE_POINT3) {
+                if (d.ctrlType == PARAM_POINT3) {
                     Point3 p;
                     for (int k = 0; k < 3; ++k)
                         if (ISpinnerControl* s = Spinner(i, k)) p[k] = d.dim->UnConvert(s->GetFVal());
@@ -139,7 +139,7 @@ INT_PTR CALLBACK ParamMapDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     auto* map = reinterpret_cast<ParamMap*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (!map) return FALSE;
     BOOL handled = FALSE;
-    if (msg == CC_SPINNER_CHANGE) handled = map->SpinnerChanged(LOWORD(wParam)) ? TRUE : FALSE;
+    if (msg == SPINNER_CHANGED) handled = map->SpinnerChanged(LOWORD(wParam)) ? TRUE : FALSE;
     if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP || msg == WM_MOUSEMOVE) {
         if (map->Host()) map->Host()->RollupMouseMessage(hwnd, msg, wParam, lParam);
     }

@@ -8,19 +8,19 @@ namespace zhost {
 
 int SelectMode::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     switch (msg) {
-        case MOUSE_POINT:
+        case MOUSE_CLICK:
             if (point == 0) {
                 INode* node = host.PickNode(hwnd, m);
                 theHold.Begin();
                 if (node)
-                    host.SelectNode(node, (flags & MOUSE_CTRL) ? 0 : 1);
-                else if (!(flags & MOUSE_CTRL))
+                    host.SelectNode(node, (flags & MOUSE_WITH_CONTROL) ? 0 : 1);
+                else if (!(flags & MOUSE_WITH_CONTROL))
                     host.ClearNodeSelection(FALSE);
                 theHold.Accept("Select");
                 host.RedrawViews(host.GetTime());
             }
             return 1;
-        case MOUSE_FREEMOVE:
+        case MOUSE_HOVER:
             SetCursor(LoadCursorA(nullptr, IDC_ARROW));
             return 1;
         default:

@@ -12,7 +12,7 @@ class HostInterface;
 class SelectMode : public CommandMode, public MouseCallBack {
 public:
     explicit SelectMode(HostInterface& host) : host(host) {}
-    int Class() override { return SELECT_COMMAND; }
+    int Class() override { return MODE_SELECT; }
     int ID() override { return 0x5E1EC7; }
     MouseCallBack* MouseProc(int* numPoints) override {
         if (numPoints) *numPoints = 1;

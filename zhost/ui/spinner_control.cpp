@@ -11,7 +11,9 @@
 
 namespace zhost {
 
-bool IsIntSpinnerType(EditSpinnerType t) { return t == EDITTYPE_INT || t == EDITTYPE_POS_INT || t == EDITTYPE_TIME; }
+bool IsIntSpinnerType(EditSpinnerType t) {
+    return t == EDIT_WHOLE_NUMBER || t == EDIT_POSITIVE_WHOLE_NUMBER || t == EDIT_TIME;
+}
 
 namespace {
 
@@ -34,7 +36,7 @@ public:
     void SetValue(float v, int notify) override {
         value = v;
         ShowValue();
-        if (notify) Notify(CC_SPINNER_CHANGE, 0);
+        if (notify) Notify(SPINNER_CHANGED, 0);
     }
     void SetValue(int v, int notify) override { SetValue(float(v), notify); }
     void LinkToEdit(HWND hEdit, EditSpinnerType t) override {
@@ -56,7 +58,7 @@ public:
         char buf[64];
         if (IsInt())
             std::snprintf(buf, sizeof buf, "%d", int(std::lround(value)));
-        else if (type == EDITTYPE_UNIVERSE || type == EDITTYPE_POS_UNIVERSE)
+        else if (type == EDIT_LENGTH || type == EDIT_POSITIVE_LENGTH)
             return FormatUniverseValue(value);
         else
             std::snprintf(buf, sizeof buf, "%.3f", double(value) == 0.0 ? 0.0 : double(value));
@@ -74,7 +76,7 @@ public:
 
     HWND hwnd;
     HWND edit = nullptr;
-    EditSpinnerType type = EDITTYPE_FLOAT;
+    EditSpinnerType type = EDIT_NUMBER;
     float value = 0.0f;
     float minValue = -1e30f, maxValue = 1e30f;
     float scale = 0.1f;
@@ -172,7 +174,7 @@ bool SpinnerBeginDrag(HWND spinner) {
     if (!s || !s->IsEnabled() || s->dragging) return false;
     s->dragging = true;
     s->dragStart = s->value;
-    s->Notify(CC_SPINNER_BUTTONDOWN, 0);
+    s->Notify(SPINNER_PRESSED, 0);
     return true;
 }
 
@@ -181,7 +183,7 @@ bool SpinnerDragTo(HWND spinner, float value) {
     if (!s || !s->dragging) return false;
     s->value = s->Clamp(s->IsInt() ? std::round(value) : value);
     s->ShowValue();
-    s->Notify(CC_SPINNER_CHANGE, 1);
+    s->Notify(SPINNER_CHANGED, 1);
     return true;
 }
 
@@ -192,10 +194,10 @@ bool SpinnerEndDrag(HWND spinner, bool accept) {
     if (!accept) {
         s->value = s->dragStart;
         s->ShowValue();
-        s->Notify(CC_SPINNER_CHANGE, 1);
+        s->Notify(SPINNER_CHANGED, 1);
         if (!FindSpinner(spinner)) return true;
     }
-    s->Notify(CC_SPINNER_BUTTONUP, accept ? 1 : 0);
+    s->Notify(SPINNER_RELEASED, accept ? 1 : 0);
     return true;
 }
 
@@ -222,7 +224,7 @@ bool SpinnerType(HWND spinner, const std::string& text) {
     }
     s->value = s->Clamp(v);
     s->ShowValue();
-    s->Notify(CC_SPINNER_CHANGE, 0);
+    s->Notify(SPINNER_CHANGED, 0);
     return true;
 }
 

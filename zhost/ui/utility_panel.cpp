@@ -8,14 +8,14 @@ namespace zhost {
 std::vector<std::string> UtilityPanel::Classes() const {
     std::vector<std::string> names;
     for (const ClassEntry& e : TheClassRegistry().Entries())
-        if (e.superClass == UTILITY_CLASS_ID && e.desc->IsPublic()) names.push_back(e.desc->ClassName());
+        if (e.superClass == SUPER_UTILITY && e.desc->IsPublic()) names.push_back(e.desc->ClassName());
     return names;
 }
 
 Status UtilityPanel::Open(const std::string& className) {
     ClassDesc* desc = nullptr;
     for (const ClassEntry& e : TheClassRegistry().Entries())
-        if (e.superClass == UTILITY_CLASS_ID && className == e.desc->ClassName()) desc = e.desc;
+        if (e.superClass == SUPER_UTILITY && className == e.desc->ClassName()) desc = e.desc;
     if (!desc) return Status::Error("no utility class named \"" + className + "\"");
     host.ShowPanel(PanelKind::Utility);
     Close();

@@ -36,7 +36,7 @@ void ViewportMouse::Advance(int result) {
 
 void ViewportMouse::ButtonDown(HWND hwnd, IPoint2 m, int flags) {
     buttonDown = true;
-    flags |= MOUSE_LBUTTON;
+    flags |= MOUSE_WITH_LEFT;
     if (!active) {
         mode = modes.Current();
         numPoints = 0;
@@ -46,44 +46,44 @@ void ViewportMouse::ButtonDown(HWND hwnd, IPoint2 m, int flags) {
         active = true;
         point = 0;
     }
-    Advance(Call(hwnd, MOUSE_POINT, point, flags, m));
+    Advance(Call(hwnd, MOUSE_CLICK, point, flags, m));
 }
 
 void ViewportMouse::ButtonUp(HWND hwnd, IPoint2 m, int flags) {
     bool wasDown = buttonDown;
     buttonDown = false;
     if (!active || !wasDown) return;
-    Advance(Call(hwnd, MOUSE_POINT, point, flags, m));
+    Advance(Call(hwnd, MOUSE_CLICK, point, flags, m));
 }
 
 void ViewportMouse::Move(HWND hwnd, IPoint2 m, int flags) {
-    if (buttonDown) flags |= MOUSE_LBUTTON;
+    if (buttonDown) flags |= MOUSE_WITH_LEFT;
     if (active) {
-        if (Call(hwnd, MOUSE_MOVE, point, flags, m) == 0) Reset();
+        if (Call(hwnd, MOUSE_DRAG, point, flags, m) == 0) Reset();
         return;
     }
-    CallOutsideSequence(hwnd, MOUSE_FREEMOVE, flags, m);
+    CallOutsideSequence(hwnd, MOUSE_HOVER, flags, m);
 }
 
 void ViewportMouse::RightClick(HWND hwnd, IPoint2 m, int flags) {
-    flags |= MOUSE_RBUTTON;
+    flags |= MOUSE_WITH_RIGHT;
     if (active) {
-        Call(hwnd, MOUSE_ABORT, point, flags, m);
+        Call(hwnd, MOUSE_CANCEL, point, flags, m);
         Reset();
         buttonDown = false;
         return;
     }
-    CallOutsideSequence(hwnd, MOUSE_PROPCLICK, flags, m);
+    CallOutsideSequence(hwnd, MOUSE_RIGHT_CLICK, flags, m);
 }
 
 void ViewportMouse::Abort(HWND hwnd) {
     buttonDown = false;
     if (active) {
-        Call(hwnd, MOUSE_ABORT, point, 0, IPoint2());
+        Call(hwnd, MOUSE_CANCEL, point, 0, IPoint2());
         Reset();
         return;
     }
-    CallOutsideSequence(hwnd, MOUSE_ABORT, 0, IPoint2());
+    CallOutsideSequence(hwnd, MOUSE_CANCEL, 0, IPoint2());
 }
 
 }  // namespace zhost

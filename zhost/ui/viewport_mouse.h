@@ -2,12 +2,12 @@
 // command mode's mouse procedure, counting points as the host does.
 //
 // A sequence starts when the left button goes down: the procedure gets
-// MOUSE_POINT with point 0. Every later press or release of the left button
-// is the next point (MOUSE_POINT with 1, 2, ...); moves in between are
-// MOUSE_MOVE with the number of the point to come. The sequence ends when
+// MOUSE_CLICK with point 0. Every later press or release of the left button
+// is the next point (MOUSE_CLICK with 1, 2, ...); moves in between are
+// MOUSE_DRAG with the number of the point to come. The sequence ends when
 // the procedure answers 0 or the mode's point count is reached. A right
-// click during a sequence aborts it (MOUSE_ABORT); outside one it is
-// MOUSE_PROPCLICK. Moves outside a sequence are MOUSE_FREEMOVE. Positions
+// click during a sequence aborts it (MOUSE_CANCEL); outside one it is
+// MOUSE_RIGHT_CLICK. Moves outside a sequence are MOUSE_HOVER. Positions
 // are window pixels from the top-left corner.
 #pragma once
 
@@ -25,7 +25,7 @@ public:
     void ButtonUp(HWND hwnd, IPoint2 m, int flags);
     void Move(HWND hwnd, IPoint2 m, int flags);
     void RightClick(HWND hwnd, IPoint2 m, int flags);
-    // MOUSE_ABORT to the sequence in progress, or to the current mode's
+    // MOUSE_CANCEL to the sequence in progress, or to the current mode's
     // procedure when there is none.
     void Abort(HWND hwnd);
     // Forgets the sequence without telling anyone (the mode changed).

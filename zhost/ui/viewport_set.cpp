@@ -20,8 +20,8 @@ WindowLink link{nullptr, nullptr};
 
 int KeyFlags(WPARAM wParam) {
     int flags = 0;
-    if (wParam & MK_SHIFT) flags |= MOUSE_SHIFT;
-    if (wParam & MK_CONTROL) flags |= MOUSE_CTRL;
+    if (wParam & MK_SHIFT) flags |= MOUSE_WITH_SHIFT;
+    if (wParam & MK_CONTROL) flags |= MOUSE_WITH_CONTROL;
     return flags;
 }
 

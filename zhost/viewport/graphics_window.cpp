@@ -25,17 +25,17 @@ void ViewportGraphics::Reset() {
     hits.SetRegion(nullptr);
 }
 
-void ViewportGraphics::setColor(ColorType t, float r, float g, float b) {
+void ViewportGraphics::setColor(DrawColourKind t, float r, float g, float b) {
     Rgb c = RgbFromFloats(r, g, b);
     switch (t) {
-        case LINE_COLOR:
+        case COLOUR_LINES:
             lineColor = c;
             break;
-        case TEXT_COLOR:
+        case COLOUR_TEXT:
             textColor = c;
             break;
-        case FILL_COLOR:
-        case CLEAR_COLOR:
+        case COLOUR_FILL:
+        case COLOUR_BACKGROUND:
             // Nothing is filled, and a redraw clears to the view's own background.
             break;
     }
@@ -48,7 +48,7 @@ void ViewportGraphics::Segment2D(float x0, float y0, float x1, float y1, Rgb c) 
         DrawLine(*image, x0, y0, x1, y1, c);
 }
 
-void ViewportGraphics::Marker2D(float x, float y, MarkerType type) {
+void ViewportGraphics::Marker2D(float x, float y, MarkerKind type) {
     if (Picking())
         hits.Marker(x, y, MarkerRadius(type));
     else if (image)
@@ -86,7 +86,7 @@ void ViewportGraphics::Segment3D(const Point3& a, const Point3& b, Rgb c) {
     Segment2D(x0, y0, x1, y1, c);
 }
 
-void ViewportGraphics::marker(Point3* xyz, MarkerType type) {
+void ViewportGraphics::marker(Point3* xyz, MarkerKind type) {
     if (!xyz) return;
     float px, py;
     if (!view.WorldToWindow(*xyz * transform, px, py)) return;
@@ -119,7 +119,7 @@ void ViewportGraphics::text(Point3* xyz, const char* s) {
     Text2D(px, py, s);
 }
 
-void ViewportGraphics::wMarker(Point3* xyz, MarkerType type) {
+void ViewportGraphics::wMarker(Point3* xyz, MarkerKind type) {
     if (xyz) Marker2D(xyz->x, xyz->y, type);
 }
 

@@ -1,6 +1,6 @@
 // ViewportGraphics: the GraphicsWindow of one viewport. Drawing goes
 // through the current transform (object to world) and the bound view onto
-// the viewport's picture; with GW_PICK set in the render limits nothing is
+// the viewport's picture; with LIMIT_HIT_TEST set in the render limits nothing is
 // drawn and every primitive is tested against the installed hit region.
 // Lines are clipped at a near plane just in front of the eye.
 #pragma once
@@ -14,7 +14,7 @@
 
 namespace zhost {
 
-constexpr DWORD DEFAULT_RND_LIMITS = GW_WIREFRAME | GW_ILLUM | GW_Z_BUFFER;
+constexpr DWORD DEFAULT_RND_LIMITS = LIMIT_WIREFRAME | LIMIT_LIT | LIMIT_DEPTH_TEST;
 
 class ViewportGraphics : public GraphicsWindow {
 public:
@@ -30,16 +30,16 @@ public:
 
     void setTransform(const Matrix3& m) override { transform = m; }
     Matrix3 getTransform() override { return transform; }
-    void setColor(ColorType t, float r, float g, float b) override;
+    void setColor(DrawColourKind t, float r, float g, float b) override;
     DWORD getRndLimits() override { return limits; }
     void setRndLimits(DWORD l) override { limits = l; }
     int getWinSizeX() override { return view.width; }
     int getWinSizeY() override { return view.height; }
 
-    void marker(Point3* xyz, MarkerType type) override;
+    void marker(Point3* xyz, MarkerKind type) override;
     void polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) override;
     void text(Point3* xyz, const char* s) override;
-    void wMarker(Point3* xyz, MarkerType type) override;
+    void wMarker(Point3* xyz, MarkerKind type) override;
     void wPolyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) override;
     void wText(Point3* xyz, const char* s) override;
     DWORD transPoint(const Point3* in, Point3* out) override;
@@ -50,14 +50,14 @@ public:
     DWORD getHitDistance() override { return hits.Distance(); }
 
 private:
-    bool Picking() const { return (limits & GW_PICK) != 0; }
+    bool Picking() const { return (limits & LIMIT_HIT_TEST) != 0; }
     // A world segment clipped at the near plane and put on the window.
     void Segment3D(const Point3& a, const Point3& b, Rgb c);
     void Segment2D(float x0, float y0, float x1, float y1, Rgb c);
     // The segments of a polyline, in object space or (onWindow) in window
     // pixels, each in its point's colour or else the line colour.
     void Polyline(int ct, const Point3* xyz, const Point3* rgb, int closed, bool onWindow);
-    void Marker2D(float x, float y, MarkerType type);
+    void Marker2D(float x, float y, MarkerKind type);
     void Text2D(float x, float y, const char* s);
 
     ViewProjection view;

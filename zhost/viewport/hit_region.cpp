@@ -12,7 +12,7 @@ void MakeHitRegion(HitRegion& hr, int type, int crossing, int epsilon, IPoint2* 
     hr.epsilon = epsilon;
     if (!p) return;
     hr.pt = p[0];
-    if (type != RECT_RGN) return;
+    if (type != REGION_RECTANGLE) return;
     hr.left = std::min(p[0].x, p[1].x);
     hr.right = std::max(p[0].x, p[1].x);
     hr.top = std::min(p[0].y, p[1].y);
@@ -53,7 +53,7 @@ void HitTracker::Segment(float x0, float y0, float x1, float y1) {
     if (!hasRegion) return;
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
     drawnAny = true;
-    if (region.type == RECT_RGN) {
+    if (region.type == REGION_RECTANGLE) {
         float l = float(region.left), t = float(region.top), r = float(region.right), b = float(region.bottom);
         auto inside = [&](float x, float y) { return x >= l && x <= r && y >= t && y <= b; };
         if (!inside(x0, y0) || !inside(x1, y1)) allInside = false;
@@ -68,7 +68,7 @@ void HitTracker::Segment(float x0, float y0, float x1, float y1) {
 void HitTracker::Marker(float x, float y, int radius) {
     if (!hasRegion || !std::isfinite(x) || !std::isfinite(y)) return;
     drawnAny = true;
-    if (region.type == RECT_RGN) {
+    if (region.type == REGION_RECTANGLE) {
         bool inside =
             x >= float(region.left) && x <= float(region.right) && y >= float(region.top) && y <= float(region.bottom);
         if (inside)
@@ -84,7 +84,7 @@ void HitTracker::Marker(float x, float y, int radius) {
 
 bool HitTracker::Hit() const {
     if (!hasRegion) return false;
-    if (region.type == RECT_RGN && !region.crossing) return drawnAny && allInside;
+    if (region.type == REGION_RECTANGLE && !region.crossing) return drawnAny && allInside;
     return touched;
 }
 

@@ -80,11 +80,11 @@ Point3 NodeWireColor(INode* node, Object* obj, int index) {
     if (node->Selected()) return Point3(1.0f, 1.0f, 1.0f);
     if (node->IsFrozen()) return Point3(0.6f, 0.6f, 0.6f);
     switch (obj->SuperClassID()) {
-        case CAMERA_CLASS_ID:
+        case SUPER_CAMERA:
             return Point3(0.35f, 0.75f, 1.0f);
-        case LIGHT_CLASS_ID:
+        case SUPER_LIGHT:
             return Point3(1.0f, 0.85f, 0.2f);
-        case GEOMOBJECT_CLASS_ID: {
+        case SUPER_GEOMETRY: {
             static const Point3 palette[5] = {Point3(0.95f, 0.35f, 0.35f), Point3(0.35f, 0.9f, 0.45f),
                                               Point3(0.6f, 0.5f, 1.0f), Point3(0.95f, 0.6f, 0.2f),
                                               Point3(0.3f, 0.85f, 0.9f)};
@@ -98,13 +98,13 @@ Point3 NodeWireColor(INode* node, Object* obj, int index) {
 void DrawHostObject(ViewportGraphics& gw, INode* node, Object* obj, TimeValue t, float aspect) {
     gw.setTransform(node->GetObjectTM(t));
     switch (obj->SuperClassID()) {
-        case GEOMOBJECT_CLASS_ID:
+        case SUPER_GEOMETRY:
             DrawBox(gw, node, obj, t);
             break;
-        case CAMERA_CLASS_ID:
+        case SUPER_CAMERA:
             DrawCamera(gw, obj, t, aspect);
             break;
-        case LIGHT_CLASS_ID:
+        case SUPER_LIGHT:
             DrawLight(gw);
             break;
         default:

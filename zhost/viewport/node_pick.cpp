@@ -1,6 +1,6 @@
 // Hit testing the scene's nodes in a viewport: plug-in objects through
 // their own HitTest, the host's objects by drawing their wireframe with
-// GW_PICK set.
+// LIMIT_HIT_TEST set.
 #include "zhost/core/scene.h"
 #include "zhost/viewport/scene_draw.h"
 
@@ -12,7 +12,7 @@ namespace {
 // leave that test to the host.
 bool PositionInsideBox(Viewport& vp, INode* node, TimeValue t, IPoint2* p) {
     HitRegion box;
-    MakeHitRegion(box, RECT_RGN, 0, 0, p);
+    MakeHitRegion(box, REGION_RECTANGLE, 0, 0, p);
     GraphicsWindow& gw = *vp.getGW();
     gw.setTransform(Matrix3());
     Point3 position = node->GetNodeTM(t).GetTrans(), screen;
@@ -38,12 +38,12 @@ std::vector<NodeHit> HitTestNodes(Viewport& vp, int type, int crossing, int epsi
         if (IsHostObject(obj)) {
             HitRegion region;
             MakeHitRegion(region, type, crossing, epsilon, p);
-            gw.setRndLimits((gw.getRndLimits() & ~GW_ILLUM) | GW_PICK);
+            gw.setRndLimits((gw.getRndLimits() & ~LIMIT_LIT) | LIMIT_HIT_TEST);
             gw.setHitRegion(&region);
             gw.clearHitCode();
             DrawHostObject(gw, node, obj, t, aspect);
             hit = gw.checkHitCode();
-        } else if (type == RECT_RGN && !crossing && !PositionInsideBox(vp, node, t, p)) {
+        } else if (type == REGION_RECTANGLE && !crossing && !PositionInsideBox(vp, node, t, p)) {
             hit = false;
         } else {
             hit = obj->HitTest(t, node, type, crossing, 0, p, &vp) != 0;
@@ -57,7 +57,7 @@ std::vector<NodeHit> HitTestNodes(Viewport& vp, int type, int crossing, int epsi
 SceneNode* PickNodeAt(Viewport& vp, IPoint2 pt, int epsilon) {
     SceneNode* best = nullptr;
     DWORD bestDistance = 0;
-    for (const NodeHit& h : HitTestNodes(vp, POINT_RGN, 1, epsilon, &pt)) {
+    for (const NodeHit& h : HitTestNodes(vp, REGION_POINT, 1, epsilon, &pt)) {
         // Nearest wins; among equals the one drawn last, which lies on top.
         if (!best || h.distance <= bestDistance) {
             best = h.node;

@@ -15,10 +15,10 @@ void DrawLine(RgbImage& image, float x0, float y0, float x1, float y1, Rgb c);
 
 // The pixels of a marker kind, as offsets from its centre pixel. Every kind
 // has its own shape; the plus sign (2) and the cross (4) span 9 pixels.
-const std::vector<std::pair<int, int>>& MarkerPixels(MarkerType type);
+const std::vector<std::pair<int, int>>& MarkerPixels(MarkerKind type);
 // Half the extent of a marker kind in pixels (the plus sign: 4).
-int MarkerRadius(MarkerType type);
-void DrawMarker(RgbImage& image, float x, float y, MarkerType type, Rgb c);
+int MarkerRadius(MarkerKind type);
+void DrawMarker(RgbImage& image, float x, float y, MarkerKind type, Rgb c);
 
 // Clips the segment to the box [xmin, xmax] x [ymin, ymax]; answers false
 // when nothing of it lies inside.

@@ -23,7 +23,7 @@ void BackgroundRect(int aspect, int w, int h, const RgbImage& pic, float& x0, fl
     y0 = 0.0f;
     bw = float(w);
     bh = float(h);
-    if (aspect != VIEWPORT_BKG_ASPECT_BITMAP) return;
+    if (aspect != BACKGROUND_FIT_IMAGE) return;
     float scale = std::min(float(w) / float(pic.Width()), float(h) / float(pic.Height()));
     bw = float(pic.Width()) * scale;
     bh = float(pic.Height()) * scale;
@@ -58,7 +58,7 @@ void DrawGrid(Viewport& vp, ViewportGraphics& gw) {
     for (int i = -g.halfLines; i <= g.halfLines; ++i) {
         float v = float(i) * g.spacing;
         Rgb c = i == 0 ? GRID_AXIS : GRID_MINOR;
-        gw.setColor(LINE_COLOR, c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
+        gw.setColor(COLOUR_LINES, c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
         Point3 a[2] = {Point3(v, -extent, 0.0f), Point3(v, extent, 0.0f)};
         Point3 b[2] = {Point3(-extent, v, 0.0f), Point3(extent, v, 0.0f)};
         gw.polyline(2, a, nullptr, nullptr, 0, nullptr);
@@ -80,8 +80,8 @@ void DrawNodes(Viewport& vp, ViewportGraphics& gw) {
         }
         gw.Reset();
         Point3 c = NodeWireColor(node, obj, index);
-        gw.setColor(LINE_COLOR, c.x, c.y, c.z);
-        gw.setColor(TEXT_COLOR, c.x, c.y, c.z);
+        gw.setColor(COLOUR_LINES, c.x, c.y, c.z);
+        gw.setColor(COLOUR_TEXT, c.x, c.y, c.z);
         if (IsHostObject(obj))
             DrawHostObject(gw, node, obj, t, aspect);
         else
@@ -101,12 +101,15 @@ void DrawLabel(Viewport& vp, RgbImage& out) {
 
 void Viewport::Redraw() {
     ViewportGraphics& g = static_cast<ViewportGraphics&>(*getGW());
+    drawingView = Projection();
+    drawing = true;
     picture.Fill(BACKGROUND);
     DrawBackground(*this, picture);
     g.Reset();
     DrawGrid(*this, g);
     DrawNodes(*this, g);
     DrawLabel(*this, picture);
+    drawing = false;
 }
 
 }  // namespace zhost

@@ -11,7 +11,7 @@ struct SnapSettings {
     bool gridSnap = false;   // round to the grid on the construction plane
     float gridSpacing = 10.0f;
     int strength = 8;  // pixels
-    int snapType = SNAP_3D;
+    int snapType = SNAP_SPACE;
 };
 
 SnapSettings& TheSnapSettings();

@@ -38,12 +38,13 @@ void Viewport::SetPerspective(const Matrix3& viewTM, float fov) {
 void Viewport::SetCameraView(INode* node) { camera.MakeRefByID(FOREVER, 0, node); }
 
 ViewProjection Viewport::Projection() {
+    if (drawing) return drawingView;
     INode* cam = GetViewCamera();
     if (!cam) return ViewProjection::FromCamera(perspectiveTM, perspectiveFov, width, height);
     TimeValue t = TheScene().Time();
     float fov = DEFAULT_FOV;
     Object* obj = cam->EvalWorldState(t).obj;
-    if (obj && obj->SuperClassID() == CAMERA_CLASS_ID) fov = static_cast<GenCamera*>(obj)->GetFOV(t);
+    if (obj && obj->SuperClassID() == SUPER_CAMERA) fov = static_cast<GenCamera*>(obj)->GetFOV(t);
     return ViewProjection::FromCamera(cam->GetNodeTM(t), fov, width, height);
 }
 

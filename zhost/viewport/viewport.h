@@ -21,7 +21,7 @@ namespace zhost {
 
 struct BackgroundImage {
     std::string fileName;  // "" for none
-    int aspect = VIEWPORT_BKG_ASPECT_VIEW;
+    int aspect = BACKGROUND_FIT_VIEW;
     bool show = true;
     RgbImage picture;  // decoded on first use
     std::string loadedName;
@@ -61,7 +61,8 @@ public:
     // backward, eye) and a field of view across the width in radians.
     void SetPerspective(const Matrix3& viewTM, float fov);
     void SetCameraView(INode* camera);
-    // The projection as it stands now (the camera's at the scene's time).
+    // The projection as it stands now (the camera's at the scene's time);
+    // during a redraw, the one the redraw started with.
     ViewProjection Projection();
     float PerspectiveFov() const { return perspectiveFov; }
 
@@ -91,7 +92,7 @@ private:
         void SetReference(int i, RefTargetHandle target) override {
             if (i == 0) node = dynamic_cast<INode*>(target);
         }
-        RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_SUCCEED; }
+        RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
         INode* node = nullptr;
     };
 
@@ -107,6 +108,10 @@ private:
     GridSettings grid;
     RgbImage picture;
     ViewportGraphics gw;
+    // While Redraw runs: every object asks for the projection (through
+    // getGW, its world width, ...) several times, and it cannot change.
+    bool drawing = false;
+    ViewProjection drawingView;
 };
 
 }  // namespace zhost

@@ -19,14 +19,13 @@ namespace {
 // record asks for it, within the strength, better priority or nearer.
 void SnapBoxCorners(const ViewProjection& view, SceneNode* node, Object* obj, TimeValue t, SnapInfo& info,
                     IPoint2 mouse) {
-    if (obj->SuperClassID() != GEOMOBJECT_CLASS_ID || info.vertPriority < 1 || info.priority < info.vertPriority)
-        return;
+    if (obj->SuperClassID() != SUPER_GEOMETRY || info.vertPriority < 1 || info.priority < info.vertPriority) return;
     Box3 b;
     obj->GetLocalBoundBox(t, node, nullptr, b);
     if (b.IsEmpty()) return;
     Matrix3 tm = node->GetObjectTM(t);
     Matrix3 toPlane = Inverse(info.plane);
-    bool onPlane = info.snapType == SNAP_25D || (info.flags & SNAP_IN_PLANE);
+    bool onPlane = info.snapType == SNAP_PLANE_ONLY || (info.flags & SNAP_ON_PLANE);
     for (int i = 0; i < 8; ++i) {
         Point3 corner((i & 1) ? b.pmax.x : b.pmin.x, (i & 2) ? b.pmax.y : b.pmin.y, (i & 4) ? b.pmax.z : b.pmin.z);
         Point3 w = corner * tm;
@@ -73,8 +72,8 @@ Point3 Viewport::SnapPoint(const IPoint2& in, IPoint2& out, Matrix3* plane2d, DW
         INode* viewCamera = GetViewCamera();
         for (SceneNode* node : TheScene().AllNodes()) {
             if (node == viewCamera || node->IsFrozen()) continue;
-            if ((flags & SNAP_SEL_OBJS_ONLY) && !node->Selected()) continue;
-            if ((flags & SNAP_UNSEL_OBJS_ONLY) && node->Selected()) continue;
+            if ((flags & SNAP_SELECTED_ONLY) && !node->Selected()) continue;
+            if ((flags & SNAP_UNSELECTED_ONLY) && node->Selected()) continue;
             Object* obj = node->GetObjectRef();
             if (!obj) continue;
             if (IsHostObject(obj)) {

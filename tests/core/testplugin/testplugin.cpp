@@ -35,20 +35,20 @@ public:
     float size = 1.0f;
     void GetClassName(CStr& s) override { s = "TestPoint"; }
     Class_ID ClassID() override { return TEST_POINT_CLASS_ID; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_SUCCEED; }
+    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
     IOResult Save(ISave* isave) override {
         isave->BeginChunk(SIZE_CHUNK);
         isave->Write(&size, 4, nullptr);
         isave->EndChunk();
-        return IO_OK;
+        return CHUNK_OK;
     }
     IOResult Load(ILoad* iload) override {
         IOResult r;
-        while ((r = iload->OpenChunk()) == IO_OK) {
+        while ((r = iload->OpenChunk()) == CHUNK_OK) {
             if (iload->CurChunkID() == SIZE_CHUNK) iload->Read(&size, 4, nullptr);
-            if ((r = iload->CloseChunk()) != IO_OK) return r;
+            if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
         }
-        return IO_OK;
+        return CHUNK_OK;
     }
 };
 
@@ -58,7 +58,7 @@ public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return new TestPoint; }
     const char* ClassName() override { return "TestPoint"; }
-    SClass_ID SuperClassID() override { return HELPER_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return TEST_POINT_CLASS_ID; }
     const char* Category() override { return "Tests"; }
     void ResetClassParams(BOOL fileReset) override {
@@ -69,10 +69,10 @@ public:
         isave->BeginChunk(COUNTER_CHUNK);
         isave->Write(&classCounter, 4, nullptr);
         isave->EndChunk();
-        return IO_OK;
+        return CHUNK_OK;
     }
     IOResult Load(ILoad* iload) override {
-        if (iload->OpenChunk() != IO_OK || iload->CurChunkID() != COUNTER_CHUNK) return IO_ERROR;
+        if (iload->OpenChunk() != CHUNK_OK || iload->CurChunkID() != COUNTER_CHUNK) return CHUNK_ERROR;
         IOResult r = iload->Read(&classCounter, 4, nullptr);
         iload->CloseChunk();
         return r;

@@ -12,14 +12,14 @@ class ProbeUtility;
 
 class PickMode : public CommandMode, public MouseCallBack {
 public:
-    int Class() override { return PICK_COMMAND; }
+    int Class() override { return MODE_PICK; }
     int ID() override { return 0x7E57; }
     MouseCallBack* MouseProc(int* numPoints) override {
         *numPoints = 1;
         return this;
     }
-    ChangeForegroundCallback* ChangeFGProc() override { return CHANGE_FG_SELECTED; }
-    BOOL ChangeFG(CommandMode* old) override { return old->ChangeFGProc() != CHANGE_FG_SELECTED; }
+    ChangeForegroundCallback* ChangeFGProc() override { return FOREGROUND_SELECTION; }
+    BOOL ChangeFG(CommandMode* old) override { return old->ChangeFGProc() != FOREGROUND_SELECTION; }
     void EnterMode() override;
     void ExitMode() override;
     int proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) override;
@@ -47,9 +47,9 @@ ProbeUtility probe;
 INT_PTR CALLBACK ProbeDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     char text[96];
     switch (msg) {
-        case CC_SPINNER_CHANGE:
-        case CC_SPINNER_BUTTONDOWN:
-        case CC_SPINNER_BUTTONUP: {
+        case SPINNER_CHANGED:
+        case SPINNER_PRESSED:
+        case SPINNER_RELEASED: {
             auto* spin = reinterpret_cast<ISpinnerControl*>(lParam);
             std::snprintf(text, sizeof text, "%u %d %d %d", msg, int(LOWORD(wParam)), int(HIWORD(wParam)),
                           spin ? spin->GetIVal() : -1);
@@ -81,7 +81,7 @@ void ProbeUtility::BeginEditParams(Interface* i, IUtil* u) {
     rollup = ip->AddRollupPage(pluginInstance, MAKEINTRESOURCE(IDD_PROBE), ProbeDlgProc, "UI Probe");
     count = SetupIntSpinner(rollup, IDC_COUNT_SPIN, IDC_COUNT_EDIT, 0, 100, 5);
     pick = GetICustButton(GetDlgItem(rollup, IDC_PICK));
-    pick->SetType(CBT_CHECK);
+    pick->SetType(BUTTON_TOGGLE);
     pick->SetHighlightColor(0xC0FFC0);
 }
 
@@ -113,15 +113,15 @@ void PickMode::ExitMode() {
 int PickMode::proc(HWND, int msg, int point, int, IPoint2 m) {
     char text[64];
     switch (msg) {
-        case MOUSE_POINT:
+        case MOUSE_CLICK:
             std::snprintf(text, sizeof text, "point %d at %d %d", point, m.x, m.y);
             probe.Show(IDC_CLICKED, text);
             break;
-        case MOUSE_FREEMOVE:
+        case MOUSE_HOVER:
             SetCursor(LoadCursorA(nullptr, IDC_CROSS));
             break;
-        case MOUSE_ABORT:
-        case MOUSE_PROPCLICK:
+        case MOUSE_CANCEL:
+        case MOUSE_RIGHT_CLICK:
             if (probe.ip) probe.ip->PopCommandMode();
             break;
         default:
@@ -135,7 +135,7 @@ public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return &probe; }
     const char* ClassName() override { return "UI Probe"; }
-    SClass_ID SuperClassID() override { return UTILITY_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override { return Class_ID(0x51F0A001, 0x1); }
     const char* Category() override { return ""; }
 };

@@ -43,7 +43,7 @@ public:
 EntryHandler entryHandler;
 IParamMap* entryMap = nullptr;
 
-ParamUIDesc entryDesc[] = {ParamUIDesc(0, EDITTYPE_UNIVERSE, IDC_X_EDIT, IDC_X_SPIN, IDC_Y_EDIT, IDC_Y_SPIN, IDC_Z_EDIT,
+ParamUIDesc entryDesc[] = {ParamUIDesc(0, EDIT_LENGTH, IDC_X_EDIT, IDC_X_SPIN, IDC_Y_EDIT, IDC_Y_SPIN, IDC_Z_EDIT,
                                        IDC_Z_SPIN, -1e8f, 1e8f, 0.1f, defaultDim)};
 
 class Marker : public HelperObject {
@@ -51,18 +51,18 @@ public:
     void GetClassName(CStr& s) override { s = "UI Marker"; }
     Class_ID ClassID() override { return MARKER_CLASS_ID; }
     const char* GetObjectName() override { return "Marker"; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_SUCCEED; }
+    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
 
     void BeginEditParams(IObjParam* ip, DWORD flags, Animatable*) override {
         entryHandler.ip = ip;
-        if ((flags & BEGIN_EDIT_CREATE) && !entryMap) {
+        if ((flags & EDIT_START_CREATING) && !entryMap) {
             entryMap = CreateCPParamMap(entryDesc, 1, &keyboardEntry, ip, pluginInstance,
                                         MAKEINTRESOURCE(IDD_MARKER_ENTRY), "Marker Entry", 0);
             if (entryMap) entryMap->SetUserDlgProc(&entryHandler);
         }
     }
     void EndEditParams(IObjParam*, DWORD flags, Animatable*) override {
-        if ((flags & END_EDIT_REMOVEUI) && entryMap) {
+        if ((flags & EDIT_END_REMOVE_PANELS) && entryMap) {
             DestroyCPParamMap(entryMap);
             entryMap = nullptr;
         }
@@ -71,9 +71,9 @@ public:
     int Display(TimeValue t, INode* inode, ViewExp* vpt, int) override {
         GraphicsWindow* gw = vpt->getGW();
         gw->setTransform(inode->GetObjectTM(t));
-        if (!inode->IsFrozen() && !inode->Selected()) gw->setColor(LINE_COLOR, 1.0f, 0.9f, 0.0f);
+        if (!inode->IsFrozen() && !inode->Selected()) gw->setColor(COLOUR_LINES, 1.0f, 0.9f, 0.0f);
         Point3 o(0, 0, 0);
-        gw->marker(&o, X_MRKR);
+        gw->marker(&o, MARKER_CROSS);
         Point3 label(0, 0, 0);
         gw->text(&label, inode->GetName());
         return 0;
@@ -84,12 +84,12 @@ public:
         HitRegion r;
         MakeHitRegion(r, type, crossing, 4, p);
         DWORD limits = gw->getRndLimits();
-        gw->setRndLimits((limits & ~GW_ILLUM) | GW_PICK);
+        gw->setRndLimits((limits & ~LIMIT_LIT) | LIMIT_HIT_TEST);
         gw->setHitRegion(&r);
         gw->clearHitCode();
         gw->setTransform(inode->GetObjectTM(t));
         Point3 o(0, 0, 0);
-        gw->marker(&o, X_MRKR);
+        gw->marker(&o, MARKER_CROSS);
         gw->setRndLimits(limits);
         return gw->checkHitCode();
     }
@@ -120,15 +120,15 @@ public:
 class MarkerCreate : public CreateMouseCallBack {
 public:
     int proc(ViewExp* vpt, int msg, int point, int, IPoint2 m, Matrix3& mat) override {
-        if (msg == MOUSE_ABORT) return CREATE_ABORT;
-        if ((msg != MOUSE_POINT && msg != MOUSE_MOVE) || point > 1) return CREATE_CONTINUE;
+        if (msg == MOUSE_CANCEL) return CREATION_CANCELLED;
+        if ((msg != MOUSE_CLICK && msg != MOUSE_DRAG) || point > 1) return CREATION_GOES_ON;
         target->snapSuspended = true;
-        mat.SetTrans(vpt->SnapPoint(m, m, nullptr, SNAP_IN_PLANE));
-        if (point == 1 && msg == MOUSE_POINT) {
+        mat.SetTrans(vpt->SnapPoint(m, m, nullptr, SNAP_ON_PLANE));
+        if (point == 1 && msg == MOUSE_CLICK) {
             target->snapSuspended = false;
-            return CREATE_STOP;
+            return CREATION_DONE;
         }
-        return CREATE_CONTINUE;
+        return CREATION_GOES_ON;
     }
     Marker* target = nullptr;
 };
@@ -144,7 +144,7 @@ public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return new Marker; }
     const char* ClassName() override { return "UI Marker"; }
-    SClass_ID SuperClassID() override { return HELPER_CLASS_ID; }
+    SClass_ID SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return MARKER_CLASS_ID; }
     const char* Category() override { return "UI Tests"; }
 };
