@@ -23,12 +23,8 @@ RECT Intersect(const RECT& a, const RECT& b) {
 }  // namespace
 
 std::string TextFontProblem() {
-    Font& f = TheFont();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    if (FaceLocked(f, 12)) return "";
-    const char* path = std::getenv("ZT_FONT");
-    if (!path || !*path) path = ZT_DEFAULT_FONT;
-    return std::string("the font ") + path +
+    if (TextFontLoaded()) return "";
+    return "the font " + TextFontPath() +
            " cannot be loaded, so pictures would have no text (install fonts-dejavu-core, or set ZT_FONT to a "
            "TrueType file)";
 }

@@ -2,18 +2,14 @@
 
 #include <cmath>
 
+#include "winlayer/canvas.h"
 #include "winlayer/text_glyphs.h"
 
 namespace zhost {
 
 bool TextFontAvailable() { return winlayer::TextFontLoaded(); }
 
-std::string ViewFontProblem() {
-    if (TextFontAvailable()) return "";
-    return std::string("the font ") + winlayer::TextFontPath() +
-           " cannot be loaded, so pictures would have no text (install fonts-dejavu-core, or set ZT_FONT to a "
-           "TrueType file)";
-}
+std::string ViewFontProblem() { return winlayer::TextFontProblem(); }
 
 void DrawText(RgbImage& image, float x, float y, const std::string& text, Rgb c) {
     if (!TextFontAvailable()) return;
