@@ -63,6 +63,8 @@ void TreeNotification(const NMHDR& header) {
             BeginDrag(n);
             break;
         case TVN_ITEMEXPANDED: {
+            // Without pictures the tree shows none, open folders included.
+            if (!tool.imageList) break;
             int image = n.action == TVE_EXPAND ? tool.folderOpenIcon : tool.folderClosedIcon;
             TVITEM item{};
             item.mask = TVIF_HANDLE | TVIF_IMAGE | TVIF_SELECTEDIMAGE;

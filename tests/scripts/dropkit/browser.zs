@@ -19,7 +19,8 @@ wait-threads
 # Each folder's children: folders first, then the files by name without
 # regard to case; "thumb" and "cache" folders, the text file and the link
 # back up to art are not shown. Pictures: 0 question mark (broken.jpg), 1
-# scene, 3 and 4 closed and open folders, 5 on the thumbnails in the
+# scene, 3 and 4 closed and open folders; 5 the prepared picture of
+# boxes.ztx, found while the tree is built; 6 on the thumbnails in the
 # worker's order (depth first from the top).
 tree-expand "Object List" 1261 E:
 tree-expand "Object List" 1261 E:/chessboard
@@ -27,7 +28,8 @@ tree-expand "Object List" 1261 art
 tree-expand "Object List" 1261 art/photos
 tree-expand "Object List" 1261 art/photos/deeper
 tree-expand "Object List" 1261 art/scenes
-expect "- E: image=4,4\n  - chessboard image=4,4\n    . left01.jpg image=5,5\n    . left07.jpg image=6,6\n  . lensfit-solve image=3,3\n  . plugin image=3,3\n  . scene image=3,3\n- art image=4,4\n  - photos image=4,4\n    - deeper image=4,4\n      . inside.png image=7,7\n    . board.bmp image=8,8\n    . board.gif image=9,9\n    . board.jpg image=10,10\n    . board.png image=11,11\n    . board.tif image=12,12\n    . broken.jpg image=0,0\n    . corner.icb image=13,13\n    . corner.ras image=14,14\n    . corner.tga image=15,15\n    . corner.vda image=16,16\n    . corner.vst image=17,17\n  - scenes image=4,4\n    . boxes.ztx image=18,18" tree-print "Object List" 1261
+expect "- E: image=4,4\n  - chessboard image=4,4\n    . left01.jpg image=6,6\n    . left07.jpg image=7,7\n  . lensfit-solve image=3,3\n  . plugin image=3,3\n  . scene image=3,3\n- art image=4,4\n  - photos image=4,4\n    - deeper image=4,4\n      . inside.png image=8,8\n    . board.bmp image=9,9\n    . board.gif image=10,10\n    . board.jpg image=11,11\n    . board.png image=12,12\n    . board.tif image=13,13\n    . broken.jpg image=0,0\n    . corner.icb image=14,14\n    . corner.ras image=15,15\n    . corner.tga image=16,16\n    . corner.vda image=17,17\n    . corner.vst image=18,18\n  - scenes image=4,4\n    . boxes.ztx image=5,5" tree-print "Object List" 1261
+tree-select "Object List" 1261 E:/chessboard/left07.jpg
 window-png "Object List" ${ZT_OUT}/dropkit-browser.png
 imagelist-png "Object List" 1261 ${ZT_OUT}/dropkit-browser-images.png
 
@@ -36,9 +38,9 @@ expect "E:\\chessboard\nC:\\art\\photos\\deeper\nC:\\art\\photos" image-folders
 
 # A thumbnail made is kept: a 32 x 32 BMP (54 + 32 x 96 bytes) followed by
 # the path it was made from and the footer.
-expect "42 4d" file-bytes C:\zentrax\cache\dropkit\cache\b42f9b54.bmp 0 2
-expect "3157" file-size C:\zentrax\cache\dropkit\cache\b42f9b54.bmp
-expect "17 00 00 00 44 4b 53 50" file-bytes C:\zentrax\cache\dropkit\cache\b42f9b54.bmp 3149 8
+expect "42 4d" file-bytes ${ZT_OUT}/dropkit_browser_drive/zentrax/cache/dropkit/cache/b42f9b54.bmp 0 2
+expect "3157" file-size ${ZT_OUT}/dropkit_browser_drive/zentrax/cache/dropkit/cache/b42f9b54.bmp
+expect "17 00 00 00 44 4b 53 50" file-bytes ${ZT_OUT}/dropkit_browser_drive/zentrax/cache/dropkit/cache/b42f9b54.bmp 3149 8
 
 # Dragging a folder makes no file current: the drop mode shows the arrow
 # and ends the viewport's mouse at once.
@@ -47,4 +49,4 @@ expect "arrow" cursor-print
 
 create-leave
 expect "(none)" create-current
-expect "" rollups
+expect "(none)" rollups
