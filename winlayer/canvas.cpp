@@ -49,6 +49,17 @@ RECT Intersect(const RECT& a, const RECT& b) {
 
 }  // namespace
 
+std::string TextFontProblem() {
+    Font& f = TheFont();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    if (FaceLocked(f, 12)) return "";
+    const char* path = std::getenv("ZT_FONT");
+    if (!path || !*path) path = ZT_DEFAULT_FONT;
+    return std::string("the font ") + path +
+           " cannot be loaded, so pictures would have no text (install fonts-dejavu-core, or set ZT_FONT to a "
+           "TrueType file)";
+}
+
 Canvas::Canvas(int width, int height, COLORREF background)
     : width_(std::max(1, width)), height_(std::max(1, height)), rgb_(static_cast<size_t>(width_) * height_ * 3) {
     frames_.push_back(Frame{0, 0, RECT{0, 0, width_, height_}});

@@ -1,6 +1,7 @@
 // Text in the viewports, drawn with FreeType from the DejaVu Sans font of
-// the system's fonts. The face is loaded once, on first use; without the
-// font file text is silently left out.
+// the system's fonts (or the file ZT_FONT names). The face is loaded once,
+// on first use; without the font file text is left out, so the commands
+// that write pictures ask ViewFontProblem first and refuse.
 #pragma once
 
 #include <string>
@@ -16,5 +17,7 @@ void DrawText(RgbImage& image, float x, float y, const std::string& text, Rgb c)
 // Width in pixels of the text as DrawText lays it out.
 int TextWidth(const std::string& text);
 bool TextFontAvailable();
+// "" when the font loaded, else a message naming the file tried.
+std::string ViewFontProblem();
 
 }  // namespace zhost
