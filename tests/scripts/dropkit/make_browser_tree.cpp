@@ -9,9 +9,9 @@
 //   <out>/art/scenes     a "thumb" folder with a prepared scene picture (the
 //                        script saves the scene file itself)
 //
-//   <drive>/zentrax/settings/dropkit.ini   naming E:\ (where the script's
-//                        drive E: stands for the examples folder) and C:\art,
-//                        thumbnails on or off
+//   <drive>/zentrax/settings/dropkit.ini   naming E:\chessboard (the
+//                        script's drive E: stands for the examples folder)
+//                        and the drive root C:\, thumbnails on or off
 //
 //   make_browser_tree <examples folder> <drive folder> [thumbnails 1|0]
 //
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
 
     fs::create_directories(out + "/zentrax/settings");
     std::ofstream(out + "/zentrax/settings/dropkit.ini")
-        << "[UI]\nUse Thumbnails=" << thumbnails << "\n[Object Directories]\nCount=2\nDIR_0=E:\\\nDIR_1=C:\\art\n";
+        << "[UI]\nUse Thumbnails=" << thumbnails << "\n[Object Directories]\nCount=2\nDIR_0=E:\\chessboard\nDIR_1=C:\\\n";
 
     DestroyMagick();
     return ok ? 0 : 1;
