@@ -7,9 +7,10 @@
 #include "winlayer/files.h"
 #include "winlayer/paths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <vector>
 
 namespace zhost {
 namespace {
@@ -59,6 +60,20 @@ ScriptCommandRegistrar filePrint({"file-print", "file-print <file>", "prints a t
                                       }
                                       return true;
                                   }});
+
+ScriptCommandRegistrar folderList(
+    {"folder-list", "folder-list <folder>", "prints the names in a folder, one a line, sorted; folders end in /",
+     [](ScriptContext& ctx, const ScriptArgs& a) {
+         if (a.size() != 1) return Usage(ctx, "folder-list <folder>");
+         std::error_code ec;
+         std::vector<std::string> names;
+         for (const auto& e : std::filesystem::directory_iterator(ctx.ResolvePath(a[0]), ec))
+             names.push_back(e.path().filename().string() + (e.is_directory() ? "/" : ""));
+         if (ec) return ctx.Fail("cannot list " + a[0] + ": " + ec.message());
+         std::sort(names.begin(), names.end());
+         for (const std::string& n : names) ctx.Print(n);
+         return true;
+     }});
 
 ScriptCommandRegistrar fileExists({"file-exists", "file-exists <file>",
                                    "prints 1 when a file or folder exists at the path, else 0",
