@@ -11,10 +11,6 @@
 #include "host/interface.h"
 #include "host/tab.h"
 
-// Folders of the host's directory query that the browser uses.
-inline constexpr int SETTINGS_FOLDER_ID = 9;   // holds dropkit.ini
-inline constexpr int DEFAULTS_FOLDER_ID = 12;  // holds dropkit\cache
-
 class BrowserSettings {
 public:
     BrowserSettings() = default;

@@ -155,6 +155,8 @@ public:
     int32_t halfWidth = 0;
     int32_t halfHeight = 0;
     CameraWatch cameraWatch;
+    // Where IndexOfNode last found a node: a guess for the next one.
+    mutable int lastFoundIndex = -1;
 };
 
 // The one utility object of the library.

@@ -203,10 +203,29 @@ ControlPoint* LensfitUtility::PairedPoint(int i) const {
     return ReadPointId(pointNodes[i]) == IdOf(p) ? p : nullptr;
 }
 
+// Every point asks this at every redraw: the slots are sorted by pointId, so
+// the node's own tag finds its slot in a few steps; a node whose tag does
+// not lead to it (changed since the scan) is looked for slot by slot.
 int LensfitUtility::IndexOfNode(INode* node) const {
     if (!node) return -1;
+    // The views draw the nodes in scene order, mostly the order of the
+    // slots: the one after the last found is tried first.
+    int hint = lastFoundIndex + 1;
+    for (int i : {hint, 0})
+        if (i >= 0 && i < pointNodes.Count() && pointNodes[i] == node) return lastFoundIndex = i;
+    uint32_t id = ReadPointId(node);
+    int lo = 0, hi = pointNodes.Count();
+    while (lo < hi) {
+        int mid = lo + (hi - lo) / 2;
+        if (ReadPointId(pointNodes[mid]) < id)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    for (int i = lo; i < pointNodes.Count() && ReadPointId(pointNodes[i]) == id; ++i)
+        if (pointNodes[i] == node) return lastFoundIndex = i;
     for (int i = 0; i < pointNodes.Count(); ++i)
-        if (pointNodes[i] == node) return i;
+        if (pointNodes[i] == node) return lastFoundIndex = i;
     return -1;
 }
 

@@ -16,6 +16,11 @@ namespace winlayer {
 
 enum class TextAlign { Left, Center, Right };
 
+// "" when the text font (DejaVu Sans, or the file ZT_FONT names) loads,
+// else a message naming the file tried: pictures drawn without it would
+// have no text.
+std::string TextFontProblem();
+
 class Canvas {
 public:
     Canvas(int width, int height, COLORREF background);

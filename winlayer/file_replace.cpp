@@ -70,12 +70,12 @@ int WriteAll(int fd, const void* data, size_t size) {
 }
 
 // A device or a pipe cannot be renamed over: its bytes go to it directly.
-std::string WriteInPlace(const std::string& target, const void* data, size_t size) {
+int WriteInPlace(const std::string& target, const void* data, size_t size) {
     int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) return DescribeFileError(errno);
+    if (fd < 0) return errno;
     int e = WriteAll(fd, data, size);
     if (::close(fd) != 0 && e == 0) e = errno;
-    return e ? DescribeFileError(e) : "";
+    return e;
 }
 
 // A new file beside the target, made exclusively: an existing name, a
@@ -131,28 +131,38 @@ std::string DescribeFileError(int error) {
     }
 }
 
-std::string ReplaceFileContent(const std::string& path, const void* data, size_t size) {
-    if (path.empty()) return DescribeFileError(ENOENT);
-    if (size && !data) return DescribeFileError(EINVAL);
+namespace {
+
+// The replacement itself; answers 0 or an errno value, with readOnly set
+// when the target refused for its mode.
+int Replace(const std::string& path, const void* data, size_t size, bool& readOnly) {
+    if (path.empty()) return ENOENT;
+    if (size && !data) return EINVAL;
     std::string target;
     struct stat st {};
     bool exists = false;
-    if (int e = FollowLinks(path, target, st, exists)) return DescribeFileError(e);
+    if (int e = FollowLinks(path, target, st, exists)) return e;
     if (exists) {
-        if (S_ISDIR(st.st_mode)) return DescribeFileError(EISDIR);
+        if (S_ISDIR(st.st_mode)) return EISDIR;
         if (!S_ISREG(st.st_mode)) return WriteInPlace(target, data, size);
         // Checked on the mode as well, since a process with every privilege
         // passes the access test.
-        if ((st.st_mode & 0222) == 0) return "the file is read-only";
-        if (::access(target.c_str(), W_OK) != 0)
-            return errno == EACCES ? "the file is read-only" : DescribeFileError(errno);
+        if ((st.st_mode & 0222) == 0) {
+            readOnly = true;
+            return EACCES;
+        }
+        if (::access(target.c_str(), W_OK) != 0) {
+            int e = errno;
+            readOnly = e == EACCES;
+            return e;
+        }
     }
 
     std::string temp;
     // A new file takes the usual mode less the process's mask; an existing
     // one gets its own mode back below.
     int fd = CreateTemporary(target, exists ? 0600 : 0666, temp);
-    if (fd < 0) return DescribeFileError(errno);
+    if (fd < 0) return errno;
     int e = 0;
     if (exists) {
         if (::fchmod(fd, st.st_mode & 07777) != 0) e = errno;
@@ -169,10 +179,20 @@ std::string ReplaceFileContent(const std::string& path, const void* data, size_t
     if (e == 0 && ::rename(temp.c_str(), target.c_str()) != 0) e = errno;
     if (e != 0) {
         ::unlink(temp.c_str());
-        return DescribeFileError(e);
+        return e;
     }
     SyncFolder(FolderOf(target));
-    return "";
+    return 0;
+}
+
+}  // namespace
+
+std::string ReplaceFileContent(const std::string& path, const void* data, size_t size, int* error) {
+    bool readOnly = false;
+    int e = Replace(path, data, size, readOnly);
+    if (error) *error = e;
+    if (e == 0) return "";
+    return readOnly ? "the file is read-only" : DescribeFileError(e);
 }
 
 }  // namespace winlayer

@@ -26,7 +26,9 @@ namespace winlayer {
 
 // Answers "" when the file now holds exactly the bytes, else the reason
 // (without the path, which the caller names in its own message).
-std::string ReplaceFileContent(const std::string& path, const void* data, size_t size);
+// error (when given) receives the errno value of the failure, 0 on success
+// (EACCES for a read-only file).
+std::string ReplaceFileContent(const std::string& path, const void* data, size_t size, int* error = nullptr);
 
 // The reason for an errno value in the words the messages above use.
 std::string DescribeFileError(int error);

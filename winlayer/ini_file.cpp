@@ -71,6 +71,24 @@ IniDocument ReadDocument(LPCSTR fileName) {
     return IniDocument::Parse(bytes);
 }
 
+// Why a replacement failed, as the system's error codes say it.
+DWORD WriteErrorCode(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return ERROR_DISK_FULL;
+        case EFBIG:
+            return ERROR_FILE_TOO_LARGE;
+        case ENOENT:
+        case ENOTDIR:
+            return ERROR_PATH_NOT_FOUND;
+        case EROFS:
+            return ERROR_WRITE_PROTECT;
+        default:
+            return ERROR_ACCESS_DENIED;
+    }
+}
+
 bool HasLineBreak(const char* s) { return s && std::strpbrk(s, "\r\n") != nullptr; }
 
 // Names and values that the file could not give back as written: a line
@@ -167,8 +185,9 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     else
         doc.Set(section, key, value);
     std::string text = doc.Serialize();
-    if (!winlayer::ReplaceFileContent(path, text.data(), text.size()).empty()) {
-        SetLastError(ERROR_ACCESS_DENIED);
+    int error = 0;
+    if (!winlayer::ReplaceFileContent(path, text.data(), text.size(), &error).empty()) {
+        SetLastError(WriteErrorCode(error));
         return FALSE;
     }
     return TRUE;

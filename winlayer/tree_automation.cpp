@@ -48,12 +48,16 @@ WinStatus Reach(HWND tree, const std::string& path, HTREEITEM* item, RECT* row) 
     std::string error;
     *item = FindTreeItem(tree, path, &error);
     if (!*item) return WinStatus::Error(error);
+    // Name the outermost collapsed item: the one to expand first.
+    HTREEITEM collapsed = nullptr;
     for (HTREEITEM up = TreeView_GetParent(tree, *item); up; up = TreeView_GetParent(tree, up)) {
         TVITEMA it;
-        std::string text = ItemText(tree, up, &it);
-        if (!(it.state & TVIS_EXPANDED))
-            return WinStatus::Error("\"" + path + "\" is inside the collapsed item \"" + TreeItemPath(tree, up) + "\"");
+        ItemText(tree, up, &it);
+        if (!(it.state & TVIS_EXPANDED)) collapsed = up;
     }
+    if (collapsed)
+        return WinStatus::Error("\"" + path + "\" is inside the collapsed item \"" + TreeItemPath(tree, collapsed) +
+                                "\"");
     TreeView_EnsureVisible(tree, *item);
     if (!TreeView_GetItemRect(tree, *item, row, TRUE)) return WinStatus::Error("\"" + path + "\" is not shown");
     return WinStatus::Ok();

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "convergence_cases.h"
+#include "lensfit/solver/fit_camera.h"
 #include "lensfit/solver/refinement.h"
 #include "reference_refinement.h"
 
@@ -68,6 +69,41 @@ BENCHMARK_TEMPLATE(BM_Solve, true)
     ->Arg(20)
     ->Arg(100)
     ->Arg(700)
+    ->Unit(benchmark::kMicrosecond);
+
+// The solve as the commands run it (the checks, and for a flat target the
+// homography start as well) beside the own start's solve alone, on noisy
+// flat and box-shaped sets from the points alone: the ratio is what the
+// checks and the second start cost.
+template <bool kFit>
+void BM_FitOrOwn(benchmark::State& state) {
+    const Layout layout = state.range(1) ? Layout::Plane : Layout::Box;
+    ConvergenceScene s = MakeScene({45.0f, false, int(state.range(0)), layout, Start::Estimate, false});
+    std::mt19937 rng(3);
+    std::normal_distribution<float> noise(0.0f, 1.0f / 320.0f);
+    for (ControlPoint& e : s.points.entries) {
+        e.screenX += noise(rng);
+        e.screenY += noise(rng);
+    }
+    for (auto _ : state) {
+        ArrayPoints points = s.points;
+        SolverCamera camera;
+        int code =
+            kFit ? FitCamera(camera, points, nullptr, s.settings) : SolveCamera(camera, points, nullptr, s.settings);
+        benchmark::DoNotOptimize(camera);
+        benchmark::DoNotOptimize(code);
+    }
+}
+
+BENCHMARK_TEMPLATE(BM_FitOrOwn, true)
+    ->Name("FitCamera")
+    ->ArgsProduct({{9, 54, 300}, {0, 1}})
+    ->ArgNames({"points", "flat"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FitOrOwn, false)
+    ->Name("OwnStartSolve")
+    ->ArgsProduct({{9, 54, 300}, {0, 1}})
+    ->ArgNames({"points", "flat"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

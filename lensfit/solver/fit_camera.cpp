@@ -24,9 +24,9 @@ int FitCamera(SolverCamera& camera, ControlPointSource& points, const CameraSour
     }
     if (code == SOLVE_OK) code = CheckRefinedCamera(camera, points, settings, plane, own);
 
-    // A selected camera is the user's start and the camera Modify Camera
-    // changes: only a start made from the points has an alternative.
-    if (own.start == StartKind::Estimate && plane.flat) {
+    // Without a selected camera both starts run; a selected camera is the
+    // user's start, and the homography start is tried only when it fails.
+    if (plane.flat && (own.start == StartKind::Estimate || code != SOLVE_OK)) {
         SolverCamera flat;
         if (HomographyStart(flat, points, plane)) {
             SolveSummary other;

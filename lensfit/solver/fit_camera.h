@@ -1,7 +1,9 @@
 // FitCamera: the camera solve as the commands run it. The refinement from
 // the algorithm's own start (SolveCamera), its result checked; for points on
 // one plane with no camera selected, also the same refinement from the
-// plane's homography, and whichever checked camera fits better is kept.
+// plane's homography, and whichever checked camera fits better is kept. A
+// selected camera whose refinement fails is followed by the homography start
+// too, before the failure is reported.
 #pragma once
 
 #include "lensfit/solver/camera_source.h"

@@ -2,7 +2,6 @@
 // for the 3 x 3 and 9 x 9 ones the solver asks about.
 #include "lensfit/solver/symmetric_eigen.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace solver_detail {
@@ -70,8 +69,12 @@ std::array<double, kMaxEigenOrder> Eigenvalues(const double* a, int n) {
     Load(a, n, m);
     Diagonalise(m, q, n);
     std::array<double, kMaxEigenOrder> values{};
-    for (int i = 0; i < n; ++i) values[i] = m[i][i];
-    std::sort(values.begin(), values.begin() + n);
+    // Insertion into place: n is at most nine.
+    for (int i = 0; i < n && i < kMaxEigenOrder; ++i) {
+        int j = i;
+        for (; j > 0 && values[size_t(j - 1)] > m[i][i]; --j) values[size_t(j)] = values[size_t(j - 1)];
+        values[size_t(j)] = m[i][i];
+    }
     return values;
 }
 

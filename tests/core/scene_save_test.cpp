@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/classdesc.h"
+#include "host/ioapi.h"
+#include "zhost/core/class_registry.h"
 #include "zhost/core/host_objects.h"
 #include "zhost/core/scene_file.h"
 #include "zhost/core/scene_format.h"
@@ -60,6 +63,49 @@ TEST_F(SceneSave, NamesUpToTheLimitRoundTripAndLongerOnesAreRefused) {
     EXPECT_EQ(Read(file), saved);
 }
 
+// A class whose saved data nests its chunks as deep as asked, and whose
+// load opens every one of them, as a plug-in's own reader would.
+class NestingClass : public ClassDesc {
+public:
+    int depth = 1;
+    int loadedDepth = 0;
+    int IsPublic() override { return 0; }
+    void* Create(BOOL) override { return nullptr; }
+    const char* ClassName() override { return "Nesting"; }
+    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
+    Class_ID ClassID() override { return Class_ID(0x4E455354, 0x494E4731); }
+    const char* Category() override { return ""; }
+    int NeedsToSave() override { return 1; }
+    IOResult Save(ISave* s) override {
+        for (int i = 0; i < depth; ++i) s->BeginChunk(0x100);
+        for (int i = 0; i < depth; ++i) s->EndChunk();
+        return CHUNK_OK;
+    }
+    IOResult Load(ILoad* l) override {
+        loadedDepth = 0;
+        while (l->OpenChunk() == CHUNK_OK) ++loadedDepth;
+        return loadedDepth == depth ? CHUNK_OK : CHUNK_ERROR;
+    }
+};
+
+TEST_F(SceneSave, ChunksNestedUpToTheLimitRoundTripAndDeeperOnesAreRefused) {
+    static NestingClass nesting;
+    ASSERT_TRUE(TheClassRegistry().Add(&nesting, "nesting-test").ok());
+    fs::path file = dir / "nested.ztx";
+    nesting.depth = scenefile::MAX_DEPTH;
+    ASSERT_TRUE(SaveScene(file.string()).ok());
+    std::string saved = Read(file);
+    Status opened = OpenScene(file.string());
+    EXPECT_TRUE(opened.ok()) << opened.message();
+    EXPECT_EQ(nesting.loadedDepth, scenefile::MAX_DEPTH);
+    nesting.depth = scenefile::MAX_DEPTH + 1;
+    Status s = SaveScene(file.string());
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(Mentions(s, "\"Nesting\" nests chunks 33 deep")) << s.message();
+    EXPECT_EQ(Read(file), saved);
+    TheClassRegistry().RemoveLibrary("nesting-test");
+}
+
 // Refused before anything is written (a file at the limit is the reader's
 // own test: it accepts counts up to it).
 TEST_F(SceneSave, MoreNodesThanAFileHoldsAreRefused) {
@@ -83,6 +129,18 @@ TEST_F(SceneSave, ALinkStaysALinkAndModeAndContentOfItsTargetFollow) {
     ResetScene();
     ASSERT_TRUE(OpenScene(target.string()).ok());
     EXPECT_NE(TheScene().FindNode("box"), nullptr);
+}
+
+// Someone who may write to the folder plants links where a saver might put
+// its temporary file, to have a save overwrite a file of theirs choosing.
+TEST_F(SceneSave, PlantedLinksBesideTheFileAreNeverFollowed) {
+    fs::path victim = dir / "victim.txt";
+    Write(victim, "not to be touched");
+    fs::path file = dir / "scene.ztx";
+    for (const char* suffix : {".part", ".tmp", ".new", "~"}) fs::create_symlink(victim, file.string() + suffix);
+    ASSERT_TRUE(SaveScene(file.string()).ok());
+    EXPECT_EQ(Read(victim), "not to be touched");
+    EXPECT_TRUE(OpenScene(file.string()).ok());
 }
 
 // A file-size limit stands in for a small disk.

@@ -221,7 +221,6 @@ const CheckCase kChecks[] = {
     {"every point behind, not flat", Layout::Box, 0, TurnedAway, SOLVE_POINTS_BEHIND},
     {"field of view past the limit", Layout::Box, 0, Widest, SOLVE_FOV_AT_LIMIT},
     {"steps ran out far from a fit", Layout::Box, 1, FarOff, SOLVE_NO_FIT},
-    {"flat target seen edge-on", Layout::Plane, 0, EdgeOn, SOLVE_NO_CAMERA_FIXED},
     {"no steps asked for: the start is the answer", Layout::Box, 0, FarOff, SOLVE_OK},
 };
 
@@ -235,6 +234,32 @@ TEST(FitCamera, ResultsThatAreNoFitAreFailures) {
         EXPECT_EQ(FitCamera(cam, s.points, &selection, s.settings), c.code);
         EXPECT_EQ(cam.valid, c.code == SOLVE_OK ? 1 : 0);
     }
+}
+
+TEST(CheckRefinedCamera, AFlatTargetSeenEdgeOnFixesNoCamera) {
+    ConvergenceScene s = MakeScene({45.0f, false, 20, Layout::Plane, Start::Estimate, false});
+    SolverCamera cam = EdgeOn(s);
+    MeasureError(cam, s.points);
+    SolveSummary summary;
+    EXPECT_EQ(CheckRefinedCamera(cam, s.points, s.settings, FitPointPlane(s.points), summary), SOLVE_NO_CAMERA_FIXED);
+    EXPECT_EQ(cam.valid, 0);
+}
+
+TEST(FitCamera, ASelectedCameraThatFailsIsFollowedByTheHomographyStart) {
+    ConvergenceScene s = MakeScene({45.0f, false, 20, Layout::Plane, Start::Estimate, false});
+    // With no steps the edge-on camera is the own start's answer, and fails.
+    ArraySelection selection = Selecting(EdgeOn(s));
+    s.settings.iterations = 0;
+    SolverCamera cam;
+    SolveSummary summary;
+    ASSERT_EQ(FitCamera(cam, s.points, &selection, s.settings, &summary), SOLVE_OK);
+    EXPECT_EQ(summary.start, StartKind::Homography);
+    EXPECT_TRUE(NearTruth(s, cam, 1e-3f, 0.05f));
+    // Points that are not flat have no such second start.
+    ConvergenceScene box = MakeScene({45.0f, false, 20, Layout::Box, Start::Estimate, false});
+    selection = Selecting(TurnedAway(box));
+    box.settings.iterations = 0;
+    EXPECT_EQ(FitCamera(cam, box.points, &selection, box.settings, &summary), SOLVE_POINTS_BEHIND);
 }
 
 TEST(HomographyStart, ExactFlatPointsGiveTheirCamera) {

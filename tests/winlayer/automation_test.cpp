@@ -1,6 +1,7 @@
 // The automation API and the window script commands built on it, driving
 // dialogs from the test resource script.
 #include "data/panel_ids.h"
+#include "fake_script_context.h"
 #include "test_resources.h"
 #include "zhost/script/script_command.h"
 
@@ -11,30 +12,6 @@
 using namespace wltest;
 
 namespace {
-
-// A script context that keeps what commands print and the failures.
-class FakeContext : public zhost::ScriptContext {
-public:
-    void Print(const std::string& text) override { printed.push_back(text); }
-    bool Fail(const std::string& message) override {
-        failures.push_back(message);
-        return false;
-    }
-    const std::string& ScriptPath() const override { return path; }
-    int Line() const override { return 1; }
-    std::string ResolvePath(const std::string& arg) const override { return arg; }
-    std::vector<std::string> printed, failures;
-    std::string path = "test.zs";
-};
-
-// Runs one command line (arguments already split) and pumps, as the host does.
-bool RunLine(FakeContext& ctx, const zhost::ScriptArgs& line) {
-    const zhost::ScriptCommandInfo* c = zhost::FindScriptCommand(line.at(0));
-    if (!c) return ctx.Fail("unknown command " + line[0]);
-    bool ok = c->run(ctx, zhost::ScriptArgs(line.begin() + 1, line.end()));
-    PumpUntilIdle();
-    return ok;
-}
 
 struct Logged {
     int id, code;

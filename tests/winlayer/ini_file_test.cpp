@@ -2,10 +2,12 @@
 #include "temp_folder.h"
 #include "winlayer/ini_document.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -171,6 +173,20 @@ TEST_F(IniFiles, WriteAfterAFailedReadLeavesTheFileAlone) {
     EXPECT_EQ(ReadFile(Disk()), content);
 }
 
+// Links planted under names a writer might pick for its temporary file,
+// this process's id and a counter included, are never written through.
+TEST_F(IniFiles, PlantedLinksBesideTheFileAreNeverFollowed) {
+    WriteFile(Disk(), "[UI]\r\nUse Thumbnails=1\r\n");
+    std::filesystem::path victim = root / "victim.txt";
+    WriteFile(victim, "not to be touched");
+    std::string stem = Disk().string() + ".zt-tmp-" + std::to_string(::getpid()) + "-";
+    for (int i = 0; i < 100; ++i) std::filesystem::create_symlink(victim, stem + std::to_string(i));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(WritePrivateProfileStringA("UI", "Count", std::to_string(i).c_str(), file.c_str()));
+    EXPECT_EQ(ReadFile(victim), "not to be touched");
+    EXPECT_EQ(Read("UI", "Count", "", 10), "4");
+}
+
 TEST_F(IniFiles, NamesAndValuesThatCannotBeReadBackAreRefused) {
     const std::string content = "[UI]\r\nUse Thumbnails=1\r\n";
     WriteFile(Disk(), content);
@@ -202,6 +218,45 @@ TEST_F(IniFiles, NamesAndValuesThatCannotBeReadBackAreRefused) {
     // What can be stored still is, blanks and brackets in values included.
     ASSERT_TRUE(WritePrivateProfileStringA("UI", "Path", "C:\\a [b]=c;d", file.c_str()));
     EXPECT_EQ(Read("UI", "Path", "", 64), "C:\\a [b]=c;d");
+}
+
+// A file-size limit stands in for a small disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int);
+};
+
+TEST_F(IniFiles, FailedWritesSayWhyAndKeepTheFile) {
+    const std::string content = "[UI]\r\nUse Thumbnails=1\r\n";
+    WriteFile(Disk(), content);
+    const std::string big(5000, 'v');
+    SetLastError(0);
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_FALSE(WritePrivateProfileStringA("UI", "Big", big.c_str(), file.c_str()));
+    }
+    EXPECT_EQ(GetLastError(), ERROR_FILE_TOO_LARGE);
+    EXPECT_FALSE(WritePrivateProfileStringA("UI", "a", "b", "C:\\no\\such\\folder\\x.ini"));
+    EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+    std::filesystem::permissions(Disk(), std::filesystem::perms(0444));
+    EXPECT_FALSE(WritePrivateProfileStringA("UI", "Use Thumbnails", "0", file.c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    std::filesystem::permissions(Disk(), std::filesystem::perms(0644));
+    EXPECT_EQ(ReadFile(Disk()), content);
 }
 
 TEST_F(IniFiles, OddContentReadsWithoutCrash) {

@@ -179,15 +179,24 @@ private:
         return static_cast<int>(v);
     }
 
+    // Style bits are 32 wide; negative numbers (~x, -1) stand for their bits.
+    uint32_t StyleBits() {
+        const Token& at = Peek();
+        int64_t v = And();
+        if (v < INT32_MIN || v > int64_t(UINT32_MAX))
+            FailAt(at, "style " + std::to_string(v) + " is wider than 32 bits");
+        return static_cast<uint32_t>(v);
+    }
+
     // A style: bits or'ed onto the defaults; NOT x removes x.
     uint32_t Style(uint32_t defaults) {
         uint32_t v = defaults;
         do {
             if (IsWord(Peek(), "NOT")) {
                 Next();
-                v &= ~static_cast<uint32_t>(And());
+                v &= ~StyleBits();
             } else {
-                v |= static_cast<uint32_t>(And());
+                v |= StyleBits();
             }
         } while (Accept("|"));
         return v;
@@ -454,7 +463,10 @@ private:
     void VersionNumbers(uint16_t out[4]) {
         for (int i = 0; i < 4; ++i) {
             if (i > 0) Comma();
-            out[i] = static_cast<uint16_t>(Expression());
+            const Token& at = Peek();
+            int64_t v = Expression();
+            if (v < 0 || v > 65535) FailAt(at, "version number " + std::to_string(v) + " out of range 0..65535");
+            out[i] = static_cast<uint16_t>(v);
         }
     }
 

@@ -23,8 +23,10 @@ public:
 
     // Chunks left open (a writer's mistake) answer the depth.
     int OpenDepth() const { return int(open.size()); }
-    // The deepest nesting so far, and whether a chunk outgrew the 32-bit
-    // length of its header: the reader refuses both, so the saver must too.
+    // The deepest nesting since StartDepthCount (or ever), and whether a
+    // chunk outgrew the 32-bit length of its header: the reader refuses
+    // both, so the saver must too.
+    void StartDepthCount() { maxDepth = int(open.size()); }
     int MaxDepth() const { return maxDepth; }
     bool Oversized() const { return oversized; }
     const std::vector<uint8_t>& Bytes() const { return bytes; }

@@ -45,7 +45,15 @@ F Symbol(void* handle, const char* name) {
 
 PluginLoader::~PluginLoader() { UnloadAll(); }
 
+std::string PluginLoader::FoldersSearched() const {
+    if (folders.empty()) return "no plug-in folder was loaded";
+    std::string text = folders.size() == 1 ? "plug-in folder searched: " : "plug-in folders searched: ";
+    for (size_t i = 0; i < folders.size(); ++i) text += (i ? ", " : "") + folders[i];
+    return text;
+}
+
 Status PluginLoader::LoadFolder(const std::string& folder, std::vector<Status>* errors) {
+    folders.push_back(folder);
     DIR* dir = opendir(folder.c_str());
     if (!dir) return Status::FileError(folder, "cannot read the plug-in folder");
     std::vector<std::string> names;

@@ -39,9 +39,15 @@ public:
     Status LoadLibrary(const std::string& path);
     void UnloadAll();
     const std::vector<PluginLibrary>& Libraries() const { return libraries; }
+    // The folders LoadFolder was asked to load, in order.
+    const std::vector<std::string>& Folders() const { return folders; }
+    // For messages about a class no library has: "plug-in folders searched:
+    // a, b" or "no plug-in folder was loaded".
+    std::string FoldersSearched() const;
 
 private:
     std::vector<PluginLibrary> libraries;
+    std::vector<std::string> folders;
 };
 
 PluginLoader& ThePlugins();

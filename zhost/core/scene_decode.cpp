@@ -7,6 +7,7 @@
 
 #include "zhost/core/chunk_reader.h"
 #include "zhost/core/class_registry.h"
+#include "zhost/core/plugin_loader.h"
 #include "zhost/core/scene_file.h"
 #include "zhost/core/scene_format.h"
 #include "zhost/core/text_format.h"
@@ -245,7 +246,9 @@ std::string Decoder::ReadObject(SceneNode* node) {
     if (sclass == SUPER_UTILITY || sclass == SUPER_NODE || sclass == SUPER_MATERIAL || sclass == SUPER_TEXTURE)
         return "super class " + FormatHex(sclass) + " cannot be a node's object";
     void* made = TheClassRegistry().CreateInstance(sclass, cid, true);
-    if (!made) return "unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass);
+    if (!made)
+        return "unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass) +
+               " (no loaded plug-in has it; " + ThePlugins().FoldersSearched() + ")";
     auto* obj = static_cast<Object*>(made);
     if (obj->SuperClassID() != sclass) {
         obj->DeleteThis();
@@ -265,7 +268,8 @@ std::string Decoder::ReadClassData() {
             if (std::string e = ReadClassHeader(sclass, cid); !e.empty()) return "class data: " + e;
             ClassDesc* desc = TheClassRegistry().Find(sclass, cid);
             if (!desc)
-                return "class data of unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass);
+                return "class data of unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass) +
+                       " (no loaded plug-in has it; " + ThePlugins().FoldersSearched() + ")";
             if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::OBJECT_DATA)
                 return r.Failed() ? r.Error() : "class data without its data";
             DecodedScene::ClassBlock block{desc, {}};

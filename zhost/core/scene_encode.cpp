@@ -32,6 +32,7 @@ template <class F>
 IOResult WriteOwnData(ChunkWriter& w, F save) {
     w.BeginChunk(sf::OBJECT_DATA);
     int depth = w.OpenDepth();
+    w.StartDepthCount();
     IOResult r = save(&w);
     while (w.OpenDepth() > depth) w.EndChunk();
     w.EndChunk();
@@ -53,11 +54,15 @@ Status CheckNodeName(const SceneNode* n, uint32_t position) {
 }
 
 // A plug-in's chunks that nest deeper than a reader follows, or outgrow a
-// chunk's length, could not be read back.
-Status CheckChunks(const ChunkWriter& w, const std::string& whose) {
-    if (w.MaxDepth() > sf::MAX_DEPTH)
-        return Status::Error(whose + " nests its chunks " + std::to_string(w.MaxDepth()) +
-                             " deep; a scene file holds at most " + std::to_string(sf::MAX_DEPTH));
+// chunk's length, could not be read back. An object's chunks are read where
+// they stand in the file; a class's data is read from its own block, so its
+// depth counts from there (readerBase: the open chunks the reader does not
+// count).
+Status CheckChunks(const ChunkWriter& w, const std::string& whose, int readerBase) {
+    int depth = w.MaxDepth() - readerBase;
+    if (depth > sf::MAX_DEPTH)
+        return Status::Error(whose + " nests chunks " + std::to_string(depth) +
+                             " deep where a scene file holds at most " + std::to_string(sf::MAX_DEPTH));
     if (w.Oversized()) return Status::Error(whose + " wrote a chunk longer than 4 GiB");
     return Status::Ok();
 }
@@ -92,7 +97,7 @@ Status WriteNode(ChunkWriter& w, SceneNode* n, uint32_t parentIndex, uint32_t se
         if (WriteOwnData(w, [obj](ISave* s) { return obj->Save(s); }) != CHUNK_OK)
             status = Status::Error("the object of node \"" + n->Name() + "\" (" + NameOf(obj) + ") failed to save");
         w.EndChunk();
-        if (status.ok()) status = CheckChunks(w, "the object of node \"" + n->Name() + "\" (" + NameOf(obj) + ")");
+        if (status.ok()) status = CheckChunks(w, "the object of node \"" + n->Name() + "\" (" + NameOf(obj) + ")", 0);
     }
     w.EndChunk();
     return status;
@@ -138,12 +143,13 @@ Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
         w.BeginChunk(sf::CLASS_ENTRY);
         WriteClassHeader(w, e.superClass, e.classID);
         ClassDesc* d = e.desc;
+        int blockBase = w.OpenDepth() + 1;  // inside its OBJECT_DATA
         if (WriteOwnData(w, [d](ISave* s) { return d->Save(s); }) != CHUNK_OK) {
             const char* name = d->ClassName();
             return Status::Error(std::string("the class data of \"") + (name ? name : "") + "\" failed to save");
         }
-        if (Status s =
-                CheckChunks(w, std::string("the class data of \"") + (d->ClassName() ? d->ClassName() : "") + "\"");
+        if (Status s = CheckChunks(
+                w, std::string("the class data of \"") + (d->ClassName() ? d->ClassName() : "") + "\"", blockBase);
             !s.ok())
             return s;
         w.EndChunk();

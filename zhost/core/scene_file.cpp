@@ -12,6 +12,7 @@
 #include "zhost/core/chunk_reader.h"
 #include "zhost/core/class_registry.h"
 #include "zhost/core/node_records.h"
+#include "zhost/core/scene_format.h"
 
 namespace zhost {
 
@@ -20,7 +21,11 @@ namespace {
 Status ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
     // Not blocking, so that a pipe given as the file cannot hang the host.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Status::FileError(path, "cannot open: " + winlayer::DescribeFileError(errno));
+    // The layer's wording is a writer's ("the folder does not exist"); a
+    // reader's missing file is just missing.
+    if (fd < 0)
+        return Status::FileError(path, "cannot open: " + (errno == ENOENT ? std::string("there is no such file")
+                                                                          : winlayer::DescribeFileError(errno)));
     struct stat st;
     // A device such as /dev/zero would answer without end.
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -46,6 +51,11 @@ Status ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
 Status Decode(const std::string& path, DecodedScene& decoded) {
     std::vector<uint8_t> bytes;
     if (Status s = ReadFile(path, bytes); !s.ok()) return s;
+    // Every scene file starts with its header chunk; anything else (a
+    // picture, a text, a truncated download) is named for what it is not.
+    if (bytes.size() < 2 || (bytes[0] | bytes[1] << 8) != scenefile::FILE_HEADER)
+        return Status::FileError(path, bytes.empty() ? "is empty, not a scene file"
+                                                     : "is not a scene file (it does not start with a scene header)");
     return DecodeScene(bytes.data(), bytes.size(), path, decoded);
 }
 

@@ -80,7 +80,7 @@ int ScriptRunner::RunFile(const std::string& path) {
     }
     auto frame = std::make_unique<Frame>();
     frame->path = path;
-    frame->folder = FolderOf(path);
+    frame->folder = AbsoluteFolderOf(path);
     frame->lines = SplitLines(text);
     frame->ready = frame->lines.size();
     frames.push_back(std::move(frame));
@@ -311,7 +311,7 @@ bool ScriptRunner::Include(const std::vector<std::string>& words) {
     if (!ReadScriptFile(path, text, why)) return Fail("cannot include " + why);
     auto frame = std::make_unique<Frame>();
     frame->path = path;
-    frame->folder = FolderOf(path);
+    frame->folder = AbsoluteFolderOf(path);
     frame->lines = SplitLines(text);
     frame->ready = frame->lines.size();
     // A loop must end in the file it starts in.
@@ -394,6 +394,12 @@ void ScriptRunner::LeaveLoop(Loop& loop) {
 bool ScriptRunner::Lookup(const std::string& name, std::string& value) const {
     if (auto it = variables.find(name); it != variables.end()) {
         value = it->second;
+        return true;
+    }
+    if (name == "script_folder") {
+        std::string folder = !running.empty() ? running.back().frame->folder : "";
+        if (folder.empty()) folder = AbsoluteFolderOf("./x");
+        value = folder;
         return true;
     }
     if (const char* env = std::getenv(name.c_str())) {

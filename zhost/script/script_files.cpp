@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -39,6 +40,16 @@ std::string FolderOf(const std::string& path) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos) return "";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string AbsoluteFolderOf(const std::string& path) {
+    std::string folder = FolderOf(path);
+    if (folder.empty()) folder = ".";
+    char* real = realpath(folder.c_str(), nullptr);
+    if (!real) return FolderOf(path);
+    std::string absolute = real;
+    std::free(real);
+    return absolute;
 }
 
 std::string PathFrom(const std::string& folder, const std::string& path) {

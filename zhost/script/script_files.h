@@ -15,6 +15,9 @@ bool ReadScriptFile(const std::string& path, std::string& text, std::string& why
 
 // The folder part of a path ("" for a bare name), without the last slash.
 std::string FolderOf(const std::string& path);
+// The folder of a script file as an absolute path (the current folder for
+// a bare name), for ${script_folder} and for relative names in the script.
+std::string AbsoluteFolderOf(const std::string& path);
 // path taken from folder when it is relative; as it is when absolute or
 // when folder is empty.
 std::string PathFrom(const std::string& folder, const std::string& path);

@@ -2,6 +2,7 @@
 // modify panels, the rollup pages and their custom controls (controls are
 // addressed by rollup title and control id or label), keyboard creation, the
 // command modes. (The cursor is printed by cursor-print.)
+#include <cmath>
 #include <cstdio>
 
 #include "winlayer/win.h"
@@ -156,7 +157,7 @@ bool PanelScroll(ScriptContext& ctx, const ScriptArgs& args) {
 }
 
 bool SpinnerDrag(ScriptContext& ctx, const ScriptArgs& args) {
-    if (args.size() < 3) return ctx.Fail("usage: spinner-drag <rollup> <id> <value> [<value>...]");
+    if (args.size() < 3) return ctx.Fail("usage: spinner-drag <rollup> <control> <value> [<value>...]");
     HWND h = SpinnerArg(ctx, args);
     if (!h) return false;
     if (!SpinnerDragging(h) && !SpinnerBeginDrag(h)) return ctx.Fail("the spinner is disabled");
@@ -177,22 +178,31 @@ bool SpinnerEnd(ScriptContext& ctx, const ScriptArgs& args, bool accept, const c
 }
 
 bool SpinnerRelease(ScriptContext& ctx, const ScriptArgs& a) {
-    return SpinnerEnd(ctx, a, true, "spinner-release <rollup> <id>");
+    return SpinnerEnd(ctx, a, true, "spinner-release <rollup> <control>");
 }
 bool SpinnerCancel(ScriptContext& ctx, const ScriptArgs& a) {
-    return SpinnerEnd(ctx, a, false, "spinner-cancel <rollup> <id>");
+    return SpinnerEnd(ctx, a, false, "spinner-cancel <rollup> <control>");
 }
 
 bool SpinnerTypeCmd(ScriptContext& ctx, const ScriptArgs& args) {
-    if (!ArgCount(ctx, args, 3, 3, "spinner-type <rollup> <id> <text>")) return false;
+    if (!ArgCount(ctx, args, 3, 3, "spinner-type <rollup> <control> <text>")) return false;
     HWND h = SpinnerArg(ctx, args);
     if (!h) return false;
-    if (!SpinnerType(h, args[2])) return ctx.Fail("the spinner refused \"" + args[2] + "\"");
+    if (SpinnerType(h, args[2])) return true;
+    // Say why, as the field would show a person by not taking the text.
+    std::string refused = "the spinner refused \"" + args[2] + "\": ";
+    if (!IsWindowEnabled(h)) return ctx.Fail(refused + "it is disabled");
+    if (SpinnerDragging(h)) return ctx.Fail(refused + "it is being dragged");
+    float v;
+    bool number = ParseFloatText(args[2], v) && std::isfinite(v);
+    if (number && SpinnerTakesWholeNumbers(h))
+        return ctx.Fail(refused + "this spinner takes whole numbers only, and " + args[2] + " has a fraction");
+    return ctx.Fail(refused + (SpinnerTakesWholeNumbers(h) ? "it is not a whole number" : "it is not a number"));
     return true;
 }
 
 bool SpinnerValue(ScriptContext& ctx, const ScriptArgs& args) {
-    if (!ArgCount(ctx, args, 2, 2, "spinner-value <rollup> <id>")) return false;
+    if (!ArgCount(ctx, args, 2, 2, "spinner-value <rollup> <control>")) return false;
     HWND h = SpinnerArg(ctx, args);
     if (!h) return false;
     ctx.Print(SpinnerText(h) + (IsWindowEnabled(h) ? "" : " (disabled)"));
@@ -200,7 +210,7 @@ bool SpinnerValue(ScriptContext& ctx, const ScriptArgs& args) {
 }
 
 bool ButtonPress(ScriptContext& ctx, const ScriptArgs& args) {
-    if (!ArgCount(ctx, args, 2, 2, "button-press <rollup> <id>")) return false;
+    if (!ArgCount(ctx, args, 2, 2, "button-press <rollup> <control>")) return false;
     HWND h = ControlArg(ctx, args[0], args[1], [](HWND c) { return IsCustButton(c); });
     if (!h) return false;
     if (!IsCustButton(h)) return ctx.Fail("control " + args[1] + " of \"" + args[0] + "\" is no custom button");
@@ -209,7 +219,7 @@ bool ButtonPress(ScriptContext& ctx, const ScriptArgs& args) {
 }
 
 bool ButtonState(ScriptContext& ctx, const ScriptArgs& args) {
-    if (!ArgCount(ctx, args, 2, 2, "button-state <rollup> <id>")) return false;
+    if (!ArgCount(ctx, args, 2, 2, "button-state <rollup> <control>")) return false;
     HWND h = ControlArg(ctx, args[0], args[1], [](HWND c) { return IsCustButton(c); });
     if (!h) return false;
     if (!IsCustButton(h)) return ctx.Fail("control " + args[1] + " of \"" + args[0] + "\" is no custom button");
@@ -258,18 +268,18 @@ const ScriptCommandRegistrar registrars[] = {
     ScriptCommandRegistrar({"rollups", "rollups", "lists the command panel's rollup pages by title", Rollups}),
     ScriptCommandRegistrar({"panel-scroll", "panel-scroll [<rollup> <pixels>]",
                             "drag-scrolls the command panel over a rollup, or prints its offset", PanelScroll}),
-    ScriptCommandRegistrar({"spinner-drag", "spinner-drag <rollup> <id> <value> [<value>...]",
+    ScriptCommandRegistrar({"spinner-drag", "spinner-drag <rollup> <control> <value> [<value>...]",
                             "drags a spinner through values (the drag stays open)", SpinnerDrag}),
     ScriptCommandRegistrar(
-        {"spinner-release", "spinner-release <rollup> <id>", "ends a spinner drag, accepted", SpinnerRelease}),
+        {"spinner-release", "spinner-release <rollup> <control>", "ends a spinner drag, accepted", SpinnerRelease}),
     ScriptCommandRegistrar(
-        {"spinner-cancel", "spinner-cancel <rollup> <id>", "ends a spinner drag, cancelled", SpinnerCancel}),
+        {"spinner-cancel", "spinner-cancel <rollup> <control>", "ends a spinner drag, cancelled", SpinnerCancel}),
+    ScriptCommandRegistrar({"spinner-type", "spinner-type <rollup> <control> <text>",
+                            "types a value into a spinner's field", SpinnerTypeCmd}),
     ScriptCommandRegistrar(
-        {"spinner-type", "spinner-type <rollup> <id> <text>", "types a value into a spinner's field", SpinnerTypeCmd}),
-    ScriptCommandRegistrar(
-        {"spinner-value", "spinner-value <rollup> <id>", "prints a spinner's value as shown", SpinnerValue}),
-    ScriptCommandRegistrar({"button-press", "button-press <rollup> <id>", "presses a custom button", ButtonPress}),
-    ScriptCommandRegistrar({"button-state", "button-state <rollup> <id>",
+        {"spinner-value", "spinner-value <rollup> <control>", "prints a spinner's value as shown", SpinnerValue}),
+    ScriptCommandRegistrar({"button-press", "button-press <rollup> <control>", "presses a custom button", ButtonPress}),
+    ScriptCommandRegistrar({"button-state", "button-state <rollup> <control>",
                             "prints a custom button's pressed and enabled state and highlight colour", ButtonState}),
     ScriptCommandRegistrar({"mode", "mode", "prints the current command mode's class and id", Mode}),
     ScriptCommandRegistrar({"modes", "modes", "prints the command-mode stack, bottom first", Modes}),

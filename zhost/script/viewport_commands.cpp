@@ -11,6 +11,7 @@
 #include "zhost/viewport/image_files.h"
 #include "zhost/viewport/scene_draw.h"
 #include "zhost/viewport/snap_settings.h"
+#include "zhost/viewport/text_font.h"
 
 namespace zhost {
 
@@ -146,6 +147,7 @@ bool Render(ScriptContext& ctx, const ScriptArgs& args) {
     Viewport* vp = ViewportArg(ctx, args[0]);
     if (!vp) return false;
     vp->Redraw();
+    if (std::string problem = ViewFontProblem(); !problem.empty()) return ctx.Fail(problem);
     Status s = WritePngFile(ctx.ResolvePath(args[1]), vp->Picture());
     return s.ok() ? true : ctx.Fail(s.message());
 }

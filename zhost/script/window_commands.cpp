@@ -6,6 +6,7 @@
 #include "zhost/script/script_command.h"
 
 #include "winlayer/automation.h"
+#include "winlayer/canvas.h"
 #include "winlayer/message_box.h"
 #include "winlayer/message_queue.h"
 #include "winlayer/render.h"
@@ -66,18 +67,18 @@ ScriptCommandRegistrar windowList({"window-list", "window-list",
                                        return true;
                                    }});
 
-ScriptCommandRegistrar buttonClick({"button-click", "button-click <title> <id>",
+ScriptCommandRegistrar buttonClick({"button-click", "button-click <title> <control>",
                                     "clicks a control of the window as the user would",
                                     [](ScriptContext& ctx, const ScriptArgs& a) {
-                                        if (!ArgCount(ctx, a, 2, 2, "button-click <title> <id>")) return false;
+                                        if (!ArgCount(ctx, a, 2, 2, "button-click <title> <control>")) return false;
                                         HWND c = ControlOf(ctx, a[0], a[1]);
                                         return c && Done(ctx, ClickControl(c));
                                     }});
 
-ScriptCommandRegistrar checkSet({"check-set", "check-set <title> <id> 0|1",
+ScriptCommandRegistrar checkSet({"check-set", "check-set <title> <control> 0|1",
                                  "sets a check box by clicking it when its state differs",
                                  [](ScriptContext& ctx, const ScriptArgs& a) {
-                                     if (!ArgCount(ctx, a, 3, 3, "check-set <title> <id> 0|1")) return false;
+                                     if (!ArgCount(ctx, a, 3, 3, "check-set <title> <control> 0|1")) return false;
                                      if (a[2] != "0" && a[2] != "1")
                                          return ctx.Fail("check-set wants 0 or 1, not " + a[2]);
                                      HWND c = ControlOf(ctx, a[0], a[1]);
@@ -92,30 +93,30 @@ bool ChooseRow(ScriptContext& ctx, const ScriptArgs& a, bool twice, const char* 
     return Done(ctx, twice ? DoubleClickListRow(c, row) : SelectListRow(c, row));
 }
 
-ScriptCommandRegistrar listSelect({"list-select", "list-select <title> <id> <row>",
+ScriptCommandRegistrar listSelect({"list-select", "list-select <title> <control> <row>",
                                    "selects a list row (from 0) as the user would",
                                    [](ScriptContext& ctx, const ScriptArgs& a) {
-                                       return ChooseRow(ctx, a, false, "list-select <title> <id> <row>");
+                                       return ChooseRow(ctx, a, false, "list-select <title> <control> <row>");
                                    }});
 
-ScriptCommandRegistrar listDoubleClick({"list-dblclick", "list-dblclick <title> <id> <row>",
+ScriptCommandRegistrar listDoubleClick({"list-dblclick", "list-dblclick <title> <control> <row>",
                                         "double-clicks a list row (from 0)",
                                         [](ScriptContext& ctx, const ScriptArgs& a) {
-                                            return ChooseRow(ctx, a, true, "list-dblclick <title> <id> <row>");
+                                            return ChooseRow(ctx, a, true, "list-dblclick <title> <control> <row>");
                                         }});
 
-ScriptCommandRegistrar editType({"edit-type", "edit-type <title> <id> <text>",
+ScriptCommandRegistrar editType({"edit-type", "edit-type <title> <control> <text>",
                                  "types the text into an edit field (replacing it) and presses Enter",
                                  [](ScriptContext& ctx, const ScriptArgs& a) {
-                                     if (!ArgCount(ctx, a, 3, 3, "edit-type <title> <id> <text>")) return false;
+                                     if (!ArgCount(ctx, a, 3, 3, "edit-type <title> <control> <text>")) return false;
                                      HWND c = ControlOf(ctx, a[0], a[1]);
                                      return c && Done(ctx, TypeIntoControl(c, a[2]));
                                  }});
 
 ScriptCommandRegistrar controlPrint(
-    {"control-print", "control-print <title> <id> text|enabled|checked|visible|class|rect|count|rows|selection",
+    {"control-print", "control-print <title> <control> text|enabled|checked|visible|class|rect|count|rows|selection",
      "prints a property of a control", [](ScriptContext& ctx, const ScriptArgs& a) {
-         if (!ArgCount(ctx, a, 3, 3, "control-print <title> <id> <property>")) return false;
+         if (!ArgCount(ctx, a, 3, 3, "control-print <title> <control> <property>")) return false;
          HWND c = ControlOf(ctx, a[0], a[1]);
          if (!c) return false;
          std::vector<std::string> lines;
@@ -125,10 +126,10 @@ ScriptCommandRegistrar controlPrint(
          return true;
      }});
 
-ScriptCommandRegistrar listPrint({"list-print", "list-print <title> <id> <row>",
+ScriptCommandRegistrar listPrint({"list-print", "list-print <title> <control> <row>",
                                   "prints the text of a list row (from 0)",
                                   [](ScriptContext& ctx, const ScriptArgs& a) {
-                                      if (!ArgCount(ctx, a, 3, 3, "list-print <title> <id> <row>")) return false;
+                                      if (!ArgCount(ctx, a, 3, 3, "list-print <title> <control> <row>")) return false;
                                       HWND c = ControlOf(ctx, a[0], a[1]);
                                       int row = 0;
                                       if (!c || !ParseInt(ctx, a[2], row)) return false;
@@ -179,7 +180,8 @@ ScriptCommandRegistrar windowPng({"window-png", "window-png <title> <file.png>",
                                       if (!ArgCount(ctx, a, 2, 2, "window-png <title> <file.png>")) return false;
                                       HWND w = WindowOf(ctx, a[0]);
                                       if (!w) return false;
-                                      std::string error = DrawWindowToPng(w, ctx.ResolvePath(a[1]));
+                                      std::string error = winlayer::TextFontProblem();
+                                      if (error.empty()) error = DrawWindowToPng(w, ctx.ResolvePath(a[1]));
                                       return error.empty() ? true : ctx.Fail(error);
                                   }});
 

@@ -33,6 +33,8 @@ bool SpinnerBeginDrag(HWND spinner);
 bool SpinnerDragTo(HWND spinner, float value);
 bool SpinnerEndDrag(HWND spinner, bool accept);
 bool SpinnerDragging(HWND spinner);
+// True for a spinner of a whole-number edit type.
+bool SpinnerTakesWholeNumbers(HWND spinner);
 // Types text into the spinner's linked edit field and commits it; a text
 // that is no number of the spinner's kind is refused (false, no message).
 bool SpinnerType(HWND spinner, const std::string& text);

@@ -206,6 +206,11 @@ bool SpinnerDragging(HWND spinner) {
     return s && s->dragging;
 }
 
+bool SpinnerTakesWholeNumbers(HWND spinner) {
+    auto* s = FindSpinner(spinner);
+    return s && s->IsInt();
+}
+
 bool SpinnerType(HWND spinner, const std::string& text) {
     auto* s = FindSpinner(spinner);
     if (!s || !s->IsEnabled() || s->dragging) return false;

@@ -37,7 +37,9 @@ bool ClipSegment(float& x0, float& y0, float& x1, float& y1, float xmin, float y
 void DrawLine(RgbImage& image, float x0, float y0, float x1, float y1, Rgb c) {
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
     float right = float(image.Width()) - 0.001f, bottom = float(image.Height()) - 0.001f;
-    if (!ClipSegment(x0, y0, x1, y1, 0.0f, 0.0f, right, bottom)) return;
+    auto inside = [&](float x, float y) { return x >= 0.0f && x <= right && y >= 0.0f && y <= bottom; };
+    // Most lines lie wholly in the picture and need no clipping.
+    if (!(inside(x0, y0) && inside(x1, y1)) && !ClipSegment(x0, y0, x1, y1, 0.0f, 0.0f, right, bottom)) return;
     // Far-away ends clip with the rounding of their own magnitude; the
     // clamp keeps the step count to the image's size.
     x0 = std::clamp(x0, 0.0f, right);
@@ -46,14 +48,27 @@ void DrawLine(RgbImage& image, float x0, float y0, float x1, float y1, Rgb c) {
     y1 = std::clamp(y1, 0.0f, bottom);
     float dx = x1 - x0, dy = y1 - y0;
     int steps = int(std::ceil(std::max(std::fabs(dx), std::fabs(dy))));
+    // Every position lies in the picture now and is not negative, so a
+    // truncation is its floor.
     if (steps == 0) {
-        image.Set(int(std::floor(x0)), int(std::floor(y0)), c);
+        image.Set(int(x0), int(y0), c);
         return;
     }
-    for (int i = 0; i <= steps; ++i) {
-        float t = float(i) / float(steps);
-        image.Set(int(std::floor(x0 + dx * t)), int(std::floor(y0 + dy * t)), c);
+    // Stepped in fixed point (32 bits of fraction): a view is far smaller
+    // than 2^31 pixels, and the last pixel is the end itself.
+    constexpr double ONE = 4294967296.0;
+    int64_t fx = int64_t(double(x0) * ONE), fy = int64_t(double(y0) * ONE);
+    int64_t sx = int64_t(double(dx) / steps * ONE), sy = int64_t(double(dy) / steps * ONE);
+    // Every step lies between the two clamped ends, so in the picture.
+    uint8_t* pixels = image.Bytes().data();
+    size_t stride = size_t(image.Width());
+    for (int i = 0; i < steps; ++i, fx += sx, fy += sy) {
+        uint8_t* p = pixels + (size_t(fy >> 32) * stride + size_t(fx >> 32)) * 3;
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
     }
+    image.Set(int(x1), int(y1), c);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace zhost {
 
@@ -22,12 +23,17 @@ void RgbImage::Resize(int w, int h, Rgb fill) {
     Fill(fill);
 }
 
+// Every redraw starts with a fill: one row is filled pixel by pixel and
+// copied to the others.
 void RgbImage::Fill(Rgb c) {
-    for (size_t i = 0; i + 2 < pixels.size(); i += 3) {
+    size_t row = size_t(width) * 3;
+    if (row == 0 || pixels.empty()) return;
+    for (size_t i = 0; i < row; i += 3) {
         pixels[i] = c.r;
         pixels[i + 1] = c.g;
         pixels[i + 2] = c.b;
     }
+    for (size_t at = row; at < pixels.size(); at += row) std::memcpy(&pixels[at], pixels.data(), row);
 }
 
 Rgb RgbImage::At(int x, int y) const {
@@ -36,20 +42,13 @@ Rgb RgbImage::At(int x, int y) const {
     return {p[0], p[1], p[2]};
 }
 
-void RgbImage::Set(int x, int y, Rgb c) {
-    if (!Inside(x, y)) return;
-    uint8_t* p = &pixels[(size_t(y) * width + x) * 3];
-    p[0] = c.r;
-    p[1] = c.g;
-    p[2] = c.b;
-}
-
 void RgbImage::Blend(int x, int y, Rgb c, float coverage) {
     if (!Inside(x, y) || coverage <= 0.0f) return;
     if (coverage >= 1.0f) return Set(x, y, c);
     uint8_t* p = &pixels[(size_t(y) * width + x) * 3];
+    // The mix lies in 0..255: adding a half and truncating rounds it.
     auto mix = [coverage](uint8_t under, uint8_t over) {
-        return uint8_t(std::lround(float(under) + (float(over) - float(under)) * coverage));
+        return uint8_t(float(under) + (float(over) - float(under)) * coverage + 0.5f);
     };
     p[0] = mix(p[0], c.r);
     p[1] = mix(p[1], c.g);

@@ -2,6 +2,7 @@
 // rasterizer draws into and that background images are decoded to.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,10 +29,27 @@ public:
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 
     Rgb At(int x, int y) const;
-    // Writes outside the picture are dropped.
-    void Set(int x, int y, Rgb c);
+    // Writes outside the picture are dropped. Inline: the rasterizer sets
+    // every pixel of every line through it.
+    void Set(int x, int y, Rgb c) {
+        if (!Inside(x, y)) return;
+        uint8_t* p = &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3];
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
+    }
     // Mixes c over the pixel with coverage 0..1.
     void Blend(int x, int y, Rgb c, float coverage);
+    // The same with coverage in 256ths (0 to 255 of 255), in whole numbers:
+    // text is drawn through it, a pixel at a time.
+    void Blend(int x, int y, Rgb c, uint8_t coverage) {
+        if (!Inside(x, y) || coverage == 0) return;
+        uint8_t* p = &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3];
+        unsigned a = coverage, keep = 255u - coverage;
+        p[0] = uint8_t((p[0] * keep + c.r * a + 127u) / 255u);
+        p[1] = uint8_t((p[1] * keep + c.g * a + 127u) / 255u);
+        p[2] = uint8_t((p[2] * keep + c.b * a + 127u) / 255u);
+    }
     // Bilinear sample at a position in pixels (pixel centres at +0.5).
     Rgb Sample(float x, float y) const;
 

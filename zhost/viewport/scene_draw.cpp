@@ -101,12 +101,15 @@ void DrawLabel(Viewport& vp, RgbImage& out) {
 
 void Viewport::Redraw() {
     ViewportGraphics& g = static_cast<ViewportGraphics&>(*getGW());
+    drawingView = Projection();
+    drawing = true;
     picture.Fill(BACKGROUND);
     DrawBackground(*this, picture);
     g.Reset();
     DrawGrid(*this, g);
     DrawNodes(*this, g);
     DrawLabel(*this, picture);
+    drawing = false;
 }
 
 }  // namespace zhost

@@ -38,6 +38,7 @@ void Viewport::SetPerspective(const Matrix3& viewTM, float fov) {
 void Viewport::SetCameraView(INode* node) { camera.MakeRefByID(FOREVER, 0, node); }
 
 ViewProjection Viewport::Projection() {
+    if (drawing) return drawingView;
     INode* cam = GetViewCamera();
     if (!cam) return ViewProjection::FromCamera(perspectiveTM, perspectiveFov, width, height);
     TimeValue t = TheScene().Time();

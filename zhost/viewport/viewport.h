@@ -61,7 +61,8 @@ public:
     // backward, eye) and a field of view across the width in radians.
     void SetPerspective(const Matrix3& viewTM, float fov);
     void SetCameraView(INode* camera);
-    // The projection as it stands now (the camera's at the scene's time).
+    // The projection as it stands now (the camera's at the scene's time);
+    // during a redraw, the one the redraw started with.
     ViewProjection Projection();
     float PerspectiveFov() const { return perspectiveFov; }
 
@@ -107,6 +108,10 @@ private:
     GridSettings grid;
     RgbImage picture;
     ViewportGraphics gw;
+    // While Redraw runs: every object asks for the projection (through
+    // getGW, its world width, ...) several times, and it cannot change.
+    bool drawing = false;
+    ViewProjection drawingView;
 };
 
 }  // namespace zhost

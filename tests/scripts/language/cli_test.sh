@@ -27,6 +27,15 @@ check script-folder 2 "cannot read the script $scratch: is a folder" --plugins "
 check script-device 2 'is not a regular file' --plugins "$PLUGINS" --script /dev/zero
 check default-plugins 0 'lensfit.dlu' --script "$(dirname "$0")/data/plugins.zs"
 
+# A scene with a class of a plug-in that is not loaded names the folders
+# searched; pictures without their font are refused.
+printf 'create CamPoint p 0 0 0\nsave %s/p.ztx\n' "$scratch" | "$ZHOST" --plugins "$PLUGINS" >/dev/null 2>&1
+printf 'open %s/p.ztx\n' "$scratch" > "$scratch/open.zs"
+check unknown-class 1 "unknown class .*plug-in folder searched: $OTHER_PLUGINS\)" --plugins "$OTHER_PLUGINS" --script "$scratch/open.zs"
+printf 'render active %s/a.png\n' "$scratch" > "$scratch/render.zs"
+ZT_FONT=$scratch/no-font.ttf check no-font 1 "the font $scratch/no-font.ttf cannot be loaded" --plugins "$PLUGINS" --script "$scratch/render.zs"
+[ ! -e "$scratch/a.png" ] || { echo "FAIL no-font: a picture was written"; failed=1; }
+
 # A session: a prompt, a failure does not end it, help for one command,
 # a suggestion for a typo, a loop typed over several lines.
 out=$(printf 'echo one\nnode-cont\nhelp node-count\nfor-each r in %s\necho ${r.name}\nend\necho two\n' \

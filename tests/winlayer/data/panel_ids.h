@@ -16,6 +16,10 @@
 #define IDC_CLEAR_CACHE 1274
 #define IDC_THUMBNAILS 1276
 
+#define IDD_BROWSER 102
+#define IDC_FOLDER_TREE 1261
+#define IDC_CONFIGURE 1262
+
 #define IDS_TITLE 1
 #define IDS_EMPTY 2
 #define IDS_LONG 3

@@ -178,6 +178,19 @@ TEST(LensfitSolve, TheSummarySaysWhichStartWasUsed) {
     EXPECT_EQ(nlohmann::json::parse(r.out)["summary"]["start"], "selected camera");
 }
 
+TEST(LensfitSolve, BothPhotographsSolveFromTheirCornersAlone) {
+    for (const char* name : {"left01", "left07"}) {
+        SCOPED_TRACE(name);
+        ProgramRun r = RunSolver(std::string(CHESSBOARD_DIR) + "/" + name + "-corners.json");
+        ASSERT_EQ(r.status, 0) << r.out;
+        nlohmann::json j = nlohmann::json::parse(r.out);
+        EXPECT_LT(float(j["error"]["pixels"]), 1.0f);
+        EXPECT_FALSE(j["summary"]["mirrored"].get<bool>());
+        // In front of the board (its corners at z = 0, the camera on -z).
+        EXPECT_LT(float(j["camera"]["position"][2]), -5.0f);
+    }
+}
+
 TEST(LensfitSolve, PointsThatFixNoCameraAreAFailureWithoutNumbers) {
     // Each of these once answered code 1 with a camera of no numbers.
     struct Spoilt {

@@ -255,6 +255,8 @@ TEST(ZrcErrors, NameFileAndLine) {
         {"control id past 16 bits", "1 DIALOG 0,0,10,10\nBEGIN\n PUSHBUTTON \"a\",65536,0,0,1,1\nEND\n", 3,
          "out of range"},
         {"coordinate past int", "1 DIALOG 0x80000000,0,10,10\nBEGIN\nEND\n", 1, "out of range"},
+        {"style past 32 bits", "1 DIALOG 0,0,10,10\nSTYLE 0x80000000 * 2\nBEGIN\nEND\n", 2, "wider than 32 bits"},
+        {"version past 16 bits", "1 VERSIONINFO\nFILEVERSION 1,2,3,65536\nBEGIN\nEND\n", 2, "out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
