@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
 
     fs::create_directories(out + "/zentrax/settings");
     std::ofstream(out + "/zentrax/settings/dropkit.ini")
-        << "[UI]\nUse Thumbnails=" << thumbnails << "\n[Object Directories]\nCount=2\nDIR_0=E:\\chessboard\nDIR_1=C:\\\n";
+        << "[UI]\nUse Thumbnails=" << thumbnails
+        << "\n[Object Directories]\nCount=2\nDIR_0=E:\\chessboard\nDIR_1=C:\\\n";
 
     DestroyMagick();
     return ok ? 0 : 1;
