@@ -243,6 +243,14 @@ UINT_PTR CALLBACK RecordingHook(HWND dialog, UINT msg, WPARAM wParam, LPARAM lPa
     return msg == WM_COMMAND && LOWORD(wParam) == IDCANCEL ? hookAnswer : 0;
 }
 
+// Turns a single click on a folder into a posted double click.
+UINT_PTR CALLBACK PostingHook(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+    UINT_PTR answer = RecordingHook(dialog, msg, wParam, lParam);
+    if (msg == WM_COMMAND && LOWORD(wParam) == lst2 && HIWORD(wParam) == LBN_SELCHANGE)
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(lst2, LBN_DBLCLK), lParam);
+    return answer;
+}
+
 class ClassicPicker : public OpenFile {
 protected:
     void SetUp() override {
@@ -272,6 +280,19 @@ TEST_F(ClassicPicker, TheHookSeesInitialisationAfterTheListsAndNotificationsBefo
     EXPECT_EQ(1286, seen[3].id);
     EXPECT_EQ("C:\\art\\photos\\deeper", seen[3].folder);
     EXPECT_STREQ("", file);  // the hook ended the dialog: the buffer is its own
+}
+
+TEST_F(ClassicPicker, MessagesTheHookPostsComeBackThroughTheHookBeforeTheDialog) {
+    ofn.lpfnHook = PostingHook;
+    std::string path;
+    Driver drive(
+        {[](HWND d) { SelectListRow(GetDlgItem(d, lst2), 3); }, [&](HWND d) { path = Text(GetDlgItem(d, stc1)); }});
+    EXPECT_FALSE(GetOpenFileNameA(&ofn));
+    ASSERT_EQ(3u, seen.size());
+    EXPECT_EQ(LBN_SELCHANGE, seen[1].code);
+    EXPECT_EQ(LBN_DBLCLK, seen[2].code);
+    EXPECT_EQ("C:\\art\\photos", seen[2].folder);
+    EXPECT_EQ("C:\\art\\photos\\deeper", path);
 }
 
 TEST_F(ClassicPicker, HookAnswersDecideWhetherTheDialogsOwnHandlingFollows) {
