@@ -63,6 +63,8 @@ void TreeNotification(const NMHDR& header) {
             BeginDrag(n);
             break;
         case TVN_ITEMEXPANDED: {
+            // Without pictures the tree shows none, open folders included.
+            if (!tool.imageList) break;
             int image = n.action == TVE_EXPAND ? tool.folderOpenIcon : tool.folderClosedIcon;
             TVITEM item{};
             item.mask = TVIF_HANDLE | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
@@ -88,10 +90,13 @@ void OpenPanel(Interface* ip) {
     const char* title = GetString(IDS_OBJECT_LIST);
     HWND page = ip->AddRollupPage(DropkitInstance(), MAKEINTRESOURCE(IDD_DROPKIT_BROWSER), BrowserPanelProc,
                                   title ? title : "", reinterpret_cast<LPARAM>(&TheDropTool()), 0);
-    b.panelWindow = page;
     if (!page) return;
+    // The page's initialisation has set both already and started the
+    // worker, which reads them: they are written only if they differ.
+    if (b.panelWindow != page) b.panelWindow = page;
+    HWND tree = GetDlgItem(page, IDC_BROWSER_TREE);
+    if (b.treeControl != tree) b.treeControl = tree;
     ip->RegisterDlgWnd(page);
-    b.treeControl = GetDlgItem(page, IDC_BROWSER_TREE);
 }
 
 void ClosePanel() {

@@ -1,7 +1,10 @@
 // Feeds arbitrary bytes to the scene loader. Any input must end in a scene
-// or an error message: no crash, no leak, no read outside the input.
+// or an error message: no crash, no leak, no read outside the input. A scene
+// that loaded saves again, and what it saves loads again: the saver and the
+// loader keep the same limits.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "zhost/core/scene_file.h"
 
@@ -9,9 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zhost::DecodedScene decoded;
     zhost::Status s = zhost::DecodeScene(data, size, "input.ztx", decoded);
     if (s.ok()) {
-        // A scene that loaded must save again.
         std::vector<uint8_t> again;
-        (void)zhost::EncodeScene(*decoded.scene, again);
+        if (zhost::EncodeScene(*decoded.scene, again).ok()) {
+            zhost::DecodedScene reread;
+            if (!zhost::DecodeScene(again.data(), again.size(), "saved.ztx", reread).ok()) std::abort();
+        }
     }
     return 0;
 }

@@ -66,7 +66,12 @@ ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err) : out(out), err
             }
             Abandon();
         }
-        return r != StepResult::Idle;
+        if (r != StepResult::Idle) return true;
+        // A session types the dialog's next lines.
+        std::string line;
+        if (!lineSource || !lineSource(line)) return false;
+        AddLine(line);
+        return true;
     });
 }
 
@@ -100,10 +105,11 @@ int ScriptRunner::Run(std::istream& in, const std::string& path) {
     return Finish();
 }
 
-bool ScriptRunner::Feed(const std::string& line) {
+bool ScriptRunner::AddLine(const std::string& line) {
     if (frames.empty()) {
         auto frame = std::make_unique<Frame>();
         frame->path = "<stdin>";
+        frame->folder = AbsoluteFolderOf("./x");
         frames.push_back(std::move(frame));
     }
     Frame& f = *frames.front();
@@ -113,10 +119,12 @@ bool ScriptRunner::Feed(const std::string& line) {
         ++openLoops;
     else if (first == "end" && openLoops > 0)
         --openLoops;
-    if (openLoops > 0) return true;
+    if (openLoops > 0) return false;
     f.ready = f.lines.size();
-    return RunAll();
+    return true;
 }
+
+bool ScriptRunner::Feed(const std::string& line) { return !AddLine(line) || RunAll(); }
 
 bool ScriptRunner::Pending() const { return openLoops > 0; }
 

@@ -86,13 +86,18 @@ bool ChoosePluginFolder(std::string& folder) {
 
 int Session(zhost::ScriptRunner& runner) {
     runner.SetInteractive(true);
-    std::string line;
-    for (;;) {
+    bool quit = false;
+    auto read = [&](std::string& line) {
+        if (quit) return false;
         std::cout << (runner.Pending() ? "...> " : "zhost> ") << std::flush;
-        if (!std::getline(std::cin, line)) break;
-        if (!runner.Pending() && (line == "quit" || line == "exit")) break;
-        runner.Feed(line);
-    }
+        if (!std::getline(std::cin, line)) return false;
+        quit = !runner.Pending() && (line == "quit" || line == "exit");
+        return !quit;
+    };
+    // While a modal dialog is open, its loop asks for the next lines.
+    runner.SetLineSource(read);
+    std::string line;
+    while (read(line)) runner.Feed(line);
     std::cout << "\n";
     return runner.Finish();
 }

@@ -1,4 +1,0 @@
-expect "a \"quoted\" word\\n" print "x\\y"
-# comment
-	  spaced   words  
-expect-error "open
