@@ -3,6 +3,7 @@
 
 #include "dropkit/browser_settings.h"
 #include "dropkit/browser_state.h"
+#include "dropkit/directories_dialog.h"
 #include "dropkit/drop_tool.h"
 #include "dropkit/dropdesk.h"
 #include "dropkit/host_notices.h"
@@ -63,6 +64,8 @@ void TreeNotification(const NMHDR& header) {
             BeginDrag(n);
             break;
         case TVN_ITEMEXPANDED: {
+            // Without pictures the tree shows none, open folders included.
+            if (!tool.imageList) break;
             int image = n.action == TVE_EXPAND ? tool.folderOpenIcon : tool.folderClosedIcon;
             TVITEM item{};
             item.mask = TVIF_HANDLE | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
@@ -88,10 +91,13 @@ void OpenPanel(Interface* ip) {
     const char* title = GetString(IDS_OBJECT_LIST);
     HWND page = ip->AddRollupPage(DropkitInstance(), MAKEINTRESOURCE(IDD_DROPKIT_BROWSER), BrowserPanelProc,
                                   title ? title : "", reinterpret_cast<LPARAM>(&TheDropTool()), 0);
-    b.panelWindow = page;
     if (!page) return;
+    // The page's initialisation has set both already and started the
+    // worker, which reads them: they are written only if they differ.
+    if (b.panelWindow != page) b.panelWindow = page;
+    HWND tree = GetDlgItem(page, IDC_BROWSER_TREE);
+    if (b.treeControl != tree) b.treeControl = tree;
     ip->RegisterDlgWnd(page);
-    b.treeControl = GetDlgItem(page, IDC_BROWSER_TREE);
 }
 
 void ClosePanel() {
@@ -131,8 +137,8 @@ INT_PTR CALLBACK BrowserPanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
             break;
         }
         case WM_COMMAND:
-            // Configure (1262) and the coordinates export (1263) come with
-            // the Directories dialog and the TGA writer.
+            // The coordinates export (1263) comes with the TGA writer.
+            if (LOWORD(wParam) == IDC_BROWSER_CONFIGURE && HIWORD(wParam) == BN_CLICKED) ConfigureBrowser();
             break;
         default:
             break;

@@ -20,7 +20,7 @@ public:
         return nullptr;
     }
     int BeginCreate(Interface* i) override {
-        Interface* creation = i;
+        Interface* creation = i->GetCreationInterface();
         TheDropTool().Begin(creation);
         creation->PushCommandMode(&TheDropCommandMode());
         return 1;

@@ -2,8 +2,9 @@
 #include "dropkit/host_notices.h"
 
 void AnnounceImageFolder(Interface* ip, const char* folder) {
-    (void)ip;
-    (void)folder;
+    if (ip && folder) ip->AddImageFolder(folder);
 }
 
-void NotifyPanelActivated(Interface* ip) { (void)ip; }
+void NotifyPanelActivated(Interface* ip) {
+    if (ip) ip->PanelActivated();
+}

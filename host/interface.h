@@ -82,7 +82,20 @@ public:
     virtual CommandMode* GetCommandMode() = 0;
     virtual void SetStdCommandMode(int cid) = 0;
 
+    // The folder of an identifier (FOLDER_...), a Windows path; "" for one
+    // the host has none for.
     virtual const char* GetDir(int which) = 0;
+
+    // A plug-in tells the host of a folder that holds images; the host keeps
+    // the folders in the order told, each once, and looks for texture files
+    // in them.
+    virtual void AddImageFolder(const char* folder) { (void)folder; }
+    // A plug-in's panel page was clicked into (it takes the keyboard from
+    // the viewports).
+    virtual void PanelActivated() {}
+    // The interface of the creation panel, for a plug-in that is active
+    // there: every operation of this interface.
+    virtual Interface* GetCreationInterface() { return this; }
 
     // The node drawn at pt in hWnd's viewport, or null.
     virtual INode* PickNode(HWND hWnd, IPoint2 pt) = 0;

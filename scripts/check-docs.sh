@@ -42,4 +42,16 @@ for page in "$root/README.md" "$root"/docs/*.md; do
     failed=1
   fi
 done
+
+# Commands that no zs block shows yet ("help <command>" has no example for
+# them): listed, so that a new command's missing example is seen.
+names=$(echo help | "$zhost" --plugins "$build/plugins" 2>/dev/null | awk '{print $1}')
+for n in $names; do echo "help $n"; done > "$work/help.zs"
+missing=$("$zhost" --plugins "$build/plugins" --script "$work/help.zs" 2>/dev/null |
+  awk '/^usage: / { if (name != "" && !seen) print name; name = $2; seen = 0 }
+       /^example: / { seen = 1 }
+       END { if (name != "" && !seen) print name }' | tr '\n' ' ')
+if [ -n "$missing" ]; then
+  echo "check-docs: commands without an example in docs/: $missing"
+fi
 exit $failed

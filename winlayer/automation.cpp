@@ -4,6 +4,7 @@
 #include "winlayer/detail/state.h"
 #include "winlayer/message_queue.h"
 #include "winlayer/mouse_input.h"
+#include "winlayer/tree_view.h"
 #include "winlayer/window.h"
 
 #include <cstring>
@@ -67,6 +68,7 @@ void Describe(HWND hwnd, int depth, std::vector<std::string>& out) {
     if (IsListBox(hwnd))
         line += " rows=" + std::to_string(SendMessageA(hwnd, LB_GETCOUNT, 0, 0)) +
                 " selection=" + std::to_string(SendMessageA(hwnd, LB_GETCURSEL, 0, 0));
+    if (ClassOf(hwnd) == WC_TREEVIEW) line += " items=" + std::to_string(SendMessageA(hwnd, TVM_GETCOUNT, 0, 0));
     line += " rect=" + RectText(hwnd);
     out.push_back(line);
     for (HWND c = GetWindow(hwnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) Describe(c, depth + 1, out);

@@ -44,7 +44,7 @@ WinStatus TypeIntoControl(HWND control, const std::string& text);
 WinStatus ControlProperty(HWND control, const std::string& property, std::vector<std::string>& lines);
 // One line per window, children indented by two blanks:
 //   <id> <class> "<text>" enabled|disabled visible|hidden [checked|unchecked]
-//   [rows=<n> selection=<i>] rect=<x>,<y>,<w>,<h>
+//   [rows=<n> selection=<i>] [items=<n>] rect=<x>,<y>,<w>,<h>
 std::vector<std::string> DescribeWindowTree(HWND window);
 
 // "ok", "cancel", "yes", "no", "abort", "retry", "ignore" and back; 0 when

@@ -1,11 +1,9 @@
-// The drawing canvas: software rectangles and lines, FreeType text, PNG
-// output through the image codec.
+// The drawing canvas: software rectangles and lines, text through the
+// layer's font (text_glyphs.cpp), PNG output through the image codec.
 #include "winlayer/canvas.h"
 
 #include "winlayer/image_codec.h"
-
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "winlayer/text_glyphs.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,31 +12,6 @@
 
 namespace winlayer {
 namespace {
-
-// One FreeType face for the process, used under its lock.
-struct Font {
-    std::mutex mutex;
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    bool tried = false;
-};
-
-Font& TheFont() {
-    static auto* font = new Font;
-    return *font;
-}
-
-// Under the font lock: the face, loaded on first use; null without a font.
-FT_Face FaceLocked(Font& f, int pixelSize) {
-    if (!f.tried) {
-        f.tried = true;
-        const char* path = std::getenv("ZT_FONT");
-        if (!path || !*path) path = ZT_DEFAULT_FONT;
-        if (FT_Init_FreeType(&f.library) == 0 && FT_New_Face(f.library, path, 0, &f.face) != 0) f.face = nullptr;
-    }
-    if (f.face) FT_Set_Pixel_Sizes(f.face, 0, static_cast<FT_UInt>(std::max(1, pixelSize)));
-    return f.face;
-}
 
 RECT Intersect(const RECT& a, const RECT& b) {
     RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
@@ -50,12 +23,8 @@ RECT Intersect(const RECT& a, const RECT& b) {
 }  // namespace
 
 std::string TextFontProblem() {
-    Font& f = TheFont();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    if (FaceLocked(f, 12)) return "";
-    const char* path = std::getenv("ZT_FONT");
-    if (!path || !*path) path = ZT_DEFAULT_FONT;
-    return std::string("the font ") + path +
+    if (TextFontLoaded()) return "";
+    return "the font " + TextFontPath() +
            " cannot be loaded, so pictures would have no text (install fonts-dejavu-core, or set ZT_FONT to a "
            "TrueType file)";
 }
@@ -139,16 +108,7 @@ void Canvas::DrawPixels(int x, int y, const uint32_t* pixels, int width, int hei
         }
 }
 
-int Canvas::TextWidth(const std::string& text, int pixelSize) {
-    Font& font = TheFont();
-    std::lock_guard lock(font.mutex);
-    FT_Face face = FaceLocked(font, pixelSize);
-    if (!face) return static_cast<int>(text.size()) * pixelSize / 2;
-    int width = 0;
-    for (unsigned char c : text)
-        if (FT_Load_Char(face, c, FT_LOAD_DEFAULT) == 0) width += static_cast<int>(face->glyph->advance.x >> 6);
-    return width;
-}
+int Canvas::TextWidth(const std::string& text, int pixelSize) { return MeasureText(text, pixelSize); }
 
 std::vector<std::string> Canvas::WrapLines(const std::string& text, int width, int pixelSize, bool wrap) {
     std::vector<std::string> lines;
@@ -213,23 +173,13 @@ void Canvas::Text(const RECT& r, const std::string& raw, COLORREF colour, TextAl
         int x = align == TextAlign::Left    ? r.left
                 : align == TextAlign::Right ? r.right - w
                                             : r.left + (r.right - r.left - w) / 2;
-        Font& font = TheFont();
-        std::lock_guard lock(font.mutex);
-        FT_Face face = FaceLocked(font, pixelSize);
-        if (!face) break;
-        int baseline = y + static_cast<int>(face->size->metrics.ascender >> 6);
-        for (unsigned char c : line) {
-            if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) continue;
-            FT_GlyphSlot g = face->glyph;
-            const Frame& f = frames_.back();
-            for (unsigned row = 0; row < g->bitmap.rows; ++row)
-                for (unsigned col = 0; col < g->bitmap.width; ++col) {
-                    int alpha = g->bitmap.buffer[row * g->bitmap.pitch + col];
-                    Blend(f.ox + x + g->bitmap_left + static_cast<int>(col),
-                          f.oy + baseline - g->bitmap_top + static_cast<int>(row), colour, alpha);
-                }
-            x += static_cast<int>(g->advance.x >> 6);
-        }
+        if (!TextFontLoaded()) break;
+        const int baseline = y + TextAscent(pixelSize);
+        const Frame& f = frames_.back();
+        LayOutText(line, pixelSize, [&](const Glyph& g, int pen) {
+            const int gx = f.ox + x + pen + g.left, gy = f.oy + baseline - g.top;
+            for (const Glyph::Dot& d : g.dots) Blend(gx + d.col, gy + d.row, colour, d.coverage);
+        });
         y += lineHeight;
     }
     Pop();

@@ -26,6 +26,8 @@ std::map<uintptr_t, std::shared_ptr<KernelObject>>& Objects() {
 }
 uintptr_t nextObject = 0x20000;  // guarded by the state mutex
 std::atomic<DWORD> nextThreadId{1};
+// Threads made by CreateThread that have not ended.
+std::atomic<int> runningThreads{0};
 
 std::shared_ptr<KernelObject> FindObjectLocked(HANDLE h) {
     auto it = Objects().find(reinterpret_cast<uintptr_t>(h));
@@ -60,6 +62,7 @@ struct ThreadIdentity {
         if (object) {
             object->exitCode = exitCode;
             object->signalled = true;
+            --runningThreads;
         }
         s.changed.notify_all();
     }
@@ -92,6 +95,8 @@ void ConsumeLocked(KernelObject& o) {
 
 }  // namespace
 
+int RunningThreadCount() { return runningThreads; }
+
 DWORD GetCurrentThreadId() {
     if (identity.id == 0) identity.id = nextThreadId++;
     return identity.id;
@@ -118,7 +123,9 @@ HANDLE CreateThread(void*, SIZE_T, LPTHREAD_START_ROUTINE start, LPVOID param, D
         s.queues[id] = q;
     }
     pthread_t thread;
+    ++runningThreads;
     if (pthread_create(&thread, nullptr, ThreadMain, info) != 0) {
+        --runningThreads;
         delete info;
         State& s = GlobalState();
         std::lock_guard lock(s.mutex);

@@ -50,3 +50,7 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 // WAIT_FAILED for a bad handle.
 DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds, DWORD wakeMask);
 BOOL CloseHandle(HANDLE handle);
+
+// Layer addition (not in the Windows API): how many threads made by
+// CreateThread have not yet ended.
+int RunningThreadCount();

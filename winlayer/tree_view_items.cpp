@@ -80,6 +80,7 @@ TreeRowLayout TreeLayout(DWORD style, const TreeViewState& t, int depth, int ima
 }
 
 void TreeClampScrollLocked(State& s, const Window& tree, TreeViewState& t) {
+    if (t.topRow == 0) return;  // nothing can push the first row out of range
     int visible = std::max(1, static_cast<int>(tree.rect.bottom - tree.rect.top - 2) / TreeRowHeightLocked(s, tree, t));
     int count = static_cast<int>(t.VisibleRows().size());
     t.topRow = std::clamp(t.topRow, 0, std::max(0, count - visible));

@@ -9,7 +9,13 @@
 //     messages, lazy WM_PAINT, PumpUntilIdle (message_queue.cpp);
 //   - the built-in controls, each in its own file with its state, procedure
 //     and drawing: Button (button.cpp), Static (static_control.cpp), Edit
-//     (edit.cpp) and ListBox (list_box.cpp), listed in builtin_classes.cpp;
+//     (edit.cpp), ListBox (list_box.cpp) and the tree view (tree_view*.cpp),
+//     listed in builtin_classes.cpp;
+//   - image lists (image_list.cpp);
+//   - device contexts, bitmaps, brushes and pens and the display with its
+//     depth and palette (device_contexts.cpp, bitmaps.cpp, gdi_objects.cpp,
+//     dib_drawing.cpp, display.cpp);
+//   - mouse presses announced with WM_MOUSEACTIVATE (mouse_input.cpp);
 //   - dialogs from templates, modeless and modal (dialog.cpp);
 //   - resource modules: strings, dialogs, cursors, bitmaps, version
 //     (resources.cpp; image files in image_codec.cpp);
@@ -19,7 +25,8 @@
 //     file status (files.cpp), C-runtime-style file I/O (win_file.cpp) and
 //     the Windows-to-Linux path map (paths.cpp);
 //   - drawing any window to a PNG file (canvas.cpp, render.cpp);
-//   - an automation API for tests and scripts (automation.cpp);
+//   - an automation API for tests and scripts (automation.cpp,
+//     tree_automation.cpp);
 //   - the system's string helpers and the common-controls start-up
 //     (win_strings.cpp).
 //

@@ -1,8 +1,9 @@
 // One redraw of the active viewport with 1000 control points, the utility
 // open and a marker for every tenth point, beside the same redraw with the
 // host's own boxes in their place (the peer: 12 lines each) and with the
-// CamPoints' tripods hidden. Prints, for each scene, the median time of one
-// redraw as a ratio to the peer's, and the memory the scene took.
+// CamPoints' tripods hidden. Prints, for each scene, the median and the
+// fastest time of one redraw, each also as a ratio to the peer's, and the
+// memory the scene took.
 //
 //   campoint_draw_bench [<points>] [<redraws>] [only <scene number>]
 //
@@ -69,7 +70,8 @@ int RunText(zhost::ScriptRunner& runner, const std::string& text) {
 
 struct Result {
     std::string kind;
-    double seconds;
+    double seconds;  // the median redraw
+    double fastest;  // the least disturbed one
     long kilobytes;
 };
 
@@ -86,7 +88,7 @@ Result Measure(zhost::ScriptRunner& runner, const std::string& kind, int count, 
     std::sort(times.begin(), times.end());
     long after = ResidentKilobytes();
     RunText(runner, "utility-close\n");
-    return Result{kind, times[times.size() / 2], after - before};
+    return Result{kind, times[times.size() / 2], times.front(), after - before};
 }
 
 }  // namespace
@@ -112,11 +114,11 @@ int main(int argc, char** argv) {
         if (only < 0 || only == k) results.push_back(Measure(runner, kinds[k], count, redraws));
 
     const Result& peer = results[0];
-    std::printf("one redraw of %d objects, median of %d (the host's boxes = 1.00)\n", count, redraws);
-    std::printf("%-26s %10s %8s %14s\n", "scene", "time", "ratio", "memory (KiB)");
+    std::printf("one redraw of %d objects, %d redraws (ratios: the host's boxes = 1.00)\n", count, redraws);
+    std::printf("%-26s %10s %8s %10s %8s %14s\n", "scene", "median", "ratio", "fastest", "ratio", "memory (KiB)");
     for (const Result& r : results)
-        std::printf("%-26s %8.2fms %8.2f %14ld\n", r.kind.c_str(), r.seconds * 1e3, r.seconds / peer.seconds,
-                    r.kilobytes);
+        std::printf("%-26s %8.2fms %8.2f %8.2fms %8.2f %14ld\n", r.kind.c_str(), r.seconds * 1e3,
+                    r.seconds / peer.seconds, r.fastest * 1e3, r.fastest / peer.fastest, r.kilobytes);
     RunText(runner, "reset\n");
     zhost::ShutdownUserInterface();
     zhost::ShutdownHost();

@@ -1,5 +1,5 @@
-# Loads the marker plug-in built in build-marker/ (or the file ZT_MARKER
-# names), makes a Marker, saves and reopens it.
+# Loads the marker plug-in that ZT_MARKER names, makes a Marker, saves it
+# into ZT_OUT and reopens it.
 load-plugin ${ZT_MARKER}
 expect-match "(.|\n)*marker.dlo: Marker example plug-in \(1 classes\)" plugins
 create Marker m1 1 2 3

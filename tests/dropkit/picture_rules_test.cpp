@@ -7,6 +7,7 @@
 #include "dropkit/drop_tool.h"
 #include "dropkit/dropdesk.h"
 #include "dropkit/path_hash.h"
+#include "dropkit/thumbnail_cache.h"
 #include "test_images.h"
 
 namespace {
@@ -121,6 +122,19 @@ TEST_F(Pictures, PaletteDisplayMapsThumbnailsOntoThePalette) {
     COLORREF asRef = RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
     EXPECT_EQ(asRef, NearestPaletteColour(asRef));
     EXPECT_EQ(NearestPaletteColour(RGB(0x3A, 0x7B, 0x5C)), asRef);
+}
+
+TEST_F(Pictures, ClearingTheCacheDeletesOnlyItsBmpFiles) {
+    const std::string cache = "zentrax/cache/dropkit/cache/";
+    WriteFile(cache + "1bb3.bmp", "x");
+    WriteFile(cache + "notes.txt", "x");
+    WriteFile(cache + "deeper/2.bmp", "x");
+    WriteFile("zentrax/elsewhere/3.bmp", "x");
+    ClearCache(GetCOREInterface());
+    EXPECT_FALSE(Exists(cache + "1bb3.bmp"));
+    EXPECT_TRUE(Exists(cache + "notes.txt"));
+    EXPECT_TRUE(Exists(cache + "deeper/2.bmp"));
+    EXPECT_TRUE(Exists("zentrax/elsewhere/3.bmp"));
 }
 
 }  // namespace

@@ -74,13 +74,15 @@ TEST_F(OverlayTest, EdgesOfTheWindow) {
     EXPECT_EQ(Active().markers[0].at.x, 0.0f);
 }
 
-TEST_F(OverlayTest, ViewportSizeChangeMarksThePointFieldsStale) {
+TEST_F(OverlayTest, ViewportSizeChangeMarksThePointFieldsAndTheErrorStale) {
     u.panelValid = PANEL_ALL;
     Active().width = 800;
     u.DrawPointOverlay(a, &ip.views[0]);
     EXPECT_EQ(u.viewWidth, 800);
     EXPECT_EQ(u.halfWidth, 400);
     EXPECT_EQ(u.panelValid & PANEL_POINT, 0u);
+    // The error figure is counted in the viewport's pixels.
+    EXPECT_EQ(u.panelValid & PANEL_ERROR, 0u);
 }
 
 struct OffCase {
@@ -127,4 +129,20 @@ TEST_F(OverlayTest, WorldBoxUnchangedForInactiveOrUnknownNodes) {
     u.ExtendPointBox(nullptr, &ip.views[0], box);
     EXPECT_EQ(box.pmin, Point3(1, 1, 1));
     EXPECT_EQ(box.pmax, Point3(2, 2, 2));
+}
+
+// The overlay finds a node's entry from its tag; it must find the right one
+// in any order of drawing, and also when the tag changed since the scan (the
+// slot order no longer follows it) or the node is not known at all.
+TEST_F(OverlayTest, EachNodeFindsItsOwnEntryInAnyOrderAndAfterItsTagChanged) {
+    u.IndexOfNode(b);  // the guess now points past a
+    EXPECT_EQ(u.IndexOfNode(a), 0);
+    EXPECT_EQ(u.IndexOfNode(b), 1);
+    EXPECT_EQ(u.IndexOfNode(b), 1);
+    LensfitUtility::WritePointId(a, 99);
+    EXPECT_EQ(u.IndexOfNode(b), 1);
+    EXPECT_EQ(u.IndexOfNode(a), 0);
+    FakeNode* stranger = ip.AddPoint("c", Point3(0, 0, 0));
+    EXPECT_EQ(u.IndexOfNode(stranger), -1);
+    EXPECT_EQ(u.IndexOfNode(nullptr), -1);
 }

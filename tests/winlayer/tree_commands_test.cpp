@@ -119,3 +119,13 @@ TEST_F(TreeCommands, ImageListPngAndDisplayDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TreeCommands, TheWindowDescriptionCountsTheTreesItems) {
+    std::vector<std::string> lines = DescribeWindowTree(panel);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "  1261 SysTreeView32 \"\" enabled visible items=4 rect=0,0,161,195");
+}
+
+}  // namespace

@@ -278,6 +278,68 @@ TEST_F(TreeView, SortingSurvivesAComparisonThatContradictsItselfOrCallsTheTree) 
     EXPECT_EQ(it.lParam, 0);
 }
 
+HWND deletingTree = nullptr;
+HTREEITEM deleteDuringSort = nullptr;
+int CALLBACK DeleteWhileSorting(LPARAM a, LPARAM b, LPARAM) {
+    if (deleteDuringSort) {
+        TreeView_DeleteItem(deletingTree, deleteDuringSort);
+        deleteDuringSort = nullptr;
+    }
+    return a < b ? 1 : a > b ? -1 : 0;
+}
+
+TEST_F(TreeView, AComparisonThatDeletesAnItemLeavesTheOthersSorted) {
+    HTREEITEM root = AddItem(tree, TVI_ROOT, "root");
+    for (int i = 1; i <= 5; ++i) {
+        HTREEITEM h = AddItem(tree, root, std::to_string(i).c_str(), i);
+        if (i == 3) deleteDuringSort = h;
+    }
+    deletingTree = tree;
+    TVSORTCB sort{root, DeleteWhileSorting, 0};
+    ASSERT_TRUE(TreeView_SortChildrenCB(tree, &sort, FALSE));
+    EXPECT_EQ(ChildTexts(tree, root), (std::vector<std::string>{"5", "4", "2", "1"}));
+}
+
+// A parent that deletes the item a notification names, from inside the
+// notification: each deletion moves the selection and tells again.
+LRESULT CALLBACK DeletingParent(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NOTIFY) {
+        const auto* nm = reinterpret_cast<const NMTREEVIEWA*>(lParam);
+        ParentLog().notes.push_back(TreeNote{nm->hdr.code, nm->action, nm->itemOld.hItem, nm->itemOld.lParam,
+                                             nm->itemNew.hItem, nm->itemNew.lParam, nm->itemNew.state});
+        if ((nm->hdr.code == TVN_SELCHANGED || nm->hdr.code == TVN_BEGINDRAG) && nm->itemNew.hItem)
+            TreeView_DeleteItem(nm->hdr.hwndFrom, nm->itemNew.hItem);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(TreeView, AParentMayDeleteItemsFromInsideItsNotifications) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DeletingParent;
+    wc.lpszClassName = "DeletingTreeParent";
+    RegisterClassA(&wc);
+    HWND deleting =
+        CreateWindowExA(0, "DeletingTreeParent", "", WS_VISIBLE, 0, 0, 240, 300, nullptr, nullptr, nullptr, nullptr);
+    HWND t = MakeTree(deleting);
+    std::vector<HTREEITEM> items;
+    for (int i = 0; i < 5; ++i) items.push_back(AddItem(t, TVI_ROOT, "item", i + 1));
+    // Selecting the first deletes it; the selection moves to the next,
+    // which is deleted in turn, until none is left.
+    TreeView_SelectItem(t, items[0]);
+    EXPECT_EQ(TreeView_GetCount(t), 0u);
+    EXPECT_EQ(TreeView_GetSelection(t), nullptr);
+    // Dragging an item that the parent deletes at once.
+    HTREEITEM a = AddItem(t, TVI_ROOT, "a", 9);
+    RECT r;
+    ASSERT_TRUE(TreeView_GetItemRect(t, a, &r, TRUE));
+    SendMessageA(t, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.left + 4, r.top + 4));
+    SendMessageA(t, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(r.left + 20, r.top + 4));
+    SendMessageA(t, WM_LBUTTONUP, 0, MAKELPARAM(r.left + 20, r.top + 4));
+    EXPECT_EQ(TreeView_GetCount(t), 0u);
+    DestroyWindow(deleting);
+}
+
 TEST_F(TreeView, TheButtonExpandsAndCollapsesAndTellsTheParentButTheMessageDoesNot) {
     HTREEITEM folder = AddItem(tree, TVI_ROOT, "folder", 1);
     HTREEITEM file = AddItem(tree, folder, "file", 2);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 
 #include "host/classdesc.h"
@@ -55,7 +57,7 @@ std::string PluginLoader::FoldersSearched() const {
 Status PluginLoader::LoadFolder(const std::string& folder, std::vector<Status>* errors) {
     folders.push_back(folder);
     DIR* dir = opendir(folder.c_str());
-    if (!dir) return Status::FileError(folder, "cannot read the plug-in folder");
+    if (!dir) return Status::FileError(folder, std::string("cannot read the plug-in folder: ") + std::strerror(errno));
     std::vector<std::string> names;
     while (dirent* e = readdir(dir)) {
         if (IsPluginName(e->d_name)) names.push_back(e->d_name);

@@ -21,6 +21,7 @@
 // the dialog's loop.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -60,6 +61,9 @@ public:
     bool Feed(const std::string& line);
     // Inside a loop that has not reached its "end" yet.
     bool Pending() const;
+    // Where a session's next line comes from while a modal dialog waits for
+    // one (false at the end of input, which cancels the dialog).
+    void SetLineSource(std::function<bool(std::string& line)> source) { lineSource = std::move(source); }
     // After the last line: reports a loop left open and the expects that
     // failed; answers the exit status.
     int Finish();
@@ -128,6 +132,9 @@ private:
     int failedStatements = 0;
     std::vector<std::string> failedExpects;
     ModalIdleHandler previousModalHandler;
+    std::function<bool(std::string& line)> lineSource;
+    // Adds a typed line; answers true when its statement is complete.
+    bool AddLine(const std::string& line);
 };
 
 }  // namespace zhost

@@ -14,6 +14,7 @@
 
 #include "winlayer/automation.h"
 #include "winlayer/message_box.h"
+#include "zhost/core/host_folders.h"
 #include "zhost/core/plugin_loader.h"
 #include "zhost/script/interpreter.h"
 #include "zhost/script/program_paths.h"
@@ -85,13 +86,18 @@ bool ChoosePluginFolder(std::string& folder) {
 
 int Session(zhost::ScriptRunner& runner) {
     runner.SetInteractive(true);
-    std::string line;
-    for (;;) {
+    bool quit = false;
+    auto read = [&](std::string& line) {
+        if (quit) return false;
         std::cout << (runner.Pending() ? "...> " : "zhost> ") << std::flush;
-        if (!std::getline(std::cin, line)) break;
-        if (!runner.Pending() && (line == "quit" || line == "exit")) break;
-        runner.Feed(line);
-    }
+        if (!std::getline(std::cin, line)) return false;
+        quit = !runner.Pending() && (line == "quit" || line == "exit");
+        return !quit;
+    };
+    // While a modal dialog is open, its loop asks for the next lines.
+    runner.SetLineSource(read);
+    std::string line;
+    while (read(line)) runner.Feed(line);
     std::cout << "\n";
     return runner.Finish();
 }
@@ -104,12 +110,15 @@ int main(int argc, char** argv) {
     CLI::App app{ABOUT, "zhost"};
     app.footer(FOOTER);
     std::string plugins, script;
+    std::vector<std::string> folders;
     bool keepGoing = false, interactive = false;
     app.add_option("--plugins", plugins, "folder of plug-in libraries (default: the plugins folder beside the program)")
         ->option_text("<folder>");
     app.add_option("--script", script, "script file to run (default: standard input)")->option_text("<file>");
     app.add_flag("--keep-going", keepGoing, "a failed expect does not stop the script; all are listed at the end");
     app.add_flag("-i,--interactive", interactive, "a session with a prompt even when standard input is not a terminal");
+    app.add_option("--folder", folders, "a host folder plug-ins ask for, by number (9, 12); may repeat")
+        ->option_text("<id>=<path>");
     app.set_version_flag("--version", std::string("zhost ") + ZT_VERSION);
     try {
         app.parse(argc, argv);
@@ -123,6 +132,15 @@ int main(int argc, char** argv) {
     }
 
     if (!ChoosePluginFolder(plugins)) return 2;
+    // The host's folders exist before any plug-in asks for them. A default
+    // that cannot be made is reported; a folder asked for must be made.
+    if (zhost::Status s = zhost::StartHostFolders(); !s.ok()) std::cerr << "zhost: " << s.message() << "\n";
+    for (const std::string& f : folders) {
+        if (zhost::Status s = zhost::SetHostFolderFromText(f); !s.ok()) {
+            std::cerr << "zhost: --folder " << f << ": " << s.message() << "\n";
+            return 2;
+        }
+    }
     if (const char* out = std::getenv("ZT_OUT"); out && *out) MakeFolders(out);
     SetMessageBoxObserver(PrintMessageBox);
 

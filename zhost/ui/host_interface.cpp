@@ -10,8 +10,12 @@
 //     cust_edit.cpp, cust_button.cpp, custom_control_setup.cpp, param_map.cpp).
 #include "zhost/ui/host_interface.h"
 
+#include <algorithm>
+#include <map>
+
 #include "winlayer/paths.h"
 #include "zhost/core/class_registry.h"
+#include "zhost/core/host_folders.h"
 #include "zhost/core/scene.h"
 #include "zhost/core/scene_file.h"
 #include "zhost/ui/custom_controls.h"
@@ -173,15 +177,26 @@ void HostInterface::SetStdCommandMode(int cid) {
 }
 
 const char* HostInterface::GetDir(int which) {
-    switch (which) {
-        case FOLDER_PLUGIN_SETTINGS:
-            return "C:\\zentrax\\settings";
-        case FOLDER_PLUGIN_CACHE:
-            return "C:\\zentrax\\cache";
-        default:
-            return "";
-    }
+    // Each folder's text stays put until the same thread asks for it again.
+    thread_local std::map<int, std::string> answers;
+    std::string& answer = answers[which];
+    answer = HostFolder(which);
+    return answer.c_str();
 }
+
+void HostInterface::AddImageFolder(const char* folder) {
+    if (!folder || !*folder) return;
+    std::lock_guard lock(imageFolderMutex);
+    if (std::find(imageFolders.begin(), imageFolders.end(), folder) == imageFolders.end())
+        imageFolders.emplace_back(folder);
+}
+
+std::vector<std::string> HostInterface::ImageFolders() const {
+    std::lock_guard lock(imageFolderMutex);
+    return imageFolders;
+}
+
+void HostInterface::PanelActivated() { ++panelActivations; }
 
 INode* HostInterface::PickNode(HWND hWnd, IPoint2 pt) {
     Viewport* vp = viewports.FindByWindow(hWnd);

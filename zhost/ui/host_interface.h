@@ -4,13 +4,17 @@
 // pages, the utility, creation and modify panels (one of them open at a
 // time), the command-mode stack, the viewports and their mouse.
 //
-// Threads: the user-interface thread only. Lifetime: made on first use;
+// Threads: the user-interface thread only, but for GetDir, AddImageFolder
+// and PanelActivated, which any thread may call. Lifetime: made on first use;
 // ShutdownUserInterface closes every panel and leaves every plug-in mode,
 // and must run before the plug-in libraries are unloaded.
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "host/interface.h"
 #include "zhost/ui/command_modes.h"
@@ -63,6 +67,9 @@ public:
     CommandMode* GetCommandMode() override;
     void SetStdCommandMode(int cid) override;
     const char* GetDir(int which) override;
+    void AddImageFolder(const char* folder) override;
+    void PanelActivated() override;
+    Interface* GetCreationInterface() override { return this; }
     INode* PickNode(HWND hWnd, IPoint2 pt) override;
     int MergeFromFile(const char* name, BOOL mergeAll = TRUE, BOOL selMerged = FALSE) override;
 
@@ -82,6 +89,10 @@ public:
     // Viewports handed out by GetActiveViewport and not yet released.
     int ViewportsOut() const { return viewportsOut; }
     void Shutdown();
+    // The folders plug-ins told of as holding images, in order, each once.
+    std::vector<std::string> ImageFolders() const;
+    // How often a plug-in's panel page was clicked into.
+    int PanelActivations() const { return panelActivations; }
 
 private:
     class Observer;
@@ -96,6 +107,9 @@ private:
     std::unique_ptr<Observer> observer;
     PanelKind current = PanelKind::None;
     int viewportsOut = 0;
+    mutable std::mutex imageFolderMutex;
+    std::vector<std::string> imageFolders;
+    std::atomic<int> panelActivations{0};
     bool redrawing = false;
     bool shutDown = false;
 };

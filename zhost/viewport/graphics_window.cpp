@@ -26,7 +26,14 @@ void ViewportGraphics::Reset() {
 }
 
 void ViewportGraphics::setColor(DrawColourKind t, float r, float g, float b) {
-    Rgb c = RgbFromFloats(r, g, b);
+    // Objects set the same few colours again and again.
+    if (r != lastFloats[0] || g != lastFloats[1] || b != lastFloats[2]) {
+        lastFloats[0] = r;
+        lastFloats[1] = g;
+        lastFloats[2] = b;
+        lastColor = RgbFromFloats(r, g, b);
+    }
+    Rgb c = lastColor;
     switch (t) {
         case COLOUR_LINES:
             lineColor = c;
@@ -89,7 +96,7 @@ void ViewportGraphics::Segment3D(const Point3& a, const Point3& b, Rgb c) {
 void ViewportGraphics::marker(Point3* xyz, MarkerKind type) {
     if (!xyz) return;
     float px, py;
-    if (!view.WorldToWindow(*xyz * transform, px, py)) return;
+    if (!view.WorldToWindow(TransformPoint(*xyz, transform), px, py)) return;
     Marker2D(px, py, type);
 }
 
@@ -102,7 +109,7 @@ void ViewportGraphics::Polyline(int ct, const Point3* xyz, const Point3* rgb, in
         if (onWindow)
             Segment2D(xyz[i].x, xyz[i].y, xyz[j].x, xyz[j].y, c);
         else
-            Segment3D(xyz[i] * transform, xyz[j] * transform, c);
+            Segment3D(TransformPoint(xyz[i], transform), TransformPoint(xyz[j], transform), c);
     }
 }
 
@@ -115,7 +122,7 @@ void ViewportGraphics::polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, i
 void ViewportGraphics::text(Point3* xyz, const char* s) {
     if (!xyz) return;
     float px, py;
-    if (!view.WorldToWindow(*xyz * transform, px, py)) return;
+    if (!view.WorldToWindow(TransformPoint(*xyz, transform), px, py)) return;
     Text2D(px, py, s);
 }
 

@@ -65,6 +65,9 @@ private:
     Matrix3 transform;
     Rgb lineColor{255, 255, 255};
     Rgb textColor{255, 255, 255};
+    // The colour last converted by setColor, and what it was made from.
+    float lastFloats[3] = {-1.0f, -1.0f, -1.0f};
+    Rgb lastColor;
     DWORD limits = DEFAULT_RND_LIMITS;
     HitTracker hits;
 };

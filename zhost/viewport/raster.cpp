@@ -42,10 +42,12 @@ void DrawLine(RgbImage& image, float x0, float y0, float x1, float y1, Rgb c) {
     if (!(inside(x0, y0) && inside(x1, y1)) && !ClipSegment(x0, y0, x1, y1, 0.0f, 0.0f, right, bottom)) return;
     // Far-away ends clip with the rounding of their own magnitude; the
     // clamp keeps the step count to the image's size.
-    x0 = std::clamp(x0, 0.0f, right);
-    x1 = std::clamp(x1, 0.0f, right);
-    y0 = std::clamp(y0, 0.0f, bottom);
-    y1 = std::clamp(y1, 0.0f, bottom);
+    if (!(inside(x0, y0) && inside(x1, y1))) {
+        x0 = std::clamp(x0, 0.0f, right);
+        x1 = std::clamp(x1, 0.0f, right);
+        y0 = std::clamp(y0, 0.0f, bottom);
+        y1 = std::clamp(y1, 0.0f, bottom);
+    }
     float dx = x1 - x0, dy = y1 - y0;
     int steps = int(std::ceil(std::max(std::fabs(dx), std::fabs(dy))));
     // Every position lies in the picture now and is not negative, so a
@@ -58,7 +60,8 @@ void DrawLine(RgbImage& image, float x0, float y0, float x1, float y1, Rgb c) {
     // than 2^31 pixels, and the last pixel is the end itself.
     constexpr double ONE = 4294967296.0;
     int64_t fx = int64_t(double(x0) * ONE), fy = int64_t(double(y0) * ONE);
-    int64_t sx = int64_t(double(dx) / steps * ONE), sy = int64_t(double(dy) / steps * ONE);
+    double perStep = ONE / steps;
+    int64_t sx = int64_t(double(dx) * perStep), sy = int64_t(double(dy) * perStep);
     // Every step lies between the two clamped ends, so in the picture.
     uint8_t* pixels = image.Bytes().data();
     size_t stride = size_t(image.Width());
@@ -175,11 +178,24 @@ Pixels Build(MarkerKind type) {
 
 }  // namespace
 
+// Every marker of every redraw comes through here: the kinds are few and
+// numbered from 0, so each is built once into its own place.
 const std::vector<std::pair<int, int>>& MarkerPixels(MarkerKind type) {
-    static std::map<int, Pixels> cache;
-    auto it = cache.find(int(type));
-    if (it == cache.end()) it = cache.emplace(int(type), Build(type)).first;
-    return it->second;
+    constexpr int KINDS = int(MARKER_SMALL_DOT) + 1;
+    static Pixels built[KINDS];
+    static bool made[KINDS] = {};
+    static std::map<int, Pixels> others;
+    int k = int(type);
+    if (k < 0 || k >= KINDS) {
+        auto it = others.find(k);
+        if (it == others.end()) it = others.emplace(k, Build(type)).first;
+        return it->second;
+    }
+    if (!made[k]) {
+        built[k] = Build(type);
+        made[k] = true;
+    }
+    return built[k];
 }
 
 int MarkerRadius(MarkerKind type) {

@@ -7,10 +7,11 @@
 namespace zhost {
 
 namespace {
+// v * 255 lies in 0..255 here: adding a half and truncating rounds it.
 uint8_t Channel(float v) {
     if (!(v > 0.0f)) return 0;
     if (v >= 1.0f) return 255;
-    return uint8_t(std::lround(v * 255.0f));
+    return uint8_t(v * 255.0f + 0.5f);
 }
 }  // namespace
 

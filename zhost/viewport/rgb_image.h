@@ -16,6 +16,20 @@ struct Rgb {
 // Components 0..1 to a colour, clamped.
 Rgb RgbFromFloats(float r, float g, float b);
 
+// Mixes c over the three bytes at p with coverage in 256ths.
+inline void BlendPixel(uint8_t* p, Rgb c, uint8_t coverage) {
+    if (coverage == 255) {
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
+        return;
+    }
+    unsigned a = coverage, keep = 255u - coverage;
+    p[0] = uint8_t((p[0] * keep + c.r * a + 127u) / 255u);
+    p[1] = uint8_t((p[1] * keep + c.g * a + 127u) / 255u);
+    p[2] = uint8_t((p[2] * keep + c.b * a + 127u) / 255u);
+}
+
 class RgbImage {
 public:
     RgbImage() = default;
@@ -43,12 +57,7 @@ public:
     // The same with coverage in 256ths (0 to 255 of 255), in whole numbers:
     // text is drawn through it, a pixel at a time.
     void Blend(int x, int y, Rgb c, uint8_t coverage) {
-        if (!Inside(x, y) || coverage == 0) return;
-        uint8_t* p = &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3];
-        unsigned a = coverage, keep = 255u - coverage;
-        p[0] = uint8_t((p[0] * keep + c.r * a + 127u) / 255u);
-        p[1] = uint8_t((p[1] * keep + c.g * a + 127u) / 255u);
-        p[2] = uint8_t((p[2] * keep + c.b * a + 127u) / 255u);
+        if (Inside(x, y)) BlendPixel(&pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3], c, coverage);
     }
     // Bilinear sample at a position in pixels (pixel centres at +0.5).
     Rgb Sample(float x, float y) const;

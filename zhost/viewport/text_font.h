@@ -1,7 +1,7 @@
-// Text in the viewports, drawn with FreeType from the DejaVu Sans font of
-// the system's fonts (or the file ZT_FONT names). The face is loaded once,
-// on first use; without the font file text is left out, so the commands
-// that write pictures ask ViewFontProblem first and refuse.
+// Text in the viewports, in the layer's font (winlayer/text_glyphs.h:
+// DejaVu Sans or the file ZT_FONT names); without the font file text is
+// left out, so the commands that write pictures ask ViewFontProblem first
+// and refuse.
 #pragma once
 
 #include <string>

@@ -26,16 +26,6 @@ ViewProjection ViewProjection::FromCamera(const Matrix3& nodeTM, float fov, int 
     return v;
 }
 
-bool ViewProjection::ViewToWindow(const Point3& q, float& px, float& py) const {
-    float s = focal / q.z;
-    float sx = -s * q.x;
-    float sy = s * q.y;
-    float hw = HalfWidth();
-    px = (sx + 1.0f) * hw;
-    py = sy * hw + HalfHeight();
-    return q.z < 0.0f;
-}
-
 Point3 ViewProjection::RayDirection(float px, float py) const {
     float hw = HalfWidth();
     if (hw < 1.0f) return Normalize(-rotation.GetRow(2));

@@ -20,6 +20,15 @@ namespace zhost {
 // at target with up as near as possible to the given up direction.
 Matrix3 LookAtTransform(const Point3& eye, const Point3& target, const Point3& up = Point3(0, 0, 1));
 
+// p * m, with the arithmetic of Matrix3::PointTransform in the same order
+// (so the same bits), inline: every line and marker of a redraw goes
+// through it.
+inline Point3 TransformPoint(const Point3& p, const Matrix3& m) {
+    const Point3 &a = m[0], &b = m[1], &c = m[2], &t = m[3];
+    return Point3(p.x * a.x + p.y * b.x + p.z * c.x + t.x, p.x * a.y + p.y * b.y + p.z * c.y + t.y,
+                  p.x * a.z + p.y * b.z + p.z * c.z + t.z);
+}
+
 struct ViewProjection {
     Point3 eye;
     Matrix3 rotation;         // view to world, no translation
@@ -34,11 +43,19 @@ struct ViewProjection {
     float HalfWidth() const { return float(width / 2); }
     float HalfHeight() const { return float(height / 2); }
 
-    Point3 WorldToView(const Point3& w) const { return (w - eye) * inverseRotation; }
+    Point3 WorldToView(const Point3& w) const { return TransformPoint(w - eye, inverseRotation); }
     // Window position of a point in view coordinates. Answers false when
     // the point is not in front of the eye (q.z >= 0); px, py are still
     // the plain arithmetic then.
-    bool ViewToWindow(const Point3& q, float& px, float& py) const;
+    bool ViewToWindow(const Point3& q, float& px, float& py) const {
+        float s = focal / q.z;
+        float sx = -s * q.x;
+        float sy = s * q.y;
+        float hw = HalfWidth();
+        px = (sx + 1.0f) * hw;
+        py = sy * hw + HalfHeight();
+        return q.z < 0.0f;
+    }
     bool WorldToWindow(const Point3& w, float& px, float& py) const { return ViewToWindow(WorldToView(w), px, py); }
 
     // Unit world direction of the ray from the eye through a window position.

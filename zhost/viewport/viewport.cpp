@@ -16,6 +16,9 @@ Viewport::Viewport(int id_, std::string name_) : id(id_), name(std::move(name_))
 }
 
 GraphicsWindow* Viewport::getGW() {
+    // During a redraw the window is bound already, to the picture and the
+    // projection of this redraw; objects ask for it many times each.
+    if (drawing) return &gw;
     if (picture.Width() != width || picture.Height() != height) picture.Resize(width, height);
     gw.Bind(Projection(), &picture);
     return &gw;

@@ -9,8 +9,13 @@
 //   <out>/art/scenes     a "thumb" folder with a prepared scene picture (the
 //                        script saves the scene file itself)
 //
-//   make_browser_tree <examples folder> <out folder>
+//   <drive>/zentrax/settings/dropkit.ini   naming E:\chessboard (the
+//                        script's drive E: stands for the examples folder)
+//                        and the drive root C:\, thumbnails on or off
 //
+//   make_browser_tree <examples folder> <drive folder> [thumbnails 1|0]
+//
+// The drive folder is the one the script's drive C: stands for.
 // The tree is made anew each time; nothing of it is committed.
 #include <magick/api.h>
 
@@ -59,11 +64,12 @@ bool Write(Image* image, const std::string& path, const char* format = nullptr) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_browser_tree <examples folder> <out folder>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: make_browser_tree <examples folder> <drive folder> [thumbnails 1|0]\n");
         return 2;
     }
-    std::string examples = argv[1], out = argv[2];
+    std::string examples = fs::absolute(argv[1]).lexically_normal().string(), out = argv[2];
+    std::string thumbnails = argc == 4 ? argv[3] : "1";
     InitializeMagick(argv[0]);
     fs::remove_all(out);
     std::string photos = out + "/art/photos", scenes = out + "/art/scenes";
@@ -102,6 +108,11 @@ int main(int argc, char** argv) {
     std::ofstream(photos + "/broken.jpg", std::ios::binary) << head;
     std::ofstream(photos + "/notes.txt") << "not shown\n";
     fs::create_directory_symlink("../../../art", photos + "/deeper/loop");
+
+    fs::create_directories(out + "/zentrax/settings");
+    std::ofstream(out + "/zentrax/settings/dropkit.ini")
+        << "[UI]\nUse Thumbnails=" << thumbnails
+        << "\n[Object Directories]\nCount=2\nDIR_0=E:\\chessboard\nDIR_1=C:\\\n";
 
     DestroyMagick();
     return ok ? 0 : 1;

@@ -54,6 +54,7 @@ delete A
 expect "B\nC" control-print "CamPoint Info" 1034 rows
 expect "1" control-print "CamPoint Info" 1034 selection
 expect "300" spinner-value "CamPoint Info" 3028
+expect "2.000, 0.000, 0.000" control-print "CamPoint Info" 1028 text
 expect "released enabled 0xC0FFC0" button-state "CamPoint Info" 1018
 undo
 expect "300" spinner-value "CamPoint Info" 3028

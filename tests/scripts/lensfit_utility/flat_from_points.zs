@@ -2,7 +2,8 @@
 # corners of the chessboard photograph left01.jpg, no camera selected. The
 # solve starts from the points' estimate and from the board's homography and
 # keeps the better camera; the picture shows the board through it, every
-# marker on its corner. Needs ZT_EXAMPLES and ZT_OUT.
+# marker on its corner. Then a camera that is the mirror image of it is
+# mended by "Modify Camera". Needs ZT_EXAMPLES and ZT_OUT.
 reset
 viewport-size active 640 480
 viewport-grid active off
@@ -290,4 +291,21 @@ expect "43.7954" print Camera001 fov
 expect "0.72" control-print Lensfit 1020 text
 viewport-view active camera Camera001
 render active ${ZT_OUT}/lensfit_flat_from_points.png
+
+# The same camera's mirror image: the eye reflected through the board's
+# plane, every axis reflected and reversed. It sees each corner where the
+# camera does, but from behind. "Modify Camera" reflects it back to the
+# front as one step, instead of keeping a camera that looks away.
+create Camera Mirror 0 0 0
+transform Mirror -0.9518 -0.0144 0.3063  0.0352 0.9871 0.1559  -0.3046 0.1592 -0.9391  9.6747 0.6413 22.5377
+set Mirror fov 43.7954
+select Mirror
+msgbox-clear
+button-click Lensfit 1023
+msgbox-expect none
+expect "9.6728 0.6440 -22.5347" print Mirror position
+expect "43.8020" print Mirror fov
+expect "0.72" control-print Lensfit 1020 text
+viewport-view active camera Mirror
+render active ${ZT_OUT}/lensfit_mirror_mended.png
 utility-close
