@@ -99,7 +99,10 @@ int main(int argc, char** argv) {
     Image* prepared = Resized(left07, 32, 32);
     ok &= Write(prepared, photos + "/thumb/corner.png");
     ok &= Write(prepared, photos + "/cache/hidden.png");
-    ok &= Write(Resized(left01, 32, 32), scenes + "/thumb/boxes.bmp", "BMP3");
+    Image* tiny01 = Resized(left01, 32, 32);
+    ok &= Write(tiny01, scenes + "/thumb/boxes.bmp", "BMP3");
+    for (Image* image : {left07, left01, small07, small01, prepared, tiny01})
+        if (image) DestroyImage(image);
 
     // Cut off after its headers: no picture can be read from it.
     std::ifstream whole(examples + "/chessboard/left07.jpg", std::ios::binary);
