@@ -3,6 +3,7 @@
 
 #include "dropkit/browser_settings.h"
 #include "dropkit/browser_state.h"
+#include "dropkit/directories_dialog.h"
 #include "dropkit/drop_tool.h"
 #include "dropkit/dropdesk.h"
 #include "dropkit/host_notices.h"
@@ -136,8 +137,8 @@ INT_PTR CALLBACK BrowserPanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
             break;
         }
         case WM_COMMAND:
-            // Configure (1262) and the coordinates export (1263) come with
-            // the Directories dialog and the TGA writer.
+            // The coordinates export (1263) comes with the TGA writer.
+            if (LOWORD(wParam) == IDC_BROWSER_CONFIGURE && HIWORD(wParam) == BN_CLICKED) ConfigureBrowser();
             break;
         default:
             break;

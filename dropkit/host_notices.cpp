@@ -2,7 +2,7 @@
 #include "dropkit/host_notices.h"
 
 void AnnounceImageFolder(Interface* ip, const char* folder) {
-    if (ip) ip->AddImageFolder(folder);
+    if (ip && folder) ip->AddImageFolder(folder);
 }
 
 void NotifyPanelActivated(Interface* ip) {

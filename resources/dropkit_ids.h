@@ -10,6 +10,28 @@
 #define IDC_BROWSER_CONFIGURE 1262
 #define IDC_BROWSER_SAVE_COORDINATES 1263
 
+// The Directories dialog.
+#define IDD_DIRECTORIES 175
+#define IDC_DIRECTORY_LIST 1269
+#define IDC_ADD_DIRECTORY 1265
+#define IDC_DELETE_DIRECTORY 1266
+#define IDC_CLEAR_CACHE 1274
+#define IDC_DISPLAY_THUMBNAILS 1276
+
+// The host-style folder picker: the open-file dialog's own controls under
+// the layer's ids, and its OK button.
+#define IDD_PICK_FOLDER 317
+#define IDC_PICK_OK 1286
+#define IDC_PICK_NETWORK 1037
+#define IDC_PICK_HELP 1038
+#define IDC_PICK_READ_ONLY 1040
+#define IDC_PICK_PATH 1088
+#define IDC_PICK_FILES 1120
+#define IDC_PICK_FOLDERS 1121
+#define IDC_PICK_FILE_TYPES 1136
+#define IDC_PICK_DRIVES 1137
+#define IDC_PICK_FILE_NAME 1152
+
 // The tree's fixed pictures and their masks, and the thumbnails' mask.
 #define IDB_FOLDER_CLOSED 169
 #define IDB_FOLDER_CLOSED_MASK 170

@@ -1,6 +1,7 @@
 // The list of built-in classes that the class table starts with.
 #include "winlayer/detail/builtin_classes.h"
 
+#include "winlayer/combo_box.h"
 #include "winlayer/tree_view.h"
 #include "winlayer/window.h"
 
@@ -14,6 +15,7 @@ const BuiltInClass* BuiltInClasses() {
         {WC_EDIT, EditProc, DrawEdit},
         {WC_LISTBOX, ListBoxProc, DrawListBox},
         {WC_TREEVIEW, TreeViewProc, DrawTreeView},
+        {WC_COMBOBOX, ComboBoxProc, DrawComboBox},
         {WC_DIALOG, DialogWindowProc, nullptr},
         {nullptr, nullptr, nullptr},
     };

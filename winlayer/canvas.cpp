@@ -177,11 +177,8 @@ void Canvas::Text(const RECT& r, const std::string& raw, COLORREF colour, TextAl
         const int baseline = y + TextAscent(pixelSize);
         const Frame& f = frames_.back();
         LayOutText(line, pixelSize, [&](const Glyph& g, int pen) {
-            for (unsigned row = 0; row < g.rows; ++row)
-                for (unsigned col = 0; col < g.width; ++col)
-                    Blend(f.ox + x + pen + g.left + static_cast<int>(col),
-                          f.oy + baseline - g.top + static_cast<int>(row), colour,
-                          g.coverage[row * static_cast<unsigned>(g.pitch) + col]);
+            const int gx = f.ox + x + pen + g.left, gy = f.oy + baseline - g.top;
+            for (const Glyph::Dot& d : g.dots) Blend(gx + d.col, gy + d.row, colour, d.coverage);
         });
         y += lineHeight;
     }

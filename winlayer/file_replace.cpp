@@ -82,7 +82,10 @@ int WriteInPlace(const std::string& target, const void* data, size_t size) {
 // planted link included, is never opened, another name is tried.
 int CreateTemporary(const std::string& target, mode_t mode, std::string& temp) {
     std::random_device seed;
-    std::string stem = FolderOf(target) + "/." + LeafOf(target) + ".tmp-" + std::to_string(::getpid()) + "-";
+    // The leaf is shortened so that a target whose name is near the longest
+    // a folder allows still gets a temporary name that fits.
+    std::string stem =
+        FolderOf(target) + "/." + LeafOf(target).substr(0, 64) + ".tmp-" + std::to_string(::getpid()) + "-";
     for (int tries = 0; tries < MAX_NAME_TRIES; ++tries) {
         temp = stem + std::to_string(nameCounter++) + "-" + std::to_string(seed() % 1000000);
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -168,10 +171,8 @@ int Replace(const std::string& path, const void* data, size_t size, bool& readOn
         if (::fchmod(fd, st.st_mode & 07777) != 0) e = errno;
         // The owner can be kept only by a privileged process; the group by
         // one of its members. Neither is worth refusing the save over.
-        if (e == 0 && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
-            ::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, uid_t(-1), st.st_gid) != 0) {
-            errno = 0;
-        }
+        if (e == 0 && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0)
+            (void)::fchown(fd, uid_t(-1), st.st_gid);
     }
     if (e == 0) e = WriteAll(fd, data, size);
     if (e == 0 && ::fsync(fd) != 0) e = errno;

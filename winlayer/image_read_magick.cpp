@@ -76,7 +76,9 @@ std::string ReadWithMagick(const unsigned char* bytes, size_t size, ImageFormat 
     // The header first, to check the claim before any pixels are made.
     std::unique_ptr<Image, ImageFree> header(PingBlob(info.get(), bytes, size, &exception.info));
     if (!header) return what + exception.Text("no readable header");
-    std::string message = CheckClaimedSize(header->columns, header->rows);
+    // No coder here packs more than 16384 pixels into a byte (a BMP's
+    // run-length skip: 4 bytes move 255 x 255 pixels).
+    std::string message = CheckClaimedSize(header->columns, header->rows, uint64_t(size) * 16384 + 65536);
     if (!message.empty()) return message;
     header.reset();
     Exception readException;

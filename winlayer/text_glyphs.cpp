@@ -4,38 +4,26 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <vector>
 
 namespace winlayer {
 
 namespace {
 
-// One rendered character. Rendering a glyph (hinting runs a small program
-// per glyph) costs far more than drawing it, and the same few characters are
-// drawn over and over (a viewport with a thousand labelled points): each
-// character is rendered once per pixel size and kept.
-struct CachedGlyph {
-    bool present = false;
-    int left = 0, top = 0, advance = 0;
-    unsigned width = 0, rows = 0;
-    std::vector<unsigned char> coverage;  // width x rows, pitch = width
-};
-
-struct SizeCache {
-    CachedGlyph glyphs[256];
-    bool loaded[256] = {};
-};
+using GlyphSet = std::array<Glyph, 256>;
 
 struct Font {
     std::mutex mutex;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     bool tried = false;
-    int sizeSet = 0;
-    std::map<int, SizeCache> sizes;
+    std::string path;
+    // Rendered glyphs by pixel size; each set's loaded marks beside it.
+    std::map<int, std::pair<std::unique_ptr<GlyphSet>, std::array<bool, 256>>> sizes;
 };
 
 Font& TheFont() {
@@ -43,63 +31,53 @@ Font& TheFont() {
     return *font;
 }
 
-// Under the font lock: the face at the size, loaded on first use; null
-// without a font.
-FT_Face FaceLocked(Font& f, int pixelSize) {
+// Under the font lock: the face, loaded on first use; null without a font.
+FT_Face FaceLocked(Font& f) {
     if (!f.tried) {
         f.tried = true;
-        if (FT_Init_FreeType(&f.library) == 0 && FT_New_Face(f.library, TextFontPath().c_str(), 0, &f.face) != 0)
+        const char* path = std::getenv("ZT_FONT");
+        f.path = path && *path ? path : ZT_DEFAULT_FONT;
+        if (FT_Init_FreeType(&f.library) == 0 && FT_New_Face(f.library, f.path.c_str(), 0, &f.face) != 0)
             f.face = nullptr;
-    }
-    pixelSize = std::max(1, pixelSize);
-    if (f.face && f.sizeSet != pixelSize) {
-        FT_Set_Pixel_Sizes(f.face, 0, static_cast<FT_UInt>(pixelSize));
-        f.sizeSet = pixelSize;
     }
     return f.face;
 }
 
-const CachedGlyph& GlyphLocked(Font& f, FT_Face face, int pixelSize, unsigned char c) {
-    SizeCache& cache = f.sizes[pixelSize];
-    CachedGlyph& g = cache.glyphs[c];
-    if (cache.loaded[c]) return g;
-    cache.loaded[c] = true;
-    if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) return g;
-    FT_GlyphSlot slot = face->glyph;
+const Glyph& GlyphLocked(Font& f, int pixelSize, unsigned char ch) {
+    auto& entry = f.sizes[pixelSize];
+    if (!entry.first) {
+        entry.first = std::make_unique<GlyphSet>();
+        entry.second.fill(false);
+    }
+    Glyph& g = (*entry.first)[ch];
+    if (entry.second[ch]) return g;
+    entry.second[ch] = true;
+    FT_Set_Pixel_Sizes(f.face, 0, static_cast<FT_UInt>(pixelSize));
+    if (FT_Load_Char(f.face, ch, FT_LOAD_RENDER) != 0) return g;
+    FT_GlyphSlot slot = f.face->glyph;
+    const FT_Bitmap& bm = slot->bitmap;
     g.present = true;
     g.left = slot->bitmap_left;
     g.top = slot->bitmap_top;
     g.advance = static_cast<int>(slot->advance.x >> 6);
-    g.width = slot->bitmap.width;
-    g.rows = slot->bitmap.rows;
-    g.coverage.resize(size_t(g.width) * g.rows);
-    for (unsigned row = 0; row < g.rows; ++row)
-        for (unsigned col = 0; col < g.width; ++col)
-            g.coverage[size_t(row) * g.width + col] = slot->bitmap.buffer[row * slot->bitmap.pitch + int(col)];
+    for (int row = 0; row < static_cast<int>(bm.rows); ++row)
+        for (int col = 0; col < static_cast<int>(bm.width); ++col)
+            if (unsigned char a = bm.buffer[row * bm.pitch + col]) g.dots.push_back({col, row, a});
     return g;
 }
 
 }  // namespace
 
 int LayOutText(const std::string& text, int pixelSize, const std::function<void(const Glyph&, int)>& draw) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
     Font& font = TheFont();
     std::lock_guard lock(font.mutex);
-    FT_Face face = FaceLocked(font, pixelSize);
-    if (!face) return static_cast<int>(text.size()) * std::max(1, pixelSize) / 2;
+    if (!FaceLocked(font)) return static_cast<int>(text.size()) * pixelSize / 2;
     int pen = 0;
-    for (unsigned char c : text) {
-        const CachedGlyph& g = GlyphLocked(font, face, std::max(1, pixelSize), c);
+    for (unsigned char ch : text) {
+        const Glyph& g = GlyphLocked(font, pixelSize, ch);
         if (!g.present) continue;
-        if (draw) {
-            Glyph glyph;
-            glyph.left = g.left;
-            glyph.top = g.top;
-            glyph.width = g.width;
-            glyph.rows = g.rows;
-            glyph.pitch = static_cast<int>(g.width);
-            glyph.coverage = g.coverage.data();
-            draw(glyph, pen);
-        }
+        if (draw) draw(g, pen);
         pen += g.advance;
     }
     return pen;
@@ -108,21 +86,26 @@ int LayOutText(const std::string& text, int pixelSize, const std::function<void(
 int MeasureText(const std::string& text, int pixelSize) { return LayOutText(text, pixelSize, nullptr); }
 
 int TextAscent(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
     Font& font = TheFont();
     std::lock_guard lock(font.mutex);
-    FT_Face face = FaceLocked(font, pixelSize);
-    return face ? static_cast<int>(face->size->metrics.ascender >> 6) : pixelSize;
-}
-
-std::string TextFontPath() {
-    const char* path = std::getenv("ZT_FONT");
-    return path && *path ? path : ZT_DEFAULT_FONT;
+    FT_Face face = FaceLocked(font);
+    if (!face) return pixelSize;
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+    return static_cast<int>(face->size->metrics.ascender >> 6);
 }
 
 bool TextFontLoaded() {
     Font& font = TheFont();
     std::lock_guard lock(font.mutex);
-    return FaceLocked(font, 12) != nullptr;
+    return FaceLocked(font) != nullptr;
+}
+
+std::string TextFontPath() {
+    Font& font = TheFont();
+    std::lock_guard lock(font.mutex);
+    FaceLocked(font);
+    return font.path;
 }
 
 }  // namespace winlayer

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "winlayer/automation.h"
+#include "winlayer/combo_box.h"
 #include "winlayer/common_controls.h"
+#include "winlayer/common_dialogs.h"
 #include "winlayer/dialog.h"
 #include "winlayer/dialog_units.h"
 #include "winlayer/errors.h"

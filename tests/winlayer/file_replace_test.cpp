@@ -55,6 +55,15 @@ TEST_F(FileReplace, NewContentArrivesAsANewFileAndNoTemporaryStays) {
     EXPECT_EQ(Entries(dir), 2);
 }
 
+// The temporary file beside it must fit the folder's name limit too.
+TEST_F(FileReplace, NamesOfTheLongestLengthAreWritten) {
+    std::string longest(255 - 4, 'n');
+    EXPECT_EQ(Replace(dir / (longest + ".ztx"), "first"), "");
+    EXPECT_EQ(Replace(dir / (longest + ".ztx"), "second"), "");
+    EXPECT_EQ(Read(dir / (longest + ".ztx")), "second");
+    EXPECT_EQ(Entries(dir), 1);
+}
+
 TEST_F(FileReplace, LinksStayLinksAndTheirTargetIsWritten) {
     fs::create_directories(dir / "real");
     fs::create_directories(dir / "links");

@@ -24,6 +24,8 @@ LRESULT CALLBACK ListBoxProc(HWND, UINT, WPARAM, LPARAM);
 void DrawListBox(HWND, Canvas&, const RECT&);
 LRESULT CALLBACK TreeViewProc(HWND, UINT, WPARAM, LPARAM);
 void DrawTreeView(HWND, Canvas&, const RECT&);
+LRESULT CALLBACK ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
+void DrawComboBox(HWND, Canvas&, const RECT&);
 LRESULT CALLBACK DialogWindowProc(HWND, UINT, WPARAM, LPARAM);
 
 // Every built-in class, ending with an entry whose name is null.

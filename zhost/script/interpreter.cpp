@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "winlayer/message_queue.h"
+#include "winlayer/window.h"
 #include "zhost/script/command_suggestion.h"
 #include "zhost/script/script_files.h"
 #include "zhost/script/script_lexer.h"
@@ -15,7 +16,7 @@
 namespace zhost {
 
 ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err) : out(out), err(err) {
-    previousModalHandler = SetModalIdleHandler([this](HWND) {
+    previousModalHandler = SetModalIdleHandler([this](HWND dialog) {
         if (stopped) return false;
         StepResult r = Step();
         if (r == StepResult::Failed) {
@@ -29,9 +30,19 @@ ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err) : out(out), err
         if (r != StepResult::Idle) return true;
         // A session types the dialog's next lines.
         std::string line;
-        if (!lineSource || !lineSource(line)) return false;
-        AddLine(line);
-        return true;
+        if (lineSource && lineSource(line)) {
+            AddLine(line);
+            return true;
+        }
+        // The script left a dialog waiting for lines that will never come:
+        // it is cancelled (and any dialog around it), and the run fails.
+        char title[256] = "";
+        GetWindowTextA(dialog, title, sizeof title);
+        Report(std::string("the script ended while the dialog \"") + title +
+               "\" was open (opened by this line); it was cancelled");
+        ++failedStatements;
+        stopped = true;
+        return false;
     });
 }
 

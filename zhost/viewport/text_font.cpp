@@ -12,16 +12,12 @@ bool TextFontAvailable() { return winlayer::TextFontLoaded(); }
 std::string ViewFontProblem() { return winlayer::TextFontProblem(); }
 
 void DrawText(RgbImage& image, float x, float y, const std::string& text, Rgb c) {
-    if (!TextFontAvailable()) return;
     if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e7f || std::fabs(y) > 1e7f) return;
+    if (!TextFontAvailable()) return;
     const int ox = int(std::floor(x)), oy = int(std::floor(y));
     winlayer::LayOutText(text, VIEW_TEXT_PIXELS, [&](const winlayer::Glyph& g, int pen) {
-        for (unsigned row = 0; row < g.rows; ++row) {
-            for (unsigned col = 0; col < g.width; ++col) {
-                uint8_t a = g.coverage[row * unsigned(g.pitch) + col];
-                if (a != 0) image.Blend(ox + pen + g.left + int(col), oy - g.top + int(row), c, a);
-            }
-        }
+        const int gx = ox + pen + g.left, gy = oy - g.top;
+        for (const winlayer::Glyph::Dot& d : g.dots) image.Blend(gx + d.col, gy + d.row, c, d.coverage);
     });
 }
 

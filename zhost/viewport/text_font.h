@@ -1,6 +1,7 @@
-// Text in the viewports, in the layer's font (winlayer/text_glyphs.h);
-// without the font file text is left out, so the commands that write
-// pictures ask ViewFontProblem first and refuse.
+// Text in the viewports, in the layer's font (winlayer/text_glyphs.h:
+// DejaVu Sans or the file ZT_FONT names); without the font file text is
+// left out, so the commands that write pictures ask ViewFontProblem first
+// and refuse.
 #pragma once
 
 #include <string>
