@@ -99,10 +99,9 @@ int main(int argc, char** argv) {
     Image* prepared = Resized(left07, 32, 32);
     ok &= Write(prepared, photos + "/thumb/corner.png");
     ok &= Write(prepared, photos + "/cache/hidden.png");
-    Image* scenePicture = Resized(left01, 32, 32);
-    ok &= Write(scenePicture, scenes + "/thumb/boxes.bmp", "BMP3");
-    for (Image* image : {left07, left01, small07, small01, prepared, scenePicture})
-        if (image) DestroyImage(image);
+    Image* sceneThumb = Resized(left01, 32, 32);
+    ok &= Write(sceneThumb, scenes + "/thumb/boxes.bmp", "BMP3");
+    for (Image* image : {left07, left01, small07, small01, prepared, sceneThumb}) DestroyImage(image);
 
     // Cut off after its headers: no picture can be read from it.
     std::ifstream whole(examples + "/chessboard/left07.jpg", std::ios::binary);
