@@ -2,8 +2,9 @@
 # The docs check: every ```zs block of README.md and docs/*.md runs. The
 # blocks of one page run in order as one script (so a page shows its own
 # set-up), on a fresh host with the built plug-ins, ZT_EXAMPLES and ZT_OUT
-# set as for the script tests. A block marked ```zs-later is an example of
-# something not built yet: it is listed, not run.
+# set as for the script tests. A block marked ```zs-later is an example
+# that cannot run as the page stands (not built yet, or a set-up the page
+# does not show): it is listed, not run.
 #
 #   scripts/check-docs.sh [<build folder>]     (default: build)
 set -euo pipefail

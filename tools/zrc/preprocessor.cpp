@@ -239,7 +239,10 @@ private:
     // their nesting; both the nesting and what one name may grow to are
     // bounded, and going past either is an error rather than a hang.
     static constexpr int MAX_EXPANSION_DEPTH = 64;
-    static constexpr size_t MAX_EXPANSION_TOKENS = 100000;
+    static constexpr size_t MAX_EXPANSION_TOKENS = 65536;
+    // And all of them together: many lines of large expansions are as
+    // unbounded as one.
+    static constexpr size_t MAX_TOTAL_TOKENS = 500000;
 
     void Expand(const Token& t, std::vector<Token>& out, int depth) {
         if (depth == 0) expansionStart_ = out.size();
@@ -262,6 +265,8 @@ private:
         }
         if (out.size() - expansionStart_ >= MAX_EXPANSION_TOKENS)
             Fail(t.file, t.line, "a macro expands to more than " + std::to_string(MAX_EXPANSION_TOKENS) + " tokens");
+        if (++totalTokens_ > MAX_TOTAL_TOKENS)
+            Fail(t.file, t.line, "the script expands to more than " + std::to_string(MAX_TOTAL_TOKENS) + " tokens");
         out.push_back(t);
     }
 
@@ -438,6 +443,7 @@ private:
     std::map<std::string, std::vector<Token>> macros_;
     std::set<std::string> expanding_;
     size_t expansionStart_ = 0;
+    size_t totalTokens_ = 0;
 };
 
 }  // namespace

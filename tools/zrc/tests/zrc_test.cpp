@@ -284,7 +284,10 @@ TEST(ZrcErrors, BoundedNestingAndExpansion) {
             "#define M" + std::to_string(i) + " M" + std::to_string(i - 1) + " M" + std::to_string(i - 1) + "\n";
     std::string chain;  // N0 names N1, N1 names N2, ...: a long chain of names
     for (int i = 0; i < 200; ++i) chain += "#define N" + std::to_string(i) + " N" + std::to_string(i + 1) + "\n";
+    std::string manyLines = doubling;  // 16 lines of 2^15 tokens each
+    for (int i = 0; i < 16; ++i) manyLines += "M15\n";
     const Case cases[] = {
+        {"many large expansions", manyLines, "the script expands to more than"},
         {"#if parentheses", "#if " + std::string(200000, '(') + "1\n#endif\n", "nested too deeply"},
         {"#if unary operators", "#if " + std::string(200000, '-') + "1\n#endif\n", "nested too deeply"},
         {"#if nots", "#if " + std::string(200000, '!') + "1\n#endif\n", "nested too deeply"},
