@@ -60,6 +60,8 @@ const Glyph& GlyphLocked(Font& f, int pixelSize, unsigned char ch) {
     g.left = slot->bitmap_left;
     g.top = slot->bitmap_top;
     g.advance = static_cast<int>(slot->advance.x >> 6);
+    g.width = static_cast<int>(bm.width);
+    g.rows = static_cast<int>(bm.rows);
     for (int row = 0; row < static_cast<int>(bm.rows); ++row)
         for (int col = 0; col < static_cast<int>(bm.width); ++col)
             if (unsigned char a = bm.buffer[row * bm.pitch + col]) g.dots.push_back({col, row, a});

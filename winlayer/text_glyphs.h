@@ -25,7 +25,8 @@ struct Glyph {
     };
     bool present = false;
     int left = 0, top = 0, advance = 0;
-    std::vector<Dot> dots;  // the covered pixels only
+    int width = 0, rows = 0;  // the bitmap's size: every dot lies inside it
+    std::vector<Dot> dots;    // the covered pixels only
 };
 
 // Lays out text at a pixel size: calls draw(glyph, pen) for each character

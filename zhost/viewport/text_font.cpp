@@ -17,6 +17,14 @@ void DrawText(RgbImage& image, float x, float y, const std::string& text, Rgb c)
     const int ox = int(std::floor(x)), oy = int(std::floor(y));
     winlayer::LayOutText(text, VIEW_TEXT_PIXELS, [&](const winlayer::Glyph& g, int pen) {
         const int gx = ox + pen + g.left, gy = oy - g.top;
+        if (gx >= 0 && gy >= 0 && gx + g.width <= image.Width() && gy + g.rows <= image.Height()) {
+            // Wholly inside, as nearly every label is: no test per dot.
+            const size_t rowBytes = size_t(image.Width()) * 3;
+            uint8_t* origin = image.Bytes().data() + size_t(gy) * rowBytes + size_t(gx) * 3;
+            for (const winlayer::Glyph::Dot& d : g.dots)
+                BlendPixel(origin + size_t(d.row) * rowBytes + size_t(d.col) * 3, c, d.coverage);
+            return;
+        }
         for (const winlayer::Glyph::Dot& d : g.dots) image.Blend(gx + d.col, gy + d.row, c, d.coverage);
     });
 }
