@@ -33,7 +33,11 @@ IniDocument::Line IniDocument::ParseLine(const std::string& raw) {
     if (eq == std::string::npos) return line;
     line.kind = Kind::Key;
     line.name = Trim(t.substr(0, eq));
-    line.value = Trim(t.substr(eq + 1));
+    // The calls hand values out as C strings: a NUL byte in a damaged file
+    // ends the value before blanks are trimmed, so what a caller reads is
+    // what it reads again after writing it back.
+    std::string value = t.substr(eq + 1);
+    line.value = Trim(value.substr(0, value.find('\0')));
     return line;
 }
 

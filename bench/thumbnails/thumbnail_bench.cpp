@@ -136,6 +136,9 @@ int main(int argc, char** argv) {
     Run cold = OpenAndWait();
     Run warm = OpenAndWait();
     long peak = PeakMegabytes();
+    // The browser's own figures first: GraphicsMagick's run can take minutes.
+    std::printf("peak memory:                     %ld MB\n", peak);
+    std::fflush(stdout);
 
     std::vector<std::string> files = ImageFiles(images);
     std::string out = scratch + "/gm";
@@ -157,7 +160,6 @@ int main(int argc, char** argv) {
     std::printf("tree shown, warm cache:          %.3f s\n", warm.tree);
     std::printf("worker, warm cache:              %.3f s\n", warm.worker);
     std::printf("longest panel wait, warm:        %.1f ms\n", warm.longestWait * 1000);
-    std::printf("peak memory:                     %ld MB\n", peak);
     std::printf("GraphicsMagick, %zu files:       %.3f s  (%.0f files/s)%s\n", files.size(), gm, gmRate,
                 gmStatus == 0 ? "" : "  [gm failed]");
     std::printf("worker / GraphicsMagick:         %.2f x\n", coldRate / gmRate);

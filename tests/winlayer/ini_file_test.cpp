@@ -272,6 +272,15 @@ TEST_F(IniFiles, OddContentReadsWithoutCrash) {
     EXPECT_EQ(Read("UI", "Use Thumbnails", "1", 10), "yes");
 }
 
+// A NUL byte ends a value before its blanks are trimmed, so a value read from
+// a damaged file reads the same after it is written back.
+TEST_F(IniFiles, AValueCutAtANulByteReadsTheSameAfterItIsWrittenBack) {
+    WriteFile(Disk(), std::string("[Dirs]\nDIR_0=C:\\art\t\0\0junk\n", 27));
+    EXPECT_EQ(Read("Dirs", "DIR_0", "", 260), "C:\\art");
+    ASSERT_TRUE(WritePrivateProfileStringA("Dirs", "DIR_0", Read("Dirs", "DIR_0", "", 260).c_str(), file.c_str()));
+    EXPECT_EQ(Read("Dirs", "DIR_0", "", 260), "C:\\art");
+}
+
 TEST(IniDocument, BlanksCommentsAndSectionsWithoutClosingBracket) {
     auto doc = winlayer::IniDocument::Parse(" [ Spaced ] \n  key  =  a value  \n;k=comment\n[Open\nx=1\n");
     std::string v;
