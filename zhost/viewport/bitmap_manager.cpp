@@ -1,5 +1,7 @@
 #include "zhost/viewport/bitmap_manager.h"
 
+#include <malloc.h>
+
 #include <atomic>
 
 #include "winlayer/image_codec.h"
@@ -18,7 +20,16 @@ std::atomic<Interface* (*)()> hostSource{nullptr};
 }  // namespace
 
 HostBitmapManager& TheBitmapManager() {
-    static auto* manager = new HostBitmapManager;
+    static auto* manager = [] {
+        // Decoded pictures are large and short-lived (a 2048 x 2048 TGA
+        // passes through some 60 MB of buffers on its way to a 32 x 32
+        // thumbnail). Blocks of a megabyte or more are mapped on their own
+        // and go back to the system when freed; otherwise the allocator's
+        // rising threshold keeps them in the heap and a long thumbnail run
+        // holds memory for its largest pictures long after they are gone.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        return new HostBitmapManager;
+    }();
     return *manager;
 }
 
