@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr SClass_ID DROPKIT_SUPER_CLASS_ID = 0x60;
+constexpr SuperClassCode DROPKIT_SUPER_CLASS_ID = 0x60;
 const Class_ID DROPKIT_CLASS_ID(0x754E4506, 0x0E777D4B);
 
 class DropkitClassDesc : public ClassDesc {
@@ -22,7 +22,7 @@ public:
     int BeginCreate(Interface* i) override {
         Interface* creation = i->GetCreationInterface();
         TheDropTool().Begin(creation);
-        creation->PushCommandMode(&TheDropCommandMode());
+        creation->EnterCommandMode(&TheDropCommandMode());
         return 1;
     }
     int EndCreate(Interface* i) override {
@@ -31,7 +31,7 @@ public:
         return 1;
     }
     const char* ClassName() override { return Text(className, IDS_DROPKIT_CLASS_NAME); }
-    SClass_ID SuperClassID() override { return DROPKIT_SUPER_CLASS_ID; }
+    SuperClassCode SuperClassID() override { return DROPKIT_SUPER_CLASS_ID; }
     Class_ID ClassID() override { return DROPKIT_CLASS_ID; }
     const char* Category() override { return Text(category, IDS_DROPKIT_CATEGORY); }
     BOOL OkToCreate(Interface* i) override {

@@ -33,7 +33,7 @@ int DropTool::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     (void)point;
     (void)flags;
     (void)m;
-    ViewExp* vpt = hostInterface ? hostInterface->GetViewport(hwnd) : nullptr;
+    ViewportView* vpt = hostInterface ? hostInterface->GetViewport(hwnd) : nullptr;
     if (!vpt) {
         assert1(__LINE__, __FILE__);
         return 0;

@@ -37,7 +37,7 @@ public:
         return 0;
     }
     virtual const char* ClassName() = 0;
-    virtual SClass_ID SuperClassID() = 0;
+    virtual SuperClassCode SuperClassID() = 0;
     virtual Class_ID ClassID() = 0;
     virtual const char* Category() = 0;
     virtual BOOL OkToCreate(Interface* i) {

@@ -33,9 +33,9 @@ enum EditSpinnerType {
 
 void InitCustomControls(HINSTANCE hInst);
 
-class ICustEdit {
+class EditBoxControl {
 public:
-    virtual ~ICustEdit() = default;
+    virtual ~EditBoxControl() = default;
     virtual void GetText(char* text, int ct) = 0;
     virtual void SetText(const char* text) = 0;
     virtual int GetInt(BOOL* valid = nullptr) = 0;
@@ -81,8 +81,8 @@ public:
     virtual HWND GetHwnd() = 0;
 };
 
-ICustEdit* GetICustEdit(HWND hCtrl);
-void ReleaseICustEdit(ICustEdit* e);
+EditBoxControl* GetEditBox(HWND hCtrl);
+void ReleaseEditBox(EditBoxControl* e);
 ISpinnerControl* GetISpinner(HWND hCtrl);
 void ReleaseISpinner(ISpinnerControl* s);
 ICustButton* GetICustButton(HWND hCtrl);

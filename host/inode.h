@@ -7,7 +7,7 @@
 
 class INode : public ReferenceTarget {
 public:
-    SClass_ID SuperClassID() override { return SUPER_NODE; }
+    SuperClassCode SuperClassID() override { return SUPER_NODE; }
 
     virtual const char* GetName() = 0;
     virtual void SetName(const char* s) = 0;
@@ -20,20 +20,20 @@ public:
     // The object the node holds, not evaluated.
     virtual Object* GetObjectRef() = 0;
     virtual void SetObjectRef(Object* o) = 0;
-    virtual ObjectState EvalWorldState(TimeValue t) = 0;
+    virtual ObjectState EvaluateInWorld(SceneTime t) = 0;
 
     // Node and object transforms (the same here: nodes have no offset).
-    virtual Matrix3 GetNodeTM(TimeValue t, Interval* valid = nullptr) = 0;
-    virtual void SetNodeTM(TimeValue t, const Matrix3& tm) = 0;
-    virtual Matrix3 GetObjectTM(TimeValue t, Interval* valid = nullptr) = 0;
+    virtual Matrix3 GetNodeTransform(SceneTime t, Interval* valid = nullptr) = 0;
+    virtual void SetNodeTransform(SceneTime t, const Matrix3& tm) = 0;
+    virtual Matrix3 GetObjectTransform(SceneTime t, Interval* valid = nullptr) = 0;
 
     virtual int Selected() = 0;
     virtual int IsFrozen() = 0;
     virtual void Freeze(int freeze) = 0;
 
-    virtual Mtl* GetMtl() = 0;
-    virtual void SetMtl(Mtl* m) = 0;
+    virtual Mtl* GetMaterial() = 0;
+    virtual void SetMaterial(Mtl* m) = 0;
 
     // Asks the host to evaluate and draw the node anew at the next redraw.
-    virtual void InvalidateRect(TimeValue t) = 0;
+    virtual void InvalidateRect(SceneTime t) = 0;
 };

@@ -20,9 +20,9 @@ public:
     // Opens the next chunk of the current level: CHUNK_OK, CHUNK_END when there is
     // none, CHUNK_ERROR when the file is damaged.
     virtual IOResult OpenChunk() = 0;
-    virtual uint16_t CurChunkID() = 0;
+    virtual uint16_t CurrentChunkId() = 0;
     // Length of the open chunk's data.
-    virtual uint32_t CurChunkLength() = 0;
+    virtual uint32_t CurrentChunkLength() = 0;
     // Reads up to nbytes from the open chunk, never past it; *nread (when
     // given) tells how many were read. A short read answers CHUNK_ERROR.
     virtual IOResult Read(void* buf, uint32_t nbytes, uint32_t* nread) = 0;

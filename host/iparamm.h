@@ -11,39 +11,39 @@ class IParamBlock;
 class IParamArray {
 public:
     virtual ~IParamArray() = default;
-    virtual BOOL SetValue(int i, TimeValue t, float v) {
+    virtual BOOL SetValue(int i, SceneTime t, float v) {
         (void)i;
         (void)t;
         (void)v;
         return FALSE;
     }
-    virtual BOOL SetValue(int i, TimeValue t, int v) {
+    virtual BOOL SetValue(int i, SceneTime t, int v) {
         (void)i;
         (void)t;
         (void)v;
         return FALSE;
     }
-    virtual BOOL SetValue(int i, TimeValue t, Point3& v) {
+    virtual BOOL SetValue(int i, SceneTime t, Point3& v) {
         (void)i;
         (void)t;
         (void)v;
         return FALSE;
     }
-    virtual BOOL GetValue(int i, TimeValue t, float& v, Interval& ivalid) {
-        (void)i;
-        (void)t;
-        (void)v;
-        (void)ivalid;
-        return FALSE;
-    }
-    virtual BOOL GetValue(int i, TimeValue t, int& v, Interval& ivalid) {
+    virtual BOOL GetValue(int i, SceneTime t, float& v, Interval& ivalid) {
         (void)i;
         (void)t;
         (void)v;
         (void)ivalid;
         return FALSE;
     }
-    virtual BOOL GetValue(int i, TimeValue t, Point3& v, Interval& ivalid) {
+    virtual BOOL GetValue(int i, SceneTime t, int& v, Interval& ivalid) {
+        (void)i;
+        (void)t;
+        (void)v;
+        (void)ivalid;
+        return FALSE;
+    }
+    virtual BOOL GetValue(int i, SceneTime t, Point3& v, Interval& ivalid) {
         (void)i;
         (void)t;
         (void)v;
@@ -104,10 +104,10 @@ public:
 
 class IParamMap;
 
-class ParamMapUserDlgProc {
+class ParamMapHandler {
 public:
-    virtual ~ParamMapUserDlgProc() = default;
-    virtual BOOL DlgProc(TimeValue t, IParamMap* map, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+    virtual ~ParamMapHandler() = default;
+    virtual BOOL DlgProc(SceneTime t, IParamMap* map, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
     virtual void DeleteThis() = 0;
 };
 
@@ -117,8 +117,8 @@ public:
     // Rebinds the controls to another parameter array and shows its values.
     virtual void SetParamBlock(IParamArray* pb) = 0;
     virtual IParamArray* GetParamBlock() = 0;
-    virtual void SetUserDlgProc(ParamMapUserDlgProc* proc = nullptr) = 0;
-    virtual ParamMapUserDlgProc* GetUserDlgProc() = 0;
+    virtual void SetUserHandler(ParamMapHandler* proc = nullptr) = 0;
+    virtual ParamMapHandler* GetUserHandler() = 0;
     virtual HWND GetHWnd() = 0;
     // Reads every value from the array into the controls.
     virtual void Invalidate() = 0;

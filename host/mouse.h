@@ -43,11 +43,11 @@ constexpr int CREATION_CANCELLED = -1;
 constexpr int CREATION_DONE = 0;
 constexpr int CREATION_GOES_ON = 1;
 
-class CreateMouseCallBack {
+class CreationMouseHandler {
 public:
-    virtual ~CreateMouseCallBack() = default;
+    virtual ~CreationMouseHandler() = default;
     // Places the object in progress: mat is the new node's transform.
-    virtual int proc(ViewExp* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) = 0;
+    virtual int proc(ViewportView* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) = 0;
     virtual int override(int mode) { return mode; }
 };
 

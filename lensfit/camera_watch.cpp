@@ -5,11 +5,11 @@ void CameraWatch::Watch(INode* target) {
     MakeRefByID(FOREVER, 0, target);
 }
 
-void CameraWatch::SetReference(int i, RefTargetHandle target) {
+void CameraWatch::SetReference(int i, TargetPointer target) {
     if (i == 0) node = static_cast<INode*>(target);
 }
 
-RefResult CameraWatch::NotifyRefChanged(Interval, RefTargetHandle target, PartID&, RefMessage message) {
+ReferenceResult CameraWatch::ReferenceChanged(Interval, TargetPointer target, ChangedParts&, ReferenceMessage message) {
     if (target != node) return REF_DONE;
     if (message == NOTICE_TARGET_DELETED) node = nullptr;
     if (message == NOTICE_CHANGED || message == NOTICE_TARGET_DELETED) changed();

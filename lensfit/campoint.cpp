@@ -30,7 +30,7 @@ const char* CamPoint::GetObjectName() {
     return text ? text : "";
 }
 
-void CamPoint::InitNodeName(CStr& s) { s = LoadText(IDS_CAMPOINT_CLASS); }
+void CamPoint::MakeUniqueNodeName(CStr& s) { s = LoadText(IDS_CAMPOINT_CLASS); }
 
 IOResult CamPoint::Save(ISave* isave) {
     uint32_t written = 0;
@@ -60,7 +60,7 @@ void ReadValue(ILoad* iload, T& value) {
 
 IOResult CamPoint::Load(ILoad* iload) {
     while (iload->OpenChunk() == CHUNK_OK) {
-        switch (iload->CurChunkID()) {
+        switch (iload->CurrentChunkId()) {
             case CAMPOINT_TRIPOD_CHUNK:
                 ReadValue(iload, showAxisTripod);
                 break;
@@ -76,9 +76,11 @@ IOResult CamPoint::Load(ILoad* iload) {
     return CHUNK_OK;
 }
 
-RefResult CamPoint::NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) { return REF_DONE; }
+ReferenceResult CamPoint::ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) {
+    return REF_DONE;
+}
 
-RefTargetHandle CamPoint::Clone(RemapDir& remap) {
+TargetPointer CamPoint::Clone(ReferenceRemap& remap) {
     (void)remap;
     auto* copy = new CamPoint;
     copy->showAxisTripod = showAxisTripod;
@@ -86,12 +88,12 @@ RefTargetHandle CamPoint::Clone(RemapDir& remap) {
     return copy;
 }
 
-Interval CamPoint::ObjectValidity(TimeValue t) {
+Interval CamPoint::ObjectValidity(SceneTime t) {
     (void)t;
     return FOREVER;
 }
 
-ObjectState CamPoint::Eval(TimeValue t) {
+ObjectState CamPoint::Eval(SceneTime t) {
     (void)t;
     return ObjectState(this);
 }
@@ -101,7 +103,7 @@ int CamPoint::CanConvertToType(Class_ID obtype) {
     return 0;
 }
 
-Object* CamPoint::ConvertToType(TimeValue t, Class_ID obtype) {
+Object* CamPoint::ConvertToType(SceneTime t, Class_ID obtype) {
     (void)t;
     (void)obtype;
     // CanConvertToType refuses every type, so the host never gets here.
@@ -109,24 +111,24 @@ Object* CamPoint::ConvertToType(TimeValue t, Class_ID obtype) {
     return nullptr;
 }
 
-BOOL CamPoint::SetValue(int i, TimeValue t, Point3& v) {
+BOOL CamPoint::SetValue(int i, SceneTime t, Point3& v) {
     (void)t;
     if (i != 0) return FALSE;
     keyboardEntryPoint = v;
     return TRUE;
 }
 
-BOOL CamPoint::SetValue(int i, TimeValue t, int v) {
+BOOL CamPoint::SetValue(int i, SceneTime t, int v) {
     (void)i, (void)t, (void)v;
     return FALSE;
 }
 
-BOOL CamPoint::SetValue(int i, TimeValue t, float v) {
+BOOL CamPoint::SetValue(int i, SceneTime t, float v) {
     (void)i, (void)t, (void)v;
     return FALSE;
 }
 
-BOOL CamPoint::GetValue(int i, TimeValue t, Point3& v, Interval& ivalid) {
+BOOL CamPoint::GetValue(int i, SceneTime t, Point3& v, Interval& ivalid) {
     (void)t;
     (void)ivalid;
     if (i != 0) return FALSE;
@@ -134,12 +136,12 @@ BOOL CamPoint::GetValue(int i, TimeValue t, Point3& v, Interval& ivalid) {
     return TRUE;
 }
 
-BOOL CamPoint::GetValue(int i, TimeValue t, int& v, Interval& ivalid) {
+BOOL CamPoint::GetValue(int i, SceneTime t, int& v, Interval& ivalid) {
     (void)i, (void)t, (void)v, (void)ivalid;
     return FALSE;
 }
 
-BOOL CamPoint::GetValue(int i, TimeValue t, float& v, Interval& ivalid) {
+BOOL CamPoint::GetValue(int i, SceneTime t, float& v, Interval& ivalid) {
     (void)i, (void)t, (void)v, (void)ivalid;
     return FALSE;
 }

@@ -10,7 +10,7 @@
 #include "resources/lensfit_ids.h"
 
 HWND CamPoint::parametersRollup = nullptr;
-IObjParam* CamPoint::editInterface = nullptr;
+EditInterface* CamPoint::editInterface = nullptr;
 IParamMap* CamPoint::keyboardEntryMap = nullptr;
 
 namespace {
@@ -43,7 +43,7 @@ void ShowValues(HWND hWnd, CamPoint* cp) {
 
 }  // namespace
 
-void CamPoint::BeginEditParams(IObjParam* ip, DWORD flags, Animatable* prev) {
+void CamPoint::StartEditing(EditInterface* ip, DWORD flags, Animatable* prev) {
     (void)prev;
     editInterface = ip;
     if (!parametersRollup) {
@@ -56,19 +56,19 @@ void CamPoint::BeginEditParams(IObjParam* ip, DWORD flags, Animatable* prev) {
             keyboardEntryMap = nullptr;
         }
         parametersRollup =
-            ip->AddRollupPage(LensfitInstance(), MAKEINTRESOURCE(IDD_CAMPOINT_PARAMS), CamPointParametersProc,
-                              LoadText(IDS_CAMPOINT_DISPLAY_NAME), reinterpret_cast<LPARAM>(this), 0);
-        ip->RegisterDlgWnd(parametersRollup);
+            ip->AddPanelPage(LensfitInstance(), MAKEINTRESOURCE(IDD_CAMPOINT_PARAMS), CamPointParametersProc,
+                             LoadText(IDS_CAMPOINT_DISPLAY_NAME), reinterpret_cast<LPARAM>(this), 0);
+        ip->RegisterDialogWindow(parametersRollup);
     } else {
         if (keyboardEntryMap) keyboardEntryMap->SetParamBlock(this);
         SetEditedPoint(parametersRollup, this);
         ShowValues(parametersRollup, this);
     }
     keyboardEntryHandler.target = this;
-    if (keyboardEntryMap) keyboardEntryMap->SetUserDlgProc(&keyboardEntryHandler);
+    if (keyboardEntryMap) keyboardEntryMap->SetUserHandler(&keyboardEntryHandler);
 }
 
-void CamPoint::EndEditParams(IObjParam* ip, DWORD flags, Animatable* next) {
+void CamPoint::FinishEditing(EditInterface* ip, DWORD flags, Animatable* next) {
     (void)next;
     // The next CamPoint the user makes starts with the settings last shown.
     defaultShowAxisTripod = IsDlgButtonChecked(parametersRollup, IDC_CAMPOINT_SHOW_TRIPOD) == BST_CHECKED ? 1 : 0;
@@ -76,8 +76,8 @@ void CamPoint::EndEditParams(IObjParam* ip, DWORD flags, Animatable* next) {
     defaultAxisLength = spin->GetFVal();
     ReleaseISpinner(spin);
     if (flags & EDIT_END_REMOVE_PANELS) {
-        ip->UnRegisterDlgWnd(parametersRollup);
-        ip->DeleteRollupPage(parametersRollup);
+        ip->UnregisterDialogWindow(parametersRollup);
+        ip->DeletePanelPage(parametersRollup);
         parametersRollup = nullptr;
         if (keyboardEntryMap) DestroyCPParamMap(keyboardEntryMap);
         keyboardEntryMap = nullptr;
@@ -89,7 +89,7 @@ void CamPoint::EndEditParams(IObjParam* ip, DWORD flags, Animatable* next) {
 
 void CamPoint::NotifyParameterChange() {
     NotifyDependents(FOREVER, PART_SHAPE | PART_STRUCTURE, NOTICE_CHANGED, SUPER_ANY, TRUE, nullptr);
-    if (editInterface) editInterface->RedrawViews(editInterface->GetTime(), VIEWS_REDRAW_ALL, nullptr);
+    if (editInterface) editInterface->RedrawViewports(editInterface->GetTime(), VIEWS_REDRAW_ALL, nullptr);
 }
 
 INT_PTR CALLBACK CamPointParametersProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {

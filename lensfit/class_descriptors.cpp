@@ -16,7 +16,7 @@ public:
     int IsPublic() override { return 1; }
     void* Create(BOOL loading) override {
         (void)loading;
-        return static_cast<UtilityObj*>(&theLensfitUtility);
+        return static_cast<UtilityPlugin*>(&theLensfitUtility);
     }
     int BeginCreate(Interface* i) override {
         (void)i;
@@ -27,7 +27,7 @@ public:
         return 0;
     }
     const char* ClassName() override { return LoadTextInto(className, IDS_LENSFIT); }
-    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
+    SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override { return LENSFIT_UTILITY_CLASS_ID; }
     const char* Category() override { return ""; }
     BOOL OkToCreate(Interface* i) override {
@@ -66,7 +66,7 @@ public:
         return 0;
     }
     const char* ClassName() override { return LoadTextInto(className, IDS_CAMPOINT_CLASS); }
-    SClass_ID SuperClassID() override { return SUPER_HELPER; }
+    SuperClassCode SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return CAMPOINT_CLASS_ID; }
     const char* Category() override { return LoadTextInto(category, IDS_CAMPOINT_CATEGORY); }
     BOOL OkToCreate(Interface* i) override {

@@ -31,25 +31,25 @@ constexpr uint32_t PANEL_SETTINGS = 0x08;  // "Freeze FOV" and Iterations
 constexpr uint32_t PANEL_POSITION = 0x10;  // the "At:" text
 constexpr uint32_t PANEL_ALL = 0x1F;
 
-class LensfitUtility : public UtilityObj, public ReferenceMaker {
+class LensfitUtility : public UtilityPlugin, public ReferenceMaker {
 public:
     LensfitUtility();
     ~LensfitUtility() override;
 
     // Utility face.
-    void BeginEditParams(Interface* ip, IUtil* iu) override;
-    void EndEditParams(Interface* ip, IUtil* iu) override;
-    void SelectionSetChanged(Interface* ip, IUtil* iu) override;
+    void StartEditing(Interface* ip, UtilityHost* iu) override;
+    void FinishEditing(Interface* ip, UtilityHost* iu) override;
+    void SelectionSetChanged(Interface* ip, UtilityHost* iu) override;
     void DeleteThis() override {}
 
     // Reference-maker face: reference i is pointNodes[i].
-    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
+    SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override;
     int NumRefs() override;
-    RefTargetHandle GetReference(int i) override;
-    void SetReference(int i, RefTargetHandle rtarg) override;
-    RefResult NotifyRefChanged(Interval changeInt, RefTargetHandle hTarget, PartID& partID,
-                               RefMessage message) override;
+    TargetPointer GetReference(int i) override;
+    void SetReference(int i, TargetPointer rtarg) override;
+    ReferenceResult ReferenceChanged(Interval changeInt, TargetPointer hTarget, ChangedParts& partID,
+                                     ReferenceMessage message) override;
 
     // Registry.
     // What one scan has met so far: the tags already given to a node.
@@ -114,7 +114,7 @@ public:
     // Shows the error figure of the selected camera over the used points in
     // pixels, or "---" when there is nothing to measure.
     void ShowCameraError();
-    void RedrawViews();
+    void RedrawViewports();
 
     // Camera commands.
     void CreateCameraCommand();
@@ -128,8 +128,8 @@ public:
     INode* FindStartCameraNode();
 
     // Screen-position overlay, called by CamPoint's display and world box.
-    void DrawPointOverlay(INode* node, ViewExp* vpt);
-    void ExtendPointBox(INode* node, ViewExp* vpt, Box3& box);
+    void DrawPointOverlay(INode* node, ViewportView* vpt);
+    void ExtendPointBox(INode* node, ViewportView* vpt, Box3& box);
     int IsOffWindow(float x, float y) const;
 
     // Fields, in this order; the first three are saved as one block.
@@ -138,7 +138,7 @@ public:
     uint32_t optionFlags = OPTION_SHOW_MARKERS;
     uint32_t panelValid = 0;
     Interface* hostInterface = nullptr;
-    IUtil* utilityPanel = nullptr;
+    UtilityHost* utilityPanel = nullptr;
     HWND mainRollup = nullptr;
     HWND pointRollup = nullptr;
     ISpinnerControl* iterationsSpinner = nullptr;

@@ -72,7 +72,7 @@ INT_PTR CALLBACK MainRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
-            if (u.hostInterface) u.hostInterface->RollupMouseMessage(hWnd, msg, wParam, lParam);
+            if (u.hostInterface) u.hostInterface->PanelMouseMessage(hWnd, msg, wParam, lParam);
             return 1;
         default:
             return 0;

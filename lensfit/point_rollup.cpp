@@ -54,9 +54,9 @@ void UsePointClicked(LensfitUtility& u, HWND hWnd) {
 void AssignClicked(LensfitUtility& u) {
     if (!u.hostInterface || u.currentIndex <= -1 || !u.assignButton) return;
     if (u.assignButton->IsChecked())
-        u.hostInterface->PushCommandMode(&theAssignPositionMode);
+        u.hostInterface->EnterCommandMode(&theAssignPositionMode);
     else
-        u.hostInterface->PopCommandMode();
+        u.hostInterface->LeaveCommandMode();
 }
 
 void ListSelectionChanged(LensfitUtility& u, HWND hWnd) {
@@ -69,7 +69,7 @@ void ListSelectionChanged(LensfitUtility& u, HWND hWnd) {
     if (u.assignButton) u.assignButton->Enable(s >= 0 ? TRUE : FALSE);
     u.MarkStale(PANEL_POINT | PANEL_ERROR | PANEL_POSITION);
     u.RefreshPointNodes();
-    u.RedrawViews();
+    u.RedrawViewports();
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ INT_PTR CALLBACK PointRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPar
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
-            if (u.hostInterface) u.hostInterface->RollupMouseMessage(hWnd, msg, wParam, lParam);
+            if (u.hostInterface) u.hostInterface->PanelMouseMessage(hWnd, msg, wParam, lParam);
             return 1;
         default:
             return 0;

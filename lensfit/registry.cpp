@@ -173,7 +173,7 @@ int LensfitUtility::FindOrAddPoint(uint32_t id) {
 
 Point3 LensfitUtility::PointWorldPosition(int i) {
     if (i < 0 || i >= pointNodes.Count() || !pointNodes[i] || !hostInterface) return Point3(0, 0, 0);
-    return pointNodes[i]->GetNodeTM(hostInterface->GetTime()).GetTrans();
+    return pointNodes[i]->GetNodeTransform(hostInterface->GetTime()).GetTrans();
 }
 
 void LensfitUtility::ClearReferences() {

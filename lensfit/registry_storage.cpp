@@ -40,7 +40,7 @@ IOResult LensfitUtility::LoadPoints(ILoad* iload) {
     ResetSettings();
 
     if (iload->OpenChunk() != CHUNK_OK) return CHUNK_ERROR;
-    if (iload->CurChunkID() != UTILITY_HEADER_CHUNK || iload->CurChunkLength() != UTILITY_HEADER_SIZE) {
+    if (iload->CurrentChunkId() != UTILITY_HEADER_CHUNK || iload->CurrentChunkLength() != UTILITY_HEADER_SIZE) {
         iload->CloseChunk();
         return CHUNK_ERROR;
     }
@@ -57,14 +57,14 @@ IOResult LensfitUtility::LoadPoints(ILoad* iload) {
     IOResult opened = iload->OpenChunk();
     if (opened == CHUNK_END) return CHUNK_OK;
     if (opened != CHUNK_OK) return CHUNK_ERROR;
-    if (iload->CurChunkID() != UTILITY_POINTS_CHUNK) {
+    if (iload->CurrentChunkId() != UTILITY_POINTS_CHUNK) {
         iload->CloseChunk();
         return CHUNK_ERROR;
     }
     // Records are read one at a time, so that a length that claims more
     // than the file holds costs nothing and a short read keeps every whole
     // record before it.
-    uint32_t n = iload->CurChunkLength() / UTILITY_POINT_RECORD_SIZE;
+    uint32_t n = iload->CurrentChunkLength() / UTILITY_POINT_RECORD_SIZE;
     points.Resize(points.Count() + int(std::min<uint32_t>(n, 4096)));
     for (uint32_t k = 0; k < n; ++k) {
         unsigned char r[UTILITY_POINT_RECORD_SIZE];
@@ -82,7 +82,7 @@ IOResult LensfitUtility::LoadPoints(ILoad* iload) {
     // The loaded scene's points are referenced at once (none is tagged
     // here), so that one deleted before the utility is next opened is
     // noticed and its deletion undoes with the point's image position.
-    Interface* ip = hostInterface ? hostInterface : GetCOREInterface();
+    Interface* ip = hostInterface ? hostInterface : GetHostInterface();
     if (ip) ReferenceTaggedPoints(ip->GetRootNode());
 
     // A load while the panel is open closes it; its end editing follows.

@@ -30,7 +30,7 @@ class SelectionCameras : public CameraSource {
 public:
     explicit SelectionCameras(Interface& ip);
     int SelectedCount() const override;
-    SClass_ID SelectedSuperClass(int i) const override;
+    SuperClassCode SelectedSuperClass(int i) const override;
     Matrix3 SelectedTransform(int i) const override;
     float SelectedCameraFov(int i) const override;
     INode* Node(int i) const;

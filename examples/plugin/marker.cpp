@@ -13,7 +13,9 @@ public:
     float size = 5.0f;
     void GetClassName(CStr& s) override { s = "Marker"; }
     Class_ID ClassID() override { return MARKER_CLASS_ID; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
+    ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
+        return REF_DONE;
+    }
     IOResult Save(ISave* isave) override {
         isave->BeginChunk(SIZE_CHUNK);
         isave->Write(&size, sizeof size, nullptr);
@@ -23,7 +25,7 @@ public:
     IOResult Load(ILoad* iload) override {
         IOResult r;
         while ((r = iload->OpenChunk()) == CHUNK_OK) {
-            if (iload->CurChunkID() == SIZE_CHUNK) iload->Read(&size, sizeof size, nullptr);
+            if (iload->CurrentChunkId() == SIZE_CHUNK) iload->Read(&size, sizeof size, nullptr);
             if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
         }
         return CHUNK_OK;
@@ -35,7 +37,7 @@ public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return new Marker; }
     const char* ClassName() override { return "Marker"; }
-    SClass_ID SuperClassID() override { return SUPER_HELPER; }
+    SuperClassCode SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return MARKER_CLASS_ID; }
     const char* Category() override { return "Examples"; }
 };

@@ -24,22 +24,22 @@ TEST(Chunks, NestedChunksReadBackWithTheirIdsAndLengths) {
     std::vector<uint8_t> b = Nested();
     ChunkReader r(b.data(), b.size());
     ASSERT_EQ(r.OpenChunk(), CHUNK_OK);
-    EXPECT_EQ(r.CurChunkID(), 0x10);
-    EXPECT_EQ(r.CurChunkLength(), 6u + 2 + 6 + 3);
+    EXPECT_EQ(r.CurrentChunkId(), 0x10);
+    EXPECT_EQ(r.CurrentChunkLength(), 6u + 2 + 6 + 3);
     ASSERT_EQ(r.OpenChunk(), CHUNK_OK);
-    EXPECT_EQ(r.CurChunkID(), 0x11);
+    EXPECT_EQ(r.CurrentChunkId(), 0x11);
     char buf[8] = {};
     uint32_t n = 0;
     EXPECT_EQ(r.Read(buf, 8, &n), CHUNK_ERROR);  // never past the chunk
     EXPECT_EQ(n, 2u);
     EXPECT_EQ(r.CloseChunk(), CHUNK_OK);
     ASSERT_EQ(r.OpenChunk(), CHUNK_OK);
-    EXPECT_EQ(r.CurChunkID(), 0x12);
+    EXPECT_EQ(r.CurrentChunkId(), 0x12);
     EXPECT_EQ(r.CloseChunk(), CHUNK_OK);  // unread bytes are skipped
     EXPECT_EQ(r.OpenChunk(), CHUNK_END);
     EXPECT_EQ(r.CloseChunk(), CHUNK_OK);
     ASSERT_EQ(r.OpenChunk(), CHUNK_OK);
-    EXPECT_EQ(r.CurChunkID(), 0x20);
+    EXPECT_EQ(r.CurrentChunkId(), 0x20);
     EXPECT_EQ(r.CloseChunk(), CHUNK_OK);
     EXPECT_EQ(r.OpenChunk(), CHUNK_END);
     EXPECT_FALSE(r.Failed());

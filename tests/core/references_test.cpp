@@ -104,7 +104,7 @@ TEST(AppData, ChunksAreKeyedByClassSuperClassAndSubId) {
     t.AddAppDataChunk(Class_ID(1, 3), 0x1020, 4, 4, block(13));
     struct Case {
         Class_ID cid;
-        SClass_ID sc;
+        SuperClassCode sc;
         DWORD sub;
         int expected;  // 0: absent
     } cases[] = {{Class_ID(1, 2), 0x1020, 4, 11},

@@ -72,7 +72,7 @@ public:
     int IsPublic() override { return 0; }
     void* Create(BOOL) override { return nullptr; }
     const char* ClassName() override { return "Nesting"; }
-    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
+    SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override { return Class_ID(0x4E455354, 0x494E4731); }
     const char* Category() override { return ""; }
     int NeedsToSave() override { return 1; }

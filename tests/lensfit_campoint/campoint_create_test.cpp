@@ -32,7 +32,7 @@ TEST_P(CamPointMouseCreation, AnswersAndPlacesTheNode) {
     FakeView view;
     view.snappedWorld = Point3(4, 5, 6);
     view.snappedScreen = IPoint2(40, 50);
-    CreateMouseCallBack* cb = point.GetCreateMouseCallBack();
+    CreationMouseHandler* cb = point.GetCreationMouseHandler();
     ASSERT_NE(cb, nullptr);
     // The host's transform for the new node: a rotation the callback keeps.
     Matrix3 mat = RotateXMatrix(0.5f) * TransMatrix(Point3(-1, -1, -1));
@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Messages, CamPointMouseCreation,
 
 TEST(CamPointMouseCreation, CallbackIsOneObjectAimedAtTheLastAsker) {
     CamPoint a, b;
-    CreateMouseCallBack* ca = a.GetCreateMouseCallBack();
-    CreateMouseCallBack* cb = b.GetCreateMouseCallBack();
+    CreationMouseHandler* ca = a.GetCreationMouseHandler();
+    CreationMouseHandler* cb = b.GetCreationMouseHandler();
     EXPECT_EQ(ca, cb);
     FakeView view;
     Matrix3 mat;
@@ -86,7 +86,7 @@ TEST(CamPointMouseCreation, DragFollowsTheMouseWithoutSnappingToItself) {
     CamPoint point;
     FakeNode node(&point);
     FakeView view;
-    CreateMouseCallBack* cb = point.GetCreateMouseCallBack();
+    CreationMouseHandler* cb = point.GetCreationMouseHandler();
     Matrix3 mat;
     struct Step {
         int msg, pt;
@@ -101,7 +101,7 @@ TEST(CamPointMouseCreation, DragFollowsTheMouseWithoutSnappingToItself) {
         EXPECT_EQ(cb->proc(&view, s.msg, s.pt, 0, IPoint2(0, 0), mat), s.answer);
         EXPECT_EQ(mat.GetTrans(), s.world);
         node.tm = mat;
-        SnapInfo snap;
+        SnapRequest snap;
         IPoint2 at(0, 479);
         point.Snap(0, &node, &snap, &at, &view);
         EXPECT_EQ(snap.found(), s.answer == 0) << "snap candidate only after the release";

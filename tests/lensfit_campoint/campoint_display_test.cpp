@@ -271,7 +271,7 @@ TEST_F(CamPointHitTest, WindowSelectionCountsAsHitWithoutAskingTheWindow) {
 // row 479 - 50 = 429; the mouse is at (103, 433), five pixels away.
 struct SnapCase {
     const char* name;
-    std::function<void(SnapInfo&, CamPoint&, FakeNode&)> setUp;
+    std::function<void(SnapRequest&, CamPoint&, FakeNode&)> setUp;
     bool recorded;
 };
 
@@ -282,12 +282,12 @@ class CamPointSnaps : public CamPointViewTest, public testing::WithParamInterfac
 TEST_P(CamPointSnaps, OffersTheOriginByPriorityThenDistance) {
     const SnapCase& c = GetParam();
     node.tm = TransMatrix(Point3(100, 50, 0));
-    SnapInfo snap;
+    SnapRequest snap;
     snap.snapType = SNAP_SPACE;
     snap.strength = 8;
     snap.vertPriority = 1;
     c.setUp(snap, point, node);
-    SnapInfo before = snap;
+    SnapRequest before = snap;
     IPoint2 mouse(103, 433);
     point.Snap(0, &node, &snap, &mouse, &view);
     if (c.recorded) {
@@ -303,7 +303,7 @@ TEST_P(CamPointSnaps, OffersTheOriginByPriorityThenDistance) {
     }
 }
 
-void Best(SnapInfo& s, int priority, int dist) {
+void Best(SnapRequest& s, int priority, int dist) {
     s.priority = priority;
     s.bestDist = dist;
     s.bestWorld = Point3(-1, -1, -1);
@@ -313,54 +313,55 @@ void Best(SnapInfo& s, int priority, int dist) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, CamPointSnaps,
     testing::Values(
-        SnapCase{"FirstCandidate", [](SnapInfo&, CamPoint&, FakeNode&) {}, true},
-        SnapCase{"SuspendedWhilePlaced", [](SnapInfo&, CamPoint& p, FakeNode&) { p.snapSuspended = 1; }, false},
-        SnapCase{"BeyondStrength", [](SnapInfo& s, CamPoint&, FakeNode&) { s.strength = 4; }, false},
-        SnapCase{"AtStrength", [](SnapInfo& s, CamPoint&, FakeNode&) { s.strength = 5; }, true},
-        SnapCase{"VertexSnapOff", [](SnapInfo& s, CamPoint&, FakeNode&) { s.vertPriority = 0; }, false},
+        SnapCase{"FirstCandidate", [](SnapRequest&, CamPoint&, FakeNode&) {}, true},
+        SnapCase{"SuspendedWhilePlaced", [](SnapRequest&, CamPoint& p, FakeNode&) { p.snapSuspended = 1; }, false},
+        SnapCase{"BeyondStrength", [](SnapRequest& s, CamPoint&, FakeNode&) { s.strength = 4; }, false},
+        SnapCase{"AtStrength", [](SnapRequest& s, CamPoint&, FakeNode&) { s.strength = 5; }, true},
+        SnapCase{"VertexSnapOff", [](SnapRequest& s, CamPoint&, FakeNode&) { s.vertPriority = 0; }, false},
         SnapCase{"BetterPriorityHeld",
-                 [](SnapInfo& s, CamPoint&, FakeNode&) {
+                 [](SnapRequest& s, CamPoint&, FakeNode&) {
                      s.vertPriority = 2;
                      Best(s, 1, 7);
                  },
                  false},
         SnapCase{"BetterPriorityWinsOverDistance",
-                 [](SnapInfo& s, CamPoint&, FakeNode&) {
+                 [](SnapRequest& s, CamPoint&, FakeNode&) {
                      s.vertPriority = 1;
                      Best(s, 2, 0);
                  },
                  true},
-        SnapCase{"SamePriorityCloser", [](SnapInfo& s, CamPoint&, FakeNode&) { Best(s, 1, 6); }, true},
-        SnapCase{"SamePrioritySameDistanceKeepsTheFirst", [](SnapInfo& s, CamPoint&, FakeNode&) { Best(s, 1, 5); },
+        SnapCase{"SamePriorityCloser", [](SnapRequest& s, CamPoint&, FakeNode&) { Best(s, 1, 6); }, true},
+        SnapCase{"SamePrioritySameDistanceKeepsTheFirst", [](SnapRequest& s, CamPoint&, FakeNode&) { Best(s, 1, 5); },
                  false},
-        SnapCase{"SamePriorityFarther", [](SnapInfo& s, CamPoint&, FakeNode&) { Best(s, 1, 3); }, false},
+        SnapCase{"SamePriorityFarther", [](SnapRequest& s, CamPoint&, FakeNode&) { Best(s, 1, 3); }, false},
         SnapCase{"PlaneSnapOffThePlane",
-                 [](SnapInfo& s, CamPoint&, FakeNode& n) {
+                 [](SnapRequest& s, CamPoint&, FakeNode& n) {
                      s.snapType = SNAP_PLANE_ONLY;
                      n.tm = TransMatrix(Point3(100, 50, 5));
                  },
                  false},
-        SnapCase{"PlaneSnapOnThePlane", [](SnapInfo& s, CamPoint&, FakeNode&) { s.snapType = SNAP_PLANE_ONLY; }, true},
+        SnapCase{"PlaneSnapOnThePlane", [](SnapRequest& s, CamPoint&, FakeNode&) { s.snapType = SNAP_PLANE_ONLY; },
+                 true},
         SnapCase{"InPlaneFlagOffThePlane",
-                 [](SnapInfo& s, CamPoint&, FakeNode& n) {
+                 [](SnapRequest& s, CamPoint&, FakeNode& n) {
                      s.flags = SNAP_ON_PLANE;
                      n.tm = TransMatrix(Point3(100, 50, 5));
                  },
                  false},
         SnapCase{"RaisedPlane",
-                 [](SnapInfo& s, CamPoint&, FakeNode& n) {
+                 [](SnapRequest& s, CamPoint&, FakeNode& n) {
                      s.snapType = SNAP_PLANE_ONLY;
                      s.plane = TransMatrix(Point3(0, 0, 5));
                      n.tm = TransMatrix(Point3(100, 50, 5));
                  },
                  true},
         SnapCase{"OffPlaneCountsOnlyForPlaneSnaps",
-                 [](SnapInfo&, CamPoint&, FakeNode& n) { n.tm = TransMatrix(Point3(100, 50, 5)); }, true}),
+                 [](SnapRequest&, CamPoint&, FakeNode& n) { n.tm = TransMatrix(Point3(100, 50, 5)); }, true}),
     [](const testing::TestParamInfo<SnapCase>& i) { return std::string(i.param.name); });
 
 TEST_F(CamPointViewTest, SnapDistanceIsTruncatedToWholePixels) {
     node.tm = TransMatrix(Point3(100, 50, 0));
-    SnapInfo snap;
+    SnapRequest snap;
     snap.snapType = SNAP_SPACE;
     snap.strength = 5;
     snap.vertPriority = 1;
@@ -371,7 +372,7 @@ TEST_F(CamPointViewTest, SnapDistanceIsTruncatedToWholePixels) {
 }
 
 TEST_F(CamPointViewTest, SnapLeavesTheWindowAtTheNodesTransform) {
-    SnapInfo snap;
+    SnapRequest snap;
     IPoint2 mouse(0, 0);
     point.Snap(0, &node, &snap, &mouse, &view);
     EXPECT_EQ(view.gw.tm, node.tm);

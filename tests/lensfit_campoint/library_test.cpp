@@ -58,7 +58,7 @@ TEST(LensfitDescriptors, UtilityIsOneStaticObjectAndCamPointsAreNewEachTime) {
     ClassDesc* u = GetLensfitUtilityDesc();
     void* a = u->Create(FALSE);
     EXPECT_EQ(a, u->Create(TRUE));
-    EXPECT_EQ(static_cast<UtilityObj*>(a), static_cast<UtilityObj*>(&theLensfitUtility));
+    EXPECT_EQ(static_cast<UtilityPlugin*>(a), static_cast<UtilityPlugin*>(&theLensfitUtility));
 
     ClassDesc* c = GetCamPointDesc();
     auto* p = static_cast<Object*>(c->Create(FALSE));

@@ -42,8 +42,8 @@ public:
         offset = 0;
         return CHUNK_OK;
     }
-    uint16_t CurChunkID() override { return chunks[size_t(open)].id; }
-    uint32_t CurChunkLength() override { return uint32_t(chunks[size_t(open)].bytes.size()); }
+    uint16_t CurrentChunkId() override { return chunks[size_t(open)].id; }
+    uint32_t CurrentChunkLength() override { return uint32_t(chunks[size_t(open)].bytes.size()); }
     IOResult Read(void* buf, uint32_t n, uint32_t* nread) override {
         const auto& b = chunks[size_t(open)].bytes;
         asked[size_t(open)] += n;

@@ -56,7 +56,7 @@ TEST(ChessboardMatch, ModifyCameraFitsLeft07ToAFractionOfAPixel) {
     {
         OpenUtility open(u, ip);
         ASSERT_EQ(u.points.Count(), 54);
-        ip.PushCommandMode(&theAssignPositionMode);
+        ip.EnterCommandMode(&theAssignPositionMode);
         MouseCallBack* mouse = theAssignPositionMode.MouseProc(nullptr);
         for (int i = 0; i < 54; ++i) {
             u.currentIndex = i;
@@ -64,7 +64,7 @@ TEST(ChessboardMatch, ModifyCameraFitsLeft07ToAFractionOfAPixel) {
             mouse->proc(nullptr, MOUSE_CLICK, 0, 0, click);
         }
         EXPECT_EQ(zhost::TheUndo().UndoLabels().size(), 54u);
-        ip.PopCommandMode();
+        ip.LeaveCommandMode();
 
         FakeNode* cam = ip.AddCamera("Camera01");
         cam->tm = AimedAt(Point3(4, -5, -15), Point3(4, 2.5f, 0), Point3(0, -1, 0));

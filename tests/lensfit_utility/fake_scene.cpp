@@ -59,7 +59,7 @@ void FakeInterface::SelectNode(INode* node, int clearSel) {
     Select(chosen);
 }
 
-void* FakeInterface::CreateInstance(SClass_ID superID, Class_ID) {
+void* FakeInterface::CreateInstance(SuperClassCode superID, Class_ID) {
     if (superID != SUPER_CAMERA) return nullptr;
     objects.push_back(std::make_unique<FakeCamera>());
     return objects.back().get();
@@ -73,12 +73,12 @@ INode* FakeInterface::CreateObjectNode(Object* obj) {
     return n;
 }
 
-void FakeInterface::PushCommandMode(CommandMode* m) {
+void FakeInterface::EnterCommandMode(CommandMode* m) {
     modes.push_back(m);
     m->EnterMode();
 }
 
-void FakeInterface::PopCommandMode() {
+void FakeInterface::LeaveCommandMode() {
     if (modes.empty()) return;
     CommandMode* m = modes.back();
     modes.pop_back();

@@ -11,7 +11,7 @@
 struct MemoryChunk {
     uint16_t id = 0;
     std::vector<unsigned char> bytes;
-    uint32_t claimedLength = 0xFFFFFFFF;  // what CurChunkLength answers, if set
+    uint32_t claimedLength = 0xFFFFFFFF;  // what CurrentChunkLength answers, if set
 };
 
 class MemorySave : public ISave {
@@ -36,8 +36,8 @@ public:
         pos = 0;
         return CHUNK_OK;
     }
-    uint16_t CurChunkID() override { return open ? open->id : 0; }
-    uint32_t CurChunkLength() override {
+    uint16_t CurrentChunkId() override { return open ? open->id : 0; }
+    uint32_t CurrentChunkLength() override {
         if (!open) return 0;
         return open->claimedLength != 0xFFFFFFFF ? open->claimedLength : uint32_t(open->bytes.size());
     }

@@ -12,7 +12,7 @@ class SpinnerTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        page = host.AddRollupPage(ProbeModule(), MAKEINTRESOURCE(ROLLUP_TEMPLATE), RecordingDlgProc, "Probe");
+        page = host.AddPanelPage(ProbeModule(), MAKEINTRESOURCE(ROLLUP_TEMPLATE), RecordingDlgProc, "Probe");
         ASSERT_NE(page, nullptr);
         spin = SetupIntSpinner(page, SPIN_A, EDIT_A, 0, 100, 5);
         ASSERT_NE(spin, nullptr);
@@ -117,7 +117,7 @@ TEST_F(SpinnerTest, DisabledSpinnerTakesNoInput) {
 
 TEST_F(SpinnerTest, HandleOutlivingItsWindowDoesNoHarm) {
     ISpinnerControl* extra = GetISpinner(hspin);
-    host.DeleteRollupPage(page);
+    host.DeletePanelPage(page);
     EXPECT_EQ(extra->GetIVal(), 0);
     extra->SetValue(3, TRUE);
     ReleaseISpinner(extra);
@@ -152,7 +152,7 @@ TEST_F(SpinnerTest, PushButtonDoesNotStayPressed) {
 }
 
 TEST_F(SpinnerTest, CustomEditReadsNumbersWithValidity) {
-    ICustEdit* e = GetICustEdit(GetDlgItem(page, EDIT_Y));
+    EditBoxControl* e = GetEditBox(GetDlgItem(page, EDIT_Y));
     ASSERT_NE(e, nullptr);
     BOOL valid = FALSE;
     e->SetText("12");
@@ -163,8 +163,8 @@ TEST_F(SpinnerTest, CustomEditReadsNumbersWithValidity) {
     e->SetText("x");
     e->GetFloat(&valid);
     EXPECT_FALSE(valid);
-    ReleaseICustEdit(e);
-    EXPECT_EQ(GetICustEdit(GetDlgItem(page, SPIN_A)), nullptr);
+    ReleaseEditBox(e);
+    EXPECT_EQ(GetEditBox(GetDlgItem(page, SPIN_A)), nullptr);
 }
 
 TEST(FormatUniverseValue, OneFormatOneBuffer) {

@@ -31,9 +31,9 @@ std::string NameOf(Animatable* a) {
     return s.data();
 }
 
-class ProbeCreateCallBack : public CreateMouseCallBack {
+class ProbeCreateCallBack : public CreationMouseHandler {
 public:
-    int proc(ViewExp* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) override {
+    int proc(ViewportView* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) override {
         (void)flags;
         Log().push_back("cb " + std::to_string(msg) + " " + std::to_string(point));
         if (msg == MOUSE_CANCEL) return CREATION_CANCELLED;
@@ -51,7 +51,7 @@ public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return new ProbeObject; }
     const char* ClassName() override { return "Probe"; }
-    SClass_ID SuperClassID() override { return SUPER_HELPER; }
+    SuperClassCode SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return Class_ID(0x7E570001, 0); }
     const char* Category() override { return "Tests"; }
 };
@@ -61,15 +61,15 @@ public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return &TheProbeUtility(); }
     const char* ClassName() override { return "Probe Utility"; }
-    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
+    SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override { return Class_ID(0x7E570002, 0); }
     const char* Category() override { return "Tests"; }
 };
 
-class OtherUtility : public UtilityObj {
+class OtherUtility : public UtilityPlugin {
 public:
-    void BeginEditParams(Interface*, IUtil*) override { Log().push_back("other begin"); }
-    void EndEditParams(Interface*, IUtil*) override { Log().push_back("other end"); }
+    void StartEditing(Interface*, UtilityHost*) override { Log().push_back("other begin"); }
+    void FinishEditing(Interface*, UtilityHost*) override { Log().push_back("other end"); }
     void DeleteThis() override { Log().push_back("other delete"); }
 };
 OtherUtility otherUtility;
@@ -95,7 +95,7 @@ public:
         return 1;
     }
     const char* ClassName() override { return "Dragger"; }
-    SClass_ID SuperClassID() override { return 0x60; }
+    SuperClassCode SuperClassID() override { return 0x60; }
     Class_ID ClassID() override { return Class_ID(0x7E570004, 0); }
     const char* Category() override { return "Tests"; }
 };
@@ -137,24 +137,24 @@ INT_PTR CALLBACK RecordingDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     }
 }
 
-void ProbeObject::BeginEditParams(IObjParam*, DWORD flags, Animatable* prev) {
+void ProbeObject::StartEditing(EditInterface*, DWORD flags, Animatable* prev) {
     Log().push_back("begin " + std::to_string(flags) + " prev=" + NameOf(prev));
 }
-void ProbeObject::EndEditParams(IObjParam*, DWORD flags, Animatable* next) {
+void ProbeObject::FinishEditing(EditInterface*, DWORD flags, Animatable* next) {
     Log().push_back("end " + std::to_string(flags) + " next=" + NameOf(next));
 }
-CreateMouseCallBack* ProbeObject::GetCreateMouseCallBack() { return &createCallBack; }
+CreationMouseHandler* ProbeObject::GetCreationMouseHandler() { return &createCallBack; }
 ProbeObject::~ProbeObject() { Log().push_back("deleted"); }
 
-void ProbeUtility::BeginEditParams(Interface*, IUtil* iu) {
+void ProbeUtility::StartEditing(Interface*, UtilityHost* iu) {
     util = iu;
     Log().push_back("utility begin");
 }
-void ProbeUtility::EndEditParams(Interface*, IUtil*) {
+void ProbeUtility::FinishEditing(Interface*, UtilityHost*) {
     util = nullptr;
     Log().push_back("utility end");
 }
-void ProbeUtility::SelectionSetChanged(Interface*, IUtil*) { Log().push_back("utility selection"); }
+void ProbeUtility::SelectionSetChanged(Interface*, UtilityHost*) { Log().push_back("utility selection"); }
 void ProbeUtility::DeleteThis() { Log().push_back("utility delete"); }
 
 ProbeUtility& TheProbeUtility() {

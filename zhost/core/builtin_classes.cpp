@@ -10,18 +10,18 @@ namespace {
 template <class T>
 class HostClassDesc : public ClassDesc {
 public:
-    HostClassDesc(const char* name, SClass_ID sclass, Class_ID cid, const char* category)
+    HostClassDesc(const char* name, SuperClassCode sclass, Class_ID cid, const char* category)
         : name(name), sclass(sclass), cid(cid), category(category) {}
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return new T; }
     const char* ClassName() override { return name; }
-    SClass_ID SuperClassID() override { return sclass; }
+    SuperClassCode SuperClassID() override { return sclass; }
     Class_ID ClassID() override { return cid; }
     const char* Category() override { return category; }
 
 private:
     const char* name;
-    SClass_ID sclass;
+    SuperClassCode sclass;
     Class_ID cid;
     const char* category;
 };

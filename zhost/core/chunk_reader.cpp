@@ -38,9 +38,9 @@ IOResult ChunkReader::OpenChunk() {
     return CHUNK_OK;
 }
 
-uint16_t ChunkReader::CurChunkID() { return open.empty() ? 0 : open.back().id; }
+uint16_t ChunkReader::CurrentChunkId() { return open.empty() ? 0 : open.back().id; }
 
-uint32_t ChunkReader::CurChunkLength() { return open.empty() ? 0 : uint32_t(open.back().end - open.back().begin); }
+uint32_t ChunkReader::CurrentChunkLength() { return open.empty() ? 0 : uint32_t(open.back().end - open.back().begin); }
 
 IOResult ChunkReader::Read(void* buf, uint32_t nbytes, uint32_t* nread) {
     if (nread) *nread = 0;

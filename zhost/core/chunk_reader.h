@@ -22,8 +22,8 @@ public:
     ChunkReader(const uint8_t* data, size_t size);
 
     IOResult OpenChunk() override;
-    uint16_t CurChunkID() override;
-    uint32_t CurChunkLength() override;
+    uint16_t CurrentChunkId() override;
+    uint32_t CurrentChunkLength() override;
     IOResult Read(void* buf, uint32_t nbytes, uint32_t* nread) override;
     IOResult CloseChunk() override;
 

@@ -26,7 +26,7 @@ void ClassRegistry::RemoveLibrary(const std::string& library) {
         entries.end());
 }
 
-ClassDesc* ClassRegistry::Find(SClass_ID superClass, Class_ID classID) const {
+ClassDesc* ClassRegistry::Find(SuperClassCode superClass, Class_ID classID) const {
     for (const ClassEntry& e : entries) {
         if (e.superClass == superClass && e.classID == classID) return e.desc;
     }
@@ -41,7 +41,7 @@ ClassDesc* ClassRegistry::FindByName(const std::string& className) const {
     return nullptr;
 }
 
-void* ClassRegistry::CreateInstance(SClass_ID superClass, Class_ID classID, bool loading) const {
+void* ClassRegistry::CreateInstance(SuperClassCode superClass, Class_ID classID, bool loading) const {
     ClassDesc* d = Find(superClass, classID);
     return d ? d->Create(loading ? TRUE : FALSE) : nullptr;
 }

@@ -23,7 +23,7 @@ private:
 
 }  // namespace
 
-RefTargetHandle HostBox::Clone(RemapDir&) {
+TargetPointer HostBox::Clone(ReferenceRemap&) {
     auto* b = new HostBox;
     b->size = size;
     return b;
@@ -36,15 +36,15 @@ void HostBox::SetSize(const Point3& s) {
     NotifyDependents(FOREVER, PART_SHAPE, NOTICE_CHANGED);
 }
 
-void HostBox::GetLocalBoundBox(TimeValue, INode*, ViewExp*, Box3& box) {
+void HostBox::GetLocalBoundBox(SceneTime, INode*, ViewportView*, Box3& box) {
     box = Box3(Point3(-size.x / 2, -size.y / 2, 0.0f), Point3(size.x / 2, size.y / 2, size.z));
 }
 
-void HostBox::GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) {
+void HostBox::GetWorldBoundBox(SceneTime t, INode* inode, ViewportView* vpt, Box3& box) {
     Box3 local;
     GetLocalBoundBox(t, inode, vpt, local);
     box.Init();
-    Matrix3 tm = inode ? inode->GetObjectTM(t) : Matrix3();
+    Matrix3 tm = inode ? inode->GetObjectTransform(t) : Matrix3();
     for (int i = 0; i < 8; ++i) {
         Point3 corner((i & 1) ? local.pmax.x : local.pmin.x, (i & 2) ? local.pmax.y : local.pmin.y,
                       (i & 4) ? local.pmax.z : local.pmin.z);
@@ -63,7 +63,7 @@ IOResult HostBox::Save(ISave* isave) {
 IOResult HostBox::Load(ILoad* iload) {
     IOResult r;
     while ((r = iload->OpenChunk()) == CHUNK_OK) {
-        if (iload->CurChunkID() == BOX_SIZE_CHUNK) {
+        if (iload->CurrentChunkId() == BOX_SIZE_CHUNK) {
             float v[3];
             if (iload->Read(v, sizeof v, nullptr) != CHUNK_OK) return CHUNK_ERROR;
             size = Point3(v[0], v[1], v[2]);
@@ -73,11 +73,11 @@ IOResult HostBox::Load(ILoad* iload) {
     return r == CHUNK_END ? CHUNK_OK : r;
 }
 
-std::vector<std::pair<std::string, std::string>> HostBox::Params(TimeValue) {
+std::vector<std::pair<std::string, std::string>> HostBox::Params(SceneTime) {
     return {{"length", FormatFloat(size.x)}, {"width", FormatFloat(size.y)}, {"height", FormatFloat(size.z)}};
 }
 
-bool HostBox::SetParam(TimeValue, const std::string& name, const std::string& value) {
+bool HostBox::SetParam(SceneTime, const std::string& name, const std::string& value) {
     float v;
     if (!ParseFloatText(value, v) || v < 0.0f) return false;
     Point3 s = size;

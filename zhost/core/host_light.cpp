@@ -22,7 +22,7 @@ private:
 
 }  // namespace
 
-RefTargetHandle HostLight::Clone(RemapDir&) {
+TargetPointer HostLight::Clone(ReferenceRemap&) {
     auto* l = new HostLight;
     l->intensity = intensity;
     return l;
@@ -45,7 +45,7 @@ IOResult HostLight::Save(ISave* isave) {
 IOResult HostLight::Load(ILoad* iload) {
     IOResult r;
     while ((r = iload->OpenChunk()) == CHUNK_OK) {
-        if (iload->CurChunkID() == LIGHT_INTENSITY_CHUNK) {
+        if (iload->CurrentChunkId() == LIGHT_INTENSITY_CHUNK) {
             float v;
             if (iload->Read(&v, 4, nullptr) != CHUNK_OK) return CHUNK_ERROR;
             intensity = v;
@@ -55,11 +55,11 @@ IOResult HostLight::Load(ILoad* iload) {
     return r == CHUNK_END ? CHUNK_OK : r;
 }
 
-std::vector<std::pair<std::string, std::string>> HostLight::Params(TimeValue) {
+std::vector<std::pair<std::string, std::string>> HostLight::Params(SceneTime) {
     return {{"intensity", FormatFloat(intensity)}};
 }
 
-bool HostLight::SetParam(TimeValue, const std::string& name, const std::string& value) {
+bool HostLight::SetParam(SceneTime, const std::string& name, const std::string& value) {
     float v;
     if (name != "intensity" || !ParseFloatText(value, v)) return false;
     SetIntensity(v);

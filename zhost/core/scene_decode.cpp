@@ -44,7 +44,7 @@ private:
     std::string ReadNode(uint32_t position);
     std::string ReadObject(SceneNode* node);
     std::string ReadClassData();
-    std::string ReadClassHeader(SClass_ID& sclass, Class_ID& cid);
+    std::string ReadClassHeader(SuperClassCode& sclass, Class_ID& cid);
     std::string ReadOwnData(Animatable* a);
 
     ChunkReader r;
@@ -54,7 +54,7 @@ private:
 };
 
 bool Decoder::ReadAll(std::vector<uint8_t>& buf, const char* what) {
-    buf.resize(r.CurChunkLength());
+    buf.resize(r.CurrentChunkLength());
     return r.ReadExact(buf.data(), uint32_t(buf.size()), what) == CHUNK_OK;
 }
 
@@ -67,11 +67,11 @@ std::string Decoder::Run() {
         if (haveEnd) return "chunks after the end of the scene";
         std::string e;
         std::vector<uint8_t> buf;
-        switch (r.CurChunkID()) {
+        switch (r.CurrentChunkId()) {
             case sf::SCENE_INFO:
-                if (r.CurChunkLength() != sf::SCENE_INFO_SIZE) return "scene information of the wrong size";
+                if (r.CurrentChunkLength() != sf::SCENE_INFO_SIZE) return "scene information of the wrong size";
                 if (!ReadAll(buf, "scene information")) return Damage();
-                out.scene->SetTime(TimeValue(U32(buf.data())));
+                out.scene->SetTime(SceneTime(U32(buf.data())));
                 break;
             case sf::NODES:
                 if (haveNodes) return "a second node list";
@@ -102,9 +102,9 @@ std::string Decoder::Run() {
 }
 
 std::string Decoder::ReadHeader() {
-    if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::FILE_HEADER)
+    if (r.OpenChunk() != CHUNK_OK || r.CurrentChunkId() != sf::FILE_HEADER)
         return r.Failed() ? r.Error() : "not a scene file";
-    if (r.CurChunkLength() != sf::FILE_HEADER_SIZE) return "file header of the wrong size";
+    if (r.CurrentChunkLength() != sf::FILE_HEADER_SIZE) return "file header of the wrong size";
     uint8_t h[sf::FILE_HEADER_SIZE];
     if (r.ReadExact(h, sizeof h, "file header") != CHUNK_OK) return Damage();
     if (std::memcmp(h, sf::MAGIC, 4) != 0) return "not a scene file";
@@ -116,10 +116,11 @@ std::string Decoder::ReadHeader() {
 }
 
 std::string Decoder::ReadNodes() {
-    if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::NODE_COUNT)
+    if (r.OpenChunk() != CHUNK_OK || r.CurrentChunkId() != sf::NODE_COUNT)
         return r.Failed() ? r.Error() : "node list without its count";
     uint8_t b[4];
-    if (r.CurChunkLength() != 4 || r.ReadExact(b, 4, "node count") != CHUNK_OK) return "node count of the wrong size";
+    if (r.CurrentChunkLength() != 4 || r.ReadExact(b, 4, "node count") != CHUNK_OK)
+        return "node count of the wrong size";
     r.CloseChunk();
     uint32_t count = U32(b);
     // A false count is refused above the limit at once and otherwise when
@@ -128,7 +129,7 @@ std::string Decoder::ReadNodes() {
     nodes.reserve(std::min<size_t>(count, 1024));
     IOResult res;
     while ((res = r.OpenChunk()) == CHUNK_OK) {
-        if (r.CurChunkID() == sf::NODE) {
+        if (r.CurrentChunkId() == sf::NODE) {
             if (nodes.size() >= count) return "more nodes than the count of " + std::to_string(count);
             if (std::string e = ReadNode(uint32_t(nodes.size() + 1)); !e.empty()) return e;
         }
@@ -154,8 +155,8 @@ std::string Decoder::ReadNode(uint32_t position) {
     IOResult res;
     std::vector<uint8_t> buf;
     while ((res = r.OpenChunk()) == CHUNK_OK) {
-        uint32_t len = r.CurChunkLength();
-        switch (r.CurChunkID()) {
+        uint32_t len = r.CurrentChunkLength();
+        switch (r.CurrentChunkId()) {
             case sf::NODE_INFO:
                 if (len != sf::NODE_INFO_SIZE || !ReadAll(buf, "node information"))
                     return where + ": bad node information";
@@ -211,11 +212,11 @@ std::string Decoder::ReadNode(uint32_t position) {
     return "";
 }
 
-std::string Decoder::ReadClassHeader(SClass_ID& sclass, Class_ID& cid) {
+std::string Decoder::ReadClassHeader(SuperClassCode& sclass, Class_ID& cid) {
     uint8_t b[sf::OBJECT_CLASS_SIZE];
-    if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::OBJECT_CLASS)
+    if (r.OpenChunk() != CHUNK_OK || r.CurrentChunkId() != sf::OBJECT_CLASS)
         return r.Failed() ? r.Error() : "no class identifier";
-    if (r.CurChunkLength() != sf::OBJECT_CLASS_SIZE || r.ReadExact(b, sizeof b, "class identifier") != CHUNK_OK)
+    if (r.CurrentChunkLength() != sf::OBJECT_CLASS_SIZE || r.ReadExact(b, sizeof b, "class identifier") != CHUNK_OK)
         return "class identifier of the wrong size";
     r.CloseChunk();
     sclass = U32(b);
@@ -224,7 +225,7 @@ std::string Decoder::ReadClassHeader(SClass_ID& sclass, Class_ID& cid) {
 }
 
 std::string Decoder::ReadOwnData(Animatable* a) {
-    if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::OBJECT_DATA)
+    if (r.OpenChunk() != CHUNK_OK || r.CurrentChunkId() != sf::OBJECT_DATA)
         return r.Failed() ? r.Error() : "no object data";
     int floor = r.SetFloor();
     IOResult res = a->Load(&r);
@@ -240,7 +241,7 @@ std::string Decoder::ReadOwnData(Animatable* a) {
 }
 
 std::string Decoder::ReadObject(SceneNode* node) {
-    SClass_ID sclass;
+    SuperClassCode sclass;
     Class_ID cid;
     if (std::string e = ReadClassHeader(sclass, cid); !e.empty()) return e;
     if (sclass == SUPER_UTILITY || sclass == SUPER_NODE || sclass == SUPER_MATERIAL || sclass == SUPER_TEXTURE)
@@ -262,15 +263,15 @@ std::string Decoder::ReadObject(SceneNode* node) {
 std::string Decoder::ReadClassData() {
     IOResult res;
     while ((res = r.OpenChunk()) == CHUNK_OK) {
-        if (r.CurChunkID() == sf::CLASS_ENTRY) {
-            SClass_ID sclass;
+        if (r.CurrentChunkId() == sf::CLASS_ENTRY) {
+            SuperClassCode sclass;
             Class_ID cid;
             if (std::string e = ReadClassHeader(sclass, cid); !e.empty()) return "class data: " + e;
             ClassDesc* desc = TheClassRegistry().Find(sclass, cid);
             if (!desc)
                 return "class data of unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass) +
                        " (no loaded plug-in has it; " + ThePlugins().FoldersSearched() + ")";
-            if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::OBJECT_DATA)
+            if (r.OpenChunk() != CHUNK_OK || r.CurrentChunkId() != sf::OBJECT_DATA)
                 return r.Failed() ? r.Error() : "class data without its data";
             DecodedScene::ClassBlock block{desc, {}};
             if (!ReadAll(block.bytes, "class data")) return Damage();

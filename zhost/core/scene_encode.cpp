@@ -19,7 +19,7 @@ std::string NameOf(Animatable* a) {
     return s.str();
 }
 
-void WriteClassHeader(ChunkWriter& w, SClass_ID sclass, Class_ID cid) {
+void WriteClassHeader(ChunkWriter& w, SuperClassCode sclass, Class_ID cid) {
     w.BeginChunk(sf::OBJECT_CLASS);
     w.WriteU32(sclass);
     w.WriteU32(cid.a);

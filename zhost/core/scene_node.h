@@ -34,23 +34,23 @@ public:
     BOOL IsRootNode() override { return isRoot; }
     Object* GetObjectRef() override { return object; }
     void SetObjectRef(Object* o) override;
-    ObjectState EvalWorldState(TimeValue t) override;
-    Matrix3 GetNodeTM(TimeValue t, Interval* valid = nullptr) override;
-    void SetNodeTM(TimeValue t, const Matrix3& tm) override;
-    Matrix3 GetObjectTM(TimeValue t, Interval* valid = nullptr) override { return GetNodeTM(t, valid); }
+    ObjectState EvaluateInWorld(SceneTime t) override;
+    Matrix3 GetNodeTransform(SceneTime t, Interval* valid = nullptr) override;
+    void SetNodeTransform(SceneTime t, const Matrix3& tm) override;
+    Matrix3 GetObjectTransform(SceneTime t, Interval* valid = nullptr) override { return GetNodeTransform(t, valid); }
     int Selected() override { return selected; }
     int IsFrozen() override { return frozen; }
     void Freeze(int freeze) override;
-    Mtl* GetMtl() override { return material; }
-    void SetMtl(Mtl* m) override;
-    void InvalidateRect(TimeValue t) override;
+    Mtl* GetMaterial() override { return material; }
+    void SetMaterial(Mtl* m) override;
+    void InvalidateRect(SceneTime t) override;
 
     // ReferenceMaker: reference 0 is the object.
     int NumRefs() override { return 1; }
-    RefTargetHandle GetReference(int i) override;
-    void SetReference(int i, RefTargetHandle rtarg) override;
-    RefResult NotifyRefChanged(Interval changeInt, RefTargetHandle hTarget, PartID& partID,
-                               RefMessage message) override;
+    TargetPointer GetReference(int i) override;
+    void SetReference(int i, TargetPointer rtarg) override;
+    ReferenceResult ReferenceChanged(Interval changeInt, TargetPointer hTarget, ChangedParts& partID,
+                                     ReferenceMessage message) override;
 
     // Host side.
     SceneNode* Parent() const { return parent; }
@@ -71,7 +71,7 @@ public:
 
 private:
     friend class Scene;
-    void Changed(RefMessage message);
+    void Changed(ReferenceMessage message);
 
     Scene* scene = nullptr;  // null while detached
     SceneNode* parent = nullptr;

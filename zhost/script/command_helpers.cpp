@@ -24,7 +24,7 @@ ClassDesc* ClassArg(ScriptContext& ctx, const std::string& text) {
         unsigned long sc = std::strtoul(text.substr(0, s1).c_str(), &end, 0);
         unsigned long a = std::strtoul(text.substr(s1 + 1, s2 - s1 - 1).c_str(), &end, 0);
         unsigned long b = std::strtoul(text.substr(s2 + 1).c_str(), &end, 0);
-        if (ClassDesc* d = reg.Find(SClass_ID(sc), Class_ID(uint32_t(a), uint32_t(b)))) return d;
+        if (ClassDesc* d = reg.Find(SuperClassCode(sc), Class_ID(uint32_t(a), uint32_t(b)))) return d;
     }
     ctx.Fail("no class \"" + text + "\"");
     return nullptr;

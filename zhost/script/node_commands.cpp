@@ -22,14 +22,14 @@ bool Create(ScriptContext& ctx, const ScriptArgs& args) {
     if (!desc) return false;
     Point3 pos;
     if (args.size() == 5 && !PointArgs(ctx, args, 2, pos)) return false;
-    SClass_ID sc = desc->SuperClassID();
+    SuperClassCode sc = desc->SuperClassID();
     if (sc == SUPER_UTILITY || sc == SUPER_MATERIAL || sc == SUPER_TEXTURE)
         return ctx.Fail(std::string("class \"") + desc->ClassName() + "\" does not make scene objects");
     auto* obj = static_cast<Object*>(desc->Create(FALSE));
     if (!obj) return ctx.Fail(std::string("class \"") + desc->ClassName() + "\" made no object");
     return AsUndoStep("Create", [&] {
         SceneNode* n = TheScene().CreateNode(obj, nullptr, args[1].c_str());
-        n->SetNodeTM(TheScene().Time(), TransMatrix(pos));
+        n->SetNodeTransform(TheScene().Time(), TransMatrix(pos));
         return true;
     });
 }
@@ -90,10 +90,10 @@ bool MoveOrPlace(ScriptContext& ctx, const ScriptArgs& args, bool absolute) {
     Point3 p;
     if (!n || !PointArgs(ctx, args, 1, p)) return false;
     return AsUndoStep("Move", [&] {
-        TimeValue t = TheScene().Time();
-        Matrix3 tm = n->GetNodeTM(t);
+        SceneTime t = TheScene().Time();
+        Matrix3 tm = n->GetNodeTransform(t);
         tm.SetTrans(absolute ? p : tm.GetTrans() + p);
-        n->SetNodeTM(t, tm);
+        n->SetNodeTransform(t, tm);
         return true;
     });
 }
@@ -114,13 +114,13 @@ bool Rotate(ScriptContext& ctx, const ScriptArgs& args) {
     else
         return ctx.Fail("the axis is x, y or z");
     return AsUndoStep("Rotate", [&] {
-        TimeValue t = TheScene().Time();
-        Matrix3 tm = n->GetNodeTM(t);
+        SceneTime t = TheScene().Time();
+        Matrix3 tm = n->GetNodeTransform(t);
         Point3 at = tm.GetTrans();
         tm.NoTrans();
         tm = tm * r;  // about the node's own position, in world axes
         tm.SetTrans(at);
-        n->SetNodeTM(t, tm);
+        n->SetNodeTransform(t, tm);
         return true;
     });
 }
@@ -136,7 +136,7 @@ bool Transform(ScriptContext& ctx, const ScriptArgs& args) {
         tm.SetRow(row, p);
     }
     return AsUndoStep("Transform", [&] {
-        n->SetNodeTM(TheScene().Time(), tm);
+        n->SetNodeTransform(TheScene().Time(), tm);
         return true;
     });
 }
@@ -175,10 +175,10 @@ void PrintSavedChunks(ScriptContext& ctx, Object* obj) {
     while (w.OpenDepth()) w.EndChunk();
     ChunkReader r(w.Bytes().data(), w.Bytes().size());
     while (r.OpenChunk() == CHUNK_OK) {
-        std::vector<uint8_t> b(r.CurChunkLength());
+        std::vector<uint8_t> b(r.CurrentChunkLength());
         r.Read(b.data(), uint32_t(b.size()), nullptr);
         char head[32];
-        std::snprintf(head, sizeof head, "chunk 0x%04X:", r.CurChunkID());
+        std::snprintf(head, sizeof head, "chunk 0x%04X:", r.CurrentChunkId());
         std::string line = head;
         for (size_t i = 0; i < b.size() && i < 64; ++i) {
             char hex[4];
@@ -195,8 +195,8 @@ bool PrintNode(ScriptContext& ctx, const ScriptArgs& args) {
     if (!ArgCount(ctx, args, 1, 2, "print <node> [<field>]")) return false;
     SceneNode* n = NodeArg(ctx, args[0]);
     if (!n) return false;
-    TimeValue t = TheScene().Time();
-    Matrix3 tm = n->GetNodeTM(t);
+    SceneTime t = TheScene().Time();
+    Matrix3 tm = n->GetNodeTransform(t);
     Object* obj = n->GetObjectRef();
     std::vector<std::pair<std::string, std::string>> fields = {
         {"name", n->Name()},

@@ -94,7 +94,7 @@ bool CreateAt(ScriptContext& ctx, const ScriptArgs& args) {
     Point3 p;
     if (!PointArgs(ctx, args, 0, p)) return false;
     if (!Host().Creation().InProgress()) return ctx.Fail("no object is being created (pick a class first)");
-    Host().NonMouseCreate(TransMatrix(p));
+    Host().CreateWithoutMouse(TransMatrix(p));
     return true;
 }
 

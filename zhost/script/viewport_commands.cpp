@@ -180,7 +180,7 @@ bool WorldWidth(ScriptContext& ctx, const ScriptArgs& args) {
     Viewport* vp = ViewportArg(ctx, args[0]);
     Point3 w;
     if (!vp || !PointArgs(ctx, args, 1, w)) return false;
-    ctx.Print(FormatFloat(vp->GetVPWorldWidth(w)));
+    ctx.Print(FormatFloat(vp->GetViewportWorldWidth(w)));
     return true;
 }
 

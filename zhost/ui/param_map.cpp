@@ -24,13 +24,13 @@ public:
         Invalidate();
     }
     IParamArray* GetParamBlock() override { return array; }
-    void SetUserDlgProc(ParamMapUserDlgProc* proc) override { user = proc; }
-    ParamMapUserDlgProc* GetUserDlgProc() override { return user; }
+    void SetUserHandler(ParamMapHandler* proc) override { user = proc; }
+    ParamMapHandler* GetUserHandler() override { return user; }
     HWND GetHWnd() override { return hwnd; }
 
     void Invalidate() override {
         if (!array || !hwnd) return;
-        TimeValue t = ip ? ip->GetTime() : 0;
+        SceneTime t = ip ? ip->GetTime() : 0;
         for (size_t i = 0; i < descs.size(); ++i) {
             const ParamUIDesc& d = descs[i];
             Interval valid;
@@ -76,7 +76,7 @@ public:
     // spinner is none of the map's.
     bool SpinnerChanged(int id) {
         if (!array) return false;
-        TimeValue t = ip ? ip->GetTime() : 0;
+        SceneTime t = ip ? ip->GetTime() : 0;
         for (size_t i = 0; i < descs.size(); ++i) {
             ParamUIDesc& d = descs[i];
             int pairs = d.ctrlType == PARAM_POINT3 ? 3 : 1;
@@ -125,7 +125,7 @@ private:
     IParamArray* array;
     Interface* ip;
     HWND hwnd = nullptr;
-    ParamMapUserDlgProc* user = nullptr;
+    ParamMapHandler* user = nullptr;
     std::vector<ISpinnerControl*> spinners;  // three per description
 };
 
@@ -141,7 +141,7 @@ INT_PTR CALLBACK ParamMapDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     BOOL handled = FALSE;
     if (msg == SPINNER_CHANGED) handled = map->SpinnerChanged(LOWORD(wParam)) ? TRUE : FALSE;
     if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP || msg == WM_MOUSEMOVE) {
-        if (map->Host()) map->Host()->RollupMouseMessage(hwnd, msg, wParam, lParam);
+        if (map->Host()) map->Host()->PanelMouseMessage(hwnd, msg, wParam, lParam);
     }
     return map->User(hwnd, msg, wParam, lParam) || handled;
 }
@@ -154,7 +154,7 @@ IParamMap* CreateCPParamMap(ParamUIDesc* desc, int count, IParamArray* pa, Inter
                             const char* dlgTemplate, const char* title, DWORD flags) {
     if (!ip || (count > 0 && !desc)) return nullptr;
     auto* map = new ParamMap(desc, count, pa, ip);
-    HWND page = ip->AddRollupPage(hInst, dlgTemplate, ParamMapDlgProc, title, reinterpret_cast<LPARAM>(map), flags);
+    HWND page = ip->AddPanelPage(hInst, dlgTemplate, ParamMapDlgProc, title, reinterpret_cast<LPARAM>(map), flags);
     if (!page) {
         delete map;
         return nullptr;
@@ -169,6 +169,6 @@ void DestroyCPParamMap(IParamMap* m) {
     Interface* ip = map->Host();
     if (page) SetWindowLongPtrA(page, GWLP_USERDATA, 0);
     map->Detach();
-    if (page && ip) ip->DeleteRollupPage(page);
+    if (page && ip) ip->DeletePanelPage(page);
     delete map;
 }

@@ -17,7 +17,7 @@ int SelectMode::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
                 else if (!(flags & MOUSE_WITH_CONTROL))
                     host.ClearNodeSelection(FALSE);
                 theHold.Accept("Select");
-                host.RedrawViews(host.GetTime());
+                host.RedrawViewports(host.GetTime());
             }
             return 1;
         case MOUSE_HOVER:

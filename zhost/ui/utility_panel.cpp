@@ -19,20 +19,20 @@ Status UtilityPanel::Open(const std::string& className) {
     if (!desc) return Status::Error("no utility class named \"" + className + "\"");
     host.ShowPanel(PanelKind::Utility);
     Close();
-    auto* util = static_cast<UtilityObj*>(desc->Create(FALSE));
+    auto* util = static_cast<UtilityPlugin*>(desc->Create(FALSE));
     if (!util) return Status::Error("the utility \"" + className + "\" made no object");
     open = util;
     openName = className;
-    util->BeginEditParams(&host, this);
+    util->StartEditing(&host, this);
     return Status::Ok();
 }
 
 void UtilityPanel::Close() {
-    UtilityObj* util = open;
+    UtilityPlugin* util = open;
     if (!util) return;
     open = nullptr;
     openName.clear();
-    util->EndEditParams(&host, this);
+    util->FinishEditing(&host, this);
     util->DeleteThis();
 }
 

@@ -35,7 +35,9 @@ public:
     float size = 1.0f;
     void GetClassName(CStr& s) override { s = "TestPoint"; }
     Class_ID ClassID() override { return TEST_POINT_CLASS_ID; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
+    ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
+        return REF_DONE;
+    }
     IOResult Save(ISave* isave) override {
         isave->BeginChunk(SIZE_CHUNK);
         isave->Write(&size, 4, nullptr);
@@ -45,7 +47,7 @@ public:
     IOResult Load(ILoad* iload) override {
         IOResult r;
         while ((r = iload->OpenChunk()) == CHUNK_OK) {
-            if (iload->CurChunkID() == SIZE_CHUNK) iload->Read(&size, 4, nullptr);
+            if (iload->CurrentChunkId() == SIZE_CHUNK) iload->Read(&size, 4, nullptr);
             if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
         }
         return CHUNK_OK;
@@ -58,7 +60,7 @@ public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return new TestPoint; }
     const char* ClassName() override { return "TestPoint"; }
-    SClass_ID SuperClassID() override { return SUPER_HELPER; }
+    SuperClassCode SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return TEST_POINT_CLASS_ID; }
     const char* Category() override { return "Tests"; }
     void ResetClassParams(BOOL fileReset) override {
@@ -72,7 +74,7 @@ public:
         return CHUNK_OK;
     }
     IOResult Load(ILoad* iload) override {
-        if (iload->OpenChunk() != CHUNK_OK || iload->CurChunkID() != COUNTER_CHUNK) return CHUNK_ERROR;
+        if (iload->OpenChunk() != CHUNK_OK || iload->CurrentChunkId() != COUNTER_CHUNK) return CHUNK_ERROR;
         IOResult r = iload->Read(&classCounter, 4, nullptr);
         iload->CloseChunk();
         return r;

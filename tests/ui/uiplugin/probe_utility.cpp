@@ -26,18 +26,18 @@ public:
 };
 PickMode pickMode;
 
-class ProbeUtility : public UtilityObj {
+class ProbeUtility : public UtilityPlugin {
 public:
-    void BeginEditParams(Interface* ip, IUtil* iu) override;
-    void EndEditParams(Interface* ip, IUtil* iu) override;
-    void SelectionSetChanged(Interface* ip, IUtil* iu) override;
+    void StartEditing(Interface* ip, UtilityHost* iu) override;
+    void FinishEditing(Interface* ip, UtilityHost* iu) override;
+    void SelectionSetChanged(Interface* ip, UtilityHost* iu) override;
     void DeleteThis() override {}
     void Show(int id, const char* text) {
         if (rollup) SetDlgItemTextA(rollup, id, text);
     }
 
     Interface* ip = nullptr;
-    IUtil* iu = nullptr;
+    UtilityHost* iu = nullptr;
     HWND rollup = nullptr;
     ISpinnerControl* count = nullptr;
     ICustButton* pick = nullptr;
@@ -60,7 +60,7 @@ INT_PTR CALLBACK ProbeDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             if (LOWORD(wParam) == IDC_CLOSE && probe.iu) probe.iu->CloseUtility();
             if (LOWORD(wParam) == IDC_PICK && probe.ip && probe.pick) {
                 if (probe.pick->IsChecked())
-                    probe.ip->PushCommandMode(&pickMode);
+                    probe.ip->EnterCommandMode(&pickMode);
                 else
                     probe.ip->DeleteMode(&pickMode);
             }
@@ -68,38 +68,38 @@ INT_PTR CALLBACK ProbeDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
         case WM_MOUSEMOVE:
-            if (probe.ip) probe.ip->RollupMouseMessage(hwnd, msg, wParam, lParam);
+            if (probe.ip) probe.ip->PanelMouseMessage(hwnd, msg, wParam, lParam);
             return TRUE;
         default:
             return FALSE;
     }
 }
 
-void ProbeUtility::BeginEditParams(Interface* i, IUtil* u) {
+void ProbeUtility::StartEditing(Interface* i, UtilityHost* u) {
     ip = i;
     iu = u;
-    rollup = ip->AddRollupPage(pluginInstance, MAKEINTRESOURCE(IDD_PROBE), ProbeDlgProc, "UI Probe");
+    rollup = ip->AddPanelPage(pluginInstance, MAKEINTRESOURCE(IDD_PROBE), ProbeDlgProc, "UI Probe");
     count = SetupIntSpinner(rollup, IDC_COUNT_SPIN, IDC_COUNT_EDIT, 0, 100, 5);
     pick = GetICustButton(GetDlgItem(rollup, IDC_PICK));
     pick->SetType(BUTTON_TOGGLE);
     pick->SetHighlightColor(0xC0FFC0);
 }
 
-void ProbeUtility::EndEditParams(Interface* i, IUtil*) {
+void ProbeUtility::FinishEditing(Interface* i, UtilityHost*) {
     i->DeleteMode(&pickMode);
     ReleaseICustButton(pick);
     ReleaseISpinner(count);
     pick = nullptr;
     count = nullptr;
-    i->DeleteRollupPage(rollup);
+    i->DeletePanelPage(rollup);
     rollup = nullptr;
     ip = nullptr;
     iu = nullptr;
 }
 
-void ProbeUtility::SelectionSetChanged(Interface* i, IUtil*) {
+void ProbeUtility::SelectionSetChanged(Interface* i, UtilityHost*) {
     char text[64];
-    std::snprintf(text, sizeof text, "selection %d", i->GetSelNodeCount());
+    std::snprintf(text, sizeof text, "selection %d", i->GetSelectedNodeCount());
     Show(IDC_EVENT, text);
 }
 
@@ -122,7 +122,7 @@ int PickMode::proc(HWND, int msg, int point, int, IPoint2 m) {
             break;
         case MOUSE_CANCEL:
         case MOUSE_RIGHT_CLICK:
-            if (probe.ip) probe.ip->PopCommandMode();
+            if (probe.ip) probe.ip->LeaveCommandMode();
             break;
         default:
             break;
@@ -135,7 +135,7 @@ public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return &probe; }
     const char* ClassName() override { return "UI Probe"; }
-    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
+    SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override { return Class_ID(0x51F0A001, 0x1); }
     const char* Category() override { return ""; }
 };
