@@ -12,7 +12,7 @@ namespace {
 constexpr SuperClassCode DROPKIT_SUPER_CLASS_ID = 0x60;
 const Class_ID DROPKIT_CLASS_ID(0x754E4506, 0x0E777D4B);
 
-class DropkitClassDesc : public ClassDesc {
+class DropkitClassDesc : public PluginClass {
 public:
     int IsPublic() override { return 1; }
     void* Create(BOOL loading) override {
@@ -38,9 +38,9 @@ public:
         (void)i;
         return 1;
     }
-    BOOL HasClassParams() override { return 0; }
-    void EditClassParams(HWND hParent) override { (void)hParent; }
-    void ResetClassParams(BOOL fileReset) override { (void)fileReset; }
+    BOOL HasClassSettings() override { return 0; }
+    void EditClassSettings(HWND hParent) override { (void)hParent; }
+    void ResetClassSettings(BOOL fileReset) override { (void)fileReset; }
     int NeedsToSave() override { return 0; }
     IOResult Save(ISave* isave) override {
         (void)isave;
@@ -66,4 +66,4 @@ DropkitClassDesc dropkitClassDesc;
 
 }  // namespace
 
-ClassDesc* GetDropkitClassDesc() { return &dropkitClassDesc; }
+PluginClass* GetDropkitClassDesc() { return &dropkitClassDesc; }

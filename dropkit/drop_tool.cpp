@@ -15,7 +15,7 @@ namespace {
 
 // The value that stands for the mode's foreground-change procedure: another
 // mode with the same one shares the foreground and needs no change.
-ChangeForegroundCallback* const SHARED_FOREGROUND = reinterpret_cast<ChangeForegroundCallback*>(1);
+ForegroundChangeHandler* const SHARED_FOREGROUND = reinterpret_cast<ForegroundChangeHandler*>(1);
 
 }  // namespace
 
@@ -66,6 +66,8 @@ MouseCallBack* DropCommandMode::MouseProc(int* numPoints) {
     return &TheDropTool();
 }
 
-ChangeForegroundCallback* DropCommandMode::ChangeFGProc() { return SHARED_FOREGROUND; }
+ForegroundChangeHandler* DropCommandMode::ForegroundHandler() { return SHARED_FOREGROUND; }
 
-BOOL DropCommandMode::ChangeFG(CommandMode* oldMode) { return oldMode->ChangeFGProc() != SHARED_FOREGROUND; }
+BOOL DropCommandMode::ChangeForeground(CommandMode* oldMode) {
+    return oldMode->ForegroundHandler() != SHARED_FOREGROUND;
+}

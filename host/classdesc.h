@@ -4,7 +4,7 @@
 //   BOOL DllMain(HINSTANCE module, DWORD reason, void* reserved)  (entry point)
 //   const char* LibDescription();
 //   int LibNumberClasses();
-//   ClassDesc* LibClassDesc(int i);
+//   PluginClass* LibClassDesc(int i);
 //   DWORD LibVersion();   // must answer ZENTRAX_API_VERSION
 // and carries its resources (see winlayer's resource modules). The host
 // refuses a library whose version differs, naming the file.
@@ -21,9 +21,9 @@
 #endif
 
 // The fifteen operations, in slot order.
-class ClassDesc {
+class PluginClass {
 public:
-    virtual ~ClassDesc() = default;
+    virtual ~PluginClass() = default;
     virtual int IsPublic() = 0;
     // A new object of the class (owned by the host), or a shared one.
     virtual void* Create(BOOL loading = FALSE) = 0;
@@ -44,10 +44,10 @@ public:
         (void)i;
         return TRUE;
     }
-    virtual BOOL HasClassParams() { return FALSE; }
-    virtual void EditClassParams(HWND hParent) { (void)hParent; }
+    virtual BOOL HasClassSettings() { return FALSE; }
+    virtual void EditClassSettings(HWND hParent) { (void)hParent; }
     // Called with fileReset nonzero when the scene is reset to a new one.
-    virtual void ResetClassParams(BOOL fileReset = FALSE) { (void)fileReset; }
+    virtual void ResetClassSettings(BOOL fileReset = FALSE) { (void)fileReset; }
     // Class-wide data saved with the scene.
     virtual int NeedsToSave() { return 0; }
     virtual IOResult Save(ISave* isave) {

@@ -47,8 +47,8 @@ public:
 class ISpinnerControl {
 public:
     virtual ~ISpinnerControl() = default;
-    virtual float GetFVal() = 0;
-    virtual int GetIVal() = 0;
+    virtual float GetFloatValue() = 0;
+    virtual int GetIntValue() = 0;
     // Limits; with limitCurValue the current value is clamped into them.
     virtual void SetLimits(int min, int max, int limitCurValue = TRUE) = 0;
     virtual void SetLimits(float min, float max, int limitCurValue = TRUE) = 0;
@@ -72,8 +72,8 @@ public:
     // A check button stays pressed until it is pressed again.
     virtual void SetCheck(BOOL checked) = 0;
     virtual BOOL IsChecked() = 0;
-    virtual void SetHighlightColor(DWORD rgb) = 0;
-    virtual DWORD GetHighlightColor() = 0;
+    virtual void SetHighlightColour(DWORD rgb) = 0;
+    virtual DWORD GetHighlightColour() = 0;
     virtual void SetText(const char* text) = 0;
     virtual void Enable(BOOL onOff = TRUE) = 0;
     virtual void Disable() = 0;

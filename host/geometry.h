@@ -103,8 +103,8 @@ public:
     Point3& operator[](int i) { return m[i]; }
     const Point3& operator[](int i) const { return m[i]; }
 
-    void SetTrans(const Point3& p) { m[3] = p; }
-    Point3 GetTrans() const { return m[3]; }
+    void SetTranslation(const Point3& p) { m[3] = p; }
+    Point3 GetTranslation() const { return m[3]; }
     // Zeroes the translation row.
     void NoTrans() { m[3] = Point3(0.0f, 0.0f, 0.0f); }
     // Makes each axis row unit length, keeping directions and translation.
@@ -182,7 +182,7 @@ public:
     bool Contains(const IPoint2& p) const;
 };
 
-// A time range; FOREVER spans all time.
+// A time range; ALL_TIME spans all time.
 class Interval {
 public:
     SceneTime start, end;
@@ -197,8 +197,8 @@ public:
     bool InInterval(SceneTime t) const { return t >= start && t <= end; }
     bool operator==(const Interval& b) const { return start == b.start && end == b.end; }
 };
-#define FOREVER Interval(SceneTime(0x80000000), SceneTime(0x7FFFFFFF))
-#define NEVER Interval(SceneTime(0x80000000), SceneTime(0x80000000))
+#define ALL_TIME Interval(SceneTime(0x80000000), SceneTime(0x7FFFFFFF))
+#define NO_TIME Interval(SceneTime(0x80000000), SceneTime(0x80000000))
 
 // Two 32-bit words that name a class together with its super class.
 class Class_ID {

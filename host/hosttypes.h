@@ -55,20 +55,20 @@ class ReferenceMaker;
 class ReferenceTarget;
 class BaseObject;
 class Object;
-class INode;
+class HostNode;
 class Interface;
 class ViewportView;
 class DrawingSurface;
 class ISave;
 class ILoad;
-class ClassDesc;
+class PluginClass;
 class ReferenceRemap;
 class CommandMode;
 class MouseCallBack;
 class CreationMouseHandler;
 class UtilityHost;
 class UtilityPlugin;
-class Mtl;
+class Material;
 class Texmap;
 
 using TargetPointer = ReferenceTarget*;
@@ -77,5 +77,5 @@ using EditInterface = Interface;
 
 // The marker that a command mode's change-foreground procedure answers when
 // the selected objects move to the foreground plane.
-class ChangeForegroundCallback;
-#define FOREGROUND_SELECTION (reinterpret_cast<ChangeForegroundCallback*>(1))
+class ForegroundChangeHandler;
+#define FOREGROUND_SELECTION (reinterpret_cast<ForegroundChangeHandler*>(1))

@@ -43,12 +43,12 @@ public:
     virtual SceneTime GetTime() = 0;
     virtual void SetTime(SceneTime t, BOOL redraw = TRUE) = 0;
 
-    virtual INode* GetRootNode() = 0;
-    virtual INode* FindNodeByName(const char* name) = 0;
+    virtual HostNode* GetRootNode() = 0;
+    virtual HostNode* FindNodeByName(const char* name) = 0;
     virtual int GetSelectedNodeCount() = 0;
-    virtual INode* GetSelectedNode(int i) = 0;
+    virtual HostNode* GetSelectedNode(int i) = 0;
     // Selects node, replacing the selection when clearSel is nonzero.
-    virtual void SelectNode(INode* node, int clearSel = 1) = 0;
+    virtual void SelectNode(HostNode* node, int clearSel = 1) = 0;
     virtual void ClearNodeSelection(BOOL redraw = TRUE) = 0;
 
     virtual ViewportView* GetCurrentViewport() = 0;
@@ -70,7 +70,7 @@ public:
     // A new object through the class descriptor registered for the pair, or null.
     virtual void* CreateInstance(SuperClassCode superID, Class_ID classID) = 0;
     // A new node under the root holding obj (recorded for undo when holding).
-    virtual INode* CreateObjectNode(Object* obj) = 0;
+    virtual HostNode* CreateObjectNode(Object* obj) = 0;
     // Finishes the creation in progress with the object placed at tm.
     virtual void CreateWithoutMouse(Matrix3 tm) = 0;
 
@@ -98,7 +98,7 @@ public:
     virtual Interface* GetCreationInterface() { return this; }
 
     // The node drawn at pt in hWnd's viewport, or null.
-    virtual INode* PickNode(HWND hWnd, IPoint2 pt) = 0;
+    virtual HostNode* PickNode(HWND hWnd, IPoint2 pt) = 0;
     // Adds a scene file's nodes to the scene; answers nonzero on success.
     virtual int MergeFromFile(const char* name, BOOL mergeAll = TRUE, BOOL selMerged = FALSE) = 0;
 };

@@ -58,9 +58,9 @@ constexpr int MODE_MOVE = 3;
 constexpr int MODE_CREATE = 8;
 constexpr int MODE_PICK = 9;
 
-class ChangeForegroundCallback {
+class ForegroundChangeHandler {
 public:
-    virtual ~ChangeForegroundCallback() = default;
+    virtual ~ForegroundChangeHandler() = default;
 };
 
 class CommandMode {
@@ -70,8 +70,8 @@ public:
     virtual int SuperClass() { return 0; }
     virtual int ID() = 0;
     virtual MouseCallBack* MouseProc(int* numPoints) = 0;
-    virtual ChangeForegroundCallback* ChangeFGProc() = 0;
-    virtual BOOL ChangeFG(CommandMode* oldMode) = 0;
+    virtual ForegroundChangeHandler* ForegroundHandler() = 0;
+    virtual BOOL ChangeForeground(CommandMode* oldMode) = 0;
     virtual void EnterMode() = 0;
     virtual void ExitMode() = 0;
 };

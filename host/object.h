@@ -23,7 +23,7 @@ constexpr int DISPLAY_FOR_ZOOM_TO_FIT = 0x20;
 class BaseObject : public ReferenceTarget {
 public:
     // Drawing and picking in a viewport; the answers are the host's codes.
-    virtual int Display(SceneTime t, INode* inode, ViewportView* vpt, int flags) {
+    virtual int Display(SceneTime t, HostNode* inode, ViewportView* vpt, int flags) {
         (void)t;
         (void)inode;
         (void)vpt;
@@ -31,7 +31,8 @@ public:
         return 0;
     }
     // Nonzero when the object is hit by the region around p.
-    virtual int HitTest(SceneTime t, INode* inode, int type, int crossing, int flags, IPoint2* p, ViewportView* vpt) {
+    virtual int HitTest(SceneTime t, HostNode* inode, int type, int crossing, int flags, IPoint2* p,
+                        ViewportView* vpt) {
         (void)t;
         (void)inode;
         (void)type;
@@ -42,20 +43,20 @@ public:
         return 0;
     }
     // Offers snap candidates by updating the snap record.
-    virtual void Snap(SceneTime t, INode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) {
+    virtual void Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) {
         (void)t;
         (void)inode;
         (void)snap;
         (void)p;
         (void)vpt;
     }
-    virtual void GetWorldBoundBox(SceneTime t, INode* inode, ViewportView* vpt, Box3& box) {
+    virtual void GetWorldBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
         (void)t;
         (void)inode;
         (void)vpt;
         box.Init();
     }
-    virtual void GetLocalBoundBox(SceneTime t, INode* inode, ViewportView* vpt, Box3& box) {
+    virtual void GetLocalBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
         (void)t;
         (void)inode;
         (void)vpt;
@@ -77,7 +78,7 @@ public:
     }
     virtual Interval ObjectValidity(SceneTime t) {
         (void)t;
-        return FOREVER;
+        return ALL_TIME;
     }
     virtual int CanConvertToType(Class_ID obtype) {
         (void)obtype;

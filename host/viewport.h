@@ -38,11 +38,11 @@ public:
 
     virtual DrawingSurface* getGW() = 0;
     // Identifies the viewport among the host's viewports.
-    virtual int GetViewID() = 0;
+    virtual int GetViewNumber() = 0;
     virtual HWND GetHWnd() = 0;
     virtual BOOL IsPerspective() = 0;
     // Node the view looks through, or null for a free perspective view.
-    virtual INode* GetViewCamera() = 0;
+    virtual HostNode* GetViewCamera() = 0;
 
     // Width of the view, in world units, at the depth of a world point.
     virtual float GetViewportWorldWidth(const Point3& wPoint) = 0;

@@ -17,8 +17,10 @@ public:
     int SuperClass() override { return 0; }
     int ID() override { return 0x151E1; }
     MouseCallBack* MouseProc(int* numPoints) override;
-    ChangeForegroundCallback* ChangeFGProc() override { return FOREGROUND_SELECTION; }
-    BOOL ChangeFG(CommandMode* oldMode) override { return oldMode->ChangeFGProc() != FOREGROUND_SELECTION; }
+    ForegroundChangeHandler* ForegroundHandler() override { return FOREGROUND_SELECTION; }
+    BOOL ChangeForeground(CommandMode* oldMode) override {
+        return oldMode->ForegroundHandler() != FOREGROUND_SELECTION;
+    }
     void EnterMode() override;
     void ExitMode() override;
 };

@@ -44,7 +44,7 @@ constexpr FailureText kFailureTexts[] = {
     {SOLVE_NO_FIT, IDS_NO_FIT},
 };
 
-CameraObject* CameraObjectOf(INode* node, SceneTime t) {
+CameraObject* CameraObjectOf(HostNode* node, SceneTime t) {
     ObjectState os = node->EvaluateInWorld(t);
     if (!os.obj || os.obj->SuperClassID() != SUPER_CAMERA) return nullptr;
     return static_cast<CameraObject*>(os.obj);
@@ -76,7 +76,7 @@ void LensfitUtility::ModifyCameraCommand() {
 // the command was reached.
 void LensfitUtility::ApplyToSelectedCamera() {
     if (!camera.valid || !CameraIsFinite(camera)) return;
-    INode* node = FindStartCameraNode();
+    HostNode* node = FindStartCameraNode();
     if (!node) return;
     theHold.Begin();
     theHold.Put(new InvalidateErrorRestore(*this));
@@ -99,7 +99,7 @@ void LensfitUtility::ApplyToNewCamera() {
     }
     cam->SetFieldOfView(t, CameraToSceneFov(camera));
     cam->SetConeState(1);
-    INode* node = hostInterface->CreateObjectNode(cam);
+    HostNode* node = hostInterface->CreateObjectNode(cam);
     if (!node) {
         theHold.Cancel();
         return;

@@ -1,12 +1,12 @@
 #include "lensfit/camera_watch.h"
 
-void CameraWatch::Watch(INode* target) {
+void CameraWatch::Watch(HostNode* target) {
     if (target == node) return;
-    MakeRefByID(FOREVER, 0, target);
+    MakeRefByID(ALL_TIME, 0, target);
 }
 
 void CameraWatch::SetReference(int i, TargetPointer target) {
-    if (i == 0) node = static_cast<INode*>(target);
+    if (i == 0) node = static_cast<HostNode*>(target);
 }
 
 ReferenceResult CameraWatch::ReferenceChanged(Interval, TargetPointer target, ChangedParts&, ReferenceMessage message) {

@@ -16,8 +16,8 @@ public:
     ~CameraWatch() override { DeleteAllRefsFromMe(); }
 
     // Watches node (null: nothing).
-    void Watch(INode* node);
-    INode* Watched() const { return node; }
+    void Watch(HostNode* node);
+    HostNode* Watched() const { return node; }
 
     SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
     int NumRefs() override { return 1; }
@@ -29,5 +29,5 @@ public:
 
 private:
     std::function<void()> changed;
-    INode* node = nullptr;
+    HostNode* node = nullptr;
 };

@@ -90,7 +90,7 @@ TargetPointer CamPoint::Clone(ReferenceRemap& remap) {
 
 Interval CamPoint::ObjectValidity(SceneTime t) {
     (void)t;
-    return FOREVER;
+    return ALL_TIME;
 }
 
 ObjectState CamPoint::Eval(SceneTime t) {

@@ -43,12 +43,13 @@ public:
     TargetPointer Clone(ReferenceRemap& remap) override;
 
     // Display, hit testing, snapping, boxes (campoint_display.cpp).
-    int HitTest(SceneTime t, INode* inode, int type, int crossing, int flags, IPoint2* p, ViewportView* vpt) override;
+    int HitTest(SceneTime t, HostNode* inode, int type, int crossing, int flags, IPoint2* p,
+                ViewportView* vpt) override;
     void SetExtendedDisplay(int flags) override;
-    int Display(SceneTime t, INode* inode, ViewportView* vpt, int flags) override;
-    void Snap(SceneTime t, INode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) override;
-    void GetWorldBoundBox(SceneTime t, INode* inode, ViewportView* vpt, Box3& box) override;
-    void GetLocalBoundBox(SceneTime t, INode* inode, ViewportView* vpt, Box3& box) override;
+    int Display(SceneTime t, HostNode* inode, ViewportView* vpt, int flags) override;
+    void Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) override;
+    void GetWorldBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) override;
+    void GetLocalBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) override;
 
     // Creation (campoint_create.cpp).
     CreationMouseHandler* GetCreationMouseHandler() override;
@@ -67,7 +68,7 @@ public:
     BOOL GetValue(int i, SceneTime t, Point3& v, Interval& ivalid) override;
     BOOL GetValue(int i, SceneTime t, int& v, Interval& ivalid) override;
     BOOL GetValue(int i, SceneTime t, float& v, Interval& ivalid) override;
-    IParamBlock* GetParamBlock() override { return nullptr; }
+    ParameterBlock* GetParameterBlock() override { return nullptr; }
 
     // Tells the dependents that a parameter changed and redraws the views.
     void NotifyParameterChange();

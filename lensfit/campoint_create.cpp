@@ -18,7 +18,7 @@ namespace {
 // the orientation the host gave.
 void PlaceAtMouse(ViewportView* vpt, IPoint2& m, Matrix3& mat) {
     Point3 world = vpt->SnapPoint(m, m, nullptr, SNAP_ON_PLANE);
-    mat.SetTrans(world);
+    mat.SetTranslation(world);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ BOOL CamPointKeyboardHandler::DlgProc(SceneTime t, IParamMap* map, HWND hWnd, UI
     (void)lParam;
     if (msg != WM_COMMAND || LOWORD(wParam) != IDC_KEYBOARD_CREATE) return FALSE;
     Matrix3 tm;
-    tm.SetTrans(CamPoint::keyboardEntryPoint);
+    tm.SetTranslation(CamPoint::keyboardEntryPoint);
     if (target) target->snapSuspended = 0;
     // The button exists only while a CamPoint is edited, so the editing
     // interface is there; the core interface stands in should it not be.

@@ -19,7 +19,7 @@ constexpr float ON_PLANE_TOLERANCE = 0.0001f;
 const Point3 ORIGIN(0.0f, 0.0f, 0.0f);
 
 float TripodScale(ViewportView* vpt, const Matrix3& tm) {
-    return TRIPOD_UNIT * vpt->GetViewportWorldWidth(tm.GetTrans());
+    return TRIPOD_UNIT * vpt->GetViewportWorldWidth(tm.GetTranslation());
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ Box3 CamPoint::tripodBox(ViewportView* vpt, const Matrix3& tm, float length, int
     return box;
 }
 
-int CamPoint::Display(SceneTime t, INode* inode, ViewportView* vpt, int flags) {
+int CamPoint::Display(SceneTime t, HostNode* inode, ViewportView* vpt, int flags) {
     (void)flags;
     DrawingSurface* gw = vpt->getGW();
     gw->setTransform(Matrix3());
@@ -101,7 +101,7 @@ int CamPoint::Display(SceneTime t, INode* inode, ViewportView* vpt, int flags) {
     return 0;
 }
 
-int CamPoint::HitTest(SceneTime t, INode* inode, int type, int crossing, int flags, IPoint2* p, ViewportView* vpt) {
+int CamPoint::HitTest(SceneTime t, HostNode* inode, int type, int crossing, int flags, IPoint2* p, ViewportView* vpt) {
     (void)flags;
     DrawingSurface* gw = vpt->getGW();
     gw->setTransform(Matrix3());
@@ -122,7 +122,7 @@ int CamPoint::HitTest(SceneTime t, INode* inode, int type, int crossing, int fla
     return 1;
 }
 
-void CamPoint::Snap(SceneTime t, INode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) {
+void CamPoint::Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) {
     // While it is being placed the point must not catch itself.
     if (snapSuspended) return;
     DrawingSurface* gw = vpt->getGW();
@@ -156,19 +156,19 @@ void CamPoint::Snap(SceneTime t, INode* inode, SnapRequest* snap, IPoint2* p, Vi
 
 void CamPoint::SetExtendedDisplay(int flags) { extendedDisplayFlags = uint32_t(flags); }
 
-void CamPoint::GetWorldBoundBox(SceneTime t, INode* inode, ViewportView* vpt, Box3& box) {
+void CamPoint::GetWorldBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
     Matrix3 tm = inode->GetObjectTransform(t);
     if (extendedDisplayFlags & DISPLAY_FOR_ZOOM_TO_FIT) {
         box.Init();
-        box += tm.GetTrans();
+        box += tm.GetTranslation();
     } else {
         box = tripodBox(vpt, tm, showAxisTripod ? axisLength : 0.0f, 0);
     }
     theLensfitUtility.ExtendPointBox(inode, vpt, box);
 }
 
-void CamPoint::GetLocalBoundBox(SceneTime t, INode* inode, ViewportView* vpt, Box3& box) {
+void CamPoint::GetLocalBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
     Matrix3 tm;
-    tm.SetTrans(inode->GetObjectTransform(t).GetTrans());
+    tm.SetTranslation(inode->GetObjectTransform(t).GetTranslation());
     box = tripodBox(vpt, tm, showAxisTripod ? axisLength : 0.0f, 1);
 }

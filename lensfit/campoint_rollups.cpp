@@ -60,7 +60,7 @@ void CamPoint::StartEditing(EditInterface* ip, DWORD flags, Animatable* prev) {
                              LoadText(IDS_CAMPOINT_DISPLAY_NAME), reinterpret_cast<LPARAM>(this), 0);
         ip->RegisterDialogWindow(parametersRollup);
     } else {
-        if (keyboardEntryMap) keyboardEntryMap->SetParamBlock(this);
+        if (keyboardEntryMap) keyboardEntryMap->SetParameterBlock(this);
         SetEditedPoint(parametersRollup, this);
         ShowValues(parametersRollup, this);
     }
@@ -73,7 +73,7 @@ void CamPoint::FinishEditing(EditInterface* ip, DWORD flags, Animatable* next) {
     // The next CamPoint the user makes starts with the settings last shown.
     defaultShowAxisTripod = IsDlgButtonChecked(parametersRollup, IDC_CAMPOINT_SHOW_TRIPOD) == BST_CHECKED ? 1 : 0;
     ISpinnerControl* spin = GetISpinner(GetDlgItem(parametersRollup, IDC_CAMPOINT_AXIS_SPIN));
-    defaultAxisLength = spin->GetFVal();
+    defaultAxisLength = spin->GetFloatValue();
     ReleaseISpinner(spin);
     if (flags & EDIT_END_REMOVE_PANELS) {
         ip->UnregisterDialogWindow(parametersRollup);
@@ -88,7 +88,7 @@ void CamPoint::FinishEditing(EditInterface* ip, DWORD flags, Animatable* next) {
 }
 
 void CamPoint::NotifyParameterChange() {
-    NotifyDependents(FOREVER, PART_SHAPE | PART_STRUCTURE, NOTICE_CHANGED, SUPER_ANY, TRUE, nullptr);
+    NotifyDependents(ALL_TIME, PART_SHAPE | PART_STRUCTURE, NOTICE_CHANGED, SUPER_ANY, TRUE, nullptr);
     if (editInterface) editInterface->RedrawViewports(editInterface->GetTime(), VIEWS_REDRAW_ALL, nullptr);
 }
 
@@ -119,7 +119,7 @@ INT_PTR CALLBACK CamPointParametersProc(HWND hWnd, UINT msg, WPARAM wParam, LPAR
             return TRUE;
         case SPINNER_CHANGED: {
             auto* spin = reinterpret_cast<ISpinnerControl*>(lParam);
-            cp->axisLength = spin->GetFVal();
+            cp->axisLength = spin->GetFloatValue();
             cp->NotifyParameterChange();
             return TRUE;
         }

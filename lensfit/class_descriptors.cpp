@@ -11,7 +11,7 @@
 
 namespace {
 
-class LensfitUtilityDescriptor : public ClassDesc {
+class LensfitUtilityDescriptor : public PluginClass {
 public:
     int IsPublic() override { return 1; }
     void* Create(BOOL loading) override {
@@ -34,9 +34,9 @@ public:
         (void)i;
         return 1;
     }
-    BOOL HasClassParams() override { return 0; }
-    void EditClassParams(HWND hParent) override { (void)hParent; }
-    void ResetClassParams(BOOL fileReset) override {
+    BOOL HasClassSettings() override { return 0; }
+    void EditClassSettings(HWND hParent) override { (void)hParent; }
+    void ResetClassSettings(BOOL fileReset) override {
         if (!fileReset) return;
         theLensfitUtility.ClearPoints();
         theLensfitUtility.ClearReferences();
@@ -50,7 +50,7 @@ private:
     char className[LENSFIT_TEXT_SIZE] = {};
 };
 
-class CamPointDescriptor : public ClassDesc {
+class CamPointDescriptor : public PluginClass {
 public:
     int IsPublic() override { return 1; }
     void* Create(BOOL loading) override {
@@ -73,9 +73,9 @@ public:
         (void)i;
         return 1;
     }
-    BOOL HasClassParams() override { return 0; }
-    void EditClassParams(HWND hParent) override { (void)hParent; }
-    void ResetClassParams(BOOL fileReset) override {
+    BOOL HasClassSettings() override { return 0; }
+    void EditClassSettings(HWND hParent) override { (void)hParent; }
+    void ResetClassSettings(BOOL fileReset) override {
         if (fileReset) CamPoint::ResetClassDefaults();
     }
     int NeedsToSave() override { return 0; }
@@ -98,6 +98,6 @@ CamPointDescriptor camPointDescriptor;
 
 }  // namespace
 
-ClassDesc* GetLensfitUtilityDesc() { return &utilityDescriptor; }
+PluginClass* GetLensfitUtilityDesc() { return &utilityDescriptor; }
 
-ClassDesc* GetCamPointDesc() { return &camPointDescriptor; }
+PluginClass* GetCamPointDesc() { return &camPointDescriptor; }

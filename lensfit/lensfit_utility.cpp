@@ -25,5 +25,5 @@ TargetPointer LensfitUtility::GetReference(int i) {
 
 void LensfitUtility::SetReference(int i, TargetPointer rtarg) {
     if (i < 0 || i >= pointNodes.Count()) return;
-    pointNodes[i] = static_cast<INode*>(rtarg);
+    pointNodes[i] = static_cast<HostNode*>(rtarg);
 }

@@ -57,15 +57,15 @@ public:
         std::unordered_set<uint32_t> seen;
     };
     int ScanScene();
-    int64_t VisitNode(INode* node);  // a pointId, or -1 for none
-    int64_t VisitNode(INode* node, ScanState& scan);
+    int64_t VisitNode(HostNode* node);  // a pointId, or -1 for none
+    int64_t VisitNode(HostNode* node, ScanState& scan);
     uint32_t FreshPointId(ScanState& scan);
     // References every tagged control point under root, tagging none: what a
     // load does, so that a point deleted before the first scan is noticed
     // and its deletion undoes with the point's image position.
-    void ReferenceTaggedPoints(INode* root);
-    static uint32_t ReadPointId(INode* node);
-    static void WritePointId(INode* node, uint32_t id);
+    void ReferenceTaggedPoints(HostNode* root);
+    static uint32_t ReadPointId(HostNode* node);
+    static void WritePointId(HostNode* node, uint32_t id);
     int InsertNodeSlot(uint32_t id);
     void AlignPoints();
     int FindOrAddPoint(uint32_t id);
@@ -85,7 +85,7 @@ public:
     // The current entry, or null.
     ControlPoint* CurrentPoint() const { return PointAt(currentIndex); }
     // Index of the entry whose scene node is node, or -1.
-    int IndexOfNode(INode* node) const;
+    int IndexOfNode(HostNode* node) const;
     // Removes entry i (destroying it) and slot i of pointNodes when it exists.
     void RemovePoint(int i);
 
@@ -125,11 +125,11 @@ public:
     void RefreshPointNodes();
     int RefreshPointNode(int i);
     // The one selected camera node, or null.
-    INode* FindStartCameraNode();
+    HostNode* FindStartCameraNode();
 
     // Screen-position overlay, called by CamPoint's display and world box.
-    void DrawPointOverlay(INode* node, ViewportView* vpt);
-    void ExtendPointBox(INode* node, ViewportView* vpt, Box3& box);
+    void DrawPointOverlay(HostNode* node, ViewportView* vpt);
+    void ExtendPointBox(HostNode* node, ViewportView* vpt, Box3& box);
     int IsOffWindow(float x, float y) const;
 
     // Fields, in this order; the first three are saved as one block.
@@ -145,7 +145,7 @@ public:
     ISpinnerControl* xSpinner = nullptr;
     ISpinnerControl* ySpinner = nullptr;
     ICustButton* assignButton = nullptr;
-    Tab<INode*> pointNodes;     // sorted by the nodes' pointIds
+    Tab<HostNode*> pointNodes;  // sorted by the nodes' pointIds
     Tab<ControlPoint*> points;  // owned; entry i pairs with pointNodes[i]
     // The camera under solution; the solver takes it as one group.
     SolverCamera camera;

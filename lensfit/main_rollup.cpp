@@ -13,7 +13,7 @@ void CommitIterations(LensfitUtility& u) {
     if (!u.iterationsSpinner) return;
     theHold.Begin();
     auto* rec = new SettingsRestore(u);
-    u.iterations = u.iterationsSpinner->GetIVal();
+    u.iterations = u.iterationsSpinner->GetIntValue();
     if (u.iterations == rec->iterations) {
         theHold.Cancel();
         delete rec;

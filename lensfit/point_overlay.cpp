@@ -11,11 +11,11 @@ constexpr float kMarkerHalf = 4.0f;
 
 }  // namespace
 
-void LensfitUtility::DrawPointOverlay(INode* node, ViewportView* vpt) {
+void LensfitUtility::DrawPointOverlay(HostNode* node, ViewportView* vpt) {
     if (!(optionFlags & OPTION_SHOW_MARKERS) || !hostInterface || !vpt) return;
     ViewportView* active = hostInterface->GetCurrentViewport();
     if (!active) return;
-    bool same = active->GetViewID() == vpt->GetViewID();
+    bool same = active->GetViewNumber() == vpt->GetViewNumber();
     hostInterface->ReleaseViewport(active);
     if (!same) return;
 
@@ -45,7 +45,7 @@ int LensfitUtility::IsOffWindow(float x, float y) const {
     return on ? 0 : 1;
 }
 
-void LensfitUtility::ExtendPointBox(INode* node, ViewportView* vpt, Box3& box) {
+void LensfitUtility::ExtendPointBox(HostNode* node, ViewportView* vpt, Box3& box) {
     if (!hostInterface || !vpt) return;
     const ControlPoint* p = PairedPoint(IndexOfNode(node));
     if (!p || !p->active) return;

@@ -33,11 +33,11 @@ void SpinnerMessage(LensfitUtility& u, UINT msg, WPARAM wParam, LPARAM lParam) {
     bool dragging = HIWORD(wParam) != 0;
     if (msg == SPINNER_CHANGED && dragging) {
         if (xAxis)
-            u.PreviewX(spin->GetIVal());
+            u.PreviewX(spin->GetIntValue());
         else
-            u.PreviewY(spin->GetIVal());
+            u.PreviewY(spin->GetIntValue());
     } else if ((msg == SPINNER_RELEASED && dragging) || (msg == SPINNER_CHANGED && !dragging)) {
-        CommitCoordinate(u, xAxis, spin->GetIVal());
+        CommitCoordinate(u, xAxis, spin->GetIntValue());
     }
     // A cancelled drag needs nothing: the preview already put the value back.
 }

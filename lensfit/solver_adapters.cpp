@@ -16,19 +16,19 @@ SelectionCameras::SelectionCameras(Interface& i) : ip(i) {}
 int SelectionCameras::SelectedCount() const { return ip.GetSelectedNodeCount(); }
 
 SuperClassCode SelectionCameras::SelectedSuperClass(int i) const {
-    INode* node = ip.GetSelectedNode(i);
+    HostNode* node = ip.GetSelectedNode(i);
     if (!node) return 0;
     ObjectState os = node->EvaluateInWorld(ip.GetTime());
     return os.obj ? os.obj->SuperClassID() : 0;
 }
 
 Matrix3 SelectionCameras::SelectedTransform(int i) const {
-    INode* node = ip.GetSelectedNode(i);
+    HostNode* node = ip.GetSelectedNode(i);
     return node ? node->GetNodeTransform(ip.GetTime()) : Matrix3();
 }
 
 float SelectionCameras::SelectedCameraFov(int i) const {
-    INode* node = Node(i);
+    HostNode* node = Node(i);
     if (!node) return 0.0f;
     ObjectState os = node->EvaluateInWorld(ip.GetTime());
     if (!os.obj || os.obj->SuperClassID() != SUPER_CAMERA) return 0.0f;
@@ -36,4 +36,4 @@ float SelectionCameras::SelectedCameraFov(int i) const {
     return static_cast<CameraObject*>(os.obj)->GetFieldOfView(ip.GetTime(), valid);
 }
 
-INode* SelectionCameras::Node(int i) const { return ip.GetSelectedNode(i); }
+HostNode* SelectionCameras::Node(int i) const { return ip.GetSelectedNode(i); }

@@ -12,7 +12,7 @@
 
 class LensfitUtility;
 class Interface;
-class INode;
+class HostNode;
 
 class RegistryPoints : public ControlPointSource {
 public:
@@ -33,7 +33,7 @@ public:
     SuperClassCode SelectedSuperClass(int i) const override;
     Matrix3 SelectedTransform(int i) const override;
     float SelectedCameraFov(int i) const override;
-    INode* Node(int i) const;
+    HostNode* Node(int i) const;
 
 private:
     Interface& ip;

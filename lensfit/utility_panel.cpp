@@ -35,7 +35,7 @@ void LensfitUtility::StartEditing(Interface* ip, UtilityHost* iu) {
     assignButton = GetICustButton(GetDlgItem(pointRollup, IDC_ASSIGN_POSITION));
     if (assignButton) {
         assignButton->SetType(BUTTON_TOGGLE);
-        assignButton->SetHighlightColor(ASSIGN_HIGHLIGHT);
+        assignButton->SetHighlightColour(ASSIGN_HIGHLIGHT);
     }
 
     std::string mainTitle = TextOrEmpty(LoadText(IDS_LENSFIT));

@@ -32,7 +32,7 @@ public:
     }
 };
 
-class MarkerDesc : public ClassDesc {
+class MarkerDesc : public PluginClass {
 public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return new Marker; }
@@ -49,5 +49,5 @@ MarkerDesc markerDesc;
 extern "C" BOOL DllMain(HINSTANCE, DWORD, void*) { return TRUE; }
 extern "C" const char* LibDescription() { return "Marker example plug-in"; }
 extern "C" int LibNumberClasses() { return 1; }
-extern "C" ClassDesc* LibClassDesc(int i) { return i == 0 ? &markerDesc : nullptr; }
+extern "C" PluginClass* LibClassDesc(int i) { return i == 0 ? &markerDesc : nullptr; }
 extern "C" DWORD LibVersion() { return ZENTRAX_API_VERSION; }

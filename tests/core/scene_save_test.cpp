@@ -65,7 +65,7 @@ TEST_F(SceneSave, NamesUpToTheLimitRoundTripAndLongerOnesAreRefused) {
 
 // A class whose saved data nests its chunks as deep as asked, and whose
 // load opens every one of them, as a plug-in's own reader would.
-class NestingClass : public ClassDesc {
+class NestingClass : public PluginClass {
 public:
     int depth = 1;
     int loadedDepth = 0;

@@ -42,13 +42,13 @@ TEST_P(CamPointMouseCreation, AnswersAndPlacesTheNode) {
     EXPECT_EQ(point.snapSuspended, c.suspendedAfter);
     for (int row = 0; row < 3; ++row) EXPECT_EQ(mat.GetRow(row), before.GetRow(row));
     if (c.moved) {
-        EXPECT_EQ(mat.GetTrans(), Point3(4, 5, 6));
+        EXPECT_EQ(mat.GetTranslation(), Point3(4, 5, 6));
         ASSERT_EQ(view.snapIn.size(), 1u);
         EXPECT_EQ(view.snapIn[0], IPoint2(41, 52));
         EXPECT_EQ(view.snapPlanes[0], nullptr);
         EXPECT_EQ(view.snapFlags[0], 1u);
     } else {
-        EXPECT_EQ(mat.GetTrans(), before.GetTrans());
+        EXPECT_EQ(mat.GetTranslation(), before.GetTranslation());
         EXPECT_TRUE(view.snapIn.empty());
     }
 }
@@ -99,7 +99,7 @@ TEST(CamPointMouseCreation, DragFollowsTheMouseWithoutSnappingToItself) {
     for (const Step& s : steps) {
         view.snappedWorld = s.world;
         EXPECT_EQ(cb->proc(&view, s.msg, s.pt, 0, IPoint2(0, 0), mat), s.answer);
-        EXPECT_EQ(mat.GetTrans(), s.world);
+        EXPECT_EQ(mat.GetTranslation(), s.world);
         node.tm = mat;
         SnapRequest snap;
         IPoint2 at(0, 479);

@@ -23,7 +23,7 @@ class CamPointViewTest : public testing::Test {
 protected:
     void SetUp() override {
         CamPoint::ResetClassDefaults();
-        node.tm.SetTrans(Point3(10, 20, 30));
+        node.tm.SetTranslation(Point3(10, 20, 30));
     }
     CamPoint point;
     FakeNode node{&point};
@@ -69,7 +69,7 @@ TEST_F(CamPointViewTest, TripodIsDrawnWithoutTheDepthTestAtAConstantSizeOnScreen
         EXPECT_EQ(l.limits & LIMIT_DEPTH_TEST, 0u);
         EXPECT_EQ(l.limits & LIMIT_LIT, LIMIT_LIT);
         ExpectNear(l.tm.GetRow(0), Point3(2, 0, 0));
-        ExpectNear(l.tm.GetTrans(), Point3(10, 20, 30));
+        ExpectNear(l.tm.GetTranslation(), Point3(10, 20, 30));
     }
     for (const DrawnText& t : view.gw.texts) EXPECT_EQ(t.limits & LIMIT_DEPTH_TEST, 0u);
 }
@@ -292,7 +292,7 @@ TEST_P(CamPointSnaps, OffersTheOriginByPriorityThenDistance) {
     point.Snap(0, &node, &snap, &mouse, &view);
     if (c.recorded) {
         EXPECT_EQ(snap.priority, snap.vertPriority);
-        EXPECT_EQ(snap.bestWorld, node.tm.GetTrans());
+        EXPECT_EQ(snap.bestWorld, node.tm.GetTranslation());
         EXPECT_EQ(snap.bestScreen, IPoint2(100, 429));
         EXPECT_EQ(snap.bestDist, 5);
     } else {
@@ -387,7 +387,7 @@ protected:
         CamPointViewTest::SetUp();
         LensfitUtility& u = theLensfitUtility;
         LensfitUtility::WritePointId(&node, 1);
-        u.MakeRefByID(FOREVER, u.InsertNodeSlot(1), &node);
+        u.MakeRefByID(ALL_TIME, u.InsertNodeSlot(1), &node);
         ControlPoint* p = u.points[u.FindOrAddPoint(1)];
         p->active = 1;
         p->screenX = 0.5f;  // pixel (480, 320) of the 640 x 480 window

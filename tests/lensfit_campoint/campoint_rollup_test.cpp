@@ -17,7 +17,7 @@ namespace {
 // the target it watches.
 class ChangeWatcher : public ReferenceTarget {
 public:
-    explicit ChangeWatcher(ReferenceTarget* t) { MakeRefByID(FOREVER, 0, t); }
+    explicit ChangeWatcher(ReferenceTarget* t) { MakeRefByID(ALL_TIME, 0, t); }
     ~ChangeWatcher() override { DeleteAllRefsFromMe(); }
     SuperClassCode SuperClassID() override { return 0x9999; }
     int NumRefs() override { return 1; }
@@ -25,7 +25,7 @@ public:
     void SetReference(int, TargetPointer r) override { target = r; }
     ReferenceResult ReferenceChanged(Interval interval, TargetPointer from, ChangedParts& part,
                                      ReferenceMessage msg) override {
-        if (msg == NOTICE_CHANGED && part == (PART_SHAPE | PART_STRUCTURE) && interval == FOREVER && from == target)
+        if (msg == NOTICE_CHANGED && part == (PART_SHAPE | PART_STRUCTURE) && interval == ALL_TIME && from == target)
             ++changes;
         return REF_DONE;
     }
@@ -46,7 +46,7 @@ protected:
     bool TripodChecked() const { return IsDlgButtonChecked(Params(), 1046) == BST_CHECKED; }
     float SpinnerValue(HWND page, int id) const {
         ISpinnerControl* s = GetISpinner(Control(page, id));
-        float v = s->GetFVal();
+        float v = s->GetFloatValue();
         ReleaseISpinner(s);
         return v;
     }
@@ -66,7 +66,7 @@ TEST_F(CamPointRollups, CreatingShowsKeyboardEntryAboveTheParameters) {
     EXPECT_EQ(Params(), ip.rollups[1].hwnd);
     EXPECT_EQ(ip.registered, std::vector<HWND>{Params()});
     EXPECT_NE(CamPoint::keyboardEntryMap, nullptr);
-    EXPECT_EQ(CamPoint::keyboardEntryMap->GetParamBlock(), static_cast<IParamArray*>(&a));
+    EXPECT_EQ(CamPoint::keyboardEntryMap->GetParameterBlock(), static_cast<IParamArray*>(&a));
     EXPECT_EQ(CamPoint::keyboardEntryMap->GetUserHandler(), &CamPoint::keyboardEntryHandler);
     EXPECT_EQ(CamPoint::keyboardEntryHandler.target, &a);
     EXPECT_EQ(CamPoint::editInterface, &ip);
@@ -117,7 +117,7 @@ TEST_F(CamPointRollups, EditingMovesToAnotherPointWithoutAddingRollups) {
     EXPECT_EQ(WindowData(), &b);
     EXPECT_FALSE(TripodChecked());
     EXPECT_EQ(SpinnerValue(page, 1044), 321.5f);
-    EXPECT_EQ(CamPoint::keyboardEntryMap->GetParamBlock(), static_cast<IParamArray*>(&b));
+    EXPECT_EQ(CamPoint::keyboardEntryMap->GetParameterBlock(), static_cast<IParamArray*>(&b));
     EXPECT_EQ(CamPoint::keyboardEntryHandler.target, &b);
     EXPECT_EQ(CamPoint::editInterface, &ip);
     EXPECT_TRUE(ip.redraws.empty());

@@ -43,11 +43,11 @@ public:
     void PanelMouseMessage(HWND, UINT, WPARAM, LPARAM) override {}
     SceneTime GetTime() override { return 160; }
     void SetTime(SceneTime, BOOL) override {}
-    INode* GetRootNode() override { return nullptr; }
-    INode* FindNodeByName(const char*) override { return nullptr; }
+    HostNode* GetRootNode() override { return nullptr; }
+    HostNode* FindNodeByName(const char*) override { return nullptr; }
     int GetSelectedNodeCount() override { return 0; }
-    INode* GetSelectedNode(int) override { return nullptr; }
-    void SelectNode(INode*, int) override {}
+    HostNode* GetSelectedNode(int) override { return nullptr; }
+    void SelectNode(HostNode*, int) override {}
     void ClearNodeSelection(BOOL) override {}
     ViewportView* GetCurrentViewport() override { return activeView; }
     void ReleaseViewport(ViewportView*) override {}
@@ -58,7 +58,7 @@ public:
     int GetBackgroundAspect() override { return 0; }
     void SetBackgroundAspect(int) override {}
     void* CreateInstance(SuperClassCode, Class_ID) override { return nullptr; }
-    INode* CreateObjectNode(Object*) override { return nullptr; }
+    HostNode* CreateObjectNode(Object*) override { return nullptr; }
     void CreateWithoutMouse(Matrix3 tm) override { created.push_back(tm); }
     void EnterCommandMode(CommandMode*) override {}
     void LeaveCommandMode() override {}
@@ -67,7 +67,7 @@ public:
     CommandMode* GetCommandMode() override { return nullptr; }
     void SetBuiltInCommandMode(int) override {}
     const char* GetDir(int) override { return ""; }
-    INode* PickNode(HWND, IPoint2) override { return nullptr; }
+    HostNode* PickNode(HWND, IPoint2) override { return nullptr; }
     int MergeFromFile(const char*, BOOL, BOOL) override { return 0; }
 
     // The page with that title, or null.

@@ -101,10 +101,10 @@ public:
 class FakeView : public ViewportView {
 public:
     DrawingSurface* getGW() override { return &gw; }
-    int GetViewID() override { return 7; }
+    int GetViewNumber() override { return 7; }
     HWND GetHWnd() override { return nullptr; }
     BOOL IsPerspective() override { return FALSE; }
-    INode* GetViewCamera() override { return nullptr; }
+    HostNode* GetViewCamera() override { return nullptr; }
     float GetViewportWorldWidth(const Point3& p) override {
         widthAskedAt.push_back(p);
         return worldWidth;
@@ -131,17 +131,17 @@ public:
     std::vector<DWORD> snapFlags;
 };
 
-class FakeNode : public INode {
+class FakeNode : public HostNode {
 public:
     explicit FakeNode(Object* o = nullptr) : obj(o) {}
     const char* GetName() override { return "point"; }
     void SetName(const char*) override {}
-    INode* GetParentNode() override { return nullptr; }
-    int NumberOfChildren() override { return 0; }
-    INode* GetChildNode(int) override { return nullptr; }
+    HostNode* GetParentNode() override { return nullptr; }
+    int ChildCount() override { return 0; }
+    HostNode* GetChildNode(int) override { return nullptr; }
     BOOL IsRootNode() override { return FALSE; }
-    Object* GetObjectRef() override { return obj; }
-    void SetObjectRef(Object* o) override { obj = o; }
+    Object* GetNodeObject() override { return obj; }
+    void SetNodeObject(Object* o) override { obj = o; }
     ObjectState EvaluateInWorld(SceneTime) override { return ObjectState(obj); }
     Matrix3 GetNodeTransform(SceneTime, Interval*) override { return tm; }
     void SetNodeTransform(SceneTime, const Matrix3& m) override { tm = m; }
@@ -149,8 +149,8 @@ public:
     int Selected() override { return selected; }
     int IsFrozen() override { return frozen; }
     void Freeze(int f) override { frozen = f; }
-    Mtl* GetMaterial() override { return nullptr; }
-    void SetMaterial(Mtl*) override {}
+    Material* GetMaterial() override { return nullptr; }
+    void SetMaterial(Material*) override {}
     void InvalidateRect(SceneTime) override {}
 
     Object* obj;

@@ -74,7 +74,7 @@ TEST(ChessboardMatch, ModifyCameraFitsLeft07ToAFractionOfAPixel) {
 
         ASSERT_TRUE(u.LoadSelectedCamera());
         float pixels = u.camera.error * float(u.halfWidth);
-        Point3 t = cam->tm.GetTrans();
+        Point3 t = cam->tm.GetTranslation();
         float fov = static_cast<FakeCamera*>(cam->obj)->fov;
         std::printf("camera position %.4f %.4f %.4f  fov %.4f deg  Current Camera Error: %4.2f\n", double(t.x),
                     double(t.y), double(t.z), double(fov * 180.0f / PI), double(pixels));

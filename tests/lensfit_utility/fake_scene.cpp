@@ -18,7 +18,7 @@ FakeNode* FakeInterface::AddPoint(const std::string& name, Point3 at, FakeNode* 
     objects.push_back(std::make_unique<FakePointObject>());
     nodes.push_back(std::make_unique<FakeNode>(name, objects.back().get()));
     FakeNode* n = nodes.back().get();
-    n->tm.SetTrans(at);
+    n->tm.SetTranslation(at);
     n->parent = parent ? parent : &root;
     n->parent->children.push_back(n);
     return n;
@@ -51,10 +51,10 @@ void FakeInterface::Select(std::vector<FakeNode*> chosen) {
     }
 }
 
-void FakeInterface::SelectNode(INode* node, int clearSel) {
+void FakeInterface::SelectNode(HostNode* node, int clearSel) {
     std::vector<FakeNode*> chosen;
     if (!clearSel)
-        for (INode* n : selection) chosen.push_back(static_cast<FakeNode*>(n));
+        for (HostNode* n : selection) chosen.push_back(static_cast<FakeNode*>(n));
     chosen.push_back(static_cast<FakeNode*>(node));
     Select(chosen);
 }
@@ -65,7 +65,7 @@ void* FakeInterface::CreateInstance(SuperClassCode superID, Class_ID) {
     return objects.back().get();
 }
 
-INode* FakeInterface::CreateObjectNode(Object* obj) {
+HostNode* FakeInterface::CreateObjectNode(Object* obj) {
     nodes.push_back(std::make_unique<FakeNode>("Camera", obj));
     FakeNode* n = nodes.back().get();
     n->parent = &root;

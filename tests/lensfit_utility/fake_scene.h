@@ -26,17 +26,17 @@ public:
     int cone = 0;
 };
 
-class FakeNode : public INode {
+class FakeNode : public HostNode {
 public:
     FakeNode(std::string n, Object* o) : name(std::move(n)), obj(o) {}
     const char* GetName() override { return name.c_str(); }
     void SetName(const char* s) override { name = s; }
-    INode* GetParentNode() override { return parent; }
-    int NumberOfChildren() override { return int(children.size()); }
-    INode* GetChildNode(int i) override { return children[size_t(i)]; }
+    HostNode* GetParentNode() override { return parent; }
+    int ChildCount() override { return int(children.size()); }
+    HostNode* GetChildNode(int i) override { return children[size_t(i)]; }
     BOOL IsRootNode() override { return parent == nullptr; }
-    Object* GetObjectRef() override { return obj; }
-    void SetObjectRef(Object* o) override { obj = o; }
+    Object* GetNodeObject() override { return obj; }
+    void SetNodeObject(Object* o) override { obj = o; }
     ObjectState EvaluateInWorld(SceneTime) override { return ObjectState(obj); }
     Matrix3 GetNodeTransform(SceneTime, Interval*) override { return tm; }
     void SetNodeTransform(SceneTime, const Matrix3& m) override { tm = m; }
@@ -44,8 +44,8 @@ public:
     int Selected() override { return selected; }
     int IsFrozen() override { return 0; }
     void Freeze(int) override {}
-    Mtl* GetMaterial() override { return nullptr; }
-    void SetMaterial(Mtl*) override {}
+    Material* GetMaterial() override { return nullptr; }
+    void SetMaterial(Material*) override {}
     void InvalidateRect(SceneTime) override { ++invalidated; }
 
     std::string name;
@@ -99,10 +99,10 @@ class FakeView : public ViewportView {
 public:
     explicit FakeView(int id) : viewId(id) {}
     DrawingSurface* getGW() override { return &gw; }
-    int GetViewID() override { return viewId; }
+    int GetViewNumber() override { return viewId; }
     HWND GetHWnd() override { return nullptr; }
     BOOL IsPerspective() override { return TRUE; }
-    INode* GetViewCamera() override { return nullptr; }
+    HostNode* GetViewCamera() override { return nullptr; }
     float GetViewportWorldWidth(const Point3&) override { return 1.0f; }
     Point3 MapScreenToWorld(float x, float y) override { return Point3(x / 100.0f, -y / 100.0f, 0.0f); }
     Point3 GetPointOnConstructionPlane(const IPoint2&) override { return Point3(); }
@@ -136,11 +136,11 @@ public:
     void PanelMouseMessage(HWND, UINT, WPARAM, LPARAM) override {}
     SceneTime GetTime() override { return 0; }
     void SetTime(SceneTime, BOOL) override {}
-    INode* GetRootNode() override { return &root; }
-    INode* FindNodeByName(const char*) override { return nullptr; }
+    HostNode* GetRootNode() override { return &root; }
+    HostNode* FindNodeByName(const char*) override { return nullptr; }
     int GetSelectedNodeCount() override { return int(selection.size()); }
-    INode* GetSelectedNode(int i) override { return selection[size_t(i)]; }
-    void SelectNode(INode* node, int clearSel) override;
+    HostNode* GetSelectedNode(int i) override { return selection[size_t(i)]; }
+    void SelectNode(HostNode* node, int clearSel) override;
     void ClearNodeSelection(BOOL) override { Select({}); }
     ViewportView* GetCurrentViewport() override { return &views[size_t(activeView)]; }
     void ReleaseViewport(ViewportView*) override {}
@@ -149,7 +149,7 @@ public:
     int GetBackgroundAspect() override { return bkgAspect; }
     void SetBackgroundAspect(int a) override { bkgAspect = a; }
     void* CreateInstance(SuperClassCode, Class_ID) override;
-    INode* CreateObjectNode(Object* obj) override;
+    HostNode* CreateObjectNode(Object* obj) override;
     void CreateWithoutMouse(Matrix3) override {}
     void EnterCommandMode(CommandMode* m) override;
     void LeaveCommandMode() override;
@@ -158,13 +158,13 @@ public:
     CommandMode* GetCommandMode() override { return modes.empty() ? nullptr : modes.back(); }
     void SetBuiltInCommandMode(int) override {}
     const char* GetDir(int) override { return ""; }
-    INode* PickNode(HWND, IPoint2) override { return nullptr; }
+    HostNode* PickNode(HWND, IPoint2) override { return nullptr; }
     int MergeFromFile(const char*, BOOL, BOOL) override { return 0; }
 
     FakeNode root{"root", nullptr};
     std::vector<std::unique_ptr<FakeNode>> nodes;
     std::vector<std::unique_ptr<Object>> objects;
-    std::vector<INode*> selection;
+    std::vector<HostNode*> selection;
     std::vector<FakeView> views;
     std::vector<CommandMode*> modes;
     int activeView = 0;

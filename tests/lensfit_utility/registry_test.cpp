@@ -271,7 +271,7 @@ TEST(RegistryDeletion, NotificationForAnUnknownTargetIsIgnored) {
     FakeInterface ip;
     FakeNode* other = ip.AddCamera("cam");
     ChangedParts part = PART_EVERY;
-    EXPECT_EQ(u.ReferenceChanged(FOREVER, other, part, NOTICE_TARGET_DELETED), REF_DONE);
+    EXPECT_EQ(u.ReferenceChanged(ALL_TIME, other, part, NOTICE_TARGET_DELETED), REF_DONE);
 }
 
 // A change of a node shows again the current point's "At:" text, whatever
@@ -297,7 +297,7 @@ TEST_P(NotifyTest, MarksOnlyWhatTheMessageTouches) {
     u.currentIndex = 1;
     u.panelValid = PANEL_ALL;
     ChangedParts part = GetParam().part;
-    EXPECT_EQ(u.ReferenceChanged(FOREVER, n[GetParam().target], part, GetParam().message), REF_DONE);
+    EXPECT_EQ(u.ReferenceChanged(ALL_TIME, n[GetParam().target], part, GetParam().message), REF_DONE);
     EXPECT_EQ(~u.panelValid & PANEL_ALL, GetParam().stale);
     EXPECT_EQ(u.currentIndex, 1);
     EXPECT_EQ(u.points.Count(), 2);

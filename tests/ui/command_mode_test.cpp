@@ -20,9 +20,9 @@ public:
         *numPoints = points;
         return this;
     }
-    ChangeForegroundCallback* ChangeFGProc() override { return FOREGROUND_SELECTION; }
-    BOOL ChangeFG(CommandMode* old) override {
-        BOOL changes = old->ChangeFGProc() != FOREGROUND_SELECTION;
+    ForegroundChangeHandler* ForegroundHandler() override { return FOREGROUND_SELECTION; }
+    BOOL ChangeForeground(CommandMode* old) override {
+        BOOL changes = old->ForegroundHandler() != FOREGROUND_SELECTION;
         log.push_back(name + " fg " + std::to_string(changes));
         return changes;
     }

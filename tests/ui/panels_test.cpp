@@ -42,7 +42,7 @@ TEST_F(PanelTest, FinishedCreationMakesANamedNodeAsOneUndoStepAndANextObject) {
     SceneNode* n = TheScene().AllNodes()[0];
     EXPECT_EQ(n->Name(), "Probe001");
     EXPECT_TRUE(n->Selected());
-    Point3 at = n->GetNodeTransform(0).GetTrans();
+    Point3 at = n->GetNodeTransform(0).GetTranslation();
     EXPECT_NEAR(at.x, expected.x, 1e-3f);
     EXPECT_NEAR(at.y, expected.y, 1e-3f);
     EXPECT_EQ(TheUndo().UndoLabels(), (std::vector<std::string>{"Create"}));
@@ -214,7 +214,7 @@ TEST_F(PanelTest, ActiveViewportIsHandedOutAndReleasedInPairs) {
     EXPECT_EQ(host.ViewportsOut(), 0);
     ViewportView* front = host.GetViewport(host.Viewports().At(2).GetHWnd());
     ASSERT_NE(front, nullptr);
-    EXPECT_EQ(front->GetViewID(), 2);
+    EXPECT_EQ(front->GetViewNumber(), 2);
     host.ReleaseViewport(front);
     EXPECT_EQ(host.GetViewport(host.Panel().Window()), nullptr);
     EXPECT_EQ(host.ViewportsOut(), 0);

@@ -67,7 +67,7 @@ TEST_F(ParamMapTest, ControlsShowThePointAndWriteItBack) {
 }
 
 TEST_F(ParamMapTest, RebindingShowsTheOtherArrayAndWritesThere) {
-    map->SetParamBlock(&second);
+    map->SetParameterBlock(&second);
     EXPECT_EQ(Text(EDIT_X), "-4.000");
     SpinnerType(GetDlgItem(map->GetHWnd(), SPIN_X), "0");
     EXPECT_EQ(second.point, Point3(0, 5, 6.5f));

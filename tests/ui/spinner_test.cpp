@@ -44,7 +44,7 @@ TEST_F(SpinnerTest, DragThenReleaseSendsChangesWhileDraggingAndAnAcceptedButtonU
     ASSERT_TRUE(SpinnerDragTo(hspin, 9));
     ASSERT_TRUE(SpinnerEndDrag(hspin, true));
     EXPECT_EQ(SeenMessages(), (std::vector<Seen>{Down(5), Dragged(7), Dragged(9), Up(1, 9)}));
-    EXPECT_EQ(spin->GetIVal(), 9);
+    EXPECT_EQ(spin->GetIntValue(), 9);
     EXPECT_EQ(EditText(), "9");
 }
 
@@ -53,7 +53,7 @@ TEST_F(SpinnerTest, CancelledDragPutsTheValueBackAndSendsButtonUpWithZero) {
     SpinnerDragTo(hspin, 40);
     SpinnerEndDrag(hspin, false);
     EXPECT_EQ(SeenMessages(), (std::vector<Seen>{Down(5), Dragged(40), Dragged(5), Up(0, 5)}));
-    EXPECT_EQ(spin->GetIVal(), 5);
+    EXPECT_EQ(spin->GetIntValue(), 5);
     EXPECT_EQ(EditText(), "5");
 }
 
@@ -73,11 +73,11 @@ TEST_F(SpinnerTest, TextThatIsNoWholeNumberIsRefusedSilently) {
 
 TEST_F(SpinnerTest, UserValuesStayWithinTheLimits) {
     SpinnerType(hspin, "500");
-    EXPECT_EQ(spin->GetIVal(), 100);
+    EXPECT_EQ(spin->GetIntValue(), 100);
     SpinnerBeginDrag(hspin);
     SpinnerDragTo(hspin, -20);
     SpinnerEndDrag(hspin, true);
-    EXPECT_EQ(spin->GetIVal(), 0);
+    EXPECT_EQ(spin->GetIntValue(), 0);
 }
 
 TEST_F(SpinnerTest, SetValueNotifiesOnlyWhenAsked) {
@@ -89,10 +89,10 @@ TEST_F(SpinnerTest, SetValueNotifiesOnlyWhenAsked) {
 
 TEST_F(SpinnerTest, LimitsLeaveTheCurrentValueUnlessClampingIsAsked) {
     spin->SetLimits(10, 1000, FALSE);
-    EXPECT_EQ(spin->GetIVal(), 5);
+    EXPECT_EQ(spin->GetIntValue(), 5);
     EXPECT_EQ(EditText(), "5");
     spin->SetLimits(10, 1000, TRUE);
-    EXPECT_EQ(spin->GetIVal(), 10);
+    EXPECT_EQ(spin->GetIntValue(), 10);
 }
 
 TEST_F(SpinnerTest, FloatSpinnerLinkedAsFloatShowsDecimals) {
@@ -104,7 +104,7 @@ TEST_F(SpinnerTest, FloatSpinnerLinkedAsFloatShowsDecimals) {
     char buf[32];
     GetDlgItemTextA(page, EDIT_X, buf, sizeof buf);
     EXPECT_STREQ(buf, "2.500");
-    EXPECT_FLOAT_EQ(f->GetFVal(), 2.5f);
+    EXPECT_FLOAT_EQ(f->GetFloatValue(), 2.5f);
     ReleaseISpinner(f);
 }
 
@@ -118,7 +118,7 @@ TEST_F(SpinnerTest, DisabledSpinnerTakesNoInput) {
 TEST_F(SpinnerTest, HandleOutlivingItsWindowDoesNoHarm) {
     ISpinnerControl* extra = GetISpinner(hspin);
     host.DeletePanelPage(page);
-    EXPECT_EQ(extra->GetIVal(), 0);
+    EXPECT_EQ(extra->GetIntValue(), 0);
     extra->SetValue(3, TRUE);
     ReleaseISpinner(extra);
     page = nullptr;
@@ -128,7 +128,7 @@ TEST_F(SpinnerTest, CheckButtonStaysPressedAndReportsEachClick) {
     ICustButton* b = GetICustButton(GetDlgItem(page, BUTTON));
     ASSERT_NE(b, nullptr);
     b->SetType(BUTTON_TOGGLE);
-    b->SetHighlightColor(0xC0FFC0);
+    b->SetHighlightColour(0xC0FFC0);
     EXPECT_TRUE(PressCustButton(b->GetHwnd()));
     EXPECT_TRUE(b->IsChecked());
     EXPECT_TRUE(PressCustButton(b->GetHwnd()));
@@ -137,7 +137,7 @@ TEST_F(SpinnerTest, CheckButtonStaysPressedAndReportsEachClick) {
     b->SetCheck(TRUE);
     EXPECT_EQ(SeenMessages(),
               (std::vector<Seen>{{WM_COMMAND, BUTTON, BN_CLICKED, 0}, {WM_COMMAND, BUTTON, BN_CLICKED, 0}}));
-    EXPECT_EQ(b->GetHighlightColor(), 0xC0FFC0u);
+    EXPECT_EQ(b->GetHighlightColour(), 0xC0FFC0u);
     b->Disable();
     EXPECT_FALSE(PressCustButton(b->GetHwnd()));
     ReleaseICustButton(b);

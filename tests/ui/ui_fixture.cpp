@@ -40,13 +40,13 @@ public:
         if (msg != MOUSE_CLICK && msg != MOUSE_DRAG) return CREATION_GOES_ON;
         if (point > 1) return CREATION_GOES_ON;
         IPoint2 out = m;
-        mat.SetTrans(vpt->SnapPoint(m, out, nullptr, SNAP_ON_PLANE));
+        mat.SetTranslation(vpt->SnapPoint(m, out, nullptr, SNAP_ON_PLANE));
         return point == 1 && msg == MOUSE_CLICK ? CREATION_DONE : CREATION_GOES_ON;
     }
 };
 ProbeCreateCallBack createCallBack;
 
-class ProbeDesc : public ClassDesc {
+class ProbeDesc : public PluginClass {
 public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return new ProbeObject; }
@@ -56,7 +56,7 @@ public:
     const char* Category() override { return "Tests"; }
 };
 
-class ProbeUtilityDesc : public ClassDesc {
+class ProbeUtilityDesc : public PluginClass {
 public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return &TheProbeUtility(); }
@@ -82,7 +82,7 @@ public:
 };
 
 // A class that runs its own creation, as the browser's does.
-class SelfCreatingDesc : public ClassDesc {
+class SelfCreatingDesc : public PluginClass {
 public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return nullptr; }
@@ -126,7 +126,7 @@ INT_PTR CALLBACK RecordingDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
         case SPINNER_PRESSED:
         case SPINNER_RELEASED: {
             auto* spin = reinterpret_cast<ISpinnerControl*>(lParam);
-            SeenMessages().push_back({msg, LOWORD(wParam), HIWORD(wParam), spin ? spin->GetFVal() : -1.0f});
+            SeenMessages().push_back({msg, LOWORD(wParam), HIWORD(wParam), spin ? spin->GetFloatValue() : -1.0f});
             return TRUE;
         }
         case WM_COMMAND:
@@ -165,8 +165,8 @@ ProbeUtility& TheProbeUtility() {
 void UiTest::SetUp() {
     ReplaceScene(std::make_unique<Scene>());
     TheUndo().Clear();
-    for (ClassDesc* d :
-         std::initializer_list<ClassDesc*>{&probeDesc, &probeUtilityDesc, &otherUtilityDesc, &selfCreatingDesc})
+    for (PluginClass* d :
+         std::initializer_list<PluginClass*>{&probeDesc, &probeUtilityDesc, &otherUtilityDesc, &selfCreatingDesc})
         ASSERT_TRUE(TheClassRegistry().Add(d, "uitest.dlo").ok());
     Log().clear();
     SeenMessages().clear();

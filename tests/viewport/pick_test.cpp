@@ -55,7 +55,7 @@ TEST_F(PickTest, WindowBoxHitsOnlyWhatLiesWhollyInsideCrossingBoxTouches) {
 // test to the host.
 class AnyWindowHitObject : public MarkerObject {
 public:
-    int HitTest(SceneTime, INode*, int type, int crossing, int, IPoint2*, ViewportView*) override {
+    int HitTest(SceneTime, HostNode*, int type, int crossing, int, IPoint2*, ViewportView*) override {
         return type == REGION_RECTANGLE && !crossing ? 1 : 0;
     }
 };

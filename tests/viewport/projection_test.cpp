@@ -29,7 +29,7 @@ std::vector<CameraCase> Cases() {
     Matrix3 down(Point3(1, 0, 0), Point3(0, 1, 0), Point3(0, 0, 1), Point3(2, 3, 50));
     Matrix3 tilted = RotateXMatrix(1.1f) * RotateZMatrix(0.4f);
     tilted.Scale(Point3(2.0f, 2.0f, 2.0f));
-    tilted.SetTrans(Point3(-30, -60, 25));
+    tilted.SetTranslation(Point3(-30, -60, 25));
     return {{"chessboard", chess, 68.3686218f, 640, 480},
             {"down", down, 45.0f, 640, 480},
             {"tilted odd size", tilted, 30.0f, 641, 377}};

@@ -40,7 +40,7 @@ TEST_F(RenderTest, EveryNodeIsDrawnPluginObjectsThroughTheirDisplay) {
     EXPECT_FALSE(pic.At(edge.x, edge.y) == grey);
     IPoint2 light = PixelOf(Point3(30, 0, 0));
     EXPECT_FALSE(pic.At(light.x, light.y) == grey);
-    EXPECT_EQ(static_cast<MarkerObject*>(m->GetObjectRef())->displays, 1);
+    EXPECT_EQ(static_cast<MarkerObject*>(m->GetNodeObject())->displays, 1);
     EXPECT_FALSE(m->DisplayInvalid());
 }
 

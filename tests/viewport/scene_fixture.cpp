@@ -7,7 +7,7 @@
 
 namespace zhost {
 
-int MarkerObject::Display(SceneTime t, INode* inode, ViewportView* vpt, int) {
+int MarkerObject::Display(SceneTime t, HostNode* inode, ViewportView* vpt, int) {
     ++displays;
     DrawingSurface* gw = vpt->getGW();
     gw->setTransform(inode->GetObjectTransform(t));
@@ -16,7 +16,7 @@ int MarkerObject::Display(SceneTime t, INode* inode, ViewportView* vpt, int) {
     return 0;
 }
 
-int MarkerObject::HitTest(SceneTime t, INode* inode, int type, int crossing, int, IPoint2* p, ViewportView* vpt) {
+int MarkerObject::HitTest(SceneTime t, HostNode* inode, int type, int crossing, int, IPoint2* p, ViewportView* vpt) {
     DrawingSurface* gw = vpt->getGW();
     HitRegion r;
     MakeHitRegion(r, type, crossing, 4, p);
@@ -31,7 +31,7 @@ int MarkerObject::HitTest(SceneTime t, INode* inode, int type, int crossing, int
     return gw->checkHitCode();
 }
 
-void MarkerObject::Snap(SceneTime t, INode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) {
+void MarkerObject::Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) {
     DrawingSurface* gw = vpt->getGW();
     Matrix3 tm = inode->GetObjectTransform(t);
     gw->setTransform(tm);
@@ -41,7 +41,7 @@ void MarkerObject::Snap(SceneTime t, INode* inode, SnapRequest* snap, IPoint2* p
     int d = int(std::sqrt((s.x - float(p->x)) * (s.x - float(p->x)) + (sy - float(p->y)) * (sy - float(p->y))));
     if (d > snap->strength || d >= snap->bestDist) return;
     snap->priority = snap->vertPriority;
-    snap->bestWorld = tm.GetTrans();
+    snap->bestWorld = tm.GetTranslation();
     snap->bestScreen = IPoint2(int(s.x), int(sy));
     snap->bestDist = d;
 }

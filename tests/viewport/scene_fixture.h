@@ -20,9 +20,10 @@ public:
     ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
         return REF_DONE;
     }
-    int Display(SceneTime t, INode* inode, ViewportView* vpt, int flags) override;
-    int HitTest(SceneTime t, INode* inode, int type, int crossing, int flags, IPoint2* p, ViewportView* vpt) override;
-    void Snap(SceneTime t, INode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) override;
+    int Display(SceneTime t, HostNode* inode, ViewportView* vpt, int flags) override;
+    int HitTest(SceneTime t, HostNode* inode, int type, int crossing, int flags, IPoint2* p,
+                ViewportView* vpt) override;
+    void Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) override;
     int displays = 0;
 };
 

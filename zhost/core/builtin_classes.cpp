@@ -8,7 +8,7 @@ namespace zhost {
 namespace {
 
 template <class T>
-class HostClassDesc : public ClassDesc {
+class HostClassDesc : public PluginClass {
 public:
     HostClassDesc(const char* name, SuperClassCode sclass, Class_ID cid, const char* category)
         : name(name), sclass(sclass), cid(cid), category(category) {}
@@ -28,11 +28,11 @@ private:
 
 }  // namespace
 
-const std::vector<ClassDesc*>& BuiltinClassDescs() {
+const std::vector<PluginClass*>& BuiltinClassDescs() {
     static HostClassDesc<HostCamera> camera("Camera", SUPER_CAMERA, HOST_CAMERA_CLASS_ID, "Standard");
     static HostClassDesc<HostBox> box("Box", SUPER_GEOMETRY, HOST_BOX_CLASS_ID, "Standard Primitives");
     static HostClassDesc<HostLight> light("Omni", SUPER_LIGHT, HOST_LIGHT_CLASS_ID, "Standard");
-    static const std::vector<ClassDesc*> all{&camera, &box, &light};
+    static const std::vector<PluginClass*> all{&camera, &box, &light};
     return all;
 }
 

@@ -33,14 +33,14 @@ void HostBox::SetSize(const Point3& s) {
     if (s == size) return;
     if (theHold.Holding()) theHold.Put(new BoxSizeRestore(this, size, s));
     size = s;
-    NotifyDependents(FOREVER, PART_SHAPE, NOTICE_CHANGED);
+    NotifyDependents(ALL_TIME, PART_SHAPE, NOTICE_CHANGED);
 }
 
-void HostBox::GetLocalBoundBox(SceneTime, INode*, ViewportView*, Box3& box) {
+void HostBox::GetLocalBoundBox(SceneTime, HostNode*, ViewportView*, Box3& box) {
     box = Box3(Point3(-size.x / 2, -size.y / 2, 0.0f), Point3(size.x / 2, size.y / 2, size.z));
 }
 
-void HostBox::GetWorldBoundBox(SceneTime t, INode* inode, ViewportView* vpt, Box3& box) {
+void HostBox::GetWorldBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
     Box3 local;
     GetLocalBoundBox(t, inode, vpt, local);
     box.Init();

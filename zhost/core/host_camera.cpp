@@ -37,11 +37,11 @@ void HostCamera::SetFieldOfView(SceneTime, float f) {
     if (f == fov) return;
     if (theHold.Holding()) theHold.Put(new FovRestore(this, fov, f));
     fov = f;
-    NotifyDependents(FOREVER, PART_EVERY, NOTICE_CHANGED);
+    NotifyDependents(ALL_TIME, PART_EVERY, NOTICE_CHANGED);
 }
 
 float HostCamera::GetFieldOfView(SceneTime, Interval& valid) {
-    valid = FOREVER;
+    valid = ALL_TIME;
     return fov;
 }
 

@@ -32,7 +32,7 @@ void HostLight::SetIntensity(float v) {
     if (v == intensity) return;
     if (theHold.Holding()) theHold.Put(new IntensityRestore(this, intensity, v));
     intensity = v;
-    NotifyDependents(FOREVER, PART_EVERY, NOTICE_CHANGED);
+    NotifyDependents(ALL_TIME, PART_EVERY, NOTICE_CHANGED);
 }
 
 IOResult HostLight::Save(ISave* isave) {

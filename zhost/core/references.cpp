@@ -55,13 +55,13 @@ ReferenceResult ReferenceMaker::MakeRefByID(Interval refInterval, int which, Tar
 }
 
 ReferenceResult ReferenceMaker::ReplaceReference(int which, TargetPointer newtarg) {
-    return MakeRefByID(FOREVER, which, newtarg);
+    return MakeRefByID(ALL_TIME, which, newtarg);
 }
 
 ReferenceResult ReferenceMaker::DeleteReference(int which) {
     if (which < 0 || which >= NumRefs()) return REF_FAILED;
     if (!GetReference(which)) return REF_DONE;
-    return MakeRefByID(FOREVER, which, nullptr);
+    return MakeRefByID(ALL_TIME, which, nullptr);
 }
 
 ReferenceResult ReferenceMaker::DeleteAllRefsFromMe() {
@@ -107,7 +107,7 @@ void ReferenceTarget::NotifyTargetDeleted() {
     for (ReferenceMaker* m : told) {
         if (!Contains(dependents, m)) continue;
         ChangedParts part = PART_EVERY;
-        m->ReferenceChanged(FOREVER, this, part, NOTICE_TARGET_DELETED);
+        m->ReferenceChanged(ALL_TIME, this, part, NOTICE_TARGET_DELETED);
         if (!Contains(dependents, m)) continue;
         // Clear any slot that still holds this target, then forget the maker.
         for (int i = 0; i < m->NumRefs(); ++i) {

@@ -107,7 +107,7 @@ void Scene::NameChanged(const std::string& before, const std::string& after) {
 
 SceneNode* Scene::CreateNode(Object* obj, SceneNode* parent, const char* name) {
     auto* node = new SceneNode;
-    if (obj) node->MakeRefByID(FOREVER, 0, obj);
+    if (obj) node->MakeRefByID(ALL_TIME, 0, obj);
     if (name && *name) {
         node->name = name;
     } else {

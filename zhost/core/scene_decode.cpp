@@ -255,7 +255,7 @@ std::string Decoder::ReadObject(SceneNode* node) {
         obj->DeleteThis();
         return "class " + FormatClassID(cid) + " made an object of another super class";
     }
-    node->MakeRefByID(FOREVER, 0, obj);
+    node->MakeRefByID(ALL_TIME, 0, obj);
     // From here the node holds the object and frees it with itself.
     return ReadOwnData(obj);
 }
@@ -267,7 +267,7 @@ std::string Decoder::ReadClassData() {
             SuperClassCode sclass;
             Class_ID cid;
             if (std::string e = ReadClassHeader(sclass, cid); !e.empty()) return "class data: " + e;
-            ClassDesc* desc = TheClassRegistry().Find(sclass, cid);
+            PluginClass* desc = TheClassRegistry().Find(sclass, cid);
             if (!desc)
                 return "class data of unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass) +
                        " (no loaded plug-in has it; " + ThePlugins().FoldersSearched() + ")";

@@ -91,7 +91,7 @@ Status WriteNode(ChunkWriter& w, SceneNode* n, uint32_t parentIndex, uint32_t se
         w.EndChunk();
     }
     Status status;
-    if (Object* obj = n->GetObjectRef()) {
+    if (Object* obj = n->GetNodeObject()) {
         w.BeginChunk(sf::NODE_OBJECT);
         WriteClassHeader(w, obj->SuperClassID(), obj->ClassID());
         if (WriteOwnData(w, [obj](ISave* s) { return obj->Save(s); }) != CHUNK_OK)
@@ -142,7 +142,7 @@ Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
         if (!e.desc->NeedsToSave()) continue;
         w.BeginChunk(sf::CLASS_ENTRY);
         WriteClassHeader(w, e.superClass, e.classID);
-        ClassDesc* d = e.desc;
+        PluginClass* d = e.desc;
         int blockBase = w.OpenDepth() + 1;  // inside its OBJECT_DATA
         if (WriteOwnData(w, [d](ISave* s) { return d->Save(s); }) != CHUNK_OK) {
             const char* name = d->ClassName();

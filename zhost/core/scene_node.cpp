@@ -25,7 +25,7 @@ void SceneNode::Changed(ReferenceMessage message) {
         scene->SetSaveRequired(true);
         scene->Broadcast([this](SceneObserver& o) { o.NodeChanged(this); });
     }
-    NotifyDependents(FOREVER, PART_EVERY, message);
+    NotifyDependents(ALL_TIME, PART_EVERY, message);
 }
 
 void SceneNode::SetName(const char* s) {
@@ -37,7 +37,7 @@ void SceneNode::SetName(const char* s) {
     Changed(NOTICE_NODE_RENAMED);
 }
 
-INode* SceneNode::GetChildNode(int i) {
+HostNode* SceneNode::GetChildNode(int i) {
     if (i < 0 || i >= int(children.size())) return nullptr;
     return children[size_t(i)];
 }
@@ -53,12 +53,12 @@ int SceneNode::IndexInParent() const {
     return -1;
 }
 
-void SceneNode::SetObjectRef(Object* o) {
+void SceneNode::SetNodeObject(Object* o) {
     Object* old = object;
     if (o == old) return;
     bool holding = theHold.Holding();
     if (holding) theHold.Put(new ObjectRefRestore(this, old, o));
-    MakeRefByID(FOREVER, 0, o);
+    MakeRefByID(ALL_TIME, 0, o);
     // The record keeps the old object for undo; otherwise it goes now.
     if (!holding && !TheUndo().Restoring()) DeleteIfUnreferenced(old);
     Changed(NOTICE_CHANGED);
@@ -70,7 +70,7 @@ ObjectState SceneNode::EvaluateInWorld(SceneTime t) {
 }
 
 Matrix3 SceneNode::GetNodeTransform(SceneTime t, Interval* valid) {
-    if (valid) *valid = FOREVER;
+    if (valid) *valid = ALL_TIME;
     if (!parent || parent->isRoot) return localTM;
     return localTM * parent->GetNodeTransform(t);
 }
@@ -104,7 +104,7 @@ void SceneNode::Freeze(int freeze) {
     Changed(NOTICE_CHANGED);
 }
 
-void SceneNode::SetMaterial(Mtl* m) {
+void SceneNode::SetMaterial(Material* m) {
     material = m;
     Changed(NOTICE_CHANGED);
 }

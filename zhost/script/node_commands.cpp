@@ -18,7 +18,7 @@ constexpr const char* CREATE_USAGE = "create <class> <name> [<x> <y> <z>]";
 
 bool Create(ScriptContext& ctx, const ScriptArgs& args) {
     if (args.size() != 2 && args.size() != 5) return ctx.Fail(std::string("usage: ") + CREATE_USAGE);
-    ClassDesc* desc = ClassArg(ctx, args[0]);
+    PluginClass* desc = ClassArg(ctx, args[0]);
     if (!desc) return false;
     Point3 pos;
     if (args.size() == 5 && !PointArgs(ctx, args, 2, pos)) return false;
@@ -92,7 +92,7 @@ bool MoveOrPlace(ScriptContext& ctx, const ScriptArgs& args, bool absolute) {
     return AsUndoStep("Move", [&] {
         SceneTime t = TheScene().Time();
         Matrix3 tm = n->GetNodeTransform(t);
-        tm.SetTrans(absolute ? p : tm.GetTrans() + p);
+        tm.SetTranslation(absolute ? p : tm.GetTranslation() + p);
         n->SetNodeTransform(t, tm);
         return true;
     });
@@ -116,10 +116,10 @@ bool Rotate(ScriptContext& ctx, const ScriptArgs& args) {
     return AsUndoStep("Rotate", [&] {
         SceneTime t = TheScene().Time();
         Matrix3 tm = n->GetNodeTransform(t);
-        Point3 at = tm.GetTrans();
+        Point3 at = tm.GetTranslation();
         tm.NoTrans();
         tm = tm * r;  // about the node's own position, in world axes
-        tm.SetTrans(at);
+        tm.SetTranslation(at);
         n->SetNodeTransform(t, tm);
         return true;
     });
@@ -156,7 +156,7 @@ bool SetParam(ScriptContext& ctx, const ScriptArgs& args) {
     if (!ArgCount(ctx, args, 3, 3, "set <node> <parameter> <value>")) return false;
     SceneNode* n = NodeArg(ctx, args[0]);
     if (!n) return false;
-    auto* params = dynamic_cast<ObjectParams*>(n->GetObjectRef());
+    auto* params = dynamic_cast<ObjectParams*>(n->GetNodeObject());
     if (!params) return ctx.Fail("the object of \"" + args[0] + "\" has no parameters the host can set");
     bool ok = AsUndoStep("Parameter Change", [&] { return params->SetParam(TheScene().Time(), args[1], args[2]); });
     return ok || ctx.Fail("cannot set " + args[1] + " to \"" + args[2] + "\"");
@@ -197,7 +197,7 @@ bool PrintNode(ScriptContext& ctx, const ScriptArgs& args) {
     if (!n) return false;
     SceneTime t = TheScene().Time();
     Matrix3 tm = n->GetNodeTransform(t);
-    Object* obj = n->GetObjectRef();
+    Object* obj = n->GetNodeObject();
     std::vector<std::pair<std::string, std::string>> fields = {
         {"name", n->Name()},
         {"class", obj ? ClassNameOf(obj) : "(none)"},
@@ -206,7 +206,7 @@ bool PrintNode(ScriptContext& ctx, const ScriptArgs& args) {
         {"parent", n->Parent() ? n->Parent()->Name() : "(none)"},
         {"selected", n->Selected() ? "yes" : "no"},
         {"frozen", n->IsFrozen() ? "yes" : "no"},
-        {"position", FormatPoint(tm.GetTrans())},
+        {"position", FormatPoint(tm.GetTranslation())},
         {"transform", FormatMatrix(tm)},
         {"appdata", std::to_string(n->AppDataChunks().size())},
     };
@@ -231,7 +231,7 @@ bool PrintNode(ScriptContext& ctx, const ScriptArgs& args) {
 void PrintTree(ScriptContext& ctx, SceneNode* n, int depth) {
     std::string line(size_t(depth * 2), ' ');
     line += n->Name();
-    if (Object* obj = n->GetObjectRef()) line += " (" + ClassNameOf(obj) + ")";
+    if (Object* obj = n->GetNodeObject()) line += " (" + ClassNameOf(obj) + ")";
     if (n->Selected()) line += " selected";
     if (n->IsFrozen()) line += " frozen";
     ctx.Print(line);

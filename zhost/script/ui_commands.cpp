@@ -119,7 +119,7 @@ bool ModifyClose(ScriptContext& ctx, const ScriptArgs& args) {
 
 bool ModifyCurrent(ScriptContext& ctx, const ScriptArgs& args) {
     if (!ArgCount(ctx, args, 0, 0, "modify-current")) return false;
-    INode* n = Host().Modify().EditedNode();
+    HostNode* n = Host().Modify().EditedNode();
     ctx.Print(n ? n->GetName() : "(none)");
     return true;
 }

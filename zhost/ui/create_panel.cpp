@@ -34,7 +34,7 @@ std::vector<std::string> CreatePanel::Classes() const {
 std::string CreatePanel::PickedName() const { return desc ? desc->ClassName() : ""; }
 
 Status CreatePanel::Pick(const std::string& className) {
-    ClassDesc* found = nullptr;
+    PluginClass* found = nullptr;
     for (const ClassEntry& e : TheClassRegistry().Entries())
         if (Creatable(e) && className == e.desc->ClassName()) found = e.desc;
     if (!found) return Status::Error("no class named \"" + className + "\" in the creation panel");
@@ -59,7 +59,7 @@ Status CreatePanel::Pick(const std::string& className) {
 
 void CreatePanel::Leave() {
     if (!desc) return;
-    ClassDesc* d = desc;
+    PluginClass* d = desc;
     desc = nullptr;
     if (ownCreation) {
         ownCreation = false;

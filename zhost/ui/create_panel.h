@@ -51,8 +51,8 @@ public:
         if (numPoints) *numPoints = 1000000;
         return this;
     }
-    ChangeForegroundCallback* ChangeFGProc() override { return nullptr; }
-    BOOL ChangeFG(CommandMode* oldMode) override {
+    ForegroundChangeHandler* ForegroundHandler() override { return nullptr; }
+    BOOL ChangeForeground(CommandMode* oldMode) override {
         (void)oldMode;
         return FALSE;
     }
@@ -66,7 +66,7 @@ private:
     void NextObject(bool deleteOld);
 
     HostInterface& host;
-    ClassDesc* desc = nullptr;
+    PluginClass* desc = nullptr;
     bool ownCreation = false;  // the descriptor's BeginCreate took over
     Object* object = nullptr;
     bool started = false;

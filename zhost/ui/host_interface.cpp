@@ -111,12 +111,12 @@ void HostInterface::SetTime(SceneTime t, BOOL redraw) {
     if (redraw) RedrawViewports(t);
 }
 
-INode* HostInterface::GetRootNode() { return TheScene().Root(); }
-INode* HostInterface::FindNodeByName(const char* name) { return name ? TheScene().FindNode(name) : nullptr; }
+HostNode* HostInterface::GetRootNode() { return TheScene().Root(); }
+HostNode* HostInterface::FindNodeByName(const char* name) { return name ? TheScene().FindNode(name) : nullptr; }
 int HostInterface::GetSelectedNodeCount() { return TheScene().SelectionCount(); }
-INode* HostInterface::GetSelectedNode(int i) { return TheScene().SelectedNode(i); }
+HostNode* HostInterface::GetSelectedNode(int i) { return TheScene().SelectedNode(i); }
 
-void HostInterface::SelectNode(INode* node, int clearSel) {
+void HostInterface::SelectNode(HostNode* node, int clearSel) {
     if (!node || node->IsRootNode()) return;
     TheScene().Select(static_cast<SceneNode*>(node), clearSel != 0);
 }
@@ -161,7 +161,7 @@ void* HostInterface::CreateInstance(SuperClassCode superID, Class_ID classID) {
     return TheClassRegistry().CreateInstance(superID, classID);
 }
 
-INode* HostInterface::CreateObjectNode(Object* obj) { return TheScene().CreateNode(obj); }
+HostNode* HostInterface::CreateObjectNode(Object* obj) { return TheScene().CreateNode(obj); }
 
 void HostInterface::CreateWithoutMouse(Matrix3 tm) { create.CreateWithoutMouse(tm); }
 
@@ -198,7 +198,7 @@ std::vector<std::string> HostInterface::ImageFolders() const {
 
 void HostInterface::PanelActivated() { ++panelActivations; }
 
-INode* HostInterface::PickNode(HWND hWnd, IPoint2 pt) {
+HostNode* HostInterface::PickNode(HWND hWnd, IPoint2 pt) {
     Viewport* vp = viewports.FindByWindow(hWnd);
     if (!vp) vp = &viewports.Active();
     return PickNodeAt(*vp, pt);

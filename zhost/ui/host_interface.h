@@ -44,11 +44,11 @@ public:
     void PanelMouseMessage(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) override;
     SceneTime GetTime() override;
     void SetTime(SceneTime t, BOOL redraw = TRUE) override;
-    INode* GetRootNode() override;
-    INode* FindNodeByName(const char* name) override;
+    HostNode* GetRootNode() override;
+    HostNode* FindNodeByName(const char* name) override;
     int GetSelectedNodeCount() override;
-    INode* GetSelectedNode(int i) override;
-    void SelectNode(INode* node, int clearSel = 1) override;
+    HostNode* GetSelectedNode(int i) override;
+    void SelectNode(HostNode* node, int clearSel = 1) override;
     void ClearNodeSelection(BOOL redraw = TRUE) override;
     ViewportView* GetCurrentViewport() override;
     ViewportView* GetViewport(HWND hWnd) override;
@@ -58,7 +58,7 @@ public:
     int GetBackgroundAspect() override;
     void SetBackgroundAspect(int aspect) override;
     void* CreateInstance(SuperClassCode superID, Class_ID classID) override;
-    INode* CreateObjectNode(Object* obj) override;
+    HostNode* CreateObjectNode(Object* obj) override;
     void CreateWithoutMouse(Matrix3 tm) override;
     void EnterCommandMode(CommandMode* m) override;
     void LeaveCommandMode() override;
@@ -70,7 +70,7 @@ public:
     void AddImageFolder(const char* folder) override;
     void PanelActivated() override;
     Interface* GetCreationInterface() override { return this; }
-    INode* PickNode(HWND hWnd, IPoint2 pt) override;
+    HostNode* PickNode(HWND hWnd, IPoint2 pt) override;
     int MergeFromFile(const char* name, BOOL mergeAll = TRUE, BOOL selMerged = FALSE) override;
 
     // Host side.

@@ -28,7 +28,7 @@ void ModifyPanel::Follow() {
     if (!open) return;
     Scene& scene = TheScene();
     SceneNode* selected = scene.SelectionCount() == 1 ? scene.SelectedNode(0) : nullptr;
-    Object* next = selected ? selected->GetObjectRef() : nullptr;
+    Object* next = selected ? selected->GetNodeObject() : nullptr;
     if (next == editing) {
         node = selected;
         return;

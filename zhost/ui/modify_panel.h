@@ -29,14 +29,14 @@ public:
     // The scene was replaced: its objects are gone; forget without calls.
     void Forget();
     Object* Editing() const { return editing; }
-    INode* EditedNode() const { return node; }
+    HostNode* EditedNode() const { return node; }
 
 private:
     void EditNothing();
     HostInterface& host;
     bool open = false;
     Object* editing = nullptr;
-    INode* node = nullptr;
+    HostNode* node = nullptr;
 };
 
 }  // namespace zhost

@@ -12,18 +12,18 @@
 
 namespace {
 
-ParamDimension theDefaultDim;
+ParameterUnits theDefaultDim;
 
 class ParamMap : public IParamMap {
 public:
     ParamMap(ParamUIDesc* d, int count, IParamArray* pa, Interface* ip) : descs(d, d + count), array(pa), ip(ip) {}
     ~ParamMap() override { ReleaseSpinners(); }
 
-    void SetParamBlock(IParamArray* pb) override {
+    void SetParameterBlock(IParamArray* pb) override {
         array = pb;
         Invalidate();
     }
-    IParamArray* GetParamBlock() override { return array; }
+    IParamArray* GetParameterBlock() override { return array; }
     void SetUserHandler(ParamMapHandler* proc) override { user = proc; }
     ParamMapHandler* GetUserHandler() override { return user; }
     HWND GetHWnd() override { return hwnd; }
@@ -85,12 +85,13 @@ public:
                 if (d.ctrlType == PARAM_POINT3) {
                     Point3 p;
                     for (int k = 0; k < 3; ++k)
-                        if (ISpinnerControl* s = Spinner(i, k)) p[k] = d.dim->UnConvert(s->GetFVal());
+                        if (ISpinnerControl* s = Spinner(i, k)) p[k] = d.dim->ConvertBack(s->GetFloatValue());
                     array->SetValue(d.index, t, p);
                 } else if (zhost::IsIntSpinnerType(d.spinType)) {
-                    array->SetValue(d.index, t, Spinner(i, 0) ? Spinner(i, 0)->GetIVal() : 0);
+                    array->SetValue(d.index, t, Spinner(i, 0) ? Spinner(i, 0)->GetIntValue() : 0);
                 } else {
-                    array->SetValue(d.index, t, d.dim->UnConvert(Spinner(i, 0) ? Spinner(i, 0)->GetFVal() : 0.0f));
+                    array->SetValue(d.index, t,
+                                    d.dim->ConvertBack(Spinner(i, 0) ? Spinner(i, 0)->GetFloatValue() : 0.0f));
                 }
                 return true;
             }
@@ -148,7 +149,7 @@ INT_PTR CALLBACK ParamMapDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-ParamDimension* defaultDim = &theDefaultDim;
+ParameterUnits* defaultDim = &theDefaultDim;
 
 IParamMap* CreateCPParamMap(ParamUIDesc* desc, int count, IParamArray* pa, Interface* ip, HINSTANCE hInst,
                             const char* dlgTemplate, const char* title, DWORD flags) {

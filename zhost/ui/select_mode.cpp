@@ -10,7 +10,7 @@ int SelectMode::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     switch (msg) {
         case MOUSE_CLICK:
             if (point == 0) {
-                INode* node = host.PickNode(hwnd, m);
+                HostNode* node = host.PickNode(hwnd, m);
                 theHold.Begin();
                 if (node)
                     host.SelectNode(node, (flags & MOUSE_WITH_CONTROL) ? 0 : 1);

@@ -18,8 +18,8 @@ public:
         if (numPoints) *numPoints = 1;
         return this;
     }
-    ChangeForegroundCallback* ChangeFGProc() override { return nullptr; }
-    BOOL ChangeFG(CommandMode* oldMode) override {
+    ForegroundChangeHandler* ForegroundHandler() override { return nullptr; }
+    BOOL ChangeForeground(CommandMode* oldMode) override {
         (void)oldMode;
         return FALSE;
     }

@@ -21,8 +21,8 @@ class SpinnerState : public ISpinnerControl {
 public:
     explicit SpinnerState(HWND h) : hwnd(h) {}
 
-    float GetFVal() override { return value; }
-    int GetIVal() override { return int(std::lround(value)); }
+    float GetFloatValue() override { return value; }
+    int GetIntValue() override { return int(std::lround(value)); }
     void SetLimits(int lo, int hi, int limitCurValue) override { SetLimits(float(lo), float(hi), limitCurValue); }
     void SetLimits(float lo, float hi, int limitCurValue) override {
         minValue = lo;
@@ -99,13 +99,13 @@ SpinnerState* FindSpinner(HWND hwnd) {
 class SpinnerHandle : public ISpinnerControl {
 public:
     explicit SpinnerHandle(HWND h) : hwnd(h) {}
-    float GetFVal() override {
+    float GetFloatValue() override {
         auto* s = FindSpinner(hwnd);
-        return s ? s->GetFVal() : 0.0f;
+        return s ? s->GetFloatValue() : 0.0f;
     }
-    int GetIVal() override {
+    int GetIntValue() override {
         auto* s = FindSpinner(hwnd);
-        return s ? s->GetIVal() : 0;
+        return s ? s->GetIntValue() : 0;
     }
     void SetLimits(int lo, int hi, int l) override {
         if (auto* s = FindSpinner(hwnd)) s->SetLimits(lo, hi, l);

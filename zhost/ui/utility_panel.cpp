@@ -13,7 +13,7 @@ std::vector<std::string> UtilityPanel::Classes() const {
 }
 
 Status UtilityPanel::Open(const std::string& className) {
-    ClassDesc* desc = nullptr;
+    PluginClass* desc = nullptr;
     for (const ClassEntry& e : TheClassRegistry().Entries())
         if (e.superClass == SUPER_UTILITY && className == e.desc->ClassName()) desc = e.desc;
     if (!desc) return Status::Error("no utility class named \"" + className + "\"");

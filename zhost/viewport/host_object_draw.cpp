@@ -23,7 +23,7 @@ void BoxEdges(ViewportGraphics& gw, const Box3& b) {
     for (auto& e : edges) Line(gw, c[e[0]], c[e[1]]);
 }
 
-void DrawBox(ViewportGraphics& gw, INode* node, Object* obj, SceneTime t) {
+void DrawBox(ViewportGraphics& gw, HostNode* node, Object* obj, SceneTime t) {
     Box3 b;
     obj->GetLocalBoundBox(t, node, nullptr, b);
     if (b.IsEmpty()) b = Box3(Point3(-5, -5, 0), Point3(5, 5, 10));
@@ -76,7 +76,7 @@ bool IsHostObject(Object* obj) {
     return false;
 }
 
-Point3 NodeWireColor(INode* node, Object* obj, int index) {
+Point3 NodeWireColor(HostNode* node, Object* obj, int index) {
     if (node->Selected()) return Point3(1.0f, 1.0f, 1.0f);
     if (node->IsFrozen()) return Point3(0.6f, 0.6f, 0.6f);
     switch (obj->SuperClassID()) {
@@ -95,7 +95,7 @@ Point3 NodeWireColor(INode* node, Object* obj, int index) {
     }
 }
 
-void DrawHostObject(ViewportGraphics& gw, INode* node, Object* obj, SceneTime t, float aspect) {
+void DrawHostObject(ViewportGraphics& gw, HostNode* node, Object* obj, SceneTime t, float aspect) {
     gw.setTransform(node->GetObjectTransform(t));
     switch (obj->SuperClassID()) {
         case SUPER_GEOMETRY:

@@ -68,7 +68,7 @@ void DrawGrid(Viewport& vp, ViewportGraphics& gw) {
 
 void DrawNodes(Viewport& vp, ViewportGraphics& gw) {
     SceneTime t = TheScene().Time();
-    INode* viewCamera = vp.GetViewCamera();
+    HostNode* viewCamera = vp.GetViewCamera();
     float aspect = float(vp.Height()) / float(vp.Width());
     int index = 0;
     for (SceneNode* node : TheScene().AllNodes()) {
@@ -92,7 +92,7 @@ void DrawNodes(Viewport& vp, ViewportGraphics& gw) {
 }
 
 void DrawLabel(Viewport& vp, RgbImage& out) {
-    INode* cam = vp.GetViewCamera();
+    HostNode* cam = vp.GetViewCamera();
     std::string label = cam ? std::string(cam->GetName()) : vp.Name();
     DrawText(out, 6.0f, 16.0f, label, LABEL);
 }

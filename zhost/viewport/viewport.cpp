@@ -24,7 +24,7 @@ DrawingSurface* Viewport::getGW() {
     return &gw;
 }
 
-INode* Viewport::GetViewCamera() { return camera.node; }
+HostNode* Viewport::GetViewCamera() { return camera.node; }
 
 void Viewport::SetSize(int w, int h) {
     width = w > 0 ? w : 1;
@@ -38,11 +38,11 @@ void Viewport::SetPerspective(const Matrix3& viewTM, float fov) {
     camera.DeleteReference(0);
 }
 
-void Viewport::SetCameraView(INode* node) { camera.MakeRefByID(FOREVER, 0, node); }
+void Viewport::SetCameraView(HostNode* node) { camera.MakeRefByID(ALL_TIME, 0, node); }
 
 ViewProjection Viewport::Projection() {
     if (drawing) return drawingView;
-    INode* cam = GetViewCamera();
+    HostNode* cam = GetViewCamera();
     if (!cam) return ViewProjection::FromCamera(perspectiveTM, perspectiveFov, width, height);
     SceneTime t = TheScene().Time();
     float fov = DEFAULT_FOV;

@@ -40,10 +40,10 @@ public:
 
     // ViewportView.
     DrawingSurface* getGW() override;
-    int GetViewID() override { return id; }
+    int GetViewNumber() override { return id; }
     HWND GetHWnd() override { return hwnd; }
     BOOL IsPerspective() override { return TRUE; }
-    INode* GetViewCamera() override;
+    HostNode* GetViewCamera() override;
     float GetViewportWorldWidth(const Point3& wPoint) override;
     Point3 MapScreenToWorld(float x, float y) override;
     Point3 GetPointOnConstructionPlane(const IPoint2& ps) override;
@@ -60,7 +60,7 @@ public:
     // A free perspective view from a camera-like transform (rows right, up,
     // backward, eye) and a field of view across the width in radians.
     void SetPerspective(const Matrix3& viewTM, float fov);
-    void SetCameraView(INode* camera);
+    void SetCameraView(HostNode* camera);
     // The projection as it stands now (the camera's at the scene's time);
     // during a redraw, the one the redraw started with.
     ViewProjection Projection();
@@ -90,12 +90,12 @@ private:
         int NumRefs() override { return 1; }
         TargetPointer GetReference(int i) override { return i == 0 ? node : nullptr; }
         void SetReference(int i, TargetPointer target) override {
-            if (i == 0) node = dynamic_cast<INode*>(target);
+            if (i == 0) node = dynamic_cast<HostNode*>(target);
         }
         ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
             return REF_DONE;
         }
-        INode* node = nullptr;
+        HostNode* node = nullptr;
     };
 
     int id;

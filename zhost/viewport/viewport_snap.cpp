@@ -69,12 +69,12 @@ Point3 Viewport::SnapPoint(const IPoint2& in, IPoint2& out, Matrix3* plane2d, DW
         info.flags = int(flags);
         info.plane = plane;
         SceneTime t = TheScene().Time();
-        INode* viewCamera = GetViewCamera();
+        HostNode* viewCamera = GetViewCamera();
         for (SceneNode* node : TheScene().AllNodes()) {
             if (node == viewCamera || node->IsFrozen()) continue;
             if ((flags & SNAP_SELECTED_ONLY) && !node->Selected()) continue;
             if ((flags & SNAP_UNSELECTED_ONLY) && node->Selected()) continue;
-            Object* obj = node->GetObjectRef();
+            Object* obj = node->GetNodeObject();
             if (!obj) continue;
             if (IsHostObject(obj)) {
                 SnapBoxCorners(view, node, obj, t, info, mouse);

@@ -54,7 +54,7 @@ public:
     }
 };
 
-class TestPointDesc : public ClassDesc {
+class TestPointDesc : public PluginClass {
 public:
     ~TestPointDesc() override { Log("static destroyed"); }
     int IsPublic() override { return 1; }
@@ -63,7 +63,7 @@ public:
     SuperClassCode SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return TEST_POINT_CLASS_ID; }
     const char* Category() override { return "Tests"; }
-    void ResetClassParams(BOOL fileReset) override {
+    void ResetClassSettings(BOOL fileReset) override {
         if (fileReset) classCounter = 0;
     }
     int NeedsToSave() override { return 1; }
@@ -94,5 +94,5 @@ extern "C" BOOL DllMain(HINSTANCE, DWORD reason, void*) {
 }
 extern "C" const char* LibDescription() { return "Test plug-in"; }
 extern "C" int LibNumberClasses() { return 1; }
-extern "C" ClassDesc* LibClassDesc(int i) { return i == 0 ? &testPointDesc : nullptr; }
+extern "C" PluginClass* LibClassDesc(int i) { return i == 0 ? &testPointDesc : nullptr; }
 extern "C" DWORD LibVersion() { return TEST_PLUGIN_VERSION; }

@@ -18,8 +18,8 @@ public:
         *numPoints = 1;
         return this;
     }
-    ChangeForegroundCallback* ChangeFGProc() override { return FOREGROUND_SELECTION; }
-    BOOL ChangeFG(CommandMode* old) override { return old->ChangeFGProc() != FOREGROUND_SELECTION; }
+    ForegroundChangeHandler* ForegroundHandler() override { return FOREGROUND_SELECTION; }
+    BOOL ChangeForeground(CommandMode* old) override { return old->ForegroundHandler() != FOREGROUND_SELECTION; }
     void EnterMode() override;
     void ExitMode() override;
     int proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) override;
@@ -52,7 +52,7 @@ INT_PTR CALLBACK ProbeDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         case SPINNER_RELEASED: {
             auto* spin = reinterpret_cast<ISpinnerControl*>(lParam);
             std::snprintf(text, sizeof text, "%u %d %d %d", msg, int(LOWORD(wParam)), int(HIWORD(wParam)),
-                          spin ? spin->GetIVal() : -1);
+                          spin ? spin->GetIntValue() : -1);
             SetDlgItemTextA(hwnd, IDC_EVENT, text);
             return TRUE;
         }
@@ -82,7 +82,7 @@ void ProbeUtility::StartEditing(Interface* i, UtilityHost* u) {
     count = SetupIntSpinner(rollup, IDC_COUNT_SPIN, IDC_COUNT_EDIT, 0, 100, 5);
     pick = GetICustButton(GetDlgItem(rollup, IDC_PICK));
     pick->SetType(BUTTON_TOGGLE);
-    pick->SetHighlightColor(0xC0FFC0);
+    pick->SetHighlightColour(0xC0FFC0);
 }
 
 void ProbeUtility::FinishEditing(Interface* i, UtilityHost*) {
@@ -130,7 +130,7 @@ int PickMode::proc(HWND, int msg, int point, int, IPoint2 m) {
     return 1;
 }
 
-class ProbeDesc : public ClassDesc {
+class ProbeDesc : public PluginClass {
 public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return &probe; }
@@ -143,4 +143,4 @@ ProbeDesc probeDesc;
 
 }  // namespace
 
-ClassDesc* ProbeUtilityDesc() { return &probeDesc; }
+PluginClass* ProbeUtilityDesc() { return &probeDesc; }

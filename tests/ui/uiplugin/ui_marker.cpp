@@ -70,7 +70,7 @@ public:
         }
     }
 
-    int Display(SceneTime t, INode* inode, ViewportView* vpt, int) override {
+    int Display(SceneTime t, HostNode* inode, ViewportView* vpt, int) override {
         DrawingSurface* gw = vpt->getGW();
         gw->setTransform(inode->GetObjectTransform(t));
         if (!inode->IsFrozen() && !inode->Selected()) gw->setColor(COLOUR_LINES, 1.0f, 0.9f, 0.0f);
@@ -81,7 +81,7 @@ public:
         return 0;
     }
 
-    int HitTest(SceneTime t, INode* inode, int type, int crossing, int, IPoint2* p, ViewportView* vpt) override {
+    int HitTest(SceneTime t, HostNode* inode, int type, int crossing, int, IPoint2* p, ViewportView* vpt) override {
         DrawingSurface* gw = vpt->getGW();
         HitRegion r;
         MakeHitRegion(r, type, crossing, 4, p);
@@ -96,7 +96,7 @@ public:
         return gw->checkHitCode();
     }
 
-    void Snap(SceneTime t, INode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) override {
+    void Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) override {
         if (snapSuspended) return;
         DrawingSurface* gw = vpt->getGW();
         Matrix3 tm = inode->GetObjectTransform(t);
@@ -109,7 +109,7 @@ public:
         if (d > snap->strength) return;
         if (snap->vertPriority < snap->priority || d < snap->bestDist) {
             snap->priority = snap->vertPriority;
-            snap->bestWorld = tm.GetTrans();
+            snap->bestWorld = tm.GetTranslation();
             snap->bestScreen = IPoint2(int(s.x), int(sy));
             snap->bestDist = d;
         }
@@ -125,7 +125,7 @@ public:
         if (msg == MOUSE_CANCEL) return CREATION_CANCELLED;
         if ((msg != MOUSE_CLICK && msg != MOUSE_DRAG) || point > 1) return CREATION_GOES_ON;
         target->snapSuspended = true;
-        mat.SetTrans(vpt->SnapPoint(m, m, nullptr, SNAP_ON_PLANE));
+        mat.SetTranslation(vpt->SnapPoint(m, m, nullptr, SNAP_ON_PLANE));
         if (point == 1 && msg == MOUSE_CLICK) {
             target->snapSuspended = false;
             return CREATION_DONE;
@@ -141,7 +141,7 @@ CreationMouseHandler* Marker::GetCreationMouseHandler() {
     return &markerCreate;
 }
 
-class MarkerClassDesc : public ClassDesc {
+class MarkerClassDesc : public PluginClass {
 public:
     int IsPublic() override { return 1; }
     void* Create(BOOL) override { return new Marker; }
@@ -154,4 +154,4 @@ MarkerClassDesc markerDesc;
 
 }  // namespace
 
-ClassDesc* MarkerDesc() { return &markerDesc; }
+PluginClass* MarkerDesc() { return &markerDesc; }
