@@ -14,7 +14,7 @@ const Class_ID DROPKIT_CLASS_ID(0x754E4506, 0x0E777D4B);
 
 class DropkitClassDesc : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL loading) override {
         (void)loading;
         return nullptr;
@@ -27,14 +27,14 @@ public:
     }
     int EndCreate(Interface* i) override {
         TheDropTool().End();
-        i->DeleteMode(&TheDropCommandMode());
+        i->RemoveCommandMode(&TheDropCommandMode());
         return 1;
     }
     const char* ClassName() override { return Text(className, IDS_DROPKIT_CLASS_NAME); }
     SuperClassCode SuperClassID() override { return DROPKIT_SUPER_CLASS_ID; }
     Class_ID ClassID() override { return DROPKIT_CLASS_ID; }
     const char* Category() override { return Text(category, IDS_DROPKIT_CATEGORY); }
-    BOOL OkToCreate(Interface* i) override {
+    BOOL CanCreate(Interface* i) override {
         (void)i;
         return 1;
     }

@@ -61,7 +61,7 @@ int DropTool::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     return answer;
 }
 
-MouseCallBack* DropCommandMode::MouseProc(int* numPoints) {
+MouseCallBack* DropCommandMode::GetMouseHandler(int* numPoints) {
     if (numPoints) *numPoints = 1000000;
     return &TheDropTool();
 }

@@ -49,7 +49,7 @@ public:
     int Class() override { return MODE_PICK; }
     int SuperClass() override { return 0; }
     int ID() override { return 0x10000; }
-    MouseCallBack* MouseProc(int* numPoints) override;
+    MouseCallBack* GetMouseHandler(int* numPoints) override;
     ForegroundChangeHandler* ForegroundHandler() override;
     BOOL ChangeForeground(CommandMode* oldMode) override;
     void EnterMode() override {}

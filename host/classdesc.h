@@ -24,7 +24,7 @@
 class PluginClass {
 public:
     virtual ~PluginClass() = default;
-    virtual int IsPublic() = 0;
+    virtual int IsListed() = 0;
     // A new object of the class (owned by the host), or a shared one.
     virtual void* Create(BOOL loading = FALSE) = 0;
     // Nonzero when the class runs its own creation in the creation panel.
@@ -40,7 +40,7 @@ public:
     virtual SuperClassCode SuperClassID() = 0;
     virtual Class_ID ClassID() = 0;
     virtual const char* Category() = 0;
-    virtual BOOL OkToCreate(Interface* i) {
+    virtual BOOL CanCreate(Interface* i) {
         (void)i;
         return TRUE;
     }

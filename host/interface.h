@@ -22,7 +22,7 @@ constexpr int BACKGROUND_FIT_VIEW = 0;
 constexpr int BACKGROUND_FIT_IMAGE = 1;
 constexpr int BACKGROUND_FIT_OUTPUT = 2;  // follow the renderer's aspect
 
-// Folders of GetDir: the only two this host has, both made at start.
+// Folders of GetFolder: the only two this host has, both made at start.
 constexpr int FOLDER_PLUGIN_SETTINGS = 9;  // plug-ins' settings files
 constexpr int FOLDER_PLUGIN_CACHE = 12;    // files plug-ins may delete and make again
 
@@ -78,13 +78,13 @@ public:
     virtual void LeaveCommandMode() = 0;
     virtual void SetCommandMode(CommandMode* m) = 0;
     // Removes m wherever it stands among the modes.
-    virtual void DeleteMode(CommandMode* m) = 0;
+    virtual void RemoveCommandMode(CommandMode* m) = 0;
     virtual CommandMode* GetCommandMode() = 0;
     virtual void SetBuiltInCommandMode(int cid) = 0;
 
     // The folder of an identifier (FOLDER_...), a Windows path; "" for one
     // the host has none for.
-    virtual const char* GetDir(int which) = 0;
+    virtual const char* GetFolder(int which) = 0;
 
     // A plug-in tells the host of a folder that holds images; the host keeps
     // the folders in the order told, each once, and looks for texture files

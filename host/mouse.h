@@ -69,7 +69,7 @@ public:
     virtual int Class() = 0;
     virtual int SuperClass() { return 0; }
     virtual int ID() = 0;
-    virtual MouseCallBack* MouseProc(int* numPoints) = 0;
+    virtual MouseCallBack* GetMouseHandler(int* numPoints) = 0;
     virtual ForegroundChangeHandler* ForegroundHandler() = 0;
     virtual BOOL ChangeForeground(CommandMode* oldMode) = 0;
     virtual void EnterMode() = 0;

@@ -76,7 +76,7 @@ public:
         (void)t;
         return ObjectState(this);
     }
-    virtual Interval ObjectValidity(SceneTime t) {
+    virtual Interval GetValidity(SceneTime t) {
         (void)t;
         return ALL_TIME;
     }
@@ -120,8 +120,8 @@ public:
         return GetFieldOfView(t, v);
     }
     // A display option of the host's cameras (the cone); it may do nothing.
-    virtual void SetConeState(int state) = 0;
-    virtual int GetConeState() = 0;
+    virtual void SetConeShown(int state) = 0;
+    virtual int GetConeShown() = 0;
 };
 
 class LightObject : public Object {

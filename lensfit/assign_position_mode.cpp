@@ -58,7 +58,7 @@ int AssignPositionMouseProc::proc(HWND, int msg, int, int, IPoint2 m) {
     return 1;
 }
 
-MouseCallBack* AssignPositionMode::MouseProc(int* numPoints) {
+MouseCallBack* AssignPositionMode::GetMouseHandler(int* numPoints) {
     if (numPoints) *numPoints = 1;
     return &theAssignPositionMouseProc;
 }

@@ -16,7 +16,7 @@ public:
     int Class() override { return MODE_PICK; }
     int SuperClass() override { return 0; }
     int ID() override { return 0x151E1; }
-    MouseCallBack* MouseProc(int* numPoints) override;
+    MouseCallBack* GetMouseHandler(int* numPoints) override;
     ForegroundChangeHandler* ForegroundHandler() override { return FOREGROUND_SELECTION; }
     BOOL ChangeForeground(CommandMode* oldMode) override {
         return oldMode->ForegroundHandler() != FOREGROUND_SELECTION;

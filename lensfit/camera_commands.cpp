@@ -98,7 +98,7 @@ void LensfitUtility::ApplyToNewCamera() {
         return;
     }
     cam->SetFieldOfView(t, CameraToSceneFov(camera));
-    cam->SetConeState(1);
+    cam->SetConeShown(1);
     HostNode* node = hostInterface->CreateObjectNode(cam);
     if (!node) {
         theHold.Cancel();

@@ -34,12 +34,12 @@ void CamPoint::MakeUniqueNodeName(CStr& s) { s = LoadText(IDS_CAMPOINT_CLASS); }
 
 IOResult CamPoint::Save(ISave* isave) {
     uint32_t written = 0;
-    isave->BeginChunk(CAMPOINT_TRIPOD_CHUNK);
+    isave->StartChunk(CAMPOINT_TRIPOD_CHUNK);
     isave->Write(&showAxisTripod, CAMPOINT_VALUE_SIZE, &written);
-    isave->EndChunk();
-    isave->BeginChunk(CAMPOINT_AXIS_LENGTH_CHUNK);
+    isave->FinishChunk();
+    isave->StartChunk(CAMPOINT_AXIS_LENGTH_CHUNK);
     isave->Write(&axisLength, CAMPOINT_VALUE_SIZE, &written);
-    isave->EndChunk();
+    isave->FinishChunk();
     return CHUNK_OK;
 }
 
@@ -59,7 +59,7 @@ void ReadValue(ILoad* iload, T& value) {
 }  // namespace
 
 IOResult CamPoint::Load(ILoad* iload) {
-    while (iload->OpenChunk() == CHUNK_OK) {
+    while (iload->EnterChunk() == CHUNK_OK) {
         switch (iload->CurrentChunkId()) {
             case CAMPOINT_TRIPOD_CHUNK:
                 ReadValue(iload, showAxisTripod);
@@ -70,7 +70,7 @@ IOResult CamPoint::Load(ILoad* iload) {
             default:
                 break;  // unknown chunks are skipped unread
         }
-        IOResult res = iload->CloseChunk();
+        IOResult res = iload->LeaveChunk();
         if (res != CHUNK_OK) return res;
     }
     return CHUNK_OK;
@@ -88,7 +88,7 @@ TargetPointer CamPoint::Clone(ReferenceRemap& remap) {
     return copy;
 }
 
-Interval CamPoint::ObjectValidity(SceneTime t) {
+Interval CamPoint::GetValidity(SceneTime t) {
     (void)t;
     return ALL_TIME;
 }

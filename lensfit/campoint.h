@@ -56,7 +56,7 @@ public:
 
     // Evaluation and conversion.
     int DrawsOwnSelection() override { return 1; }
-    Interval ObjectValidity(SceneTime t) override;
+    Interval GetValidity(SceneTime t) override;
     ObjectState Eval(SceneTime t) override;
     int CanConvertToType(Class_ID obtype) override;
     Object* ConvertToType(SceneTime t, Class_ID obtype) override;

@@ -13,7 +13,7 @@ namespace {
 
 class LensfitUtilityDescriptor : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL loading) override {
         (void)loading;
         return static_cast<UtilityPlugin*>(&theLensfitUtility);
@@ -30,7 +30,7 @@ public:
     SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override { return LENSFIT_UTILITY_CLASS_ID; }
     const char* Category() override { return ""; }
-    BOOL OkToCreate(Interface* i) override {
+    BOOL CanCreate(Interface* i) override {
         (void)i;
         return 1;
     }
@@ -52,7 +52,7 @@ private:
 
 class CamPointDescriptor : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL loading) override {
         (void)loading;
         return static_cast<Object*>(new CamPoint);
@@ -69,7 +69,7 @@ public:
     SuperClassCode SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return CAMPOINT_CLASS_ID; }
     const char* Category() override { return LoadTextInto(category, IDS_CAMPOINT_CATEGORY); }
-    BOOL OkToCreate(Interface* i) override {
+    BOOL CanCreate(Interface* i) override {
         (void)i;
         return 1;
     }

@@ -59,7 +59,7 @@ void LensfitUtility::FinishEditing(Interface* ip, UtilityHost*) {
         optionFlags |= OPTION_SHOW_MARKERS;
     }
     // Leaving the pick mode releases the button, so it goes before the button.
-    ip->DeleteMode(&theAssignPositionMode);
+    ip->RemoveCommandMode(&theAssignPositionMode);
 
     ReleaseICustButton(assignButton);
     ReleaseISpinner(ySpinner);

@@ -17,16 +17,16 @@ public:
         return REF_DONE;
     }
     IOResult Save(ISave* isave) override {
-        isave->BeginChunk(SIZE_CHUNK);
+        isave->StartChunk(SIZE_CHUNK);
         isave->Write(&size, sizeof size, nullptr);
-        isave->EndChunk();
+        isave->FinishChunk();
         return CHUNK_OK;
     }
     IOResult Load(ILoad* iload) override {
         IOResult r;
-        while ((r = iload->OpenChunk()) == CHUNK_OK) {
+        while ((r = iload->EnterChunk()) == CHUNK_OK) {
             if (iload->CurrentChunkId() == SIZE_CHUNK) iload->Read(&size, sizeof size, nullptr);
-            if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
+            if ((r = iload->LeaveChunk()) != CHUNK_OK) return r;
         }
         return CHUNK_OK;
     }
@@ -34,7 +34,7 @@ public:
 
 class MarkerDesc : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return new Marker; }
     const char* ClassName() override { return "Marker"; }
     SuperClassCode SuperClassID() override { return SUPER_HELPER; }

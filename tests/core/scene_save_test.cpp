@@ -69,7 +69,7 @@ class NestingClass : public PluginClass {
 public:
     int depth = 1;
     int loadedDepth = 0;
-    int IsPublic() override { return 0; }
+    int IsListed() override { return 0; }
     void* Create(BOOL) override { return nullptr; }
     const char* ClassName() override { return "Nesting"; }
     SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
@@ -77,13 +77,13 @@ public:
     const char* Category() override { return ""; }
     int NeedsToSave() override { return 1; }
     IOResult Save(ISave* s) override {
-        for (int i = 0; i < depth; ++i) s->BeginChunk(0x100);
-        for (int i = 0; i < depth; ++i) s->EndChunk();
+        for (int i = 0; i < depth; ++i) s->StartChunk(0x100);
+        for (int i = 0; i < depth; ++i) s->FinishChunk();
         return CHUNK_OK;
     }
     IOResult Load(ILoad* l) override {
         loadedDepth = 0;
-        while (l->OpenChunk() == CHUNK_OK) ++loadedDepth;
+        while (l->EnterChunk() == CHUNK_OK) ++loadedDepth;
         return loadedDepth == depth ? CHUNK_OK : CHUNK_ERROR;
     }
 };

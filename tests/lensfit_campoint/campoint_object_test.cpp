@@ -197,7 +197,7 @@ TEST_F(CamPointTest, EvaluatesToItselfValidForeverAtAnyTime) {
     CamPoint p;
     for (SceneTime t : {SceneTime(0), SceneTime(4800), SceneTime(-160), SceneTime(0x7FFFFFFF)}) {
         EXPECT_EQ(p.Eval(t).obj, &p);
-        EXPECT_EQ(p.ObjectValidity(t), ALL_TIME);
+        EXPECT_EQ(p.GetValidity(t), ALL_TIME);
     }
 }
 

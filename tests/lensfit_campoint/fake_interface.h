@@ -63,10 +63,10 @@ public:
     void EnterCommandMode(CommandMode*) override {}
     void LeaveCommandMode() override {}
     void SetCommandMode(CommandMode*) override {}
-    void DeleteMode(CommandMode*) override {}
+    void RemoveCommandMode(CommandMode*) override {}
     CommandMode* GetCommandMode() override { return nullptr; }
     void SetBuiltInCommandMode(int) override {}
-    const char* GetDir(int) override { return ""; }
+    const char* GetFolder(int) override { return ""; }
     HostNode* PickNode(HWND, IPoint2) override { return nullptr; }
     int MergeFromFile(const char*, BOOL, BOOL) override { return 0; }
 

@@ -29,8 +29,8 @@ TEST(LensfitExports, OfferTwoClassesOfVersion120) {
 TEST(LensfitDescriptors, AnswerTheirClassesIdentity) {
     PluginClass* u = GetLensfitUtilityDesc();
     PluginClass* c = GetCamPointDesc();
-    EXPECT_EQ(u->IsPublic(), 1);
-    EXPECT_EQ(c->IsPublic(), 1);
+    EXPECT_EQ(u->IsListed(), 1);
+    EXPECT_EQ(c->IsListed(), 1);
     EXPECT_EQ(u->BeginCreate(nullptr), 0);
     EXPECT_EQ(c->BeginCreate(nullptr), 0);
     EXPECT_EQ(u->EndCreate(nullptr), 0);
@@ -44,8 +44,8 @@ TEST(LensfitDescriptors, AnswerTheirClassesIdentity) {
     EXPECT_STREQ(u->Category(), "");
     EXPECT_STREQ(c->Category(), "Lensfit");
     EXPECT_STREQ(c->ClassName(), "CamPoint");  // the category did not overwrite it
-    EXPECT_EQ(u->OkToCreate(nullptr), 1);
-    EXPECT_EQ(c->OkToCreate(nullptr), 1);
+    EXPECT_EQ(u->CanCreate(nullptr), 1);
+    EXPECT_EQ(c->CanCreate(nullptr), 1);
     EXPECT_EQ(u->HasClassSettings(), 0);
     EXPECT_EQ(c->HasClassSettings(), 0);
     EXPECT_EQ(u->NeedsToSave(), 1);

@@ -17,11 +17,11 @@ struct MemoryChunk {
 
 class MemorySave : public ISave {
 public:
-    void BeginChunk(uint16_t id) override {
+    void StartChunk(uint16_t id) override {
         ++depth;
         chunks.push_back(MemoryChunk{id, {}});
     }
-    void EndChunk() override { --depth; }
+    void FinishChunk() override { --depth; }
     IOResult Write(const void* buf, uint32_t n, uint32_t* nwrit) override {
         const auto* b = static_cast<const unsigned char*>(buf);
         if (n) chunks.back().bytes.insert(chunks.back().bytes.end(), b, b + n);
@@ -36,7 +36,7 @@ class MemoryLoad : public ILoad {
 public:
     explicit MemoryLoad(std::vector<MemoryChunk> c) : chunks(std::move(c)), asked(chunks.size(), 0) {}
 
-    IOResult OpenChunk() override {
+    IOResult EnterChunk() override {
         if (next >= chunks.size()) return CHUNK_END;
         open = int(next++);
         offset = 0;
@@ -54,7 +54,7 @@ public:
         if (nread) *nread = k;
         return k == n ? CHUNK_OK : CHUNK_ERROR;
     }
-    IOResult CloseChunk() override {
+    IOResult LeaveChunk() override {
         ++closes;
         return open == failCloseAt ? closeError : CHUNK_OK;
     }

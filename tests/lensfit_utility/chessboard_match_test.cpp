@@ -57,7 +57,7 @@ TEST(ChessboardMatch, ModifyCameraFitsLeft07ToAFractionOfAPixel) {
         OpenUtility open(u, ip);
         ASSERT_EQ(u.points.Count(), 54);
         ip.EnterCommandMode(&theAssignPositionMode);
-        MouseCallBack* mouse = theAssignPositionMode.MouseProc(nullptr);
+        MouseCallBack* mouse = theAssignPositionMode.GetMouseHandler(nullptr);
         for (int i = 0; i < 54; ++i) {
             u.currentIndex = i;
             IPoint2 click(int(std::lround(corners[size_t(i)].px)), int(std::lround(corners[size_t(i)].py)));

@@ -85,7 +85,7 @@ void FakeInterface::LeaveCommandMode() {
     m->ExitMode();
 }
 
-void FakeInterface::DeleteMode(CommandMode* m) {
+void FakeInterface::RemoveCommandMode(CommandMode* m) {
     auto it = std::find(modes.begin(), modes.end(), m);
     if (it == modes.end()) return;
     modes.erase(it);

@@ -20,8 +20,8 @@ class FakeCamera : public CameraObject {
 public:
     void SetFieldOfView(SceneTime, float f) override { fov = f; }
     float GetFieldOfView(SceneTime, Interval&) override { return fov; }
-    void SetConeState(int s) override { cone = s; }
-    int GetConeState() override { return cone; }
+    void SetConeShown(int s) override { cone = s; }
+    int GetConeShown() override { return cone; }
     float fov = 0.785398f;
     int cone = 0;
 };
@@ -154,10 +154,10 @@ public:
     void EnterCommandMode(CommandMode* m) override;
     void LeaveCommandMode() override;
     void SetCommandMode(CommandMode*) override {}
-    void DeleteMode(CommandMode* m) override;
+    void RemoveCommandMode(CommandMode* m) override;
     CommandMode* GetCommandMode() override { return modes.empty() ? nullptr : modes.back(); }
     void SetBuiltInCommandMode(int) override {}
-    const char* GetDir(int) override { return ""; }
+    const char* GetFolder(int) override { return ""; }
     HostNode* PickNode(HWND, IPoint2) override { return nullptr; }
     int MergeFromFile(const char*, BOOL, BOOL) override { return 0; }
 

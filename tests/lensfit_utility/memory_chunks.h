@@ -16,8 +16,8 @@ struct MemoryChunk {
 
 class MemorySave : public ISave {
 public:
-    void BeginChunk(uint16_t id) override { chunks.push_back(MemoryChunk{id, {}}); }
-    void EndChunk() override {}
+    void StartChunk(uint16_t id) override { chunks.push_back(MemoryChunk{id, {}}); }
+    void FinishChunk() override {}
     IOResult Write(const void* buf, uint32_t n, uint32_t* nwrit) override {
         const auto* b = static_cast<const unsigned char*>(buf);
         if (n) chunks.back().bytes.insert(chunks.back().bytes.end(), b, b + n);
@@ -30,7 +30,7 @@ public:
 class MemoryLoad : public ILoad {
 public:
     explicit MemoryLoad(std::vector<MemoryChunk> c) : chunks(std::move(c)) {}
-    IOResult OpenChunk() override {
+    IOResult EnterChunk() override {
         if (next >= chunks.size()) return CHUNK_END;
         open = &chunks[next++];
         pos = 0;
@@ -50,7 +50,7 @@ public:
         if (nread) *nread = k;
         return k == n ? CHUNK_OK : CHUNK_ERROR;
     }
-    IOResult CloseChunk() override {
+    IOResult LeaveChunk() override {
         open = nullptr;
         return CHUNK_OK;
     }

@@ -16,7 +16,7 @@ public:
         : name(std::move(name)), points(points), log(log) {}
     int Class() override { return MODE_PICK; }
     int ID() override { return 0x151E1; }
-    MouseCallBack* MouseProc(int* numPoints) override {
+    MouseCallBack* GetMouseHandler(int* numPoints) override {
         *numPoints = points;
         return this;
     }
@@ -77,7 +77,7 @@ TEST_F(ModeTest, RemovingAModeBelowTheTopCallsNothing) {
     host.EnterCommandMode(&a);
     host.EnterCommandMode(&b);
     log.clear();
-    host.DeleteMode(&a);
+    host.RemoveCommandMode(&a);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(host.GetCommandMode(), &b);
     host.LeaveCommandMode();
@@ -87,14 +87,14 @@ TEST_F(ModeTest, RemovingAModeBelowTheTopCallsNothing) {
 TEST_F(ModeTest, RemovingTheCurrentModeExitsIt) {
     host.EnterCommandMode(&a);
     log.clear();
-    host.DeleteMode(&a);
+    host.RemoveCommandMode(&a);
     EXPECT_EQ(log, (std::vector<std::string>{"a exit"}));
     EXPECT_EQ(host.GetCommandMode(), &host.Select());
 }
 
 TEST_F(ModeTest, TheSelectModeCannotBePoppedOrRemoved) {
     host.LeaveCommandMode();
-    host.DeleteMode(&host.Select());
+    host.RemoveCommandMode(&host.Select());
     EXPECT_EQ(host.GetCommandMode(), &host.Select());
 }
 

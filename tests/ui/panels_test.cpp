@@ -199,10 +199,10 @@ TEST_F(PanelTest, DraggingOverAPageScrollsThePanelWithinItsContent) {
 }
 
 TEST_F(PanelTest, HostFoldersAreWindowsPathsByIdentifier) {
-    EXPECT_STREQ(host.GetDir(FOLDER_PLUGIN_SETTINGS), "C:\\zentrax\\settings");
-    EXPECT_STREQ(host.GetDir(FOLDER_PLUGIN_CACHE), "C:\\zentrax\\cache");
-    EXPECT_STREQ(host.GetDir(0), "");
-    EXPECT_STREQ(host.GetDir(99), "");
+    EXPECT_STREQ(host.GetFolder(FOLDER_PLUGIN_SETTINGS), "C:\\zentrax\\settings");
+    EXPECT_STREQ(host.GetFolder(FOLDER_PLUGIN_CACHE), "C:\\zentrax\\cache");
+    EXPECT_STREQ(host.GetFolder(0), "");
+    EXPECT_STREQ(host.GetFolder(99), "");
 }
 
 TEST_F(PanelTest, ActiveViewportIsHandedOutAndReleasedInPairs) {

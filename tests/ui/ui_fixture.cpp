@@ -48,7 +48,7 @@ ProbeCreateCallBack createCallBack;
 
 class ProbeDesc : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return new ProbeObject; }
     const char* ClassName() override { return "Probe"; }
     SuperClassCode SuperClassID() override { return SUPER_HELPER; }
@@ -58,7 +58,7 @@ public:
 
 class ProbeUtilityDesc : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return &TheProbeUtility(); }
     const char* ClassName() override { return "Probe Utility"; }
     SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
@@ -84,7 +84,7 @@ public:
 // A class that runs its own creation, as the browser's does.
 class SelfCreatingDesc : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return nullptr; }
     int BeginCreate(Interface*) override {
         Log().push_back("BeginCreate");

@@ -12,7 +12,7 @@ class HostClassDesc : public PluginClass {
 public:
     HostClassDesc(const char* name, SuperClassCode sclass, Class_ID cid, const char* category)
         : name(name), sclass(sclass), cid(cid), category(category) {}
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return new T; }
     const char* ClassName() override { return name; }
     SuperClassCode SuperClassID() override { return sclass; }

@@ -54,21 +54,21 @@ void HostBox::GetWorldBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, 
 
 IOResult HostBox::Save(ISave* isave) {
     float v[3] = {size.x, size.y, size.z};
-    isave->BeginChunk(BOX_SIZE_CHUNK);
+    isave->StartChunk(BOX_SIZE_CHUNK);
     isave->Write(v, sizeof v, nullptr);
-    isave->EndChunk();
+    isave->FinishChunk();
     return CHUNK_OK;
 }
 
 IOResult HostBox::Load(ILoad* iload) {
     IOResult r;
-    while ((r = iload->OpenChunk()) == CHUNK_OK) {
+    while ((r = iload->EnterChunk()) == CHUNK_OK) {
         if (iload->CurrentChunkId() == BOX_SIZE_CHUNK) {
             float v[3];
             if (iload->Read(v, sizeof v, nullptr) != CHUNK_OK) return CHUNK_ERROR;
             size = Point3(v[0], v[1], v[2]);
         }
-        if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
+        if ((r = iload->LeaveChunk()) != CHUNK_OK) return r;
     }
     return r == CHUNK_END ? CHUNK_OK : r;
 }

@@ -47,18 +47,18 @@ float HostCamera::GetFieldOfView(SceneTime, Interval& valid) {
 
 IOResult HostCamera::Save(ISave* isave) {
     int32_t c = cone;
-    isave->BeginChunk(CAMERA_FOV_CHUNK);
+    isave->StartChunk(CAMERA_FOV_CHUNK);
     isave->Write(&fov, 4, nullptr);
-    isave->EndChunk();
-    isave->BeginChunk(CAMERA_CONE_CHUNK);
+    isave->FinishChunk();
+    isave->StartChunk(CAMERA_CONE_CHUNK);
     isave->Write(&c, 4, nullptr);
-    isave->EndChunk();
+    isave->FinishChunk();
     return CHUNK_OK;
 }
 
 IOResult HostCamera::Load(ILoad* iload) {
     IOResult r;
-    while ((r = iload->OpenChunk()) == CHUNK_OK) {
+    while ((r = iload->EnterChunk()) == CHUNK_OK) {
         if (iload->CurrentChunkId() == CAMERA_FOV_CHUNK) {
             float f;
             if (iload->Read(&f, 4, nullptr) != CHUNK_OK) return CHUNK_ERROR;
@@ -68,7 +68,7 @@ IOResult HostCamera::Load(ILoad* iload) {
             if (iload->Read(&c, 4, nullptr) != CHUNK_OK) return CHUNK_ERROR;
             cone = c;
         }
-        if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
+        if ((r = iload->LeaveChunk()) != CHUNK_OK) return r;
     }
     return r == CHUNK_END ? CHUNK_OK : r;
 }
@@ -86,7 +86,7 @@ bool HostCamera::SetParam(SceneTime t, const std::string& name, const std::strin
         return true;
     }
     if (name == "cone" && v == std::floor(v)) {
-        SetConeState(int(v));
+        SetConeShown(int(v));
         return true;
     }
     return false;

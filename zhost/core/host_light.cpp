@@ -36,21 +36,21 @@ void HostLight::SetIntensity(float v) {
 }
 
 IOResult HostLight::Save(ISave* isave) {
-    isave->BeginChunk(LIGHT_INTENSITY_CHUNK);
+    isave->StartChunk(LIGHT_INTENSITY_CHUNK);
     isave->Write(&intensity, 4, nullptr);
-    isave->EndChunk();
+    isave->FinishChunk();
     return CHUNK_OK;
 }
 
 IOResult HostLight::Load(ILoad* iload) {
     IOResult r;
-    while ((r = iload->OpenChunk()) == CHUNK_OK) {
+    while ((r = iload->EnterChunk()) == CHUNK_OK) {
         if (iload->CurrentChunkId() == LIGHT_INTENSITY_CHUNK) {
             float v;
             if (iload->Read(&v, 4, nullptr) != CHUNK_OK) return CHUNK_ERROR;
             intensity = v;
         }
-        if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
+        if ((r = iload->LeaveChunk()) != CHUNK_OK) return r;
     }
     return r == CHUNK_END ? CHUNK_OK : r;
 }

@@ -42,8 +42,8 @@ public:
     void SetFieldOfView(SceneTime t, float f) override;
     float GetFieldOfView(SceneTime t, Interval& valid) override;
     using CameraObject::GetFieldOfView;
-    void SetConeState(int state) override { cone = state; }
-    int GetConeState() override { return cone; }
+    void SetConeShown(int state) override { cone = state; }
+    int GetConeShown() override { return cone; }
 
     std::vector<std::pair<std::string, std::string>> Params(SceneTime t) override;
     bool SetParam(SceneTime t, const std::string& name, const std::string& value) override;

@@ -63,7 +63,7 @@ std::string Decoder::Run() {
     if (std::string e = ReadHeader(); !e.empty()) return e;
     bool haveNodes = false, haveEnd = false;
     IOResult res;
-    while ((res = r.OpenChunk()) == CHUNK_OK) {
+    while ((res = r.EnterChunk()) == CHUNK_OK) {
         if (haveEnd) return "chunks after the end of the scene";
         std::string e;
         std::vector<uint8_t> buf;
@@ -88,7 +88,7 @@ std::string Decoder::Run() {
                 break;  // a chunk of a later version
         }
         if (!e.empty()) return e;
-        if (r.CloseChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return Damage();
     }
     if (res != CHUNK_END) return Damage();
     if (!haveNodes) return "no node list";
@@ -102,7 +102,7 @@ std::string Decoder::Run() {
 }
 
 std::string Decoder::ReadHeader() {
-    if (r.OpenChunk() != CHUNK_OK || r.CurrentChunkId() != sf::FILE_HEADER)
+    if (r.EnterChunk() != CHUNK_OK || r.CurrentChunkId() != sf::FILE_HEADER)
         return r.Failed() ? r.Error() : "not a scene file";
     if (r.CurrentChunkLength() != sf::FILE_HEADER_SIZE) return "file header of the wrong size";
     uint8_t h[sf::FILE_HEADER_SIZE];
@@ -111,29 +111,29 @@ std::string Decoder::ReadHeader() {
     uint32_t version = U32(h + 4);
     if (version == 0 || version > sf::FORMAT_VERSION)
         return "scene format version " + std::to_string(version) + " is not supported";
-    if (r.CloseChunk() != CHUNK_OK) return Damage();
+    if (r.LeaveChunk() != CHUNK_OK) return Damage();
     return "";
 }
 
 std::string Decoder::ReadNodes() {
-    if (r.OpenChunk() != CHUNK_OK || r.CurrentChunkId() != sf::NODE_COUNT)
+    if (r.EnterChunk() != CHUNK_OK || r.CurrentChunkId() != sf::NODE_COUNT)
         return r.Failed() ? r.Error() : "node list without its count";
     uint8_t b[4];
     if (r.CurrentChunkLength() != 4 || r.ReadExact(b, 4, "node count") != CHUNK_OK)
         return "node count of the wrong size";
-    r.CloseChunk();
+    r.LeaveChunk();
     uint32_t count = U32(b);
     // A false count is refused above the limit at once and otherwise when
     // the nodes read do not match it; room is made only for a few up front.
     if (count > sf::MAX_NODES) return "absurd node count " + std::to_string(count);
     nodes.reserve(std::min<size_t>(count, 1024));
     IOResult res;
-    while ((res = r.OpenChunk()) == CHUNK_OK) {
+    while ((res = r.EnterChunk()) == CHUNK_OK) {
         if (r.CurrentChunkId() == sf::NODE) {
             if (nodes.size() >= count) return "more nodes than the count of " + std::to_string(count);
             if (std::string e = ReadNode(uint32_t(nodes.size() + 1)); !e.empty()) return e;
         }
-        if (r.CloseChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return Damage();
     }
     if (res != CHUNK_END) return Damage();
     if (nodes.size() != count)
@@ -154,7 +154,7 @@ std::string Decoder::ReadNode(uint32_t position) {
     bool haveObject = false;
     IOResult res;
     std::vector<uint8_t> buf;
-    while ((res = r.OpenChunk()) == CHUNK_OK) {
+    while ((res = r.EnterChunk()) == CHUNK_OK) {
         uint32_t len = r.CurrentChunkLength();
         switch (r.CurrentChunkId()) {
             case sf::NODE_INFO:
@@ -200,7 +200,7 @@ std::string Decoder::ReadNode(uint32_t position) {
             default:
                 break;
         }
-        if (r.CloseChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return Damage();
     }
     if (res != CHUNK_END) return Damage();
     if (!haveInfo) return where + ": no node information";
@@ -214,24 +214,24 @@ std::string Decoder::ReadNode(uint32_t position) {
 
 std::string Decoder::ReadClassHeader(SuperClassCode& sclass, Class_ID& cid) {
     uint8_t b[sf::OBJECT_CLASS_SIZE];
-    if (r.OpenChunk() != CHUNK_OK || r.CurrentChunkId() != sf::OBJECT_CLASS)
+    if (r.EnterChunk() != CHUNK_OK || r.CurrentChunkId() != sf::OBJECT_CLASS)
         return r.Failed() ? r.Error() : "no class identifier";
     if (r.CurrentChunkLength() != sf::OBJECT_CLASS_SIZE || r.ReadExact(b, sizeof b, "class identifier") != CHUNK_OK)
         return "class identifier of the wrong size";
-    r.CloseChunk();
+    r.LeaveChunk();
     sclass = U32(b);
     cid = Class_ID(U32(b + 4), U32(b + 8));
     return "";
 }
 
 std::string Decoder::ReadOwnData(Animatable* a) {
-    if (r.OpenChunk() != CHUNK_OK || r.CurrentChunkId() != sf::OBJECT_DATA)
+    if (r.EnterChunk() != CHUNK_OK || r.CurrentChunkId() != sf::OBJECT_DATA)
         return r.Failed() ? r.Error() : "no object data";
     int floor = r.SetFloor();
     IOResult res = a->Load(&r);
     IOResult restored = r.RestoreFloor(floor);
     if (restored != CHUNK_OK) return Damage();
-    r.CloseChunk();
+    r.LeaveChunk();
     if (res != CHUNK_OK) {
         CStr name;
         a->GetClassName(name);
@@ -262,7 +262,7 @@ std::string Decoder::ReadObject(SceneNode* node) {
 
 std::string Decoder::ReadClassData() {
     IOResult res;
-    while ((res = r.OpenChunk()) == CHUNK_OK) {
+    while ((res = r.EnterChunk()) == CHUNK_OK) {
         if (r.CurrentChunkId() == sf::CLASS_ENTRY) {
             SuperClassCode sclass;
             Class_ID cid;
@@ -271,14 +271,14 @@ std::string Decoder::ReadClassData() {
             if (!desc)
                 return "class data of unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass) +
                        " (no loaded plug-in has it; " + ThePlugins().FoldersSearched() + ")";
-            if (r.OpenChunk() != CHUNK_OK || r.CurrentChunkId() != sf::OBJECT_DATA)
+            if (r.EnterChunk() != CHUNK_OK || r.CurrentChunkId() != sf::OBJECT_DATA)
                 return r.Failed() ? r.Error() : "class data without its data";
             DecodedScene::ClassBlock block{desc, {}};
             if (!ReadAll(block.bytes, "class data")) return Damage();
-            r.CloseChunk();
+            r.LeaveChunk();
             out.classData.push_back(std::move(block));
         }
-        if (r.CloseChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return Damage();
     }
     return res == CHUNK_END ? "" : Damage();
 }

@@ -172,9 +172,9 @@ std::string ClassNameOf(Animatable* a) {
 void PrintSavedChunks(ScriptContext& ctx, Object* obj) {
     ChunkWriter w;
     obj->Save(&w);
-    while (w.OpenDepth()) w.EndChunk();
+    while (w.OpenDepth()) w.FinishChunk();
     ChunkReader r(w.Bytes().data(), w.Bytes().size());
-    while (r.OpenChunk() == CHUNK_OK) {
+    while (r.EnterChunk() == CHUNK_OK) {
         std::vector<uint8_t> b(r.CurrentChunkLength());
         r.Read(b.data(), uint32_t(b.size()), nullptr);
         char head[32];
@@ -187,7 +187,7 @@ void PrintSavedChunks(ScriptContext& ctx, Object* obj) {
         }
         if (b.size() > 64) line += " ...";
         ctx.Print(line);
-        r.CloseChunk();
+        r.LeaveChunk();
     }
 }
 

@@ -18,7 +18,7 @@ bool Creatable(const ClassEntry& e) {
         case SUPER_NODE:
             return false;
         default:
-            return e.desc->IsPublic() != 0;
+            return e.desc->IsListed() != 0;
     }
 }
 
@@ -40,7 +40,7 @@ Status CreatePanel::Pick(const std::string& className) {
     if (!found) return Status::Error("no class named \"" + className + "\" in the creation panel");
     host.ShowPanel(PanelKind::Create);
     Leave();
-    if (!found->OkToCreate(&host)) return Status::Error("the class \"" + className + "\" cannot be created now");
+    if (!found->CanCreate(&host)) return Status::Error("the class \"" + className + "\" cannot be created now");
     desc = found;
     if (found->BeginCreate(&host)) {
         ownCreation = true;

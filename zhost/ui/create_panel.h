@@ -47,7 +47,7 @@ public:
     // The host's create mode.
     int Class() override { return MODE_CREATE; }
     int ID() override { return 0xC4EA7E; }
-    MouseCallBack* MouseProc(int* numPoints) override {
+    MouseCallBack* GetMouseHandler(int* numPoints) override {
         if (numPoints) *numPoints = 1000000;
         return this;
     }

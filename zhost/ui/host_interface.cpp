@@ -168,7 +168,7 @@ void HostInterface::CreateWithoutMouse(Matrix3 tm) { create.CreateWithoutMouse(t
 void HostInterface::EnterCommandMode(CommandMode* m) { modes.Push(m); }
 void HostInterface::LeaveCommandMode() { modes.Pop(); }
 void HostInterface::SetCommandMode(CommandMode* m) { modes.Set(m); }
-void HostInterface::DeleteMode(CommandMode* m) { modes.Remove(m); }
+void HostInterface::RemoveCommandMode(CommandMode* m) { modes.Remove(m); }
 CommandMode* HostInterface::GetCommandMode() { return modes.Current(); }
 
 void HostInterface::SetBuiltInCommandMode(int cid) {
@@ -176,7 +176,7 @@ void HostInterface::SetBuiltInCommandMode(int cid) {
     modes.Set(&selectMode);
 }
 
-const char* HostInterface::GetDir(int which) {
+const char* HostInterface::GetFolder(int which) {
     // Each folder's text stays put until the same thread asks for it again.
     thread_local std::map<int, std::string> answers;
     std::string& answer = answers[which];

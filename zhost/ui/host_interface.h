@@ -4,7 +4,7 @@
 // pages, the utility, creation and modify panels (one of them open at a
 // time), the command-mode stack, the viewports and their mouse.
 //
-// Threads: the user-interface thread only, but for GetDir, AddImageFolder
+// Threads: the user-interface thread only, but for GetFolder, AddImageFolder
 // and PanelActivated, which any thread may call. Lifetime: made on first use;
 // ShutdownUserInterface closes every panel and leaves every plug-in mode,
 // and must run before the plug-in libraries are unloaded.
@@ -63,10 +63,10 @@ public:
     void EnterCommandMode(CommandMode* m) override;
     void LeaveCommandMode() override;
     void SetCommandMode(CommandMode* m) override;
-    void DeleteMode(CommandMode* m) override;
+    void RemoveCommandMode(CommandMode* m) override;
     CommandMode* GetCommandMode() override;
     void SetBuiltInCommandMode(int cid) override;
-    const char* GetDir(int which) override;
+    const char* GetFolder(int which) override;
     void AddImageFolder(const char* folder) override;
     void PanelActivated() override;
     Interface* GetCreationInterface() override { return this; }

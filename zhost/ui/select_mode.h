@@ -14,7 +14,7 @@ public:
     explicit SelectMode(HostInterface& host) : host(host) {}
     int Class() override { return MODE_SELECT; }
     int ID() override { return 0x5E1EC7; }
-    MouseCallBack* MouseProc(int* numPoints) override {
+    MouseCallBack* GetMouseHandler(int* numPoints) override {
         if (numPoints) *numPoints = 1;
         return this;
     }

@@ -8,7 +8,7 @@ namespace zhost {
 std::vector<std::string> UtilityPanel::Classes() const {
     std::vector<std::string> names;
     for (const ClassEntry& e : TheClassRegistry().Entries())
-        if (e.superClass == SUPER_UTILITY && e.desc->IsPublic()) names.push_back(e.desc->ClassName());
+        if (e.superClass == SUPER_UTILITY && e.desc->IsListed()) names.push_back(e.desc->ClassName());
     return names;
 }
 

@@ -39,16 +39,16 @@ public:
         return REF_DONE;
     }
     IOResult Save(ISave* isave) override {
-        isave->BeginChunk(SIZE_CHUNK);
+        isave->StartChunk(SIZE_CHUNK);
         isave->Write(&size, 4, nullptr);
-        isave->EndChunk();
+        isave->FinishChunk();
         return CHUNK_OK;
     }
     IOResult Load(ILoad* iload) override {
         IOResult r;
-        while ((r = iload->OpenChunk()) == CHUNK_OK) {
+        while ((r = iload->EnterChunk()) == CHUNK_OK) {
             if (iload->CurrentChunkId() == SIZE_CHUNK) iload->Read(&size, 4, nullptr);
-            if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
+            if ((r = iload->LeaveChunk()) != CHUNK_OK) return r;
         }
         return CHUNK_OK;
     }
@@ -57,7 +57,7 @@ public:
 class TestPointDesc : public PluginClass {
 public:
     ~TestPointDesc() override { Log("static destroyed"); }
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return new TestPoint; }
     const char* ClassName() override { return "TestPoint"; }
     SuperClassCode SuperClassID() override { return SUPER_HELPER; }
@@ -68,15 +68,15 @@ public:
     }
     int NeedsToSave() override { return 1; }
     IOResult Save(ISave* isave) override {
-        isave->BeginChunk(COUNTER_CHUNK);
+        isave->StartChunk(COUNTER_CHUNK);
         isave->Write(&classCounter, 4, nullptr);
-        isave->EndChunk();
+        isave->FinishChunk();
         return CHUNK_OK;
     }
     IOResult Load(ILoad* iload) override {
-        if (iload->OpenChunk() != CHUNK_OK || iload->CurrentChunkId() != COUNTER_CHUNK) return CHUNK_ERROR;
+        if (iload->EnterChunk() != CHUNK_OK || iload->CurrentChunkId() != COUNTER_CHUNK) return CHUNK_ERROR;
         IOResult r = iload->Read(&classCounter, 4, nullptr);
-        iload->CloseChunk();
+        iload->LeaveChunk();
         return r;
     }
 };

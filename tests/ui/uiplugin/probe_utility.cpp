@@ -14,7 +14,7 @@ class PickMode : public CommandMode, public MouseCallBack {
 public:
     int Class() override { return MODE_PICK; }
     int ID() override { return 0x7E57; }
-    MouseCallBack* MouseProc(int* numPoints) override {
+    MouseCallBack* GetMouseHandler(int* numPoints) override {
         *numPoints = 1;
         return this;
     }
@@ -62,7 +62,7 @@ INT_PTR CALLBACK ProbeDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
                 if (probe.pick->IsChecked())
                     probe.ip->EnterCommandMode(&pickMode);
                 else
-                    probe.ip->DeleteMode(&pickMode);
+                    probe.ip->RemoveCommandMode(&pickMode);
             }
             return TRUE;
         case WM_LBUTTONDOWN:
@@ -86,7 +86,7 @@ void ProbeUtility::StartEditing(Interface* i, UtilityHost* u) {
 }
 
 void ProbeUtility::FinishEditing(Interface* i, UtilityHost*) {
-    i->DeleteMode(&pickMode);
+    i->RemoveCommandMode(&pickMode);
     ReleaseICustButton(pick);
     ReleaseISpinner(count);
     pick = nullptr;
@@ -132,7 +132,7 @@ int PickMode::proc(HWND, int msg, int point, int, IPoint2 m) {
 
 class ProbeDesc : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return &probe; }
     const char* ClassName() override { return "UI Probe"; }
     SuperClassCode SuperClassID() override { return SUPER_UTILITY; }

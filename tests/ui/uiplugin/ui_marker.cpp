@@ -143,7 +143,7 @@ CreationMouseHandler* Marker::GetCreationMouseHandler() {
 
 class MarkerClassDesc : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return new Marker; }
     const char* ClassName() override { return "UI Marker"; }
     SuperClassCode SuperClassID() override { return SUPER_HELPER; }
