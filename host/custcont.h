@@ -56,7 +56,7 @@ public:
     // Sets the value; notify sends SPINNER_CHANGED (one step, HIWORD 0).
     virtual void SetValue(float v, int notify) = 0;
     virtual void SetValue(int v, int notify) = 0;
-    virtual void LinkToEdit(HWND hEdit, EditSpinnerType type) = 0;
+    virtual void AttachEditBox(HWND hEdit, EditSpinnerType type) = 0;
     virtual void Enable(BOOL onOff = TRUE) = 0;
     virtual void Disable() = 0;
     virtual BOOL IsEnabled() = 0;

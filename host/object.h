@@ -50,13 +50,13 @@ public:
         (void)p;
         (void)vpt;
     }
-    virtual void GetWorldBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
+    virtual void GetWorldBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
         (void)t;
         (void)inode;
         (void)vpt;
         box.Init();
     }
-    virtual void GetLocalBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
+    virtual void GetLocalBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
         (void)t;
         (void)inode;
         (void)vpt;

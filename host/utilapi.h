@@ -18,7 +18,7 @@ public:
     virtual ~UtilityPlugin() = default;
     virtual void StartEditing(Interface* ip, UtilityHost* iu) = 0;
     virtual void FinishEditing(Interface* ip, UtilityHost* iu) = 0;
-    virtual void SelectionSetChanged(Interface* ip, UtilityHost* iu) {
+    virtual void SelectedNodesChanged(Interface* ip, UtilityHost* iu) {
         (void)ip;
         (void)iu;
     }

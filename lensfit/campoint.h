@@ -48,8 +48,8 @@ public:
     void SetExtendedDisplay(int flags) override;
     int Display(SceneTime t, HostNode* inode, ViewportView* vpt, int flags) override;
     void Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) override;
-    void GetWorldBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) override;
-    void GetLocalBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) override;
+    void GetWorldBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) override;
+    void GetLocalBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) override;
 
     // Creation (campoint_create.cpp).
     CreationMouseHandler* GetCreationMouseHandler() override;

@@ -156,7 +156,7 @@ void CamPoint::Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p,
 
 void CamPoint::SetExtendedDisplay(int flags) { extendedDisplayFlags = uint32_t(flags); }
 
-void CamPoint::GetWorldBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
+void CamPoint::GetWorldBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
     Matrix3 tm = inode->GetObjectTransform(t);
     if (extendedDisplayFlags & DISPLAY_FOR_ZOOM_TO_FIT) {
         box.Init();
@@ -167,7 +167,7 @@ void CamPoint::GetWorldBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt,
     theLensfitUtility.ExtendPointBox(inode, vpt, box);
 }
 
-void CamPoint::GetLocalBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
+void CamPoint::GetLocalBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
     Matrix3 tm;
     tm.SetTranslation(inode->GetObjectTransform(t).GetTranslation());
     box = tripodBox(vpt, tm, showAxisTripod ? axisLength : 0.0f, 1);

@@ -107,7 +107,7 @@ INT_PTR CALLBACK CamPointParametersProc(HWND hWnd, UINT msg, WPARAM wParam, LPAR
             spin->SetLimits(AXIS_LENGTH_MIN, AXIS_LENGTH_MAX, FALSE);
             spin->SetScale(AXIS_LENGTH_SCALE);
             spin->SetValue(cp->axisLength, FALSE);
-            spin->LinkToEdit(GetDlgItem(hWnd, IDC_CAMPOINT_AXIS_EDIT), EDIT_NUMBER);
+            spin->AttachEditBox(GetDlgItem(hWnd, IDC_CAMPOINT_AXIS_EDIT), EDIT_NUMBER);
             ReleaseISpinner(spin);
             return FALSE;
         }

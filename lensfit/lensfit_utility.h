@@ -39,7 +39,7 @@ public:
     // Utility face.
     void StartEditing(Interface* ip, UtilityHost* iu) override;
     void FinishEditing(Interface* ip, UtilityHost* iu) override;
-    void SelectionSetChanged(Interface* ip, UtilityHost* iu) override;
+    void SelectedNodesChanged(Interface* ip, UtilityHost* iu) override;
     void DeleteThis() override {}
 
     // Reference-maker face: reference i is pointNodes[i].

@@ -77,7 +77,7 @@ void LensfitUtility::FinishEditing(Interface* ip, UtilityHost*) {
     mainRollup = pointRollup = nullptr;
 }
 
-void LensfitUtility::SelectionSetChanged(Interface*, UtilityHost*) {
+void LensfitUtility::SelectedNodesChanged(Interface*, UtilityHost*) {
     // Without a selected point the current one stays current, found again by
     // its identifier: the scan may have put nodes back before it.
     const ControlPoint* was = CurrentPoint();

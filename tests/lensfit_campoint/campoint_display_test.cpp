@@ -165,9 +165,9 @@ TEST_P(CamPointBoxes, SpanTheTripodWithAMarginOfTenTripodUnits) {
     view.worldWidth = c.worldWidth;
     Box3 box;
     if (c.local)
-        point.GetLocalBoundBox(0, &node, &view, box);
+        point.GetLocalBounds(0, &node, &view, box);
     else
-        point.GetWorldBoundBox(0, &node, &view, box);
+        point.GetWorldBounds(0, &node, &view, box);
     EXPECT_NEAR(box.pmin.x, c.min.x, 1e-3f);
     EXPECT_NEAR(box.pmin.y, c.min.y, 1e-3f);
     EXPECT_NEAR(box.pmin.z, c.min.z, 1e-3f);
@@ -198,7 +198,7 @@ TEST_F(CamPointViewTest, WorldBoxFollowsTheNodesRotation) {
     node.tm = RotateZMatrix(PI / 2) * TransMatrix(Point3(10, 20, 30));
     view.worldWidth = 20.0f;  // s = 0.1, tips at 2.0
     Box3 box;
-    point.GetWorldBoundBox(0, &node, &view, box);
+    point.GetWorldBounds(0, &node, &view, box);
     // The x axis now points along world y, so y reaches 2.0 and x -0.4..0.
     EXPECT_NEAR(box.pmax.y, 20 + 2.0f + 100.0f, 1e-3f);
     EXPECT_NEAR(box.pmin.y, 20 - 0.4f - 100.0f, 1e-3f);
@@ -208,8 +208,8 @@ TEST_F(CamPointViewTest, WorldBoxFollowsTheNodesRotation) {
 
 TEST_F(CamPointViewTest, BoxesTakeTheirScaleAtTheNodesPosition) {
     Box3 box;
-    point.GetLocalBoundBox(0, &node, &view, box);
-    point.GetWorldBoundBox(0, &node, &view, box);
+    point.GetLocalBounds(0, &node, &view, box);
+    point.GetWorldBounds(0, &node, &view, box);
     EXPECT_EQ(view.widthAskedAt, (std::vector<Point3>{Point3(10, 20, 30), Point3(10, 20, 30)}));
 }
 
@@ -414,13 +414,13 @@ TEST_F(CamPointOverlayTest, DisplayEndsWithTheUtilitysMarker) {
 
 TEST_F(CamPointOverlayTest, WorldBoxEndsWithTheUtilitysSquare) {
     Box3 box;
-    point.GetWorldBoundBox(0, &node, &view, box);
+    point.GetWorldBounds(0, &node, &view, box);
     // The fake view maps a window pixel (x, y) to the world point (x, y, 0).
     EXPECT_EQ(box.pmax.x, 484.0f);
     EXPECT_EQ(box.pmax.y, 324.0f);
     EXPECT_EQ(box.pmin.z, 0.0f);
     Box3 local;
-    point.GetLocalBoundBox(0, &node, &view, local);
+    point.GetLocalBounds(0, &node, &view, local);
     EXPECT_LT(local.pmax.x, 100.0f);
 }
 

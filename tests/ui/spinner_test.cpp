@@ -99,7 +99,7 @@ TEST_F(SpinnerTest, FloatSpinnerLinkedAsFloatShowsDecimals) {
     ISpinnerControl* f = GetISpinner(GetDlgItem(page, SPIN_X));
     f->SetLimits(10.0f, 1000.0f, FALSE);
     f->SetScale(0.1f);
-    f->LinkToEdit(GetDlgItem(page, EDIT_X), EDIT_NUMBER);
+    f->AttachEditBox(GetDlgItem(page, EDIT_X), EDIT_NUMBER);
     f->SetValue(2.5f, FALSE);
     char buf[32];
     GetDlgItemTextA(page, EDIT_X, buf, sizeof buf);

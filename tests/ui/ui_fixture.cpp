@@ -154,7 +154,7 @@ void ProbeUtility::FinishEditing(Interface*, UtilityHost*) {
     util = nullptr;
     Log().push_back("utility end");
 }
-void ProbeUtility::SelectionSetChanged(Interface*, UtilityHost*) { Log().push_back("utility selection"); }
+void ProbeUtility::SelectedNodesChanged(Interface*, UtilityHost*) { Log().push_back("utility selection"); }
 void ProbeUtility::DeleteThis() { Log().push_back("utility delete"); }
 
 ProbeUtility& TheProbeUtility() {

@@ -56,7 +56,7 @@ class ProbeUtility : public UtilityPlugin {
 public:
     void StartEditing(Interface* ip, UtilityHost* iu) override;
     void FinishEditing(Interface* ip, UtilityHost* iu) override;
-    void SelectionSetChanged(Interface* ip, UtilityHost* iu) override;
+    void SelectedNodesChanged(Interface* ip, UtilityHost* iu) override;
     void DeleteThis() override;
     UtilityHost* util = nullptr;
 };

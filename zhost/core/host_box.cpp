@@ -36,13 +36,13 @@ void HostBox::SetSize(const Point3& s) {
     NotifyDependents(ALL_TIME, PART_SHAPE, NOTICE_CHANGED);
 }
 
-void HostBox::GetLocalBoundBox(SceneTime, HostNode*, ViewportView*, Box3& box) {
+void HostBox::GetLocalBounds(SceneTime, HostNode*, ViewportView*, Box3& box) {
     box = Box3(Point3(-size.x / 2, -size.y / 2, 0.0f), Point3(size.x / 2, size.y / 2, size.z));
 }
 
-void HostBox::GetWorldBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
+void HostBox::GetWorldBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
     Box3 local;
-    GetLocalBoundBox(t, inode, vpt, local);
+    GetLocalBounds(t, inode, vpt, local);
     box.Init();
     Matrix3 tm = inode ? inode->GetObjectTransform(t) : Matrix3();
     for (int i = 0; i < 8; ++i) {

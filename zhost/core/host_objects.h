@@ -64,8 +64,8 @@ public:
     TargetPointer Clone(ReferenceRemap& remap) override;
     IOResult Save(ISave* isave) override;
     IOResult Load(ILoad* iload) override;
-    void GetLocalBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) override;
-    void GetWorldBoundBox(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) override;
+    void GetLocalBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) override;
+    void GetWorldBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) override;
 
     // Length along x, width along y, height along z; the box spans
     // -x/2..x/2, -y/2..y/2 and 0..z in the node's frame.

@@ -63,7 +63,7 @@ public:
                     if (s) {
                         s->SetLimits(d.lowLimit, d.highLimit, FALSE);
                         s->SetScale(d.scale);
-                        s->LinkToEdit(GetDlgItem(dialog, d.ctrlIDs[axis * 2]), d.spinType);
+                        s->AttachEditBox(GetDlgItem(dialog, d.ctrlIDs[axis * 2]), d.spinType);
                     }
                 }
                 spinners.push_back(s);

@@ -39,7 +39,7 @@ public:
         if (notify) Notify(SPINNER_CHANGED, 0);
     }
     void SetValue(int v, int notify) override { SetValue(float(v), notify); }
-    void LinkToEdit(HWND hEdit, EditSpinnerType t) override {
+    void AttachEditBox(HWND hEdit, EditSpinnerType t) override {
         edit = hEdit;
         type = t;
         ShowValue();
@@ -122,8 +122,8 @@ public:
     void SetValue(int v, int n) override {
         if (auto* s = FindSpinner(hwnd)) s->SetValue(v, n);
     }
-    void LinkToEdit(HWND e, EditSpinnerType t) override {
-        if (auto* s = FindSpinner(hwnd)) s->LinkToEdit(e, t);
+    void AttachEditBox(HWND e, EditSpinnerType t) override {
+        if (auto* s = FindSpinner(hwnd)) s->AttachEditBox(e, t);
     }
     void Enable(BOOL on) override {
         if (auto* s = FindSpinner(hwnd)) s->Enable(on);

@@ -37,7 +37,7 @@ void UtilityPanel::Close() {
 }
 
 void UtilityPanel::SelectionChanged() {
-    if (open) open->SelectionSetChanged(&host, this);
+    if (open) open->SelectedNodesChanged(&host, this);
 }
 
 void UtilityPanel::CloseUtility() { PostMessageA(host.Panel().Window(), WM_PANEL_CLOSE_UTILITY, 0, 0); }

@@ -3,7 +3,7 @@
 // StartEditing with the host interface and this panel (whose
 // CloseUtility closes it); closing it, or opening another, calls its
 // FinishEditing and then its DeleteThis. While a utility is open it hears
-// of every selection change through SelectionSetChanged.
+// of every selection change through SelectedNodesChanged.
 #pragma once
 
 #include <string>

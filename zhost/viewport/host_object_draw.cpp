@@ -25,7 +25,7 @@ void BoxEdges(ViewportGraphics& gw, const Box3& b) {
 
 void DrawBox(ViewportGraphics& gw, HostNode* node, Object* obj, SceneTime t) {
     Box3 b;
-    obj->GetLocalBoundBox(t, node, nullptr, b);
+    obj->GetLocalBounds(t, node, nullptr, b);
     if (b.IsEmpty()) b = Box3(Point3(-5, -5, 0), Point3(5, 5, 10));
     BoxEdges(gw, b);
 }

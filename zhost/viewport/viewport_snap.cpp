@@ -21,7 +21,7 @@ void SnapBoxCorners(const ViewProjection& view, SceneNode* node, Object* obj, Sc
                     IPoint2 mouse) {
     if (obj->SuperClassID() != SUPER_GEOMETRY || info.vertPriority < 1 || info.priority < info.vertPriority) return;
     Box3 b;
-    obj->GetLocalBoundBox(t, node, nullptr, b);
+    obj->GetLocalBounds(t, node, nullptr, b);
     if (b.IsEmpty()) return;
     Matrix3 tm = node->GetObjectTransform(t);
     Matrix3 toPlane = Inverse(info.plane);

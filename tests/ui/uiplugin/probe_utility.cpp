@@ -30,7 +30,7 @@ class ProbeUtility : public UtilityPlugin {
 public:
     void StartEditing(Interface* ip, UtilityHost* iu) override;
     void FinishEditing(Interface* ip, UtilityHost* iu) override;
-    void SelectionSetChanged(Interface* ip, UtilityHost* iu) override;
+    void SelectedNodesChanged(Interface* ip, UtilityHost* iu) override;
     void DeleteThis() override {}
     void Show(int id, const char* text) {
         if (rollup) SetDlgItemTextA(rollup, id, text);
@@ -97,7 +97,7 @@ void ProbeUtility::FinishEditing(Interface* i, UtilityHost*) {
     iu = nullptr;
 }
 
-void ProbeUtility::SelectionSetChanged(Interface* i, UtilityHost*) {
+void ProbeUtility::SelectedNodesChanged(Interface* i, UtilityHost*) {
     char text[64];
     std::snprintf(text, sizeof text, "selection %d", i->GetSelectedNodeCount());
     Show(IDC_EVENT, text);
