@@ -48,7 +48,7 @@ void BeginDrag(const NMTREEVIEW& n) {
     TreeView_SelectItem(b.treeControl, n.itemNew.hItem);
     b.currentItem = RecordOf(n.itemNew.lParam);
     if (!ip) return;
-    ViewExp* vpt = ip->GetActiveViewport();
+    ViewportView* vpt = ip->GetCurrentViewport();
     if (!vpt) return;
     HWND view = vpt->GetHWnd();
     ip->ReleaseViewport(vpt);
@@ -89,15 +89,15 @@ void OpenPanel(Interface* ip) {
     BrowserState& b = TheBrowser();
     if (b.panelWindow) return;
     const char* title = GetString(IDS_OBJECT_LIST);
-    HWND page = ip->AddRollupPage(DropkitInstance(), MAKEINTRESOURCE(IDD_DROPKIT_BROWSER), BrowserPanelProc,
-                                  title ? title : "", reinterpret_cast<LPARAM>(&TheDropTool()), 0);
+    HWND page = ip->AddPanelPage(DropkitInstance(), MAKEINTRESOURCE(IDD_DROPKIT_BROWSER), BrowserPanelProc,
+                                 title ? title : "", reinterpret_cast<LPARAM>(&TheDropTool()), 0);
     if (!page) return;
     // The page's initialisation has set both already and started the
     // worker, which reads them: they are written only if they differ.
     if (b.panelWindow != page) b.panelWindow = page;
     HWND tree = GetDlgItem(page, IDC_BROWSER_TREE);
     if (b.treeControl != tree) b.treeControl = tree;
-    ip->RegisterDlgWnd(page);
+    ip->RegisterDialogWindow(page);
 }
 
 void ClosePanel() {
@@ -105,8 +105,8 @@ void ClosePanel() {
     Interface* ip = TheDropTool().hostInterface;
     StopWorker();
     if (b.panelWindow && ip) {
-        ip->UnRegisterDlgWnd(b.panelWindow);
-        ip->DeleteRollupPage(b.panelWindow);
+        ip->UnregisterDialogWindow(b.panelWindow);
+        ip->DeletePanelPage(b.panelWindow);
     }
     b.panelWindow = nullptr;
     b.treeControl = nullptr;
@@ -129,7 +129,7 @@ INT_PTR CALLBACK BrowserPanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
         case WM_MOUSEMOVE:
-            if (tool.hostInterface) tool.hostInterface->RollupMouseMessage(hwnd, msg, wParam, lParam);
+            if (tool.hostInterface) tool.hostInterface->PanelMouseMessage(hwnd, msg, wParam, lParam);
             break;
         case WM_NOTIFY: {
             const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);

@@ -145,11 +145,11 @@ std::string JoinFolder(const std::string& folder, const char* leaf) {
 }
 
 std::string SettingsFilePath(Interface* ip) {
-    const char* folder = ip ? ip->GetDir(FOLDER_PLUGIN_SETTINGS) : nullptr;
+    const char* folder = ip ? ip->GetFolder(FOLDER_PLUGIN_SETTINGS) : nullptr;
     return JoinFolder(folder ? folder : "", sf::FILE_NAME);
 }
 
 std::string DefaultCacheFolder(Interface* ip) {
-    const char* folder = ip ? ip->GetDir(FOLDER_PLUGIN_CACHE) : nullptr;
+    const char* folder = ip ? ip->GetFolder(FOLDER_PLUGIN_CACHE) : nullptr;
     return JoinFolder(folder ? folder : "", sf::DEFAULT_CACHE_LEAF);
 }

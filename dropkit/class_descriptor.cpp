@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr SClass_ID DROPKIT_SUPER_CLASS_ID = 0x60;
+constexpr SuperClassCode DROPKIT_SUPER_CLASS_ID = 0x60;
 const Class_ID DROPKIT_CLASS_ID(0x754E4506, 0x0E777D4B);
 
-class DropkitClassDesc : public ClassDesc {
+class DropkitClassDesc : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL loading) override {
         (void)loading;
         return nullptr;
@@ -22,25 +22,25 @@ public:
     int BeginCreate(Interface* i) override {
         Interface* creation = i->GetCreationInterface();
         TheDropTool().Begin(creation);
-        creation->PushCommandMode(&TheDropCommandMode());
+        creation->EnterCommandMode(&TheDropCommandMode());
         return 1;
     }
     int EndCreate(Interface* i) override {
         TheDropTool().End();
-        i->DeleteMode(&TheDropCommandMode());
+        i->RemoveCommandMode(&TheDropCommandMode());
         return 1;
     }
     const char* ClassName() override { return Text(className, IDS_DROPKIT_CLASS_NAME); }
-    SClass_ID SuperClassID() override { return DROPKIT_SUPER_CLASS_ID; }
+    SuperClassCode SuperClassID() override { return DROPKIT_SUPER_CLASS_ID; }
     Class_ID ClassID() override { return DROPKIT_CLASS_ID; }
     const char* Category() override { return Text(category, IDS_DROPKIT_CATEGORY); }
-    BOOL OkToCreate(Interface* i) override {
+    BOOL CanCreate(Interface* i) override {
         (void)i;
         return 1;
     }
-    BOOL HasClassParams() override { return 0; }
-    void EditClassParams(HWND hParent) override { (void)hParent; }
-    void ResetClassParams(BOOL fileReset) override { (void)fileReset; }
+    BOOL HasClassSettings() override { return 0; }
+    void EditClassSettings(HWND hParent) override { (void)hParent; }
+    void ResetClassSettings(BOOL fileReset) override { (void)fileReset; }
     int NeedsToSave() override { return 0; }
     IOResult Save(ISave* isave) override {
         (void)isave;
@@ -66,4 +66,4 @@ DropkitClassDesc dropkitClassDesc;
 
 }  // namespace
 
-ClassDesc* GetDropkitClassDesc() { return &dropkitClassDesc; }
+PluginClass* GetDropkitClassDesc() { return &dropkitClassDesc; }

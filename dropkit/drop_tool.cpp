@@ -15,7 +15,7 @@ namespace {
 
 // The value that stands for the mode's foreground-change procedure: another
 // mode with the same one shares the foreground and needs no change.
-ChangeForegroundCallback* const SHARED_FOREGROUND = reinterpret_cast<ChangeForegroundCallback*>(1);
+ForegroundChangeHandler* const SHARED_FOREGROUND = reinterpret_cast<ForegroundChangeHandler*>(1);
 
 }  // namespace
 
@@ -33,7 +33,7 @@ int DropTool::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     (void)point;
     (void)flags;
     (void)m;
-    ViewExp* vpt = hostInterface ? hostInterface->GetViewport(hwnd) : nullptr;
+    ViewportView* vpt = hostInterface ? hostInterface->GetViewport(hwnd) : nullptr;
     if (!vpt) {
         assert1(__LINE__, __FILE__);
         return 0;
@@ -61,11 +61,13 @@ int DropTool::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     return answer;
 }
 
-MouseCallBack* DropCommandMode::MouseProc(int* numPoints) {
+MouseCallBack* DropCommandMode::GetMouseHandler(int* numPoints) {
     if (numPoints) *numPoints = 1000000;
     return &TheDropTool();
 }
 
-ChangeForegroundCallback* DropCommandMode::ChangeFGProc() { return SHARED_FOREGROUND; }
+ForegroundChangeHandler* DropCommandMode::ForegroundHandler() { return SHARED_FOREGROUND; }
 
-BOOL DropCommandMode::ChangeFG(CommandMode* oldMode) { return oldMode->ChangeFGProc() != SHARED_FOREGROUND; }
+BOOL DropCommandMode::ChangeForeground(CommandMode* oldMode) {
+    return oldMode->ForegroundHandler() != SHARED_FOREGROUND;
+}

@@ -9,7 +9,7 @@
 
 // One cell of a list of scene nodes.
 struct NodeCell {
-    INode* node;
+    HostNode* node;
     NodeCell* next;
 };
 
@@ -28,7 +28,7 @@ public:
 
     // Scene-merge and material drops use these two.
     NodeCell* preexistingNodes = nullptr;
-    Mtl* droppedMaterial = nullptr;
+    Material* droppedMaterial = nullptr;
 
     HIMAGELIST imageList = nullptr;
     Interface* hostInterface = nullptr;
@@ -49,9 +49,9 @@ public:
     int Class() override { return MODE_PICK; }
     int SuperClass() override { return 0; }
     int ID() override { return 0x10000; }
-    MouseCallBack* MouseProc(int* numPoints) override;
-    ChangeForegroundCallback* ChangeFGProc() override;
-    BOOL ChangeFG(CommandMode* oldMode) override;
+    MouseCallBack* GetMouseHandler(int* numPoints) override;
+    ForegroundChangeHandler* ForegroundHandler() override;
+    BOOL ChangeForeground(CommandMode* oldMode) override;
     void EnterMode() override {}
     void ExitMode() override {}
 };

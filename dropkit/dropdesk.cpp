@@ -68,7 +68,7 @@ const char* LibDescription() {
 
 int LibNumberClasses() { return GetZENTRAXVersion() >= 120 ? 1 : 0; }
 
-ClassDesc* LibClassDesc(int i) { return i == 0 ? GetDropkitClassDesc() : nullptr; }
+PluginClass* LibClassDesc(int i) { return i == 0 ? GetDropkitClassDesc() : nullptr; }
 
 DWORD LibVersion() { return 120; }
 

@@ -27,7 +27,7 @@ const char* GetString(int id);
 
 // The module's objects, made when the library loads in this order and
 // destroyed in the reverse order when it unloads.
-ClassDesc* GetDropkitClassDesc();
+PluginClass* GetDropkitClassDesc();
 DropCommandMode& TheDropCommandMode();
 DropTool& TheDropTool();
 BrowserSettings& CurrentSettings();
@@ -37,7 +37,7 @@ extern "C" {
 BOOL DllMain(HINSTANCE module, DWORD reason, void* reserved);
 const char* LibDescription();
 int LibNumberClasses();
-ClassDesc* LibClassDesc(int i);
+PluginClass* LibClassDesc(int i);
 DWORD LibVersion();
 // The library's compiled resources (generated from resources/dropkit.rc).
 const ResourceTable* ZtResourceTable();

@@ -13,13 +13,13 @@
 
 struct AppDataChunk {
     Class_ID classID;
-    SClass_ID superClassID = 0;
+    SuperClassCode superClassID = 0;
     DWORD subID = 0;
     DWORD length = 0;
     void* data = nullptr;
 };
 
-// Flags of BeginEditParams and EndEditParams.
+// Flags of StartEditing and FinishEditing.
 constexpr DWORD EDIT_START_CREATING = 1 << 0;
 constexpr DWORD EDIT_END_REMOVE_PANELS = 1 << 0;
 
@@ -32,18 +32,18 @@ public:
 
     virtual void GetClassName(CStr& s) { s = "Animatable"; }
     virtual Class_ID ClassID() { return Class_ID(0, 0); }
-    virtual SClass_ID SuperClassID() = 0;
+    virtual SuperClassCode SuperClassID() = 0;
     // Destroys the object; the host calls this instead of delete.
     virtual void DeleteThis() { delete this; }
 
     // Command-panel editing: flags bit 0 means creating (begin) or remove
     // the user interface (end).
-    virtual void BeginEditParams(IObjParam* ip, DWORD flags, Animatable* prev = nullptr) {
+    virtual void StartEditing(EditInterface* ip, DWORD flags, Animatable* prev = nullptr) {
         (void)ip;
         (void)flags;
         (void)prev;
     }
-    virtual void EndEditParams(IObjParam* ip, DWORD flags, Animatable* next = nullptr) {
+    virtual void FinishEditing(EditInterface* ip, DWORD flags, Animatable* next = nullptr) {
         (void)ip;
         (void)flags;
         (void)next;
@@ -60,9 +60,9 @@ public:
     }
 
     // AppData: blocks keyed by class id, super class and sub-identifier.
-    void AddAppDataChunk(Class_ID cid, SClass_ID sid, DWORD sbid, DWORD len, void* data);
-    AppDataChunk* GetAppDataChunk(Class_ID cid, SClass_ID sid, DWORD sbid);
-    BOOL RemoveAppDataChunk(Class_ID cid, SClass_ID sid, DWORD sbid);
+    void AddAppDataChunk(Class_ID cid, SuperClassCode sid, DWORD sbid, DWORD len, void* data);
+    AppDataChunk* GetAppDataChunk(Class_ID cid, SuperClassCode sid, DWORD sbid);
+    BOOL RemoveAppDataChunk(Class_ID cid, SuperClassCode sid, DWORD sbid);
     void ClearAllAppData();
     // Every chunk, in the order they were added (for saving and undo).
     const std::vector<AppDataChunk>& AppDataChunks() const { return appData; }

@@ -12,4 +12,4 @@ void assert1(int line, const char* file);
 // Installs a handler and answers the previous one; null restores the default.
 AssertHandler SetAssertHandler(AssertHandler handler);
 
-#define DbgAssert(expr) ((expr) ? (void)0 : assert1(__LINE__, __FILE__))
+#define DebugAssert(expr) ((expr) ? (void)0 : assert1(__LINE__, __FILE__))

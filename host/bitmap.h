@@ -28,7 +28,7 @@ class Interface;
 constexpr int BITMAP_TRUE_COLOUR = 7;
 // The frame value of Bitmap::Write for a file of one picture.
 constexpr int BITMAP_SINGLE_FRAME = -2000000;
-// Modes of BitmapStorage::Copy.
+// Modes of BitmapPixelStore::Copy.
 constexpr int STORAGE_COPY_CROP = 0;    // pixel for pixel, cut at the smaller size
 constexpr int STORAGE_COPY_RESIZE = 1;  // the whole image, resized to the destination
 
@@ -50,9 +50,9 @@ private:
 class Bitmap;
 
 // A bitmap's pixels.
-class BitmapStorage {
+class BitmapPixelStore {
 public:
-    virtual ~BitmapStorage() = default;
+    virtual ~BitmapPixelStore() = default;
     // Copies from's picture into this one: STORAGE_COPY_RESIZE resizes the
     // whole of it to this size (each pixel the average of the source pixels
     // it covers); STORAGE_COPY_CROP copies the pixels both share. Answers
@@ -68,7 +68,7 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     virtual int Type() const = 0;
-    virtual BitmapStorage* Storage() = 0;
+    virtual BitmapPixelStore* Storage() = 0;
 
     // The picture as a packed 24-bit device-independent bitmap: a
     // BITMAPINFOHEADER (biBitCount 24, BI_RGB, biHeight = -height: rows top

@@ -4,7 +4,7 @@
 //   BOOL DllMain(HINSTANCE module, DWORD reason, void* reserved)  (entry point)
 //   const char* LibDescription();
 //   int LibNumberClasses();
-//   ClassDesc* LibClassDesc(int i);
+//   PluginClass* LibClassDesc(int i);
 //   DWORD LibVersion();   // must answer ZENTRAX_API_VERSION
 // and carries its resources (see winlayer's resource modules). The host
 // refuses a library whose version differs, naming the file.
@@ -21,10 +21,10 @@
 #endif
 
 // The fifteen operations, in slot order.
-class ClassDesc {
+class PluginClass {
 public:
-    virtual ~ClassDesc() = default;
-    virtual int IsPublic() = 0;
+    virtual ~PluginClass() = default;
+    virtual int IsListed() = 0;
     // A new object of the class (owned by the host), or a shared one.
     virtual void* Create(BOOL loading = FALSE) = 0;
     // Nonzero when the class runs its own creation in the creation panel.
@@ -37,17 +37,17 @@ public:
         return 0;
     }
     virtual const char* ClassName() = 0;
-    virtual SClass_ID SuperClassID() = 0;
+    virtual SuperClassCode SuperClassID() = 0;
     virtual Class_ID ClassID() = 0;
     virtual const char* Category() = 0;
-    virtual BOOL OkToCreate(Interface* i) {
+    virtual BOOL CanCreate(Interface* i) {
         (void)i;
         return TRUE;
     }
-    virtual BOOL HasClassParams() { return FALSE; }
-    virtual void EditClassParams(HWND hParent) { (void)hParent; }
+    virtual BOOL HasClassSettings() { return FALSE; }
+    virtual void EditClassSettings(HWND hParent) { (void)hParent; }
     // Called with fileReset nonzero when the scene is reset to a new one.
-    virtual void ResetClassParams(BOOL fileReset = FALSE) { (void)fileReset; }
+    virtual void ResetClassSettings(BOOL fileReset = FALSE) { (void)fileReset; }
     // Class-wide data saved with the scene.
     virtual int NeedsToSave() { return 0; }
     virtual IOResult Save(ISave* isave) {

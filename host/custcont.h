@@ -33,9 +33,9 @@ enum EditSpinnerType {
 
 void InitCustomControls(HINSTANCE hInst);
 
-class ICustEdit {
+class EditBoxControl {
 public:
-    virtual ~ICustEdit() = default;
+    virtual ~EditBoxControl() = default;
     virtual void GetText(char* text, int ct) = 0;
     virtual void SetText(const char* text) = 0;
     virtual int GetInt(BOOL* valid = nullptr) = 0;
@@ -47,8 +47,8 @@ public:
 class ISpinnerControl {
 public:
     virtual ~ISpinnerControl() = default;
-    virtual float GetFVal() = 0;
-    virtual int GetIVal() = 0;
+    virtual float GetFloatValue() = 0;
+    virtual int GetIntValue() = 0;
     // Limits; with limitCurValue the current value is clamped into them.
     virtual void SetLimits(int min, int max, int limitCurValue = TRUE) = 0;
     virtual void SetLimits(float min, float max, int limitCurValue = TRUE) = 0;
@@ -56,7 +56,7 @@ public:
     // Sets the value; notify sends SPINNER_CHANGED (one step, HIWORD 0).
     virtual void SetValue(float v, int notify) = 0;
     virtual void SetValue(int v, int notify) = 0;
-    virtual void LinkToEdit(HWND hEdit, EditSpinnerType type) = 0;
+    virtual void AttachEditBox(HWND hEdit, EditSpinnerType type) = 0;
     virtual void Enable(BOOL onOff = TRUE) = 0;
     virtual void Disable() = 0;
     virtual BOOL IsEnabled() = 0;
@@ -72,8 +72,8 @@ public:
     // A check button stays pressed until it is pressed again.
     virtual void SetCheck(BOOL checked) = 0;
     virtual BOOL IsChecked() = 0;
-    virtual void SetHighlightColor(DWORD rgb) = 0;
-    virtual DWORD GetHighlightColor() = 0;
+    virtual void SetHighlightColour(DWORD rgb) = 0;
+    virtual DWORD GetHighlightColour() = 0;
     virtual void SetText(const char* text) = 0;
     virtual void Enable(BOOL onOff = TRUE) = 0;
     virtual void Disable() = 0;
@@ -81,8 +81,8 @@ public:
     virtual HWND GetHwnd() = 0;
 };
 
-ICustEdit* GetICustEdit(HWND hCtrl);
-void ReleaseICustEdit(ICustEdit* e);
+EditBoxControl* GetEditBox(HWND hCtrl);
+void ReleaseEditBox(EditBoxControl* e);
 ISpinnerControl* GetISpinner(HWND hCtrl);
 void ReleaseISpinner(ISpinnerControl* s);
 ICustButton* GetICustButton(HWND hCtrl);

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <type_traits>
 
-using TimeValue = int32_t;
-using SClass_ID = uint32_t;
+using SceneTime = int32_t;
+using SuperClassCode = uint32_t;
 
 class Point3 {
 public:
@@ -65,8 +65,8 @@ inline Point3 operator*(float f, const Point3& p) { return p * f; }
 // Unit vector along p; the zero vector stays the zero vector.
 Point3 Normalize(const Point3& p);
 float Length(const Point3& p);
-float DotProd(const Point3& a, const Point3& b);
-Point3 CrossProd(const Point3& a, const Point3& b);
+float DotProduct(const Point3& a, const Point3& b);
+Point3 CrossProduct(const Point3& a, const Point3& b);
 
 class Point2 {
 public:
@@ -103,8 +103,8 @@ public:
     Point3& operator[](int i) { return m[i]; }
     const Point3& operator[](int i) const { return m[i]; }
 
-    void SetTrans(const Point3& p) { m[3] = p; }
-    Point3 GetTrans() const { return m[3]; }
+    void SetTranslation(const Point3& p) { m[3] = p; }
+    Point3 GetTranslation() const { return m[3]; }
     // Zeroes the translation row.
     void NoTrans() { m[3] = Point3(0.0f, 0.0f, 0.0f); }
     // Makes each axis row unit length, keeping directions and translation.
@@ -182,23 +182,23 @@ public:
     bool Contains(const IPoint2& p) const;
 };
 
-// A time range; FOREVER spans all time.
+// A time range; ALL_TIME spans all time.
 class Interval {
 public:
-    TimeValue start, end;
-    Interval(TimeValue s = TimeValue(0x80000000), TimeValue e = TimeValue(0x7FFFFFFF)) : start(s), end(e) {}
-    void Set(TimeValue s, TimeValue e) {
+    SceneTime start, end;
+    Interval(SceneTime s = SceneTime(0x80000000), SceneTime e = SceneTime(0x7FFFFFFF)) : start(s), end(e) {}
+    void Set(SceneTime s, SceneTime e) {
         start = s;
         end = e;
     }
-    void SetInfinite() { Set(TimeValue(0x80000000), TimeValue(0x7FFFFFFF)); }
-    TimeValue Start() const { return start; }
-    TimeValue End() const { return end; }
-    bool InInterval(TimeValue t) const { return t >= start && t <= end; }
+    void SetInfinite() { Set(SceneTime(0x80000000), SceneTime(0x7FFFFFFF)); }
+    SceneTime Start() const { return start; }
+    SceneTime End() const { return end; }
+    bool InInterval(SceneTime t) const { return t >= start && t <= end; }
     bool operator==(const Interval& b) const { return start == b.start && end == b.end; }
 };
-#define FOREVER Interval(TimeValue(0x80000000), TimeValue(0x7FFFFFFF))
-#define NEVER Interval(TimeValue(0x80000000), TimeValue(0x80000000))
+#define ALL_TIME Interval(SceneTime(0x80000000), SceneTime(0x7FFFFFFF))
+#define NO_TIME Interval(SceneTime(0x80000000), SceneTime(0x80000000))
 
 // Two 32-bit words that name a class together with its super class.
 class Class_ID {

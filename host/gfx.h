@@ -60,9 +60,9 @@ struct HitRegion {
 // pixels around p; a box region: the box from p[0] to p[1]).
 void MakeHitRegion(HitRegion& hr, int type, int crossing, int epsilon, IPoint2* p);
 
-class GraphicsWindow {
+class DrawingSurface {
 public:
-    virtual ~GraphicsWindow() = default;
+    virtual ~DrawingSurface() = default;
 
     virtual void setTransform(const Matrix3& m) = 0;
     virtual Matrix3 getTransform() = 0;

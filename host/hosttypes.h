@@ -8,38 +8,38 @@
 #include "winlayer/win.h"
 
 // Super classes: the family a class belongs to, answered by SuperClassID.
-constexpr SClass_ID SUPER_GEOMETRY = 0x10;
-constexpr SClass_ID SUPER_CAMERA = 0x20;
-constexpr SClass_ID SUPER_LIGHT = 0x30;
-constexpr SClass_ID SUPER_HELPER = 0x50;
-constexpr SClass_ID SUPER_MATERIAL = 0xC00;
-constexpr SClass_ID SUPER_TEXTURE = 0xC10;
-constexpr SClass_ID SUPER_UTILITY = 0x1020;
-constexpr SClass_ID SUPER_NODE = 0x1;
-constexpr SClass_ID SUPER_MODIFIER = 0x810;
+constexpr SuperClassCode SUPER_GEOMETRY = 0x10;
+constexpr SuperClassCode SUPER_CAMERA = 0x20;
+constexpr SuperClassCode SUPER_LIGHT = 0x30;
+constexpr SuperClassCode SUPER_HELPER = 0x50;
+constexpr SuperClassCode SUPER_MATERIAL = 0xC00;
+constexpr SuperClassCode SUPER_TEXTURE = 0xC10;
+constexpr SuperClassCode SUPER_UTILITY = 0x1020;
+constexpr SuperClassCode SUPER_NODE = 0x1;
+constexpr SuperClassCode SUPER_MODIFIER = 0x810;
 
 // The host's own camera class: the one that a new camera object is made of.
 constexpr uint32_t HOST_CAMERA_CLASS = 0x1001;
 
 // Results of reference operations and notifications.
-using RefResult = int;
-constexpr RefResult REF_FAILED = 0;
-constexpr RefResult REF_DONE = 1;
-constexpr RefResult REF_NO_MATTER = 2;
-constexpr RefResult REF_HALT = 3;
+using ReferenceResult = int;
+constexpr ReferenceResult REF_FAILED = 0;
+constexpr ReferenceResult REF_DONE = 1;
+constexpr ReferenceResult REF_NO_MATTER = 2;
+constexpr ReferenceResult REF_HALT = 3;
 
 // Messages sent to the makers that reference a target.
-using RefMessage = uint32_t;
-constexpr RefMessage NOTICE_TARGET_DELETED = 32;
-constexpr RefMessage NOTICE_CHANGED = 80;
-constexpr RefMessage NOTICE_NODE_RENAMED = 247;
+using ReferenceMessage = uint32_t;
+constexpr ReferenceMessage NOTICE_TARGET_DELETED = 32;
+constexpr ReferenceMessage NOTICE_CHANGED = 80;
+constexpr ReferenceMessage NOTICE_NODE_RENAMED = 247;
 
 // Which parts of an object a change touches.
-using PartID = uint32_t;
-constexpr PartID PART_SHAPE = 1;
-constexpr PartID PART_STRUCTURE = 2;
-constexpr PartID PART_EVERY = 0xFFFFFFFF;
-constexpr SClass_ID SUPER_ANY = 0xFFFFFFF0;
+using ChangedParts = uint32_t;
+constexpr ChangedParts PART_SHAPE = 1;
+constexpr ChangedParts PART_STRUCTURE = 2;
+constexpr ChangedParts PART_EVERY = 0xFFFFFFFF;
+constexpr SuperClassCode SUPER_ANY = 0xFFFFFFF0;
 
 // Results of chunk reads and writes in scene files.
 using IOResult = int;
@@ -55,27 +55,27 @@ class ReferenceMaker;
 class ReferenceTarget;
 class BaseObject;
 class Object;
-class INode;
+class HostNode;
 class Interface;
-class ViewExp;
-class GraphicsWindow;
+class ViewportView;
+class DrawingSurface;
 class ISave;
 class ILoad;
-class ClassDesc;
-class RemapDir;
+class PluginClass;
+class ReferenceRemap;
 class CommandMode;
 class MouseCallBack;
-class CreateMouseCallBack;
-class IUtil;
-class UtilityObj;
-class Mtl;
+class CreationMouseHandler;
+class UtilityHost;
+class UtilityPlugin;
+class Material;
 class Texmap;
 
-using RefTargetHandle = ReferenceTarget*;
-using RefMakerHandle = ReferenceMaker*;
-using IObjParam = Interface;
+using TargetPointer = ReferenceTarget*;
+using MakerPointer = ReferenceMaker*;
+using EditInterface = Interface;
 
 // The marker that a command mode's change-foreground procedure answers when
 // the selected objects move to the foreground plane.
-class ChangeForegroundCallback;
-#define FOREGROUND_SELECTION (reinterpret_cast<ChangeForegroundCallback*>(1))
+class ForegroundChangeHandler;
+#define FOREGROUND_SELECTION (reinterpret_cast<ForegroundChangeHandler*>(1))

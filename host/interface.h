@@ -1,5 +1,5 @@
 // Interface: what the host offers a plug-in while it is edited (and at any
-// time through GetCOREInterface): rollup pages in the command panel, time,
+// time through GetHostInterface): rollup pages in the command panel, time,
 // selection, viewports and redraws, node creation, command modes, the
 // viewport background, folders, picking and merging.
 #pragma once
@@ -8,10 +8,10 @@
 #include "host/mouse.h"
 #include "host/viewport.h"
 
-// Flags of AddRollupPage.
+// Flags of AddPanelPage.
 constexpr DWORD ROLLUP_START_CLOSED = 1 << 0;
 
-// Flags of RedrawViews.
+// Flags of RedrawViewports.
 constexpr DWORD VIEWS_REDRAW_START = 1 << 0;
 constexpr DWORD VIEWS_REDRAW_QUICK = 1 << 1;
 constexpr DWORD VIEWS_REDRAW_FINISH = 1 << 2;
@@ -22,7 +22,7 @@ constexpr int BACKGROUND_FIT_VIEW = 0;
 constexpr int BACKGROUND_FIT_IMAGE = 1;
 constexpr int BACKGROUND_FIT_OUTPUT = 2;  // follow the renderer's aspect
 
-// Folders of GetDir: the only two this host has, both made at start.
+// Folders of GetFolder: the only two this host has, both made at start.
 constexpr int FOLDER_PLUGIN_SETTINGS = 9;  // plug-ins' settings files
 constexpr int FOLDER_PLUGIN_CACHE = 12;    // files plug-ins may delete and make again
 
@@ -32,59 +32,59 @@ public:
 
     // Rollup pages: a modeless dialog from template dlgTemplate of module
     // hInst, run by dlgProc, which receives param with WM_INITDIALOG.
-    virtual HWND AddRollupPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title,
-                               LPARAM param = 0, DWORD flags = 0) = 0;
-    virtual void DeleteRollupPage(HWND hRollup) = 0;
-    virtual void RegisterDlgWnd(HWND hDlg) = 0;
-    virtual int UnRegisterDlgWnd(HWND hDlg) = 0;
+    virtual HWND AddPanelPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title,
+                              LPARAM param = 0, DWORD flags = 0) = 0;
+    virtual void DeletePanelPage(HWND hRollup) = 0;
+    virtual void RegisterDialogWindow(HWND hDlg) = 0;
+    virtual int UnregisterDialogWindow(HWND hDlg) = 0;
     // Lets the panel drag-scroll when the mouse is dragged over a rollup.
-    virtual void RollupMouseMessage(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    virtual void PanelMouseMessage(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) = 0;
 
-    virtual TimeValue GetTime() = 0;
-    virtual void SetTime(TimeValue t, BOOL redraw = TRUE) = 0;
+    virtual SceneTime GetTime() = 0;
+    virtual void SetTime(SceneTime t, BOOL redraw = TRUE) = 0;
 
-    virtual INode* GetRootNode() = 0;
-    virtual INode* GetINodeByName(const char* name) = 0;
-    virtual int GetSelNodeCount() = 0;
-    virtual INode* GetSelNode(int i) = 0;
+    virtual HostNode* GetRootNode() = 0;
+    virtual HostNode* FindNodeByName(const char* name) = 0;
+    virtual int GetSelectedNodeCount() = 0;
+    virtual HostNode* GetSelectedNode(int i) = 0;
     // Selects node, replacing the selection when clearSel is nonzero.
-    virtual void SelectNode(INode* node, int clearSel = 1) = 0;
+    virtual void SelectNode(HostNode* node, int clearSel = 1) = 0;
     virtual void ClearNodeSelection(BOOL redraw = TRUE) = 0;
 
-    virtual ViewExp* GetActiveViewport() = 0;
+    virtual ViewportView* GetCurrentViewport() = 0;
     // The viewport whose window is hWnd (null for another window); release
     // it with ReleaseViewport like the active one.
-    virtual ViewExp* GetViewport(HWND hWnd) {
+    virtual ViewportView* GetViewport(HWND hWnd) {
         (void)hWnd;
         return nullptr;
     }
-    virtual void ReleaseViewport(ViewExp* vpt) = 0;
-    virtual void RedrawViews(TimeValue t, DWORD vpFlags = VIEWS_REDRAW_ALL, ReferenceTarget* change = nullptr) = 0;
+    virtual void ReleaseViewport(ViewportView* vpt) = 0;
+    virtual void RedrawViewports(SceneTime t, DWORD vpFlags = VIEWS_REDRAW_ALL, ReferenceTarget* change = nullptr) = 0;
 
     // The active viewport's background image: its file name ("" for none)
     // and aspect setting.
-    virtual const char* GetBkgImageName() = 0;
-    virtual int GetBkgImageAspect() = 0;
-    virtual void SetBkgImageAspect(int aspect) = 0;
+    virtual const char* GetBackgroundImageName() = 0;
+    virtual int GetBackgroundAspect() = 0;
+    virtual void SetBackgroundAspect(int aspect) = 0;
 
     // A new object through the class descriptor registered for the pair, or null.
-    virtual void* CreateInstance(SClass_ID superID, Class_ID classID) = 0;
+    virtual void* CreateInstance(SuperClassCode superID, Class_ID classID) = 0;
     // A new node under the root holding obj (recorded for undo when holding).
-    virtual INode* CreateObjectNode(Object* obj) = 0;
+    virtual HostNode* CreateObjectNode(Object* obj) = 0;
     // Finishes the creation in progress with the object placed at tm.
-    virtual void NonMouseCreate(Matrix3 tm) = 0;
+    virtual void CreateWithoutMouse(Matrix3 tm) = 0;
 
-    virtual void PushCommandMode(CommandMode* m) = 0;
-    virtual void PopCommandMode() = 0;
+    virtual void EnterCommandMode(CommandMode* m) = 0;
+    virtual void LeaveCommandMode() = 0;
     virtual void SetCommandMode(CommandMode* m) = 0;
     // Removes m wherever it stands among the modes.
-    virtual void DeleteMode(CommandMode* m) = 0;
+    virtual void RemoveCommandMode(CommandMode* m) = 0;
     virtual CommandMode* GetCommandMode() = 0;
-    virtual void SetStdCommandMode(int cid) = 0;
+    virtual void SetBuiltInCommandMode(int cid) = 0;
 
     // The folder of an identifier (FOLDER_...), a Windows path; "" for one
     // the host has none for.
-    virtual const char* GetDir(int which) = 0;
+    virtual const char* GetFolder(int which) = 0;
 
     // A plug-in tells the host of a folder that holds images; the host keeps
     // the folders in the order told, each once, and looks for texture files
@@ -98,9 +98,9 @@ public:
     virtual Interface* GetCreationInterface() { return this; }
 
     // The node drawn at pt in hWnd's viewport, or null.
-    virtual INode* PickNode(HWND hWnd, IPoint2 pt) = 0;
+    virtual HostNode* PickNode(HWND hWnd, IPoint2 pt) = 0;
     // Adds a scene file's nodes to the scene; answers nonzero on success.
     virtual int MergeFromFile(const char* name, BOOL mergeAll = TRUE, BOOL selMerged = FALSE) = 0;
 };
 
-Interface* GetCOREInterface();
+Interface* GetHostInterface();

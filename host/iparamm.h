@@ -5,62 +5,62 @@
 
 #include "host/custcont.h"
 
-class IParamBlock;
+class ParameterBlock;
 
 // Reads and writes parameter values by index.
 class IParamArray {
 public:
     virtual ~IParamArray() = default;
-    virtual BOOL SetValue(int i, TimeValue t, float v) {
+    virtual BOOL SetValue(int i, SceneTime t, float v) {
         (void)i;
         (void)t;
         (void)v;
         return FALSE;
     }
-    virtual BOOL SetValue(int i, TimeValue t, int v) {
+    virtual BOOL SetValue(int i, SceneTime t, int v) {
         (void)i;
         (void)t;
         (void)v;
         return FALSE;
     }
-    virtual BOOL SetValue(int i, TimeValue t, Point3& v) {
+    virtual BOOL SetValue(int i, SceneTime t, Point3& v) {
         (void)i;
         (void)t;
         (void)v;
         return FALSE;
     }
-    virtual BOOL GetValue(int i, TimeValue t, float& v, Interval& ivalid) {
-        (void)i;
-        (void)t;
-        (void)v;
-        (void)ivalid;
-        return FALSE;
-    }
-    virtual BOOL GetValue(int i, TimeValue t, int& v, Interval& ivalid) {
+    virtual BOOL GetValue(int i, SceneTime t, float& v, Interval& ivalid) {
         (void)i;
         (void)t;
         (void)v;
         (void)ivalid;
         return FALSE;
     }
-    virtual BOOL GetValue(int i, TimeValue t, Point3& v, Interval& ivalid) {
+    virtual BOOL GetValue(int i, SceneTime t, int& v, Interval& ivalid) {
         (void)i;
         (void)t;
         (void)v;
         (void)ivalid;
         return FALSE;
     }
-    virtual IParamBlock* GetParamBlock() { return nullptr; }
+    virtual BOOL GetValue(int i, SceneTime t, Point3& v, Interval& ivalid) {
+        (void)i;
+        (void)t;
+        (void)v;
+        (void)ivalid;
+        return FALSE;
+    }
+    virtual ParameterBlock* GetParameterBlock() { return nullptr; }
 };
 
 // Units of a parameter; defaultDim is a plain number in scene units.
-class ParamDimension {
+class ParameterUnits {
 public:
-    virtual ~ParamDimension() = default;
+    virtual ~ParameterUnits() = default;
     virtual float Convert(float value) { return value; }
-    virtual float UnConvert(float value) { return value; }
+    virtual float ConvertBack(float value) { return value; }
 };
-extern ParamDimension* defaultDim;
+extern ParameterUnits* defaultDim;
 
 // Control kinds of a parameter's user interface.
 enum ParamControlKind { PARAM_SPINNER = 0, PARAM_POINT3 = 1 };
@@ -70,7 +70,7 @@ enum ParamControlKind { PARAM_SPINNER = 0, PARAM_POINT3 = 1 };
 class ParamUIDesc {
 public:
     ParamUIDesc(int index, EditSpinnerType spinType, int idEdit0, int idSpin0, int idEdit1, int idSpin1, int idEdit2,
-                int idSpin2, float lowLim, float highLim, float scale, ParamDimension* dim = defaultDim)
+                int idSpin2, float lowLim, float highLim, float scale, ParameterUnits* dim = defaultDim)
         : index(index),
           ctrlType(PARAM_POINT3),
           spinType(spinType),
@@ -82,7 +82,7 @@ public:
           dim(dim) {}
     // One edit/spinner pair bound to a float or int value.
     ParamUIDesc(int index, EditSpinnerType spinType, int idEdit, int idSpin, float lowLim, float highLim, float scale,
-                ParamDimension* dim = defaultDim)
+                ParameterUnits* dim = defaultDim)
         : index(index),
           ctrlType(PARAM_SPINNER),
           spinType(spinType),
@@ -99,15 +99,15 @@ public:
     int ctrlIDs[6];
     int count;
     float lowLimit, highLimit, scale;
-    ParamDimension* dim;
+    ParameterUnits* dim;
 };
 
 class IParamMap;
 
-class ParamMapUserDlgProc {
+class ParamMapHandler {
 public:
-    virtual ~ParamMapUserDlgProc() = default;
-    virtual BOOL DlgProc(TimeValue t, IParamMap* map, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+    virtual ~ParamMapHandler() = default;
+    virtual BOOL DlgProc(SceneTime t, IParamMap* map, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
     virtual void DeleteThis() = 0;
 };
 
@@ -115,10 +115,10 @@ class IParamMap {
 public:
     virtual ~IParamMap() = default;
     // Rebinds the controls to another parameter array and shows its values.
-    virtual void SetParamBlock(IParamArray* pb) = 0;
-    virtual IParamArray* GetParamBlock() = 0;
-    virtual void SetUserDlgProc(ParamMapUserDlgProc* proc = nullptr) = 0;
-    virtual ParamMapUserDlgProc* GetUserDlgProc() = 0;
+    virtual void SetParameterBlock(IParamArray* pb) = 0;
+    virtual IParamArray* GetParameterBlock() = 0;
+    virtual void SetUserHandler(ParamMapHandler* proc = nullptr) = 0;
+    virtual ParamMapHandler* GetUserHandler() = 0;
     virtual HWND GetHWnd() = 0;
     // Reads every value from the array into the controls.
     virtual void Invalidate() = 0;

@@ -43,11 +43,11 @@ constexpr int CREATION_CANCELLED = -1;
 constexpr int CREATION_DONE = 0;
 constexpr int CREATION_GOES_ON = 1;
 
-class CreateMouseCallBack {
+class CreationMouseHandler {
 public:
-    virtual ~CreateMouseCallBack() = default;
+    virtual ~CreationMouseHandler() = default;
     // Places the object in progress: mat is the new node's transform.
-    virtual int proc(ViewExp* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) = 0;
+    virtual int proc(ViewportView* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) = 0;
     virtual int override(int mode) { return mode; }
 };
 
@@ -58,9 +58,9 @@ constexpr int MODE_MOVE = 3;
 constexpr int MODE_CREATE = 8;
 constexpr int MODE_PICK = 9;
 
-class ChangeForegroundCallback {
+class ForegroundChangeHandler {
 public:
-    virtual ~ChangeForegroundCallback() = default;
+    virtual ~ForegroundChangeHandler() = default;
 };
 
 class CommandMode {
@@ -69,9 +69,9 @@ public:
     virtual int Class() = 0;
     virtual int SuperClass() { return 0; }
     virtual int ID() = 0;
-    virtual MouseCallBack* MouseProc(int* numPoints) = 0;
-    virtual ChangeForegroundCallback* ChangeFGProc() = 0;
-    virtual BOOL ChangeFG(CommandMode* oldMode) = 0;
+    virtual MouseCallBack* GetMouseHandler(int* numPoints) = 0;
+    virtual ForegroundChangeHandler* ForegroundHandler() = 0;
+    virtual BOOL ChangeForeground(CommandMode* oldMode) = 0;
     virtual void EnterMode() = 0;
     virtual void ExitMode() = 0;
 };

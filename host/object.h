@@ -5,7 +5,7 @@
 
 #include "host/ref.h"
 
-struct SnapInfo;
+struct SnapRequest;
 class Object;
 
 class ObjectState {
@@ -23,7 +23,7 @@ constexpr int DISPLAY_FOR_ZOOM_TO_FIT = 0x20;
 class BaseObject : public ReferenceTarget {
 public:
     // Drawing and picking in a viewport; the answers are the host's codes.
-    virtual int Display(TimeValue t, INode* inode, ViewExp* vpt, int flags) {
+    virtual int Display(SceneTime t, HostNode* inode, ViewportView* vpt, int flags) {
         (void)t;
         (void)inode;
         (void)vpt;
@@ -31,7 +31,8 @@ public:
         return 0;
     }
     // Nonzero when the object is hit by the region around p.
-    virtual int HitTest(TimeValue t, INode* inode, int type, int crossing, int flags, IPoint2* p, ViewExp* vpt) {
+    virtual int HitTest(SceneTime t, HostNode* inode, int type, int crossing, int flags, IPoint2* p,
+                        ViewportView* vpt) {
         (void)t;
         (void)inode;
         (void)type;
@@ -42,20 +43,20 @@ public:
         return 0;
     }
     // Offers snap candidates by updating the snap record.
-    virtual void Snap(TimeValue t, INode* inode, SnapInfo* snap, IPoint2* p, ViewExp* vpt) {
+    virtual void Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) {
         (void)t;
         (void)inode;
         (void)snap;
         (void)p;
         (void)vpt;
     }
-    virtual void GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) {
+    virtual void GetWorldBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
         (void)t;
         (void)inode;
         (void)vpt;
         box.Init();
     }
-    virtual void GetLocalBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) {
+    virtual void GetLocalBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
         (void)t;
         (void)inode;
         (void)vpt;
@@ -63,68 +64,68 @@ public:
     }
     virtual void SetExtendedDisplay(int flags) { (void)flags; }
     // The callback that places a new object with the mouse, or null.
-    virtual CreateMouseCallBack* GetCreateMouseCallBack() { return nullptr; }
+    virtual CreationMouseHandler* GetCreationMouseHandler() { return nullptr; }
     virtual const char* GetObjectName() { return "Object"; }
     // The default name for a new node that holds this object.
-    virtual void InitNodeName(CStr& s) { s = GetObjectName(); }
+    virtual void MakeUniqueNodeName(CStr& s) { s = GetObjectName(); }
 };
 
 class Object : public BaseObject {
 public:
-    virtual ObjectState Eval(TimeValue t) {
+    virtual ObjectState Eval(SceneTime t) {
         (void)t;
         return ObjectState(this);
     }
-    virtual Interval ObjectValidity(TimeValue t) {
+    virtual Interval GetValidity(SceneTime t) {
         (void)t;
-        return FOREVER;
+        return ALL_TIME;
     }
     virtual int CanConvertToType(Class_ID obtype) {
         (void)obtype;
         return 0;
     }
-    virtual Object* ConvertToType(TimeValue t, Class_ID obtype) {
+    virtual Object* ConvertToType(SceneTime t, Class_ID obtype) {
         (void)t;
         (void)obtype;
         return nullptr;
     }
     virtual int IsRenderable() = 0;
-    virtual BOOL UsesWireColor() { return TRUE; }
+    virtual BOOL UsesWireColour() { return TRUE; }
     // Nonzero when the object draws its own selection highlight.
-    virtual int DoOwnSelectHilite() { return 0; }
+    virtual int DrawsOwnSelection() { return 0; }
 };
 
 class HelperObject : public Object {
 public:
-    SClass_ID SuperClassID() override { return SUPER_HELPER; }
+    SuperClassCode SuperClassID() override { return SUPER_HELPER; }
     int IsRenderable() override { return 0; }
-    BOOL UsesWireColor() override { return FALSE; }
+    BOOL UsesWireColour() override { return FALSE; }
 };
 
-class GeomObject : public Object {
+class GeometryObject : public Object {
 public:
-    SClass_ID SuperClassID() override { return SUPER_GEOMETRY; }
+    SuperClassCode SuperClassID() override { return SUPER_GEOMETRY; }
     int IsRenderable() override { return 1; }
 };
 
 // The host's cameras: the field of view is across the image width, in radians.
-class GenCamera : public Object {
+class CameraObject : public Object {
 public:
-    SClass_ID SuperClassID() override { return SUPER_CAMERA; }
+    SuperClassCode SuperClassID() override { return SUPER_CAMERA; }
     int IsRenderable() override { return 0; }
-    virtual void SetFOV(TimeValue t, float fov) = 0;
-    virtual float GetFOV(TimeValue t, Interval& valid) = 0;
-    float GetFOV(TimeValue t) {
+    virtual void SetFieldOfView(SceneTime t, float fov) = 0;
+    virtual float GetFieldOfView(SceneTime t, Interval& valid) = 0;
+    float GetFieldOfView(SceneTime t) {
         Interval v;
-        return GetFOV(t, v);
+        return GetFieldOfView(t, v);
     }
     // A display option of the host's cameras (the cone); it may do nothing.
-    virtual void SetConeState(int state) = 0;
-    virtual int GetConeState() = 0;
+    virtual void SetConeShown(int state) = 0;
+    virtual int GetConeShown() = 0;
 };
 
 class LightObject : public Object {
 public:
-    SClass_ID SuperClassID() override { return SUPER_LIGHT; }
+    SuperClassCode SuperClassID() override { return SUPER_LIGHT; }
     int IsRenderable() override { return 0; }
 };

@@ -10,9 +10,9 @@
 
 #include "host/animatable.h"
 
-class RemapDir {
+class ReferenceRemap {
 public:
-    virtual ~RemapDir() = default;
+    virtual ~ReferenceRemap() = default;
 };
 
 class ReferenceMaker : public Animatable {
@@ -20,24 +20,24 @@ public:
     ~ReferenceMaker() override;
 
     virtual int NumRefs() { return 0; }
-    virtual RefTargetHandle GetReference(int i) {
+    virtual TargetPointer GetReference(int i) {
         (void)i;
         return nullptr;
     }
-    virtual void SetReference(int i, RefTargetHandle rtarg) {
+    virtual void SetReference(int i, TargetPointer rtarg) {
         (void)i;
         (void)rtarg;
     }
 
     // Called by the host when a referenced target changes or goes away.
-    virtual RefResult NotifyRefChanged(Interval changeInt, RefTargetHandle hTarget, PartID& partID,
-                                       RefMessage message) = 0;
+    virtual ReferenceResult ReferenceChanged(Interval changeInt, TargetPointer hTarget, ChangedParts& partID,
+                                             ReferenceMessage message) = 0;
 
     // Makes reference `which` point at target (null clears it).
-    RefResult MakeRefByID(Interval refInterval, int which, RefTargetHandle htarget);
-    RefResult ReplaceReference(int which, RefTargetHandle newtarg);
-    RefResult DeleteReference(int which);
-    RefResult DeleteAllRefsFromMe();
+    ReferenceResult MakeRefByID(Interval refInterval, int which, TargetPointer htarget);
+    ReferenceResult ReplaceReference(int which, TargetPointer newtarg);
+    ReferenceResult DeleteReference(int which);
+    ReferenceResult DeleteAllRefsFromMe();
 
     // Host bookkeeping: the targets this maker depends on (one entry per
     // reference made).
@@ -52,17 +52,20 @@ class ReferenceTarget : public ReferenceMaker {
 public:
     ~ReferenceTarget() override;
 
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
+    ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
+        return REF_DONE;
+    }
 
     // Tells every dependent (whose super class matches sclass, or all with
     // SUPER_ANY) of a change.
-    RefResult NotifyDependents(Interval changeInt, PartID partID, RefMessage message, SClass_ID sclass = SUPER_ANY,
-                               BOOL propagate = TRUE, RefTargetHandle hTarg = nullptr);
+    ReferenceResult NotifyDependents(Interval changeInt, ChangedParts partID, ReferenceMessage message,
+                                     SuperClassCode sclass = SUPER_ANY, BOOL propagate = TRUE,
+                                     TargetPointer hTarg = nullptr);
     // Tells the dependents that this target is going away and drops every
     // reference to it.
     void NotifyTargetDeleted();
 
-    virtual RefTargetHandle Clone(RemapDir& remap) {
+    virtual TargetPointer Clone(ReferenceRemap& remap) {
         (void)remap;
         return nullptr;
     }

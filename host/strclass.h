@@ -32,4 +32,4 @@ public:
 private:
     std::string text;
 };
-using TSTR = CStr;
+using HostText = CStr;

@@ -1,24 +1,24 @@
 // Utility plug-ins: opened in the host's utility panel. The host calls
-// BeginEditParams when the user opens the utility and EndEditParams when it
-// is closed (by the user, by opening another, or through IUtil).
+// StartEditing when the user opens the utility and FinishEditing when it
+// is closed (by the user, by opening another, or through UtilityHost).
 #pragma once
 
 #include "host/hosttypes.h"
 
 // The utility panel, as the open utility sees it.
-class IUtil {
+class UtilityHost {
 public:
-    virtual ~IUtil() = default;
-    // Closes the open utility; its EndEditParams follows.
+    virtual ~UtilityHost() = default;
+    // Closes the open utility; its FinishEditing follows.
     virtual void CloseUtility() = 0;
 };
 
-class UtilityObj {
+class UtilityPlugin {
 public:
-    virtual ~UtilityObj() = default;
-    virtual void BeginEditParams(Interface* ip, IUtil* iu) = 0;
-    virtual void EndEditParams(Interface* ip, IUtil* iu) = 0;
-    virtual void SelectionSetChanged(Interface* ip, IUtil* iu) {
+    virtual ~UtilityPlugin() = default;
+    virtual void StartEditing(Interface* ip, UtilityHost* iu) = 0;
+    virtual void FinishEditing(Interface* ip, UtilityHost* iu) = 0;
+    virtual void SelectedNodesChanged(Interface* ip, UtilityHost* iu) {
         (void)ip;
         (void)iu;
     }

@@ -5,7 +5,7 @@
 
 #include "host/gfx.h"
 
-// Snap flags of ViewExp::SnapPoint.
+// Snap flags of ViewportView::SnapPoint.
 constexpr DWORD SNAP_ANYWHERE = 0x0000;
 constexpr DWORD SNAP_ON_PLANE = 0x0001;  // snap onto the construction plane
 constexpr DWORD SNAP_SELECTED_ONLY = 0x0002;
@@ -17,7 +17,7 @@ constexpr int SNAP_PLANE_ONLY = 1;  // candidates must lie on the construction p
 constexpr int SNAP_SPACE = 2;
 
 // The record that objects update when the host asks them for snap candidates.
-struct SnapInfo {
+struct SnapRequest {
     int snapType = SNAP_SPACE;
     int strength = 8;      // pixels around the mouse that count
     int vertPriority = 1;  // priority of vertex candidates (smaller is better)
@@ -32,28 +32,28 @@ struct SnapInfo {
     BOOL found() const { return priority != 0x7FFFFFFF; }
 };
 
-class ViewExp {
+class ViewportView {
 public:
-    virtual ~ViewExp() = default;
+    virtual ~ViewportView() = default;
 
-    virtual GraphicsWindow* getGW() = 0;
+    virtual DrawingSurface* getGW() = 0;
     // Identifies the viewport among the host's viewports.
-    virtual int GetViewID() = 0;
+    virtual int GetViewNumber() = 0;
     virtual HWND GetHWnd() = 0;
-    virtual BOOL IsPerspView() = 0;
+    virtual BOOL IsPerspective() = 0;
     // Node the view looks through, or null for a free perspective view.
-    virtual INode* GetViewCamera() = 0;
+    virtual HostNode* GetViewCamera() = 0;
 
     // Width of the view, in world units, at the depth of a world point.
-    virtual float GetVPWorldWidth(const Point3& wPoint) = 0;
+    virtual float GetViewportWorldWidth(const Point3& wPoint) = 0;
     // The world point under a window position, on the construction plane.
     virtual Point3 MapScreenToWorld(float x, float y) = 0;
-    virtual Point3 GetPointOnCP(const IPoint2& ps) = 0;
+    virtual Point3 GetPointOnConstructionPlane(const IPoint2& ps) = 0;
     // Snaps a mouse position: answers the world point (on the construction
     // plane unless an object snap caught it) and puts the snapped window
     // position into out. plane2d may be null (the construction plane).
     virtual Point3 SnapPoint(const IPoint2& in, IPoint2& out, Matrix3* plane2d = nullptr, DWORD flags = 0) = 0;
-    virtual Matrix3 GetConstructionTM() = 0;
+    virtual Matrix3 GetConstructionPlaneTransform() = 0;
     // Affine view: world to view (camera) coordinates.
-    virtual void GetAffineTM(Matrix3& tm) = 0;
+    virtual void GetAffineTransform(Matrix3& tm) = 0;
 };

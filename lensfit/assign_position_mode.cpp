@@ -26,7 +26,7 @@ void AssignClick(LensfitUtility& u, IPoint2 m) {
             p->active = 1;
             u.MarkStale(PANEL_POINT | PANEL_ERROR);
             u.RefreshPointNode(u.currentIndex);
-            u.RedrawViews();
+            u.RedrawViewports();
             SetSaveRequired(1);
             changed = true;
         }
@@ -44,7 +44,7 @@ int AssignPositionMouseProc::proc(HWND, int msg, int, int, IPoint2 m) {
     switch (msg) {
         case MOUSE_CANCEL:
         case MOUSE_RIGHT_CLICK:
-            if (u.hostInterface) u.hostInterface->PopCommandMode();
+            if (u.hostInterface) u.hostInterface->LeaveCommandMode();
             break;
         case MOUSE_CLICK:
             AssignClick(u, m);
@@ -58,7 +58,7 @@ int AssignPositionMouseProc::proc(HWND, int msg, int, int, IPoint2 m) {
     return 1;
 }
 
-MouseCallBack* AssignPositionMode::MouseProc(int* numPoints) {
+MouseCallBack* AssignPositionMode::GetMouseHandler(int* numPoints) {
     if (numPoints) *numPoints = 1;
     return &theAssignPositionMouseProc;
 }

@@ -16,9 +16,11 @@ public:
     int Class() override { return MODE_PICK; }
     int SuperClass() override { return 0; }
     int ID() override { return 0x151E1; }
-    MouseCallBack* MouseProc(int* numPoints) override;
-    ChangeForegroundCallback* ChangeFGProc() override { return FOREGROUND_SELECTION; }
-    BOOL ChangeFG(CommandMode* oldMode) override { return oldMode->ChangeFGProc() != FOREGROUND_SELECTION; }
+    MouseCallBack* GetMouseHandler(int* numPoints) override;
+    ForegroundChangeHandler* ForegroundHandler() override { return FOREGROUND_SELECTION; }
+    BOOL ChangeForeground(CommandMode* oldMode) override {
+        return oldMode->ForegroundHandler() != FOREGROUND_SELECTION;
+    }
     void EnterMode() override;
     void ExitMode() override;
 };

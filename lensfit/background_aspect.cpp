@@ -6,11 +6,11 @@
 
 int LensfitUtility::CheckBackgroundAspect() {
     if (!hostInterface) return 1;
-    const char* name = hostInterface->GetBkgImageName();
+    const char* name = hostInterface->GetBackgroundImageName();
     if (!name || name[0] == 0) return 1;
-    if (hostInterface->GetBkgImageAspect() == BACKGROUND_FIT_OUTPUT) return 1;
+    if (hostInterface->GetBackgroundAspect() == BACKGROUND_FIT_OUTPUT) return 1;
     int answer = MessageBoxA(nullptr, LoadText(IDS_FIX_ASPECT), LoadCaption(IDS_WARNING_CAPTION), MB_YESNOCANCEL);
     if (answer == IDCANCEL) return 0;
-    if (answer == IDYES) hostInterface->SetBkgImageAspect(BACKGROUND_FIT_OUTPUT);
+    if (answer == IDYES) hostInterface->SetBackgroundAspect(BACKGROUND_FIT_OUTPUT);
     return 1;
 }

@@ -44,10 +44,10 @@ constexpr FailureText kFailureTexts[] = {
     {SOLVE_NO_FIT, IDS_NO_FIT},
 };
 
-GenCamera* CameraObjectOf(INode* node, TimeValue t) {
-    ObjectState os = node->EvalWorldState(t);
+CameraObject* CameraObjectOf(HostNode* node, SceneTime t) {
+    ObjectState os = node->EvaluateInWorld(t);
     if (!os.obj || os.obj->SuperClassID() != SUPER_CAMERA) return nullptr;
-    return static_cast<GenCamera*>(os.obj);
+    return static_cast<CameraObject*>(os.obj);
 }
 
 }  // namespace
@@ -76,38 +76,38 @@ void LensfitUtility::ModifyCameraCommand() {
 // the command was reached.
 void LensfitUtility::ApplyToSelectedCamera() {
     if (!camera.valid || !CameraIsFinite(camera)) return;
-    INode* node = FindStartCameraNode();
+    HostNode* node = FindStartCameraNode();
     if (!node) return;
     theHold.Begin();
     theHold.Put(new InvalidateErrorRestore(*this));
-    TimeValue t = hostInterface->GetTime();
-    node->SetNodeTM(t, CameraToSceneTransform(camera));
-    if (GenCamera* cam = CameraObjectOf(node, t)) cam->SetFOV(t, CameraToSceneFov(camera));
+    SceneTime t = hostInterface->GetTime();
+    node->SetNodeTransform(t, CameraToSceneTransform(camera));
+    if (CameraObject* cam = CameraObjectOf(node, t)) cam->SetFieldOfView(t, CameraToSceneFov(camera));
     theHold.Accept(LoadText(IDS_MODIFY_CAMERA));
-    hostInterface->RedrawViews(t, VIEWS_REDRAW_ALL);
+    hostInterface->RedrawViewports(t, VIEWS_REDRAW_ALL);
 }
 
 void LensfitUtility::ApplyToNewCamera() {
     if (!camera.valid || !CameraIsFinite(camera) || !hostInterface) return;
     theHold.Begin();
     theHold.Put(new InvalidateErrorRestore(*this));
-    TimeValue t = hostInterface->GetTime();
-    auto* cam = static_cast<GenCamera*>(hostInterface->CreateInstance(SUPER_CAMERA, kNewCameraClass));
+    SceneTime t = hostInterface->GetTime();
+    auto* cam = static_cast<CameraObject*>(hostInterface->CreateInstance(SUPER_CAMERA, kNewCameraClass));
     if (!cam) {
         theHold.Cancel();
         return;
     }
-    cam->SetFOV(t, CameraToSceneFov(camera));
-    cam->SetConeState(1);
-    INode* node = hostInterface->CreateObjectNode(cam);
+    cam->SetFieldOfView(t, CameraToSceneFov(camera));
+    cam->SetConeShown(1);
+    HostNode* node = hostInterface->CreateObjectNode(cam);
     if (!node) {
         theHold.Cancel();
         return;
     }
-    node->SetNodeTM(t, CameraToSceneTransform(camera));
+    node->SetNodeTransform(t, CameraToSceneTransform(camera));
     hostInterface->SelectNode(node, 1);
     theHold.Accept(LoadText(IDS_CREATE_CAMERA));
-    hostInterface->RedrawViews(t, VIEWS_REDRAW_ALL);
+    hostInterface->RedrawViewports(t, VIEWS_REDRAW_ALL);
 }
 
 void ShowSolveError(int result) {

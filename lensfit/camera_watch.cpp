@@ -1,15 +1,15 @@
 #include "lensfit/camera_watch.h"
 
-void CameraWatch::Watch(INode* target) {
+void CameraWatch::Watch(HostNode* target) {
     if (target == node) return;
-    MakeRefByID(FOREVER, 0, target);
+    MakeRefByID(ALL_TIME, 0, target);
 }
 
-void CameraWatch::SetReference(int i, RefTargetHandle target) {
-    if (i == 0) node = static_cast<INode*>(target);
+void CameraWatch::SetReference(int i, TargetPointer target) {
+    if (i == 0) node = static_cast<HostNode*>(target);
 }
 
-RefResult CameraWatch::NotifyRefChanged(Interval, RefTargetHandle target, PartID&, RefMessage message) {
+ReferenceResult CameraWatch::ReferenceChanged(Interval, TargetPointer target, ChangedParts&, ReferenceMessage message) {
     if (target != node) return REF_DONE;
     if (message == NOTICE_TARGET_DELETED) node = nullptr;
     if (message == NOTICE_CHANGED || message == NOTICE_TARGET_DELETED) changed();

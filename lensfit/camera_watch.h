@@ -16,17 +16,18 @@ public:
     ~CameraWatch() override { DeleteAllRefsFromMe(); }
 
     // Watches node (null: nothing).
-    void Watch(INode* node);
-    INode* Watched() const { return node; }
+    void Watch(HostNode* node);
+    HostNode* Watched() const { return node; }
 
-    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
+    SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
     int NumRefs() override { return 1; }
-    RefTargetHandle GetReference(int i) override { return i == 0 ? node : nullptr; }
-    void SetReference(int i, RefTargetHandle target) override;
-    RefResult NotifyRefChanged(Interval changeInt, RefTargetHandle target, PartID& partID, RefMessage message) override;
+    TargetPointer GetReference(int i) override { return i == 0 ? node : nullptr; }
+    void SetReference(int i, TargetPointer target) override;
+    ReferenceResult ReferenceChanged(Interval changeInt, TargetPointer target, ChangedParts& partID,
+                                     ReferenceMessage message) override;
     void DeleteThis() override {}
 
 private:
     std::function<void()> changed;
-    INode* node = nullptr;
+    HostNode* node = nullptr;
 };

@@ -30,16 +30,16 @@ const char* CamPoint::GetObjectName() {
     return text ? text : "";
 }
 
-void CamPoint::InitNodeName(CStr& s) { s = LoadText(IDS_CAMPOINT_CLASS); }
+void CamPoint::MakeUniqueNodeName(CStr& s) { s = LoadText(IDS_CAMPOINT_CLASS); }
 
 IOResult CamPoint::Save(ISave* isave) {
     uint32_t written = 0;
-    isave->BeginChunk(CAMPOINT_TRIPOD_CHUNK);
+    isave->StartChunk(CAMPOINT_TRIPOD_CHUNK);
     isave->Write(&showAxisTripod, CAMPOINT_VALUE_SIZE, &written);
-    isave->EndChunk();
-    isave->BeginChunk(CAMPOINT_AXIS_LENGTH_CHUNK);
+    isave->FinishChunk();
+    isave->StartChunk(CAMPOINT_AXIS_LENGTH_CHUNK);
     isave->Write(&axisLength, CAMPOINT_VALUE_SIZE, &written);
-    isave->EndChunk();
+    isave->FinishChunk();
     return CHUNK_OK;
 }
 
@@ -59,8 +59,8 @@ void ReadValue(ILoad* iload, T& value) {
 }  // namespace
 
 IOResult CamPoint::Load(ILoad* iload) {
-    while (iload->OpenChunk() == CHUNK_OK) {
-        switch (iload->CurChunkID()) {
+    while (iload->EnterChunk() == CHUNK_OK) {
+        switch (iload->CurrentChunkId()) {
             case CAMPOINT_TRIPOD_CHUNK:
                 ReadValue(iload, showAxisTripod);
                 break;
@@ -70,15 +70,17 @@ IOResult CamPoint::Load(ILoad* iload) {
             default:
                 break;  // unknown chunks are skipped unread
         }
-        IOResult res = iload->CloseChunk();
+        IOResult res = iload->LeaveChunk();
         if (res != CHUNK_OK) return res;
     }
     return CHUNK_OK;
 }
 
-RefResult CamPoint::NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) { return REF_DONE; }
+ReferenceResult CamPoint::ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) {
+    return REF_DONE;
+}
 
-RefTargetHandle CamPoint::Clone(RemapDir& remap) {
+TargetPointer CamPoint::Clone(ReferenceRemap& remap) {
     (void)remap;
     auto* copy = new CamPoint;
     copy->showAxisTripod = showAxisTripod;
@@ -86,12 +88,12 @@ RefTargetHandle CamPoint::Clone(RemapDir& remap) {
     return copy;
 }
 
-Interval CamPoint::ObjectValidity(TimeValue t) {
+Interval CamPoint::GetValidity(SceneTime t) {
     (void)t;
-    return FOREVER;
+    return ALL_TIME;
 }
 
-ObjectState CamPoint::Eval(TimeValue t) {
+ObjectState CamPoint::Eval(SceneTime t) {
     (void)t;
     return ObjectState(this);
 }
@@ -101,7 +103,7 @@ int CamPoint::CanConvertToType(Class_ID obtype) {
     return 0;
 }
 
-Object* CamPoint::ConvertToType(TimeValue t, Class_ID obtype) {
+Object* CamPoint::ConvertToType(SceneTime t, Class_ID obtype) {
     (void)t;
     (void)obtype;
     // CanConvertToType refuses every type, so the host never gets here.
@@ -109,24 +111,24 @@ Object* CamPoint::ConvertToType(TimeValue t, Class_ID obtype) {
     return nullptr;
 }
 
-BOOL CamPoint::SetValue(int i, TimeValue t, Point3& v) {
+BOOL CamPoint::SetValue(int i, SceneTime t, Point3& v) {
     (void)t;
     if (i != 0) return FALSE;
     keyboardEntryPoint = v;
     return TRUE;
 }
 
-BOOL CamPoint::SetValue(int i, TimeValue t, int v) {
+BOOL CamPoint::SetValue(int i, SceneTime t, int v) {
     (void)i, (void)t, (void)v;
     return FALSE;
 }
 
-BOOL CamPoint::SetValue(int i, TimeValue t, float v) {
+BOOL CamPoint::SetValue(int i, SceneTime t, float v) {
     (void)i, (void)t, (void)v;
     return FALSE;
 }
 
-BOOL CamPoint::GetValue(int i, TimeValue t, Point3& v, Interval& ivalid) {
+BOOL CamPoint::GetValue(int i, SceneTime t, Point3& v, Interval& ivalid) {
     (void)t;
     (void)ivalid;
     if (i != 0) return FALSE;
@@ -134,12 +136,12 @@ BOOL CamPoint::GetValue(int i, TimeValue t, Point3& v, Interval& ivalid) {
     return TRUE;
 }
 
-BOOL CamPoint::GetValue(int i, TimeValue t, int& v, Interval& ivalid) {
+BOOL CamPoint::GetValue(int i, SceneTime t, int& v, Interval& ivalid) {
     (void)i, (void)t, (void)v, (void)ivalid;
     return FALSE;
 }
 
-BOOL CamPoint::GetValue(int i, TimeValue t, float& v, Interval& ivalid) {
+BOOL CamPoint::GetValue(int i, SceneTime t, float& v, Interval& ivalid) {
     (void)i, (void)t, (void)v, (void)ivalid;
     return FALSE;
 }

@@ -28,46 +28,47 @@ public:
     Class_ID ClassID() override;
     void DeleteThis() override { delete this; }
     const char* GetObjectName() override;
-    void InitNodeName(CStr& s) override;
+    void MakeUniqueNodeName(CStr& s) override;
 
     // Rollups (campoint_rollups.cpp).
-    void BeginEditParams(IObjParam* ip, DWORD flags, Animatable* prev) override;
-    void EndEditParams(IObjParam* ip, DWORD flags, Animatable* next) override;
+    void StartEditing(EditInterface* ip, DWORD flags, Animatable* prev) override;
+    void FinishEditing(EditInterface* ip, DWORD flags, Animatable* next) override;
 
     // Scene file.
     IOResult Save(ISave* isave) override;
     IOResult Load(ILoad* iload) override;
 
-    RefResult NotifyRefChanged(Interval changeInt, RefTargetHandle hTarget, PartID& partID,
-                               RefMessage message) override;
-    RefTargetHandle Clone(RemapDir& remap) override;
+    ReferenceResult ReferenceChanged(Interval changeInt, TargetPointer hTarget, ChangedParts& partID,
+                                     ReferenceMessage message) override;
+    TargetPointer Clone(ReferenceRemap& remap) override;
 
     // Display, hit testing, snapping, boxes (campoint_display.cpp).
-    int HitTest(TimeValue t, INode* inode, int type, int crossing, int flags, IPoint2* p, ViewExp* vpt) override;
+    int HitTest(SceneTime t, HostNode* inode, int type, int crossing, int flags, IPoint2* p,
+                ViewportView* vpt) override;
     void SetExtendedDisplay(int flags) override;
-    int Display(TimeValue t, INode* inode, ViewExp* vpt, int flags) override;
-    void Snap(TimeValue t, INode* inode, SnapInfo* snap, IPoint2* p, ViewExp* vpt) override;
-    void GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) override;
-    void GetLocalBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) override;
+    int Display(SceneTime t, HostNode* inode, ViewportView* vpt, int flags) override;
+    void Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) override;
+    void GetWorldBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) override;
+    void GetLocalBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) override;
 
     // Creation (campoint_create.cpp).
-    CreateMouseCallBack* GetCreateMouseCallBack() override;
+    CreationMouseHandler* GetCreationMouseHandler() override;
 
     // Evaluation and conversion.
-    int DoOwnSelectHilite() override { return 1; }
-    Interval ObjectValidity(TimeValue t) override;
-    ObjectState Eval(TimeValue t) override;
+    int DrawsOwnSelection() override { return 1; }
+    Interval GetValidity(SceneTime t) override;
+    ObjectState Eval(SceneTime t) override;
     int CanConvertToType(Class_ID obtype) override;
-    Object* ConvertToType(TimeValue t, Class_ID obtype) override;
+    Object* ConvertToType(SceneTime t, Class_ID obtype) override;
 
     // IParamArray face: index 0 is the class-wide keyboard-entry point.
-    BOOL SetValue(int i, TimeValue t, Point3& v) override;
-    BOOL SetValue(int i, TimeValue t, int v) override;
-    BOOL SetValue(int i, TimeValue t, float v) override;
-    BOOL GetValue(int i, TimeValue t, Point3& v, Interval& ivalid) override;
-    BOOL GetValue(int i, TimeValue t, int& v, Interval& ivalid) override;
-    BOOL GetValue(int i, TimeValue t, float& v, Interval& ivalid) override;
-    IParamBlock* GetParamBlock() override { return nullptr; }
+    BOOL SetValue(int i, SceneTime t, Point3& v) override;
+    BOOL SetValue(int i, SceneTime t, int v) override;
+    BOOL SetValue(int i, SceneTime t, float v) override;
+    BOOL GetValue(int i, SceneTime t, Point3& v, Interval& ivalid) override;
+    BOOL GetValue(int i, SceneTime t, int& v, Interval& ivalid) override;
+    BOOL GetValue(int i, SceneTime t, float& v, Interval& ivalid) override;
+    ParameterBlock* GetParameterBlock() override { return nullptr; }
 
     // Tells the dependents that a parameter changed and redraws the views.
     void NotifyParameterChange();
@@ -86,17 +87,17 @@ public:
     static float defaultAxisLength;
     static Point3 keyboardEntryPoint;
     static HWND parametersRollup;
-    static IObjParam* editInterface;
+    static EditInterface* editInterface;
     static IParamMap* keyboardEntryMap;
     static CamPointKeyboardHandler keyboardEntryHandler;
     static CamPointCreateCallBack creationCallback;
 
 private:
     // The tripod's parts, drawn in the current graphics window.
-    void drawTripod(ViewExp* vpt, const Matrix3& tm, float length, int selected, int frozen);
-    static void drawTripodArrow(ViewExp* vpt, const Point3& tip);
-    static void drawTripodLabel(ViewExp* vpt, const char* text, const Point3& pos);
-    static Box3 tripodBox(ViewExp* vpt, const Matrix3& tm, float length, int reset);
+    void drawTripod(ViewportView* vpt, const Matrix3& tm, float length, int selected, int frozen);
+    static void drawTripodArrow(ViewportView* vpt, const Point3& tip);
+    static void drawTripodLabel(ViewportView* vpt, const char* text, const Point3& pos);
+    static Box3 tripodBox(ViewportView* vpt, const Matrix3& tm, float length, int reset);
 };
 
 // Defaults of a new scene.

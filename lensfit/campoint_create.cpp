@@ -7,7 +7,7 @@
 CamPointCreateCallBack CamPoint::creationCallback;
 CamPointKeyboardHandler CamPoint::keyboardEntryHandler;
 
-CreateMouseCallBack* CamPoint::GetCreateMouseCallBack() {
+CreationMouseHandler* CamPoint::GetCreationMouseHandler() {
     creationCallback.target = this;
     return &creationCallback;
 }
@@ -16,14 +16,14 @@ namespace {
 
 // Snaps the mouse position and moves the creation transform there, keeping
 // the orientation the host gave.
-void PlaceAtMouse(ViewExp* vpt, IPoint2& m, Matrix3& mat) {
+void PlaceAtMouse(ViewportView* vpt, IPoint2& m, Matrix3& mat) {
     Point3 world = vpt->SnapPoint(m, m, nullptr, SNAP_ON_PLANE);
-    mat.SetTrans(world);
+    mat.SetTranslation(world);
 }
 
 }  // namespace
 
-int CamPointCreateCallBack::proc(ViewExp* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) {
+int CamPointCreateCallBack::proc(ViewportView* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) {
     (void)flags;
     if (msg == MOUSE_CANCEL) return CREATION_CANCELLED;
     if (msg != MOUSE_CLICK && msg != MOUSE_DRAG) return CREATION_GOES_ON;
@@ -44,18 +44,18 @@ int CamPointCreateCallBack::proc(ViewExp* vpt, int msg, int point, int flags, IP
     }
 }
 
-BOOL CamPointKeyboardHandler::DlgProc(TimeValue t, IParamMap* map, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+BOOL CamPointKeyboardHandler::DlgProc(SceneTime t, IParamMap* map, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     (void)t;
     (void)map;
     (void)hWnd;
     (void)lParam;
     if (msg != WM_COMMAND || LOWORD(wParam) != IDC_KEYBOARD_CREATE) return FALSE;
     Matrix3 tm;
-    tm.SetTrans(CamPoint::keyboardEntryPoint);
+    tm.SetTranslation(CamPoint::keyboardEntryPoint);
     if (target) target->snapSuspended = 0;
     // The button exists only while a CamPoint is edited, so the editing
     // interface is there; the core interface stands in should it not be.
-    Interface* ip = CamPoint::editInterface ? CamPoint::editInterface : GetCOREInterface();
-    if (ip) ip->NonMouseCreate(tm);
+    Interface* ip = CamPoint::editInterface ? CamPoint::editInterface : GetHostInterface();
+    if (ip) ip->CreateWithoutMouse(tm);
     return TRUE;
 }

@@ -9,21 +9,21 @@
 
 class CamPoint;
 
-class CamPointCreateCallBack : public CreateMouseCallBack {
+class CamPointCreateCallBack : public CreationMouseHandler {
 public:
     // The node follows the snapped mouse from point 0 until a point message
     // for point 1 ends the creation; meanwhile the target offers no snap
     // candidate, so it never snaps to itself.
-    int proc(ViewExp* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) override;
+    int proc(ViewportView* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) override;
 
     CamPoint* target = nullptr;
 };
 
-class CamPointKeyboardHandler : public ParamMapUserDlgProc {
+class CamPointKeyboardHandler : public ParamMapHandler {
 public:
     // Handles the "Create" button: places the object in progress at the
     // keyboard-entry point with the identity orientation.
-    BOOL DlgProc(TimeValue t, IParamMap* map, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    BOOL DlgProc(SceneTime t, IParamMap* map, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     // Static object: nothing to destroy.
     void DeleteThis() override {}
 

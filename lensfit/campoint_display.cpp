@@ -18,17 +18,19 @@ constexpr float ON_PLANE_TOLERANCE = 0.0001f;
 
 const Point3 ORIGIN(0.0f, 0.0f, 0.0f);
 
-float TripodScale(ViewExp* vpt, const Matrix3& tm) { return TRIPOD_UNIT * vpt->GetVPWorldWidth(tm.GetTrans()); }
+float TripodScale(ViewportView* vpt, const Matrix3& tm) {
+    return TRIPOD_UNIT * vpt->GetViewportWorldWidth(tm.GetTranslation());
+}
 
 }  // namespace
 
-void CamPoint::drawTripodLabel(ViewExp* vpt, const char* text, const Point3& pos) {
+void CamPoint::drawTripodLabel(ViewportView* vpt, const char* text, const Point3& pos) {
     Point3 p = pos;
     vpt->getGW()->text(&p, text);
 }
 
-void CamPoint::drawTripodArrow(ViewExp* vpt, const Point3& tip) {
-    GraphicsWindow* gw = vpt->getGW();
+void CamPoint::drawTripodArrow(ViewportView* vpt, const Point3& tip) {
+    DrawingSurface* gw = vpt->getGW();
     Point3 a = tip * 0.9f;
     // A tenth of the tip turned a quarter turn about z, or about x for the
     // z axis, whose turn about z would vanish.
@@ -38,8 +40,8 @@ void CamPoint::drawTripodArrow(ViewExp* vpt, const Point3& tip) {
     for (auto& stroke : strokes) gw->polyline(2, stroke, nullptr, nullptr, 0, nullptr);
 }
 
-void CamPoint::drawTripod(ViewExp* vpt, const Matrix3& tm, float length, int selected, int frozen) {
-    GraphicsWindow* gw = vpt->getGW();
+void CamPoint::drawTripod(ViewportView* vpt, const Matrix3& tm, float length, int selected, int frozen) {
+    DrawingSurface* gw = vpt->getGW();
     Matrix3 m = tm;
     // Used as it is, also when 0: the tripod then collapses onto the origin.
     float s = TripodScale(vpt, m);
@@ -63,7 +65,7 @@ void CamPoint::drawTripod(ViewExp* vpt, const Matrix3& tm, float length, int sel
     gw->setRndLimits(limits);
 }
 
-Box3 CamPoint::tripodBox(ViewExp* vpt, const Matrix3& tm, float length, int reset) {
+Box3 CamPoint::tripodBox(ViewportView* vpt, const Matrix3& tm, float length, int reset) {
     Matrix3 m = tm;
     Box3 box;
     // A zero scale would make the margin infinite.
@@ -83,11 +85,11 @@ Box3 CamPoint::tripodBox(ViewExp* vpt, const Matrix3& tm, float length, int rese
     return box;
 }
 
-int CamPoint::Display(TimeValue t, INode* inode, ViewExp* vpt, int flags) {
+int CamPoint::Display(SceneTime t, HostNode* inode, ViewportView* vpt, int flags) {
     (void)flags;
-    GraphicsWindow* gw = vpt->getGW();
+    DrawingSurface* gw = vpt->getGW();
     gw->setTransform(Matrix3());
-    Matrix3 tm = inode->GetObjectTM(t);
+    Matrix3 tm = inode->GetObjectTransform(t);
     int frozen = inode->IsFrozen();
     if (showAxisTripod) drawTripod(vpt, tm, axisLength, inode->Selected(), frozen);
     gw->setTransform(tm);
@@ -99,11 +101,11 @@ int CamPoint::Display(TimeValue t, INode* inode, ViewExp* vpt, int flags) {
     return 0;
 }
 
-int CamPoint::HitTest(TimeValue t, INode* inode, int type, int crossing, int flags, IPoint2* p, ViewExp* vpt) {
+int CamPoint::HitTest(SceneTime t, HostNode* inode, int type, int crossing, int flags, IPoint2* p, ViewportView* vpt) {
     (void)flags;
-    GraphicsWindow* gw = vpt->getGW();
+    DrawingSurface* gw = vpt->getGW();
     gw->setTransform(Matrix3());
-    Matrix3 tm = inode->GetObjectTM(t);
+    Matrix3 tm = inode->GetObjectTransform(t);
     HitRegion region;
     MakeHitRegion(region, type, crossing, HIT_EPSILON, p);
     DWORD limits = gw->getRndLimits();
@@ -120,11 +122,11 @@ int CamPoint::HitTest(TimeValue t, INode* inode, int type, int crossing, int fla
     return 1;
 }
 
-void CamPoint::Snap(TimeValue t, INode* inode, SnapInfo* snap, IPoint2* p, ViewExp* vpt) {
+void CamPoint::Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) {
     // While it is being placed the point must not catch itself.
     if (snapSuspended) return;
-    GraphicsWindow* gw = vpt->getGW();
-    Matrix3 tm = inode->GetObjectTM(t);
+    DrawingSurface* gw = vpt->getGW();
+    Matrix3 tm = inode->GetObjectTransform(t);
     gw->setTransform(tm);
     Matrix3 invPlane = Inverse(snap->plane);
     float fy = float(gw->getWinSizeY()) - 1.0f;
@@ -154,19 +156,19 @@ void CamPoint::Snap(TimeValue t, INode* inode, SnapInfo* snap, IPoint2* p, ViewE
 
 void CamPoint::SetExtendedDisplay(int flags) { extendedDisplayFlags = uint32_t(flags); }
 
-void CamPoint::GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) {
-    Matrix3 tm = inode->GetObjectTM(t);
+void CamPoint::GetWorldBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
+    Matrix3 tm = inode->GetObjectTransform(t);
     if (extendedDisplayFlags & DISPLAY_FOR_ZOOM_TO_FIT) {
         box.Init();
-        box += tm.GetTrans();
+        box += tm.GetTranslation();
     } else {
         box = tripodBox(vpt, tm, showAxisTripod ? axisLength : 0.0f, 0);
     }
     theLensfitUtility.ExtendPointBox(inode, vpt, box);
 }
 
-void CamPoint::GetLocalBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) {
+void CamPoint::GetLocalBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
     Matrix3 tm;
-    tm.SetTrans(inode->GetObjectTM(t).GetTrans());
+    tm.SetTranslation(inode->GetObjectTransform(t).GetTranslation());
     box = tripodBox(vpt, tm, showAxisTripod ? axisLength : 0.0f, 1);
 }

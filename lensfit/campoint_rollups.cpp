@@ -10,7 +10,7 @@
 #include "resources/lensfit_ids.h"
 
 HWND CamPoint::parametersRollup = nullptr;
-IObjParam* CamPoint::editInterface = nullptr;
+EditInterface* CamPoint::editInterface = nullptr;
 IParamMap* CamPoint::keyboardEntryMap = nullptr;
 
 namespace {
@@ -43,7 +43,7 @@ void ShowValues(HWND hWnd, CamPoint* cp) {
 
 }  // namespace
 
-void CamPoint::BeginEditParams(IObjParam* ip, DWORD flags, Animatable* prev) {
+void CamPoint::StartEditing(EditInterface* ip, DWORD flags, Animatable* prev) {
     (void)prev;
     editInterface = ip;
     if (!parametersRollup) {
@@ -56,28 +56,28 @@ void CamPoint::BeginEditParams(IObjParam* ip, DWORD flags, Animatable* prev) {
             keyboardEntryMap = nullptr;
         }
         parametersRollup =
-            ip->AddRollupPage(LensfitInstance(), MAKEINTRESOURCE(IDD_CAMPOINT_PARAMS), CamPointParametersProc,
-                              LoadText(IDS_CAMPOINT_DISPLAY_NAME), reinterpret_cast<LPARAM>(this), 0);
-        ip->RegisterDlgWnd(parametersRollup);
+            ip->AddPanelPage(LensfitInstance(), MAKEINTRESOURCE(IDD_CAMPOINT_PARAMS), CamPointParametersProc,
+                             LoadText(IDS_CAMPOINT_DISPLAY_NAME), reinterpret_cast<LPARAM>(this), 0);
+        ip->RegisterDialogWindow(parametersRollup);
     } else {
-        if (keyboardEntryMap) keyboardEntryMap->SetParamBlock(this);
+        if (keyboardEntryMap) keyboardEntryMap->SetParameterBlock(this);
         SetEditedPoint(parametersRollup, this);
         ShowValues(parametersRollup, this);
     }
     keyboardEntryHandler.target = this;
-    if (keyboardEntryMap) keyboardEntryMap->SetUserDlgProc(&keyboardEntryHandler);
+    if (keyboardEntryMap) keyboardEntryMap->SetUserHandler(&keyboardEntryHandler);
 }
 
-void CamPoint::EndEditParams(IObjParam* ip, DWORD flags, Animatable* next) {
+void CamPoint::FinishEditing(EditInterface* ip, DWORD flags, Animatable* next) {
     (void)next;
     // The next CamPoint the user makes starts with the settings last shown.
     defaultShowAxisTripod = IsDlgButtonChecked(parametersRollup, IDC_CAMPOINT_SHOW_TRIPOD) == BST_CHECKED ? 1 : 0;
     ISpinnerControl* spin = GetISpinner(GetDlgItem(parametersRollup, IDC_CAMPOINT_AXIS_SPIN));
-    defaultAxisLength = spin->GetFVal();
+    defaultAxisLength = spin->GetFloatValue();
     ReleaseISpinner(spin);
     if (flags & EDIT_END_REMOVE_PANELS) {
-        ip->UnRegisterDlgWnd(parametersRollup);
-        ip->DeleteRollupPage(parametersRollup);
+        ip->UnregisterDialogWindow(parametersRollup);
+        ip->DeletePanelPage(parametersRollup);
         parametersRollup = nullptr;
         if (keyboardEntryMap) DestroyCPParamMap(keyboardEntryMap);
         keyboardEntryMap = nullptr;
@@ -88,8 +88,8 @@ void CamPoint::EndEditParams(IObjParam* ip, DWORD flags, Animatable* next) {
 }
 
 void CamPoint::NotifyParameterChange() {
-    NotifyDependents(FOREVER, PART_SHAPE | PART_STRUCTURE, NOTICE_CHANGED, SUPER_ANY, TRUE, nullptr);
-    if (editInterface) editInterface->RedrawViews(editInterface->GetTime(), VIEWS_REDRAW_ALL, nullptr);
+    NotifyDependents(ALL_TIME, PART_SHAPE | PART_STRUCTURE, NOTICE_CHANGED, SUPER_ANY, TRUE, nullptr);
+    if (editInterface) editInterface->RedrawViewports(editInterface->GetTime(), VIEWS_REDRAW_ALL, nullptr);
 }
 
 INT_PTR CALLBACK CamPointParametersProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -107,7 +107,7 @@ INT_PTR CALLBACK CamPointParametersProc(HWND hWnd, UINT msg, WPARAM wParam, LPAR
             spin->SetLimits(AXIS_LENGTH_MIN, AXIS_LENGTH_MAX, FALSE);
             spin->SetScale(AXIS_LENGTH_SCALE);
             spin->SetValue(cp->axisLength, FALSE);
-            spin->LinkToEdit(GetDlgItem(hWnd, IDC_CAMPOINT_AXIS_EDIT), EDIT_NUMBER);
+            spin->AttachEditBox(GetDlgItem(hWnd, IDC_CAMPOINT_AXIS_EDIT), EDIT_NUMBER);
             ReleaseISpinner(spin);
             return FALSE;
         }
@@ -119,7 +119,7 @@ INT_PTR CALLBACK CamPointParametersProc(HWND hWnd, UINT msg, WPARAM wParam, LPAR
             return TRUE;
         case SPINNER_CHANGED: {
             auto* spin = reinterpret_cast<ISpinnerControl*>(lParam);
-            cp->axisLength = spin->GetFVal();
+            cp->axisLength = spin->GetFloatValue();
             cp->NotifyParameterChange();
             return TRUE;
         }

@@ -11,12 +11,12 @@
 
 namespace {
 
-class LensfitUtilityDescriptor : public ClassDesc {
+class LensfitUtilityDescriptor : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL loading) override {
         (void)loading;
-        return static_cast<UtilityObj*>(&theLensfitUtility);
+        return static_cast<UtilityPlugin*>(&theLensfitUtility);
     }
     int BeginCreate(Interface* i) override {
         (void)i;
@@ -27,16 +27,16 @@ public:
         return 0;
     }
     const char* ClassName() override { return LoadTextInto(className, IDS_LENSFIT); }
-    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
+    SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override { return LENSFIT_UTILITY_CLASS_ID; }
     const char* Category() override { return ""; }
-    BOOL OkToCreate(Interface* i) override {
+    BOOL CanCreate(Interface* i) override {
         (void)i;
         return 1;
     }
-    BOOL HasClassParams() override { return 0; }
-    void EditClassParams(HWND hParent) override { (void)hParent; }
-    void ResetClassParams(BOOL fileReset) override {
+    BOOL HasClassSettings() override { return 0; }
+    void EditClassSettings(HWND hParent) override { (void)hParent; }
+    void ResetClassSettings(BOOL fileReset) override {
         if (!fileReset) return;
         theLensfitUtility.ClearPoints();
         theLensfitUtility.ClearReferences();
@@ -50,9 +50,9 @@ private:
     char className[LENSFIT_TEXT_SIZE] = {};
 };
 
-class CamPointDescriptor : public ClassDesc {
+class CamPointDescriptor : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL loading) override {
         (void)loading;
         return static_cast<Object*>(new CamPoint);
@@ -66,16 +66,16 @@ public:
         return 0;
     }
     const char* ClassName() override { return LoadTextInto(className, IDS_CAMPOINT_CLASS); }
-    SClass_ID SuperClassID() override { return SUPER_HELPER; }
+    SuperClassCode SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return CAMPOINT_CLASS_ID; }
     const char* Category() override { return LoadTextInto(category, IDS_CAMPOINT_CATEGORY); }
-    BOOL OkToCreate(Interface* i) override {
+    BOOL CanCreate(Interface* i) override {
         (void)i;
         return 1;
     }
-    BOOL HasClassParams() override { return 0; }
-    void EditClassParams(HWND hParent) override { (void)hParent; }
-    void ResetClassParams(BOOL fileReset) override {
+    BOOL HasClassSettings() override { return 0; }
+    void EditClassSettings(HWND hParent) override { (void)hParent; }
+    void ResetClassSettings(BOOL fileReset) override {
         if (fileReset) CamPoint::ResetClassDefaults();
     }
     int NeedsToSave() override { return 0; }
@@ -98,6 +98,6 @@ CamPointDescriptor camPointDescriptor;
 
 }  // namespace
 
-ClassDesc* GetLensfitUtilityDesc() { return &utilityDescriptor; }
+PluginClass* GetLensfitUtilityDesc() { return &utilityDescriptor; }
 
-ClassDesc* GetCamPointDesc() { return &camPointDescriptor; }
+PluginClass* GetCamPointDesc() { return &camPointDescriptor; }

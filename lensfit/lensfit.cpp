@@ -54,7 +54,7 @@ const char* LibDescription() {
 
 int LibNumberClasses() { return 2; }
 
-ClassDesc* LibClassDesc(int i) {
+PluginClass* LibClassDesc(int i) {
     switch (i) {
         case 0:
             return GetLensfitUtilityDesc();

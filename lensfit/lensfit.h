@@ -26,15 +26,15 @@ constexpr int LENSFIT_TEXT_SIZE = 256;
 const char* LoadTextInto(char* buffer, int id);
 
 // The two class descriptors, static objects that live as long as the library.
-ClassDesc* GetLensfitUtilityDesc();
-ClassDesc* GetCamPointDesc();
+PluginClass* GetLensfitUtilityDesc();
+PluginClass* GetCamPointDesc();
 
 // The plug-in contract, with C linkage so the host finds the names.
 extern "C" {
 BOOL DllMain(HINSTANCE module, DWORD reason, void* reserved);
 const char* LibDescription();
 int LibNumberClasses();
-ClassDesc* LibClassDesc(int i);
+PluginClass* LibClassDesc(int i);
 DWORD LibVersion();
 // The library's compiled resources (generated from resources/lensfit.rc).
 const ResourceTable* ZtResourceTable();

@@ -18,12 +18,12 @@ Class_ID LensfitUtility::ClassID() { return LENSFIT_UTILITY_CLASS_ID; }
 
 int LensfitUtility::NumRefs() { return pointNodes.Count(); }
 
-RefTargetHandle LensfitUtility::GetReference(int i) {
+TargetPointer LensfitUtility::GetReference(int i) {
     if (i < 0 || i >= pointNodes.Count()) return nullptr;
     return pointNodes[i];
 }
 
-void LensfitUtility::SetReference(int i, RefTargetHandle rtarg) {
+void LensfitUtility::SetReference(int i, TargetPointer rtarg) {
     if (i < 0 || i >= pointNodes.Count()) return;
-    pointNodes[i] = static_cast<INode*>(rtarg);
+    pointNodes[i] = static_cast<HostNode*>(rtarg);
 }

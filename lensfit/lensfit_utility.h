@@ -31,25 +31,25 @@ constexpr uint32_t PANEL_SETTINGS = 0x08;  // "Freeze FOV" and Iterations
 constexpr uint32_t PANEL_POSITION = 0x10;  // the "At:" text
 constexpr uint32_t PANEL_ALL = 0x1F;
 
-class LensfitUtility : public UtilityObj, public ReferenceMaker {
+class LensfitUtility : public UtilityPlugin, public ReferenceMaker {
 public:
     LensfitUtility();
     ~LensfitUtility() override;
 
     // Utility face.
-    void BeginEditParams(Interface* ip, IUtil* iu) override;
-    void EndEditParams(Interface* ip, IUtil* iu) override;
-    void SelectionSetChanged(Interface* ip, IUtil* iu) override;
+    void StartEditing(Interface* ip, UtilityHost* iu) override;
+    void FinishEditing(Interface* ip, UtilityHost* iu) override;
+    void SelectedNodesChanged(Interface* ip, UtilityHost* iu) override;
     void DeleteThis() override {}
 
     // Reference-maker face: reference i is pointNodes[i].
-    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
+    SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override;
     int NumRefs() override;
-    RefTargetHandle GetReference(int i) override;
-    void SetReference(int i, RefTargetHandle rtarg) override;
-    RefResult NotifyRefChanged(Interval changeInt, RefTargetHandle hTarget, PartID& partID,
-                               RefMessage message) override;
+    TargetPointer GetReference(int i) override;
+    void SetReference(int i, TargetPointer rtarg) override;
+    ReferenceResult ReferenceChanged(Interval changeInt, TargetPointer hTarget, ChangedParts& partID,
+                                     ReferenceMessage message) override;
 
     // Registry.
     // What one scan has met so far: the tags already given to a node.
@@ -57,15 +57,15 @@ public:
         std::unordered_set<uint32_t> seen;
     };
     int ScanScene();
-    int64_t VisitNode(INode* node);  // a pointId, or -1 for none
-    int64_t VisitNode(INode* node, ScanState& scan);
+    int64_t VisitNode(HostNode* node);  // a pointId, or -1 for none
+    int64_t VisitNode(HostNode* node, ScanState& scan);
     uint32_t FreshPointId(ScanState& scan);
     // References every tagged control point under root, tagging none: what a
     // load does, so that a point deleted before the first scan is noticed
     // and its deletion undoes with the point's image position.
-    void ReferenceTaggedPoints(INode* root);
-    static uint32_t ReadPointId(INode* node);
-    static void WritePointId(INode* node, uint32_t id);
+    void ReferenceTaggedPoints(HostNode* root);
+    static uint32_t ReadPointId(HostNode* node);
+    static void WritePointId(HostNode* node, uint32_t id);
     int InsertNodeSlot(uint32_t id);
     void AlignPoints();
     int FindOrAddPoint(uint32_t id);
@@ -85,7 +85,7 @@ public:
     // The current entry, or null.
     ControlPoint* CurrentPoint() const { return PointAt(currentIndex); }
     // Index of the entry whose scene node is node, or -1.
-    int IndexOfNode(INode* node) const;
+    int IndexOfNode(HostNode* node) const;
     // Removes entry i (destroying it) and slot i of pointNodes when it exists.
     void RemovePoint(int i);
 
@@ -114,7 +114,7 @@ public:
     // Shows the error figure of the selected camera over the used points in
     // pixels, or "---" when there is nothing to measure.
     void ShowCameraError();
-    void RedrawViews();
+    void RedrawViewports();
 
     // Camera commands.
     void CreateCameraCommand();
@@ -125,11 +125,11 @@ public:
     void RefreshPointNodes();
     int RefreshPointNode(int i);
     // The one selected camera node, or null.
-    INode* FindStartCameraNode();
+    HostNode* FindStartCameraNode();
 
     // Screen-position overlay, called by CamPoint's display and world box.
-    void DrawPointOverlay(INode* node, ViewExp* vpt);
-    void ExtendPointBox(INode* node, ViewExp* vpt, Box3& box);
+    void DrawPointOverlay(HostNode* node, ViewportView* vpt);
+    void ExtendPointBox(HostNode* node, ViewportView* vpt, Box3& box);
     int IsOffWindow(float x, float y) const;
 
     // Fields, in this order; the first three are saved as one block.
@@ -138,14 +138,14 @@ public:
     uint32_t optionFlags = OPTION_SHOW_MARKERS;
     uint32_t panelValid = 0;
     Interface* hostInterface = nullptr;
-    IUtil* utilityPanel = nullptr;
+    UtilityHost* utilityPanel = nullptr;
     HWND mainRollup = nullptr;
     HWND pointRollup = nullptr;
     ISpinnerControl* iterationsSpinner = nullptr;
     ISpinnerControl* xSpinner = nullptr;
     ISpinnerControl* ySpinner = nullptr;
     ICustButton* assignButton = nullptr;
-    Tab<INode*> pointNodes;     // sorted by the nodes' pointIds
+    Tab<HostNode*> pointNodes;  // sorted by the nodes' pointIds
     Tab<ControlPoint*> points;  // owned; entry i pairs with pointNodes[i]
     // The camera under solution; the solver takes it as one group.
     SolverCamera camera;

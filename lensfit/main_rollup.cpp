@@ -13,7 +13,7 @@ void CommitIterations(LensfitUtility& u) {
     if (!u.iterationsSpinner) return;
     theHold.Begin();
     auto* rec = new SettingsRestore(u);
-    u.iterations = u.iterationsSpinner->GetIVal();
+    u.iterations = u.iterationsSpinner->GetIntValue();
     if (u.iterations == rec->iterations) {
         theHold.Cancel();
         delete rec;
@@ -72,7 +72,7 @@ INT_PTR CALLBACK MainRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
-            if (u.hostInterface) u.hostInterface->RollupMouseMessage(hWnd, msg, wParam, lParam);
+            if (u.hostInterface) u.hostInterface->PanelMouseMessage(hWnd, msg, wParam, lParam);
             return 1;
         default:
             return 0;

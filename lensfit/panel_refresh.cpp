@@ -116,10 +116,10 @@ void LensfitUtility::WatchSelectedCamera() { cameraWatch.Watch(hostInterface ? F
 
 int LensfitUtility::TrackViewportSize() {
     if (!hostInterface) return 0;
-    ViewExp* vpt = hostInterface->GetActiveViewport();
+    ViewportView* vpt = hostInterface->GetCurrentViewport();
     if (!vpt) return 0;
     int changed = 0;
-    if (GraphicsWindow* gw = vpt->getGW()) {
+    if (DrawingSurface* gw = vpt->getGW()) {
         int w = gw->getWinSizeX();
         int h = gw->getWinSizeY();
         if (w != viewWidth) {

@@ -11,11 +11,11 @@ constexpr float kMarkerHalf = 4.0f;
 
 }  // namespace
 
-void LensfitUtility::DrawPointOverlay(INode* node, ViewExp* vpt) {
+void LensfitUtility::DrawPointOverlay(HostNode* node, ViewportView* vpt) {
     if (!(optionFlags & OPTION_SHOW_MARKERS) || !hostInterface || !vpt) return;
-    ViewExp* active = hostInterface->GetActiveViewport();
+    ViewportView* active = hostInterface->GetCurrentViewport();
     if (!active) return;
-    bool same = active->GetViewID() == vpt->GetViewID();
+    bool same = active->GetViewNumber() == vpt->GetViewNumber();
     hostInterface->ReleaseViewport(active);
     if (!same) return;
 
@@ -29,7 +29,7 @@ void LensfitUtility::DrawPointOverlay(INode* node, ViewExp* vpt) {
     ScreenScale{halfWidth, halfHeight}.ToPixel(p->screenX, p->screenY, px, py);
     if (IsOffWindow(px, py)) return;
 
-    GraphicsWindow* gw = vpt->getGW();
+    DrawingSurface* gw = vpt->getGW();
     if (!gw) return;
     if (i == currentIndex)
         gw->setColor(COLOUR_LINES, 1.0f, 0.3f, 0.3f);
@@ -45,11 +45,11 @@ int LensfitUtility::IsOffWindow(float x, float y) const {
     return on ? 0 : 1;
 }
 
-void LensfitUtility::ExtendPointBox(INode* node, ViewExp* vpt, Box3& box) {
+void LensfitUtility::ExtendPointBox(HostNode* node, ViewportView* vpt, Box3& box) {
     if (!hostInterface || !vpt) return;
     const ControlPoint* p = PairedPoint(IndexOfNode(node));
     if (!p || !p->active) return;
-    GraphicsWindow* gw = vpt->getGW();
+    DrawingSurface* gw = vpt->getGW();
     if (!gw) return;
 
     // The given viewport's own size, not the tracked one.

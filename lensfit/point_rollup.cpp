@@ -33,11 +33,11 @@ void SpinnerMessage(LensfitUtility& u, UINT msg, WPARAM wParam, LPARAM lParam) {
     bool dragging = HIWORD(wParam) != 0;
     if (msg == SPINNER_CHANGED && dragging) {
         if (xAxis)
-            u.PreviewX(spin->GetIVal());
+            u.PreviewX(spin->GetIntValue());
         else
-            u.PreviewY(spin->GetIVal());
+            u.PreviewY(spin->GetIntValue());
     } else if ((msg == SPINNER_RELEASED && dragging) || (msg == SPINNER_CHANGED && !dragging)) {
-        CommitCoordinate(u, xAxis, spin->GetIVal());
+        CommitCoordinate(u, xAxis, spin->GetIntValue());
     }
     // A cancelled drag needs nothing: the preview already put the value back.
 }
@@ -54,9 +54,9 @@ void UsePointClicked(LensfitUtility& u, HWND hWnd) {
 void AssignClicked(LensfitUtility& u) {
     if (!u.hostInterface || u.currentIndex <= -1 || !u.assignButton) return;
     if (u.assignButton->IsChecked())
-        u.hostInterface->PushCommandMode(&theAssignPositionMode);
+        u.hostInterface->EnterCommandMode(&theAssignPositionMode);
     else
-        u.hostInterface->PopCommandMode();
+        u.hostInterface->LeaveCommandMode();
 }
 
 void ListSelectionChanged(LensfitUtility& u, HWND hWnd) {
@@ -69,7 +69,7 @@ void ListSelectionChanged(LensfitUtility& u, HWND hWnd) {
     if (u.assignButton) u.assignButton->Enable(s >= 0 ? TRUE : FALSE);
     u.MarkStale(PANEL_POINT | PANEL_ERROR | PANEL_POSITION);
     u.RefreshPointNodes();
-    u.RedrawViews();
+    u.RedrawViewports();
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ INT_PTR CALLBACK PointRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPar
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
-            if (u.hostInterface) u.hostInterface->RollupMouseMessage(hWnd, msg, wParam, lParam);
+            if (u.hostInterface) u.hostInterface->PanelMouseMessage(hWnd, msg, wParam, lParam);
             return 1;
         default:
             return 0;

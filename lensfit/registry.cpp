@@ -19,18 +19,18 @@ ControlPoint* NewEntry(uint32_t id) {
     return p;
 }
 
-bool HoldsControlPoint(INode* node) {
-    Object* obj = node->GetObjectRef();
+bool HoldsControlPoint(HostNode* node) {
+    Object* obj = node->GetNodeObject();
     return obj && obj->SuperClassID() == SUPER_HELPER && obj->ClassID() == CAMPOINT_CLASS_ID;
 }
 
 // Calls fn for every control-point node under node (and node itself),
 // depth first, a node before its children.
 template <class Fn>
-void ForEachPointNode(INode* node, Fn fn) {
+void ForEachPointNode(HostNode* node, Fn fn) {
     if (!node) return;
     if (HoldsControlPoint(node)) fn(node);
-    for (int c = 0; c < node->NumberOfChildren(); ++c) ForEachPointNode(node->GetChildNode(c), fn);
+    for (int c = 0; c < node->ChildCount(); ++c) ForEachPointNode(node->GetChildNode(c), fn);
 }
 
 }  // namespace
@@ -38,14 +38,14 @@ void ForEachPointNode(INode* node, Fn fn) {
 int LensfitUtility::ScanScene() {
     if (!hostInterface) return -1;
     ClearReferences();
-    INode* root = hostInterface->GetRootNode();
+    HostNode* root = hostInterface->GetRootNode();
     // Scenes merged into this one number their points from 1 as well: the
     // next identifier goes above every tag and entry there is, and a tag met
     // a second time is replaced by a fresh one, so that every point has an
     // entry of its own.
     ScanState scan;
     uint32_t highest = 0;
-    ForEachPointNode(root, [&](INode* n) { highest = std::max(highest, ReadPointId(n)); });
+    ForEachPointNode(root, [&](HostNode* n) { highest = std::max(highest, ReadPointId(n)); });
     for (int i = 0; i < points.Count(); ++i) highest = std::max(highest, IdOf(points[i]));
     if (highest != UINT32_MAX && nextPointId <= highest) nextPointId = highest + 1;
     int64_t s = VisitNode(root, scan);
@@ -55,14 +55,14 @@ int LensfitUtility::ScanScene() {
     return -1;
 }
 
-int64_t LensfitUtility::VisitNode(INode* node) {
+int64_t LensfitUtility::VisitNode(HostNode* node) {
     ScanState scan;
     return VisitNode(node, scan);
 }
 
 // Depth first, a node before its children; answers the pointId of the first
 // selected control point met, or -1.
-int64_t LensfitUtility::VisitNode(INode* node, ScanState& scan) {
+int64_t LensfitUtility::VisitNode(HostNode* node, ScanState& scan) {
     int64_t r = -1;
     if (!node) return -1;
     if (HoldsControlPoint(node)) {
@@ -72,10 +72,10 @@ int64_t LensfitUtility::VisitNode(INode* node, ScanState& scan) {
             WritePointId(node, id);
         }
         int pos = InsertNodeSlot(id);
-        MakeRefByID(FOREVER, pos, node);
+        MakeRefByID(ALL_TIME, pos, node);
         if (node->Selected()) r = id;
     }
-    for (int c = 0; c < node->NumberOfChildren(); ++c) {
+    for (int c = 0; c < node->ChildCount(); ++c) {
         int64_t found = VisitNode(node->GetChildNode(c), scan);
         if (r < 0) r = found;
     }
@@ -89,16 +89,16 @@ uint32_t LensfitUtility::FreshPointId(ScanState& scan) {
     return id;
 }
 
-void LensfitUtility::ReferenceTaggedPoints(INode* root) {
-    ForEachPointNode(root, [&](INode* n) {
+void LensfitUtility::ReferenceTaggedPoints(HostNode* root) {
+    ForEachPointNode(root, [&](HostNode* n) {
         uint32_t id = ReadPointId(n);
         if (id == 0) return;
         int pos = InsertNodeSlot(id);
-        MakeRefByID(FOREVER, pos, n);
+        MakeRefByID(ALL_TIME, pos, n);
     });
 }
 
-uint32_t LensfitUtility::ReadPointId(INode* node) {
+uint32_t LensfitUtility::ReadPointId(HostNode* node) {
     if (!node) return 0;
     AppDataChunk* tag = node->GetAppDataChunk(LENSFIT_UTILITY_CLASS_ID, SUPER_UTILITY, POINT_ID_SUB_ID);
     if (!tag || !tag->data || tag->length < POINT_ID_LENGTH) return 0;
@@ -106,7 +106,7 @@ uint32_t LensfitUtility::ReadPointId(INode* node) {
     return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
 }
 
-void LensfitUtility::WritePointId(INode* node, uint32_t id) {
+void LensfitUtility::WritePointId(HostNode* node, uint32_t id) {
     if (!node) return;
     // The host owns the block from here on and frees it with free().
     auto* b = static_cast<unsigned char*>(std::malloc(POINT_ID_LENGTH));
@@ -121,7 +121,7 @@ int LensfitUtility::InsertNodeSlot(uint32_t id) {
     int n = pointNodes.Count();
     int i = 0;
     while (i < n && ReadPointId(pointNodes[i]) <= id) ++i;
-    INode* empty = nullptr;
+    HostNode* empty = nullptr;
     if (i == n)
         pointNodes.Append(1, &empty, 4);
     else
@@ -173,7 +173,7 @@ int LensfitUtility::FindOrAddPoint(uint32_t id) {
 
 Point3 LensfitUtility::PointWorldPosition(int i) {
     if (i < 0 || i >= pointNodes.Count() || !pointNodes[i] || !hostInterface) return Point3(0, 0, 0);
-    return pointNodes[i]->GetNodeTM(hostInterface->GetTime()).GetTrans();
+    return pointNodes[i]->GetNodeTransform(hostInterface->GetTime()).GetTranslation();
 }
 
 void LensfitUtility::ClearReferences() {
@@ -206,7 +206,7 @@ ControlPoint* LensfitUtility::PairedPoint(int i) const {
 // Every point asks this at every redraw: the slots are sorted by pointId, so
 // the node's own tag finds its slot in a few steps; a node whose tag does
 // not lead to it (changed since the scan) is looked for slot by slot.
-int LensfitUtility::IndexOfNode(INode* node) const {
+int LensfitUtility::IndexOfNode(HostNode* node) const {
     if (!node) return -1;
     // The views draw the nodes in scene order, mostly the order of the
     // slots: the one after the last found is tried first.

@@ -4,7 +4,8 @@
 #include "lensfit/lensfit_utility.h"
 #include "lensfit/undo_records.h"
 
-RefResult LensfitUtility::NotifyRefChanged(Interval, RefTargetHandle hTarget, PartID&, RefMessage message) {
+ReferenceResult LensfitUtility::ReferenceChanged(Interval, TargetPointer hTarget, ChangedParts&,
+                                                 ReferenceMessage message) {
     int i = -1;
     for (int k = 0; k < pointNodes.Count(); ++k) {
         if (pointNodes[k] == hTarget) {

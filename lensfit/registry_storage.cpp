@@ -14,9 +14,9 @@ IOResult LensfitUtility::SavePoints(ISave* isave) {
     PutU32(header + 4, static_cast<uint32_t>(iterations));
     PutU32(header + 8, optionFlags);
     uint32_t written = 0;
-    isave->BeginChunk(UTILITY_HEADER_CHUNK);
+    isave->StartChunk(UTILITY_HEADER_CHUNK);
     isave->Write(header, UTILITY_HEADER_SIZE, &written);
-    isave->EndChunk();
+    isave->FinishChunk();
 
     std::vector<unsigned char> records(size_t(points.Count()) * UTILITY_POINT_RECORD_SIZE, 0);
     for (int i = 0; i < points.Count(); ++i) {
@@ -28,9 +28,9 @@ IOResult LensfitUtility::SavePoints(ISave* isave) {
         PutU32(r + 8, static_cast<uint32_t>(p->active));
         PutU32(r + 12, p->pointId);
     }
-    isave->BeginChunk(UTILITY_POINTS_CHUNK);
+    isave->StartChunk(UTILITY_POINTS_CHUNK);
     IOResult res = isave->Write(records.data(), uint32_t(records.size()), &written);
-    isave->EndChunk();
+    isave->FinishChunk();
     return res;
 }
 
@@ -39,32 +39,32 @@ IOResult LensfitUtility::LoadPoints(ILoad* iload) {
     ClearReferences();
     ResetSettings();
 
-    if (iload->OpenChunk() != CHUNK_OK) return CHUNK_ERROR;
-    if (iload->CurChunkID() != UTILITY_HEADER_CHUNK || iload->CurChunkLength() != UTILITY_HEADER_SIZE) {
-        iload->CloseChunk();
+    if (iload->EnterChunk() != CHUNK_OK) return CHUNK_ERROR;
+    if (iload->CurrentChunkId() != UTILITY_HEADER_CHUNK || iload->CurrentChunkLength() != UTILITY_HEADER_SIZE) {
+        iload->LeaveChunk();
         return CHUNK_ERROR;
     }
     unsigned char header[UTILITY_HEADER_SIZE];
     uint32_t got = 0;
     IOResult res = iload->Read(header, UTILITY_HEADER_SIZE, &got);
-    iload->CloseChunk();
+    iload->LeaveChunk();
     if (res != CHUNK_OK) return res;
     nextPointId = GetU32(header + 0);
     iterations = static_cast<int32_t>(GetU32(header + 4));
     optionFlags = GetU32(header + 8) | OPTION_SHOW_MARKERS;
 
     // A scene saved with the header alone has no entries.
-    IOResult opened = iload->OpenChunk();
+    IOResult opened = iload->EnterChunk();
     if (opened == CHUNK_END) return CHUNK_OK;
     if (opened != CHUNK_OK) return CHUNK_ERROR;
-    if (iload->CurChunkID() != UTILITY_POINTS_CHUNK) {
-        iload->CloseChunk();
+    if (iload->CurrentChunkId() != UTILITY_POINTS_CHUNK) {
+        iload->LeaveChunk();
         return CHUNK_ERROR;
     }
     // Records are read one at a time, so that a length that claims more
     // than the file holds costs nothing and a short read keeps every whole
     // record before it.
-    uint32_t n = iload->CurChunkLength() / UTILITY_POINT_RECORD_SIZE;
+    uint32_t n = iload->CurrentChunkLength() / UTILITY_POINT_RECORD_SIZE;
     points.Resize(points.Count() + int(std::min<uint32_t>(n, 4096)));
     for (uint32_t k = 0; k < n; ++k) {
         unsigned char r[UTILITY_POINT_RECORD_SIZE];
@@ -77,12 +77,12 @@ IOResult LensfitUtility::LoadPoints(ILoad* iload) {
         p->pointId = GetU32(r + 12);
         points.Append(1, &p);
     }
-    iload->CloseChunk();
+    iload->LeaveChunk();
 
     // The loaded scene's points are referenced at once (none is tagged
     // here), so that one deleted before the utility is next opened is
     // noticed and its deletion undoes with the point's image position.
-    Interface* ip = hostInterface ? hostInterface : GetCOREInterface();
+    Interface* ip = hostInterface ? hostInterface : GetHostInterface();
     if (ip) ReferenceTaggedPoints(ip->GetRootNode());
 
     // A load while the panel is open closes it; its end editing follows.

@@ -40,7 +40,7 @@ void LensfitUtility::SetX(int v) {
     p->screenX = s;
     MarkStale(PANEL_ERROR);
     RefreshPointNode(currentIndex);
-    RedrawViews();
+    RedrawViewports();
     SetSaveRequired(1);
 }
 
@@ -51,7 +51,7 @@ void LensfitUtility::SetY(int v) {
     p->screenY = s;
     MarkStale(PANEL_ERROR);
     RefreshPointNode(currentIndex);
-    RedrawViews();
+    RedrawViewports();
     SetSaveRequired(1);
 }
 
@@ -61,11 +61,11 @@ void LensfitUtility::SetActive(int checked) {
     p->active = checked;
     MarkStale(PANEL_ERROR);
     RefreshPointNode(currentIndex);
-    RedrawViews();
+    RedrawViewports();
     SetSaveRequired(1);
 }
 
-// The host redraws before RedrawViews returns, so the views show the dragged
+// The host redraws before RedrawViewports returns, so the views show the dragged
 // position while the entry keeps its committed one.
 void LensfitUtility::PreviewX(int v) {
     ControlPoint* p = CurrentPoint();
@@ -74,7 +74,7 @@ void LensfitUtility::PreviewX(int v) {
     float kept = p->screenX;
     p->screenX = s;
     RefreshPointNode(currentIndex);
-    RedrawViews();
+    RedrawViewports();
     p->screenX = kept;
 }
 
@@ -85,6 +85,6 @@ void LensfitUtility::PreviewY(int v) {
     float kept = p->screenY;
     p->screenY = s;
     RefreshPointNode(currentIndex);
-    RedrawViews();
+    RedrawViewports();
     p->screenY = kept;
 }

@@ -5,7 +5,7 @@
 #include "lensfit/solver/start_camera.h"
 #include "lensfit/solver_adapters.h"
 
-INode* LensfitUtility::FindStartCameraNode() {
+HostNode* LensfitUtility::FindStartCameraNode() {
     if (!hostInterface) return nullptr;
     SelectionCameras cameras(*hostInterface);
     int i = FindStartCamera(&cameras);

@@ -13,27 +13,27 @@ Point3 RegistryPoints::WorldPosition(int i) const { return utility.PointWorldPos
 
 SelectionCameras::SelectionCameras(Interface& i) : ip(i) {}
 
-int SelectionCameras::SelectedCount() const { return ip.GetSelNodeCount(); }
+int SelectionCameras::SelectedCount() const { return ip.GetSelectedNodeCount(); }
 
-SClass_ID SelectionCameras::SelectedSuperClass(int i) const {
-    INode* node = ip.GetSelNode(i);
+SuperClassCode SelectionCameras::SelectedSuperClass(int i) const {
+    HostNode* node = ip.GetSelectedNode(i);
     if (!node) return 0;
-    ObjectState os = node->EvalWorldState(ip.GetTime());
+    ObjectState os = node->EvaluateInWorld(ip.GetTime());
     return os.obj ? os.obj->SuperClassID() : 0;
 }
 
 Matrix3 SelectionCameras::SelectedTransform(int i) const {
-    INode* node = ip.GetSelNode(i);
-    return node ? node->GetNodeTM(ip.GetTime()) : Matrix3();
+    HostNode* node = ip.GetSelectedNode(i);
+    return node ? node->GetNodeTransform(ip.GetTime()) : Matrix3();
 }
 
 float SelectionCameras::SelectedCameraFov(int i) const {
-    INode* node = Node(i);
+    HostNode* node = Node(i);
     if (!node) return 0.0f;
-    ObjectState os = node->EvalWorldState(ip.GetTime());
+    ObjectState os = node->EvaluateInWorld(ip.GetTime());
     if (!os.obj || os.obj->SuperClassID() != SUPER_CAMERA) return 0.0f;
     Interval valid;
-    return static_cast<GenCamera*>(os.obj)->GetFOV(ip.GetTime(), valid);
+    return static_cast<CameraObject*>(os.obj)->GetFieldOfView(ip.GetTime(), valid);
 }
 
-INode* SelectionCameras::Node(int i) const { return ip.GetSelNode(i); }
+HostNode* SelectionCameras::Node(int i) const { return ip.GetSelectedNode(i); }

@@ -12,7 +12,7 @@
 
 class LensfitUtility;
 class Interface;
-class INode;
+class HostNode;
 
 class RegistryPoints : public ControlPointSource {
 public:
@@ -30,10 +30,10 @@ class SelectionCameras : public CameraSource {
 public:
     explicit SelectionCameras(Interface& ip);
     int SelectedCount() const override;
-    SClass_ID SelectedSuperClass(int i) const override;
+    SuperClassCode SelectedSuperClass(int i) const override;
     Matrix3 SelectedTransform(int i) const override;
     float SelectedCameraFov(int i) const override;
-    INode* Node(int i) const;
+    HostNode* Node(int i) const;
 
 private:
     Interface& ip;

@@ -83,7 +83,7 @@ void PointStateRestore::Exchange() {
     // The error figure describes the points as they now are.
     utility.MarkStale(PANEL_POINT | PANEL_ERROR);
     utility.RefreshPointNode(index);
-    if (utility.hostInterface) utility.RedrawViews();
+    if (utility.hostInterface) utility.RedrawViewports();
 }
 
 CStr PointStateRestore::Description() { return CStr(LoadText(IDS_ASSIGN_POINT)); }

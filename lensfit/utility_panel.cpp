@@ -13,7 +13,7 @@ std::string TextOrEmpty(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
-void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
+void LensfitUtility::StartEditing(Interface* ip, UtilityHost* iu) {
     hostInterface = ip;
     utilityPanel = iu;
 
@@ -28,38 +28,38 @@ void LensfitUtility::BeginEditParams(Interface* ip, IUtil* iu) {
     // The titles are copied first: each rollup's initialisation loads texts
     // into the same buffer before a host may read the title.
     std::string pointTitle = TextOrEmpty(LoadText(IDS_CAMPOINT_INFO));
-    pointRollup = ip->AddRollupPage(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_POINT_ROLLUP), PointRollupProc,
-                                    pointTitle.c_str(), 0, 0);
+    pointRollup = ip->AddPanelPage(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_POINT_ROLLUP), PointRollupProc,
+                                   pointTitle.c_str(), 0, 0);
     xSpinner = SetupIntSpinner(pointRollup, IDC_X_SPIN, IDC_X_EDIT, PIXEL_SPIN_MIN, PIXEL_SPIN_MAX, 0);
     ySpinner = SetupIntSpinner(pointRollup, IDC_Y_SPIN, IDC_Y_EDIT, PIXEL_SPIN_MIN, PIXEL_SPIN_MAX, 0);
     assignButton = GetICustButton(GetDlgItem(pointRollup, IDC_ASSIGN_POSITION));
     if (assignButton) {
         assignButton->SetType(BUTTON_TOGGLE);
-        assignButton->SetHighlightColor(ASSIGN_HIGHLIGHT);
+        assignButton->SetHighlightColour(ASSIGN_HIGHLIGHT);
     }
 
     std::string mainTitle = TextOrEmpty(LoadText(IDS_LENSFIT));
-    mainRollup = ip->AddRollupPage(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_MAIN_ROLLUP), MainRollupProc,
-                                   mainTitle.c_str(), 0, 0);
+    mainRollup = ip->AddPanelPage(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_MAIN_ROLLUP), MainRollupProc,
+                                  mainTitle.c_str(), 0, 0);
     iterationsSpinner = SetupIntSpinner(mainRollup, IDC_ITERATIONS_SPIN, IDC_ITERATIONS_EDIT, ITERATIONS_MIN,
                                         ITERATIONS_MAX, iterations);
 
     panelValid = 0;
     RefreshPanel(PANEL_ALL);
     EnableWindow(GetDlgItem(mainRollup, IDC_MODIFY_CAMERA), camera.valid ? TRUE : FALSE);
-    ip->RedrawViews(ip->GetTime(), VIEWS_REDRAW_ALL);
+    ip->RedrawViewports(ip->GetTime(), VIEWS_REDRAW_ALL);
 }
 
-void LensfitUtility::EndEditParams(Interface* ip, IUtil*) {
+void LensfitUtility::FinishEditing(Interface* ip, UtilityHost*) {
     // One redraw without the markers, so that none is left in the views.
     if (optionFlags & OPTION_SHOW_MARKERS) {
         optionFlags &= ~OPTION_SHOW_MARKERS;
         RefreshPointNodes();
-        RedrawViews();
+        RedrawViewports();
         optionFlags |= OPTION_SHOW_MARKERS;
     }
     // Leaving the pick mode releases the button, so it goes before the button.
-    ip->DeleteMode(&theAssignPositionMode);
+    ip->RemoveCommandMode(&theAssignPositionMode);
 
     ReleaseICustButton(assignButton);
     ReleaseISpinner(ySpinner);
@@ -72,12 +72,12 @@ void LensfitUtility::EndEditParams(Interface* ip, IUtil*) {
     hostInterface = nullptr;
     cameraWatch.Watch(nullptr);
 
-    ip->DeleteRollupPage(mainRollup);
-    ip->DeleteRollupPage(pointRollup);
+    ip->DeletePanelPage(mainRollup);
+    ip->DeletePanelPage(pointRollup);
     mainRollup = pointRollup = nullptr;
 }
 
-void LensfitUtility::SelectionSetChanged(Interface*, IUtil*) {
+void LensfitUtility::SelectedNodesChanged(Interface*, UtilityHost*) {
     // Without a selected point the current one stays current, found again by
     // its identifier: the scan may have put nodes back before it.
     const ControlPoint* was = CurrentPoint();
@@ -95,7 +95,7 @@ void LensfitUtility::SelectionSetChanged(Interface*, IUtil*) {
     AlignPoints();
     MarkStale(PANEL_ALL);
     RefreshPointNodes();
-    RedrawViews();
+    RedrawViewports();
 
     bool found = LoadSelectedCamera();
     if (!found) camera.valid = 0;

@@ -13,6 +13,6 @@ int LensfitUtility::RefreshPointNode(int i) {
     return 1;
 }
 
-void LensfitUtility::RedrawViews() {
-    if (hostInterface) hostInterface->RedrawViews(hostInterface->GetTime(), VIEWS_REDRAW_ALL);
+void LensfitUtility::RedrawViewports() {
+    if (hostInterface) hostInterface->RedrawViewports(hostInterface->GetTime(), VIEWS_REDRAW_ALL);
 }

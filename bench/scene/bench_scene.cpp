@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < count; ++i) {
         // Every tenth node starts a group that the next nine join.
         SceneNode* n = scene.CreateNode(new HostBox, i % 10 ? parent : nullptr);
-        n->SetNodeTM(0, TransMatrix(Point3(float(i % 100), float(i / 100), 0.0f)));
+        n->SetNodeTransform(0, TransMatrix(Point3(float(i % 100), float(i / 100), 0.0f)));
         if (i % 10 == 0) parent = n;
         uint32_t id = uint32_t(i);
         void* tag = std::malloc(4);

@@ -58,7 +58,7 @@ struct Tally {
 bool AllInFront(const SolverCamera& c, const ArrayPoints& p) {
     for (int i = 0; i < p.Count(); ++i) {
         if (!p.entries[size_t(i)].active) continue;
-        if (DotProd(p.world[size_t(i)] - c.position, c.rotation.GetRow(2)) >= 0) return false;
+        if (DotProduct(p.world[size_t(i)] - c.position, c.rotation.GetRow(2)) >= 0) return false;
     }
     return true;
 }
@@ -118,7 +118,7 @@ double MicrosecondsPerSolve(const ArrayPoints& points, bool fit) {
 // field of view from 30 to 90 degrees.
 SolverCamera RoughStart(std::mt19937& rng, const PointPlane& plane, const Point3& side) {
     std::uniform_real_distribution<float> u(-1.0f, 1.0f), dist(1.0f, 4.0f), fov(30.0f, 90.0f);
-    Point3 n = DotProd(plane.normal, side) >= 0 ? plane.normal : -plane.normal;
+    Point3 n = DotProduct(plane.normal, side) >= 0 ? plane.normal : -plane.normal;
     Point3 dir;
     do {
         dir = Point3(u(rng), u(rng), u(rng));

@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
 
     HINSTANCE module = RegisterResourceModule(ZtResourceTable(), "dropkit.dlo");
     DllMain(module, DLL_PROCESS_ATTACH, nullptr);
-    TheDropTool().hostInterface = GetCOREInterface();
+    TheDropTool().hostInterface = GetHostInterface();
 
     Run cold = OpenAndWait();
     Run warm = OpenAndWait();

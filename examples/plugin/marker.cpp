@@ -13,29 +13,31 @@ public:
     float size = 5.0f;
     void GetClassName(CStr& s) override { s = "Marker"; }
     Class_ID ClassID() override { return MARKER_CLASS_ID; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
+    ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
+        return REF_DONE;
+    }
     IOResult Save(ISave* isave) override {
-        isave->BeginChunk(SIZE_CHUNK);
+        isave->StartChunk(SIZE_CHUNK);
         isave->Write(&size, sizeof size, nullptr);
-        isave->EndChunk();
+        isave->FinishChunk();
         return CHUNK_OK;
     }
     IOResult Load(ILoad* iload) override {
         IOResult r;
-        while ((r = iload->OpenChunk()) == CHUNK_OK) {
-            if (iload->CurChunkID() == SIZE_CHUNK) iload->Read(&size, sizeof size, nullptr);
-            if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
+        while ((r = iload->EnterChunk()) == CHUNK_OK) {
+            if (iload->CurrentChunkId() == SIZE_CHUNK) iload->Read(&size, sizeof size, nullptr);
+            if ((r = iload->LeaveChunk()) != CHUNK_OK) return r;
         }
         return CHUNK_OK;
     }
 };
 
-class MarkerDesc : public ClassDesc {
+class MarkerDesc : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return new Marker; }
     const char* ClassName() override { return "Marker"; }
-    SClass_ID SuperClassID() override { return SUPER_HELPER; }
+    SuperClassCode SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return MARKER_CLASS_ID; }
     const char* Category() override { return "Examples"; }
 };
@@ -47,5 +49,5 @@ MarkerDesc markerDesc;
 extern "C" BOOL DllMain(HINSTANCE, DWORD, void*) { return TRUE; }
 extern "C" const char* LibDescription() { return "Marker example plug-in"; }
 extern "C" int LibNumberClasses() { return 1; }
-extern "C" ClassDesc* LibClassDesc(int i) { return i == 0 ? &markerDesc : nullptr; }
+extern "C" PluginClass* LibClassDesc(int i) { return i == 0 ? &markerDesc : nullptr; }
 extern "C" DWORD LibVersion() { return ZENTRAX_API_VERSION; }

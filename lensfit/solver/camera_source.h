@@ -10,7 +10,7 @@ public:
     // Selected nodes in the host's order.
     virtual int SelectedCount() const = 0;
     // Super-class identifier of selected node i's object, evaluated now.
-    virtual SClass_ID SelectedSuperClass(int i) const = 0;
+    virtual SuperClassCode SelectedSuperClass(int i) const = 0;
     // Node transform of selected node i.
     virtual Matrix3 SelectedTransform(int i) const = 0;
     // Field of view in radians of selected node i's camera object.
@@ -18,4 +18,4 @@ public:
 };
 
 // Objects with this super class are cameras.
-constexpr SClass_ID CAMERA_SUPER_CLASS = 0x20;
+constexpr SuperClassCode CAMERA_SUPER_CLASS = 0x20;

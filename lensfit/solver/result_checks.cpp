@@ -16,7 +16,7 @@ int CountBehind(const SolverCamera& camera, ControlPointSource& points, int& act
     for (int i = 0, count = points.Count(); i < count; ++i) {
         if (!points.Entry(i).active) continue;
         ++active;
-        if (DotProd(points.WorldPosition(i) - camera.position, back) >= 0.0f) ++behind;
+        if (DotProduct(points.WorldPosition(i) - camera.position, back) >= 0.0f) ++behind;
     }
     return behind;
 }
@@ -57,7 +57,7 @@ float ScreenSpread(ControlPointSource& points) {
 
 void ReflectThroughPlane(SolverCamera& camera, const PointPlane& plane) {
     const Point3 n = plane.normal;
-    auto mirror = [&n](const Point3& v) { return v - n * (2.0f * DotProd(v, n)); };
+    auto mirror = [&n](const Point3& v) { return v - n * (2.0f * DotProduct(v, n)); };
     camera.position = plane.centre + mirror(camera.position - plane.centre);
     Matrix3 r;
     r.IdentityMatrix();
@@ -87,7 +87,7 @@ int CheckRefinedCamera(SolverCamera& camera, ControlPointSource& points, const S
     // camera: such a fit says nothing.
     if (plane.flat) {
         const Point3 toEye = camera.position - plane.centre;
-        if (std::fabs(DotProd(toEye, plane.normal)) <= kEdgeOn * Length(toEye))
+        if (std::fabs(DotProduct(toEye, plane.normal)) <= kEdgeOn * Length(toEye))
             return Fail(camera, SOLVE_NO_CAMERA_FIXED);
     }
 

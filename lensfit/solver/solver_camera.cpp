@@ -10,7 +10,7 @@ float CameraToSceneFov(const SolverCamera& camera) { return 2.0f * std::atan2(1.
 void CameraFromScene(SolverCamera& camera, const Matrix3& nodeTransform, float fov) {
     camera.focal = 1.0f / std::tan(fov * 0.5f);
     camera.rotation = nodeTransform;
-    camera.position = nodeTransform.GetTrans();
+    camera.position = nodeTransform.GetTranslation();
     // Only the orientation: a scaled camera node still gives unit axes.
     camera.rotation.NoTrans();
     camera.rotation.NoScale();

@@ -74,17 +74,17 @@ TEST(Matrix3, NoScaleKeepsDirectionsAndTranslation) {
         EXPECT_NEAR(m[i].Length(), 1.0f, 1e-6f);
         EXPECT_NEAR(m[i] % r[i], 1.0f, 1e-6f) << "row " << i;
     }
-    ExpectNear(m.GetTrans(), Point3(1, 2, 3));
+    ExpectNear(m.GetTranslation(), Point3(1, 2, 3));
     m.NoTrans();
-    EXPECT_EQ(m.GetTrans(), Point3(0, 0, 0));
+    EXPECT_EQ(m.GetTranslation(), Point3(0, 0, 0));
 }
 
 TEST(Matrix3, ScaleAndTranslatePostMultiply) {
     Matrix3 m = TransMatrix(Point3(1, 1, 1));
     m.Scale(Point3(2, 3, 4));
-    EXPECT_EQ(m.GetTrans(), Point3(1, 1, 1));
+    EXPECT_EQ(m.GetTranslation(), Point3(1, 1, 1));
     m.Scale(Point3(2, 3, 4), true);
-    EXPECT_EQ(m.GetTrans(), Point3(2, 3, 4));
+    EXPECT_EQ(m.GetTranslation(), Point3(2, 3, 4));
     m.Translate(Point3(1, 0, 0));
     EXPECT_EQ(Point3(1, 0, 0) * m, Point3(7, 3, 4));
 }
@@ -143,7 +143,7 @@ TEST(Box2, GrowsFromEmpty) {
 }
 
 TEST(Interval, ForeverSpansAllTime) {
-    Interval all = FOREVER;
+    Interval all = ALL_TIME;
     EXPECT_EQ(uint32_t(all.Start()), 0x80000000u);
     EXPECT_EQ(uint32_t(all.End()), 0x7FFFFFFFu);
     EXPECT_TRUE(all == Interval());

@@ -46,7 +46,7 @@ TEST_F(HostFolders, OnlyNineAndTwelveExistAndAreMadeWhenSet) {
     EXPECT_TRUE(std::filesystem::is_directory(Scratch("a/b/cache")));
     // A Linux path is kept in the Windows form plug-ins use.
     EXPECT_EQ(HostFolder(FOLDER_PLUGIN_CACHE), ToWindowsPath(Scratch("a/b/cache")));
-    EXPECT_STREQ(zhost::TheHostInterface().GetDir(FOLDER_PLUGIN_CACHE), HostFolder(FOLDER_PLUGIN_CACHE).c_str());
+    EXPECT_STREQ(zhost::TheHostInterface().GetFolder(FOLDER_PLUGIN_CACHE), HostFolder(FOLDER_PLUGIN_CACHE).c_str());
 }
 
 TEST_F(HostFolders, RefusedSettingsLeaveTheFolderAsItWas) {
@@ -80,10 +80,10 @@ TEST_F(HostFolders, RefusedSettingsLeaveTheFolderAsItWas) {
 
 TEST_F(HostFolders, EachFoldersTextStaysWhileTheOtherIsAskedFor) {
     Interface& host = zhost::TheHostInterface();
-    const char* nine = host.GetDir(FOLDER_PLUGIN_SETTINGS);
+    const char* nine = host.GetFolder(FOLDER_PLUGIN_SETTINGS);
     const std::string copy = nine;
-    host.GetDir(FOLDER_PLUGIN_CACHE);
-    host.GetDir(5);
+    host.GetFolder(FOLDER_PLUGIN_CACHE);
+    host.GetFolder(5);
     EXPECT_EQ(std::string(nine), copy);
 }
 
@@ -108,8 +108,8 @@ TEST(HostNotices, PanelActivationsAreCountedAndTheCreationInterfaceIsTheHosts) {
     EXPECT_EQ(host.PanelActivations(), before + 2);
     Interface* creation = plugInView->GetCreationInterface();
     ASSERT_NE(creation, nullptr);
-    const std::string folder = host.GetDir(FOLDER_PLUGIN_SETTINGS);
-    EXPECT_EQ(creation->GetDir(FOLDER_PLUGIN_SETTINGS), folder);
+    const std::string folder = host.GetFolder(FOLDER_PLUGIN_SETTINGS);
+    EXPECT_EQ(creation->GetFolder(FOLDER_PLUGIN_SETTINGS), folder);
     EXPECT_EQ(creation->GetTime(), host.GetTime());
 }
 

@@ -51,7 +51,7 @@ TEST_F(PluginTest, LoadsRegistersAndUnloadsDestroyingStatics) {
     ASSERT_EQ(loader.Libraries().size(), 1u);
     EXPECT_EQ(loader.Libraries()[0].description, "Test plug-in");
     EXPECT_NE(loader.Libraries()[0].instance, nullptr);
-    ClassDesc* d = TheClassRegistry().Find(SUPER_HELPER, TEST_POINT);
+    PluginClass* d = TheClassRegistry().Find(SUPER_HELPER, TEST_POINT);
     ASSERT_NE(d, nullptr);
     auto* obj = static_cast<Object*>(TheClassRegistry().CreateInstance(SUPER_HELPER, TEST_POINT));
     ASSERT_NE(obj, nullptr);
@@ -86,6 +86,6 @@ TEST_F(PluginTest, ClassDataIsSavedAndResetWithTheScene) {
     EXPECT_EQ(*counter(), 42);
     SceneNode* n = TheScene().FindNode("tp");
     ASSERT_NE(n, nullptr);
-    EXPECT_EQ(n->GetObjectRef()->ClassID(), TEST_POINT);
+    EXPECT_EQ(n->GetNodeObject()->ClassID(), TEST_POINT);
     std::remove(path.c_str());
 }

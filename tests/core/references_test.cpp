@@ -9,11 +9,11 @@
 TEST(References, MakeRefByIDRecordsTheDependencyThenFillsTheSlot) {
     PlainTarget t;
     LoggingMaker m;
-    EXPECT_EQ(m.MakeRefByID(FOREVER, 1, &t), REF_DONE);
+    EXPECT_EQ(m.MakeRefByID(ALL_TIME, 1, &t), REF_DONE);
     EXPECT_EQ(m.refs[1], &t);
     ASSERT_EQ(t.Dependents().size(), 1u);
     EXPECT_EQ(t.Dependents()[0], &m);
-    m.MakeRefByID(FOREVER, 1, nullptr);
+    m.MakeRefByID(ALL_TIME, 1, nullptr);
     EXPECT_EQ(m.refs[1], nullptr);
     EXPECT_TRUE(t.Dependents().empty());
 }
@@ -21,8 +21,8 @@ TEST(References, MakeRefByIDRecordsTheDependencyThenFillsTheSlot) {
 TEST(References, DeletedTargetIsAnnouncedThenClearedFromSlots) {
     auto* t = new PlainTarget;
     LoggingMaker m(3);
-    m.MakeRefByID(FOREVER, 0, t);
-    m.MakeRefByID(FOREVER, 2, t);
+    m.MakeRefByID(ALL_TIME, 0, t);
+    m.MakeRefByID(ALL_TIME, 2, t);
     t->NotifyTargetDeleted();
     ASSERT_EQ(m.heard.size(), 1u);  // once per maker, not per slot
     EXPECT_EQ(m.heard[0].message, NOTICE_TARGET_DELETED);
@@ -37,8 +37,8 @@ TEST(References, MakerThatRemovesItsSlotOnDeletionKeepsItsOtherSlots) {
     PlainTarget a, b;
     LoggingMaker m(2);
     m.removeSlotOnDelete = true;
-    m.MakeRefByID(FOREVER, 0, &a);
-    m.MakeRefByID(FOREVER, 1, &b);
+    m.MakeRefByID(ALL_TIME, 0, &a);
+    m.MakeRefByID(ALL_TIME, 1, &b);
     a.NotifyTargetDeleted();
     ASSERT_EQ(m.refs.size(), 1u);
     EXPECT_EQ(m.refs[0], &b);
@@ -50,19 +50,19 @@ TEST(References, MakerDyingFirstUnhooksFromItsTargets) {
     PlainTarget t;
     {
         LoggingMaker m;
-        m.MakeRefByID(FOREVER, 0, &t);
-        m.MakeRefByID(FOREVER, 1, &t);
+        m.MakeRefByID(ALL_TIME, 0, &t);
+        m.MakeRefByID(ALL_TIME, 1, &t);
         EXPECT_EQ(t.Dependents().size(), 2u);
     }
     EXPECT_TRUE(t.Dependents().empty());
-    t.NotifyDependents(FOREVER, PART_EVERY, NOTICE_CHANGED);  // must not touch the dead maker
+    t.NotifyDependents(ALL_TIME, PART_EVERY, NOTICE_CHANGED);  // must not touch the dead maker
 }
 
 TEST(References, TargetDyingFirstLeavesNoDependencyBehind) {
     LoggingMaker m;
     {
         PlainTarget t;
-        m.MakeRefByID(FOREVER, 0, &t);
+        m.MakeRefByID(ALL_TIME, 0, &t);
         t.NotifyTargetDeleted();
     }
     m.DeleteAllRefsFromMe();
@@ -72,21 +72,21 @@ TEST(References, TargetDyingFirstLeavesNoDependencyBehind) {
 TEST(References, NotifyDependentsFiltersBySuperClassAndPropagates) {
     PlainTarget t;
     LoggingMaker middle, top;
-    middle.MakeRefByID(FOREVER, 0, &t);
-    top.MakeRefByID(FOREVER, 0, &middle);
-    t.NotifyDependents(FOREVER, PART_EVERY, NOTICE_CHANGED);
+    middle.MakeRefByID(ALL_TIME, 0, &t);
+    top.MakeRefByID(ALL_TIME, 0, &middle);
+    t.NotifyDependents(ALL_TIME, PART_EVERY, NOTICE_CHANGED);
     ASSERT_EQ(middle.heard.size(), 1u);
     ASSERT_EQ(top.heard.size(), 1u);
     EXPECT_EQ(top.heard[0].target, &middle);  // told by the one it references
-    t.NotifyDependents(FOREVER, PART_EVERY, NOTICE_CHANGED, 0x1234);
+    t.NotifyDependents(ALL_TIME, PART_EVERY, NOTICE_CHANGED, 0x1234);
     EXPECT_EQ(middle.heard.size(), 1u);
 }
 
 TEST(References, CyclesOfReferencesDoNotNotifyForever) {
     LoggingMaker a, b;
-    a.MakeRefByID(FOREVER, 0, &b);
-    b.MakeRefByID(FOREVER, 0, &a);
-    a.NotifyDependents(FOREVER, PART_EVERY, NOTICE_CHANGED);
+    a.MakeRefByID(ALL_TIME, 0, &b);
+    b.MakeRefByID(ALL_TIME, 0, &a);
+    a.NotifyDependents(ALL_TIME, PART_EVERY, NOTICE_CHANGED);
     EXPECT_LT(a.heard.size() + b.heard.size(), 200u);
     a.DeleteAllRefsFromMe();
     b.DeleteAllRefsFromMe();
@@ -104,7 +104,7 @@ TEST(AppData, ChunksAreKeyedByClassSuperClassAndSubId) {
     t.AddAppDataChunk(Class_ID(1, 3), 0x1020, 4, 4, block(13));
     struct Case {
         Class_ID cid;
-        SClass_ID sc;
+        SuperClassCode sc;
         DWORD sub;
         int expected;  // 0: absent
     } cases[] = {{Class_ID(1, 2), 0x1020, 4, 11},

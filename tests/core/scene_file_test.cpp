@@ -29,11 +29,11 @@ public:
         ResetScene();
         Scene& s = TheScene();
         SceneNode* box = s.CreateNode(new HostBox, nullptr, "box");
-        box->SetNodeTM(0, TransMatrix(Point3(1, 2, 3)));
-        static_cast<HostBox*>(box->GetObjectRef())->SetSize(Point3(4, 5, 6));
+        box->SetNodeTransform(0, TransMatrix(Point3(1, 2, 3)));
+        static_cast<HostBox*>(box->GetNodeObject())->SetSize(Point3(4, 5, 6));
         SceneNode* child = s.CreateNode(new HostCamera, box, "cam");
-        child->SetNodeTM(0, RotateXMatrix(0.5f) * TransMatrix(Point3(1, 2, 13)));
-        static_cast<HostCamera*>(child->GetObjectRef())->SetFOV(0, 0.75f);
+        child->SetNodeTransform(0, RotateXMatrix(0.5f) * TransMatrix(Point3(1, 2, 13)));
+        static_cast<HostCamera*>(child->GetNodeObject())->SetFieldOfView(0, 0.75f);
         child->Freeze(TRUE);
         void* tag = std::malloc(4);
         std::memcpy(tag, "\x07\0\0\0", 4);
@@ -86,9 +86,9 @@ TEST_F(SceneFileTest, OpenBringsBackNodesObjectsAppDataSelectionAndTime) {
     SceneNode* cam = s.FindNode("cam");
     ASSERT_TRUE(box && cam && s.FindNode("light"));
     EXPECT_EQ(cam->Parent(), box);
-    EXPECT_TRUE(cam->GetNodeTM(0).Equals(RotateXMatrix(0.5f) * TransMatrix(Point3(1, 2, 13)), 1e-5f));
-    EXPECT_EQ(static_cast<HostBox*>(box->GetObjectRef())->Size(), Point3(4, 5, 6));
-    EXPECT_FLOAT_EQ(static_cast<HostCamera*>(cam->GetObjectRef())->GetFOV(0), 0.75f);
+    EXPECT_TRUE(cam->GetNodeTransform(0).Equals(RotateXMatrix(0.5f) * TransMatrix(Point3(1, 2, 13)), 1e-5f));
+    EXPECT_EQ(static_cast<HostBox*>(box->GetNodeObject())->Size(), Point3(4, 5, 6));
+    EXPECT_FLOAT_EQ(static_cast<HostCamera*>(cam->GetNodeObject())->GetFieldOfView(0), 0.75f);
     EXPECT_TRUE(cam->IsFrozen());
     EXPECT_EQ(s.Selection(), std::vector<SceneNode*>{cam});
     ASSERT_NE(cam->GetAppDataChunk(Class_ID(0x66387046, 0x225851E2), 0x1020, 4), nullptr);
@@ -172,7 +172,7 @@ TEST_F(SceneFileTest, MissingFileIsAnErrorNamingIt) {
 
 TEST_F(SceneFileTest, OpenReplacingTheSceneTellsReferencesToOldNodes) {
     LoggingMaker watcher(1);
-    watcher.MakeRefByID(FOREVER, 0, TheScene().FindNode("box"));
+    watcher.MakeRefByID(ALL_TIME, 0, TheScene().FindNode("box"));
     ASSERT_TRUE(OpenScene(path).ok());
     ASSERT_FALSE(watcher.heard.empty());
     EXPECT_EQ(watcher.heard.back().message, NOTICE_TARGET_DELETED);

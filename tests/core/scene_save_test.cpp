@@ -65,25 +65,25 @@ TEST_F(SceneSave, NamesUpToTheLimitRoundTripAndLongerOnesAreRefused) {
 
 // A class whose saved data nests its chunks as deep as asked, and whose
 // load opens every one of them, as a plug-in's own reader would.
-class NestingClass : public ClassDesc {
+class NestingClass : public PluginClass {
 public:
     int depth = 1;
     int loadedDepth = 0;
-    int IsPublic() override { return 0; }
+    int IsListed() override { return 0; }
     void* Create(BOOL) override { return nullptr; }
     const char* ClassName() override { return "Nesting"; }
-    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
+    SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override { return Class_ID(0x4E455354, 0x494E4731); }
     const char* Category() override { return ""; }
     int NeedsToSave() override { return 1; }
     IOResult Save(ISave* s) override {
-        for (int i = 0; i < depth; ++i) s->BeginChunk(0x100);
-        for (int i = 0; i < depth; ++i) s->EndChunk();
+        for (int i = 0; i < depth; ++i) s->StartChunk(0x100);
+        for (int i = 0; i < depth; ++i) s->FinishChunk();
         return CHUNK_OK;
     }
     IOResult Load(ILoad* l) override {
         loadedDepth = 0;
-        while (l->OpenChunk() == CHUNK_OK) ++loadedDepth;
+        while (l->EnterChunk() == CHUNK_OK) ++loadedDepth;
         return loadedDepth == depth ? CHUNK_OK : CHUNK_ERROR;
     }
 };

@@ -25,7 +25,7 @@ protected:
     Scene& scene() { return TheScene(); }
     SceneNode* Box(const char* name, Point3 at = Point3()) {
         SceneNode* n = scene().CreateNode(new HostBox, nullptr, name);
-        n->SetNodeTM(0, TransMatrix(at));
+        n->SetNodeTransform(0, TransMatrix(at));
         return n;
     }
     static void Step(const char* label, const std::function<void()>& f) {
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-void Tag(INode* n, uint32_t id) {
+void Tag(HostNode* n, uint32_t id) {
     void* p = std::malloc(4);
     std::memcpy(p, &id, 4);
     n->AddAppDataChunk(Class_ID(0x66387046, 0x225851E2), 0x1020, 4, 4, p);
@@ -46,15 +46,15 @@ void Tag(INode* n, uint32_t id) {
 TEST_F(SceneTest, NodeChangesNotifyDependentsWithTheirMessages) {
     SceneNode* n = Box("b");
     LoggingMaker watcher(1);
-    watcher.MakeRefByID(FOREVER, 0, n);
-    n->SetNodeTM(0, TransMatrix(Point3(1, 2, 3)));
+    watcher.MakeRefByID(ALL_TIME, 0, n);
+    n->SetNodeTransform(0, TransMatrix(Point3(1, 2, 3)));
     n->SetName("renamed");
-    static_cast<HostBox*>(n->GetObjectRef())->SetSize(Point3(1, 1, 1));
+    static_cast<HostBox*>(n->GetNodeObject())->SetSize(Point3(1, 1, 1));
     scene().DeleteNode(n);
-    std::vector<RefMessage> got;
+    std::vector<ReferenceMessage> got;
     for (const Heard& h : watcher.heard) got.push_back(h.message);
-    EXPECT_EQ(got,
-              (std::vector<RefMessage>{NOTICE_CHANGED, NOTICE_NODE_RENAMED, NOTICE_CHANGED, NOTICE_TARGET_DELETED}));
+    EXPECT_EQ(got, (std::vector<ReferenceMessage>{NOTICE_CHANGED, NOTICE_NODE_RENAMED, NOTICE_CHANGED,
+                                                  NOTICE_TARGET_DELETED}));
     EXPECT_EQ(watcher.refs[0], nullptr);
 }
 
@@ -87,15 +87,15 @@ TEST_F(SceneTest, FindNodeFollowsRenamesDeletionsAndTheirUndo) {
 TEST_F(SceneTest, ChildrenFollowTheirParentAndKeepTheirPlaceWhenItIsDeleted) {
     SceneNode* parent = Box("parent", Point3(10, 0, 0));
     SceneNode* child = scene().CreateNode(new HostBox, parent, "child");
-    child->SetNodeTM(0, TransMatrix(Point3(11, 0, 0)));
-    parent->SetNodeTM(0, TransMatrix(Point3(20, 0, 0)));
-    EXPECT_EQ(child->GetNodeTM(0).GetTrans(), Point3(21, 0, 0));
+    child->SetNodeTransform(0, TransMatrix(Point3(11, 0, 0)));
+    parent->SetNodeTransform(0, TransMatrix(Point3(20, 0, 0)));
+    EXPECT_EQ(child->GetNodeTransform(0).GetTranslation(), Point3(21, 0, 0));
     Step("Delete", [&] { scene().DeleteNode(parent); });
     EXPECT_EQ(child->Parent(), scene().Root());
-    EXPECT_EQ(child->GetNodeTM(0).GetTrans(), Point3(21, 0, 0));
+    EXPECT_EQ(child->GetNodeTransform(0).GetTranslation(), Point3(21, 0, 0));
     TheUndo().Undo();
     EXPECT_EQ(child->Parent(), parent);
-    EXPECT_EQ(child->GetNodeTM(0).GetTrans(), Point3(21, 0, 0));
+    EXPECT_EQ(child->GetNodeTransform(0).GetTranslation(), Point3(21, 0, 0));
 }
 
 TEST_F(SceneTest, UndoOfAUserDeletionBringsTheNodeBackWhole) {
@@ -104,7 +104,7 @@ TEST_F(SceneTest, UndoOfAUserDeletionBringsTheNodeBackWhole) {
     Box("c");
     Tag(n, 7);
     scene().Select(n, true);
-    Object* obj = n->GetObjectRef();
+    Object* obj = n->GetNodeObject();
     Step("Delete", [&] { scene().DeleteNode(n); });
     EXPECT_EQ(scene().FindNode("point"), nullptr);
     EXPECT_EQ(scene().SelectionCount(), 0);
@@ -114,8 +114,8 @@ TEST_F(SceneTest, UndoOfAUserDeletionBringsTheNodeBackWhole) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Parent(), scene().Root());
     EXPECT_EQ(back->IndexInParent(), 1);  // between a and c, as before
-    EXPECT_EQ(back->GetNodeTM(0).GetTrans(), Point3(1, 2, 3));
-    EXPECT_EQ(back->GetObjectRef(), obj);
+    EXPECT_EQ(back->GetNodeTransform(0).GetTranslation(), Point3(1, 2, 3));
+    EXPECT_EQ(back->GetNodeObject(), obj);
     AppDataChunk* tag = back->GetAppDataChunk(Class_ID(0x66387046, 0x225851E2), 0x1020, 4);
     ASSERT_NE(tag, nullptr);
     EXPECT_EQ(*static_cast<uint32_t*>(tag->data), 7u);
@@ -142,14 +142,14 @@ TEST_F(SceneTest, DeletionInsideAStepLetsDependentsRecordTheirOwnUndo) {
     struct Registry : LoggingMaker {
         Scene* scene = nullptr;
         std::vector<std::string> log;
-        RefResult NotifyRefChanged(Interval i, RefTargetHandle t, PartID& p, RefMessage m) override {
+        ReferenceResult ReferenceChanged(Interval i, TargetPointer t, ChangedParts& p, ReferenceMessage m) override {
             if (m == NOTICE_TARGET_DELETED && theHold.Holding()) theHold.Put(new Recorded(*scene, log));
-            return LoggingMaker::NotifyRefChanged(i, t, p, m);
+            return LoggingMaker::ReferenceChanged(i, t, p, m);
         }
     } registry;
     registry.scene = &scene();
     SceneNode* n = Box("p");
-    registry.MakeRefByID(FOREVER, 0, n);
+    registry.MakeRefByID(ALL_TIME, 0, n);
     Step("Delete", [&] { scene().DeleteNode(n); });
     TheUndo().Undo();
     EXPECT_NE(scene().FindNode("p"), nullptr);
@@ -165,9 +165,9 @@ TEST_F(SceneTest, APluginStepWithHostChangesUndoesAsOne) {
     scene().Select(other, true);
     Step("Create Camera", [&] {
         auto* cam = new HostCamera;
-        cam->SetFOV(0, 0.5f);
+        cam->SetFieldOfView(0, 0.5f);
         SceneNode* n = scene().CreateNode(cam);
-        n->SetNodeTM(0, TransMatrix(Point3(0, 0, 5)));
+        n->SetNodeTransform(0, TransMatrix(Point3(0, 0, 5)));
         scene().Select(n, true);
     });
     EXPECT_EQ(TheUndo().UndoLabels(), std::vector<std::string>{"Create Camera"});
@@ -178,29 +178,29 @@ TEST_F(SceneTest, APluginStepWithHostChangesUndoesAsOne) {
     TheUndo().Redo();
     SceneNode* cam = scene().FindNode("Camera001");
     ASSERT_NE(cam, nullptr);
-    EXPECT_EQ(cam->GetNodeTM(0).GetTrans(), Point3(0, 0, 5));
+    EXPECT_EQ(cam->GetNodeTransform(0).GetTranslation(), Point3(0, 0, 5));
     EXPECT_EQ(scene().SelectedNode(0), cam);
 }
 
 TEST_F(SceneTest, TransformRenameFreezeAndFovUndoAndRedo) {
     SceneNode* n = scene().CreateNode(new HostCamera, nullptr, "cam");
-    auto* cam = static_cast<HostCamera*>(n->GetObjectRef());
+    auto* cam = static_cast<HostCamera*>(n->GetNodeObject());
     Step("Change", [&] {
-        n->SetNodeTM(0, TransMatrix(Point3(4, 5, 6)));
+        n->SetNodeTransform(0, TransMatrix(Point3(4, 5, 6)));
         n->SetName("moved");
         n->Freeze(TRUE);
-        cam->SetFOV(0, 1.0f);
+        cam->SetFieldOfView(0, 1.0f);
     });
     TheUndo().Undo();
-    EXPECT_EQ(n->GetNodeTM(0).GetTrans(), Point3(0, 0, 0));
+    EXPECT_EQ(n->GetNodeTransform(0).GetTranslation(), Point3(0, 0, 0));
     EXPECT_EQ(n->Name(), "cam");
     EXPECT_FALSE(n->IsFrozen());
-    EXPECT_FLOAT_EQ(cam->GetFOV(0), HostCamera::DEFAULT_FOV);
+    EXPECT_FLOAT_EQ(cam->GetFieldOfView(0), HostCamera::DEFAULT_FOV);
     TheUndo().Redo();
-    EXPECT_EQ(n->GetNodeTM(0).GetTrans(), Point3(4, 5, 6));
+    EXPECT_EQ(n->GetNodeTransform(0).GetTranslation(), Point3(4, 5, 6));
     EXPECT_EQ(n->Name(), "moved");
     EXPECT_TRUE(n->IsFrozen());
-    EXPECT_FLOAT_EQ(cam->GetFOV(0), 1.0f);
+    EXPECT_FLOAT_EQ(cam->GetFieldOfView(0), 1.0f);
 }
 
 TEST_F(SceneTest, SelectionKeepsSelectionOrderAndClearFlag) {
@@ -253,9 +253,9 @@ TEST_F(SceneTest, ReplacingTheSceneTellsObserversBeforeAndAfterTheNodesGo) {
     struct Deleted : LoggingMaker {
         std::vector<std::string>* log;
         Deleted() : LoggingMaker(1) {}
-        RefResult NotifyRefChanged(Interval i, RefTargetHandle t, PartID& p, RefMessage m) override {
+        ReferenceResult ReferenceChanged(Interval i, TargetPointer t, ChangedParts& p, ReferenceMessage m) override {
             if (m == NOTICE_TARGET_DELETED) log->push_back("b deleted");
-            return LoggingMaker::NotifyRefChanged(i, t, p, m);
+            return LoggingMaker::ReferenceChanged(i, t, p, m);
         }
     };
     std::vector<std::string> log;
@@ -265,7 +265,7 @@ TEST_F(SceneTest, ReplacingTheSceneTellsObserversBeforeAndAfterTheNodesGo) {
     order.node = b;
     Deleted watcher;
     watcher.log = &log;
-    watcher.MakeRefByID(FOREVER, 0, b);
+    watcher.MakeRefByID(ALL_TIME, 0, b);
     scene().AddObserver(&order);
     ReplaceScene(std::make_unique<Scene>());
     TheScene().RemoveObserver(&order);

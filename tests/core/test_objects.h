@@ -7,18 +7,18 @@
 #include "host/ref.h"
 
 struct Heard {
-    RefTargetHandle target;
-    RefMessage message;
+    TargetPointer target;
+    ReferenceMessage message;
 };
 
 class LoggingMaker : public ReferenceTarget {
 public:
     explicit LoggingMaker(int slots = 2) : refs(size_t(slots), nullptr) {}
-    SClass_ID SuperClassID() override { return 0x9999; }
+    SuperClassCode SuperClassID() override { return 0x9999; }
     int NumRefs() override { return int(refs.size()); }
-    RefTargetHandle GetReference(int i) override { return refs[size_t(i)]; }
-    void SetReference(int i, RefTargetHandle t) override { refs[size_t(i)] = t; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle t, PartID&, RefMessage m) override {
+    TargetPointer GetReference(int i) override { return refs[size_t(i)]; }
+    void SetReference(int i, TargetPointer t) override { refs[size_t(i)] = t; }
+    ReferenceResult ReferenceChanged(Interval, TargetPointer t, ChangedParts&, ReferenceMessage m) override {
         heard.push_back({t, m});
         // Like a registry that removes its own slot when a target goes away.
         if (m == NOTICE_TARGET_DELETED && removeSlotOnDelete) {
@@ -31,12 +31,12 @@ public:
         }
         return REF_DONE;
     }
-    std::vector<RefTargetHandle> refs;
+    std::vector<TargetPointer> refs;
     std::vector<Heard> heard;
     bool removeSlotOnDelete = false;
 };
 
 class PlainTarget : public ReferenceTarget {
 public:
-    SClass_ID SuperClassID() override { return 0x8888; }
+    SuperClassCode SuperClassID() override { return 0x8888; }
 };

@@ -23,7 +23,7 @@ void BrowserFixture::SetUp() {
     DropkitTestModule();
     SetDriveFolder('C', drive.LinuxPath());
     drive.MakeFolder("zentrax/settings");
-    TheDropTool().hostInterface = GetCOREInterface();
+    TheDropTool().hostInterface = GetHostInterface();
 }
 
 void BrowserFixture::TearDown() {

@@ -39,15 +39,15 @@ TEST(DropkitEntry, AnOlderHostSeesNoClasses) {
 
 TEST(DropkitEntry, ClassDescriptorAnswers) {
     Module();
-    ClassDesc* d = LibClassDesc(0);
-    EXPECT_EQ(1, d->IsPublic());
+    PluginClass* d = LibClassDesc(0);
+    EXPECT_EQ(1, d->IsListed());
     EXPECT_EQ(nullptr, d->Create(FALSE));
     EXPECT_STREQ("Drag", d->ClassName());
     EXPECT_STREQ("Basic", d->Category());
     EXPECT_EQ(0x60u, d->SuperClassID());
     EXPECT_EQ(Class_ID(0x754E4506, 0x0E777D4B), d->ClassID());
-    EXPECT_EQ(1, d->OkToCreate(nullptr));
-    EXPECT_EQ(0, d->HasClassParams());
+    EXPECT_EQ(1, d->CanCreate(nullptr));
+    EXPECT_EQ(0, d->HasClassSettings());
     EXPECT_EQ(0, d->NeedsToSave());
 }
 

@@ -130,7 +130,7 @@ TEST_F(Pictures, ClearingTheCacheDeletesOnlyItsBmpFiles) {
     WriteFile(cache + "notes.txt", "x");
     WriteFile(cache + "deeper/2.bmp", "x");
     WriteFile("zentrax/elsewhere/3.bmp", "x");
-    ClearCache(GetCOREInterface());
+    ClearCache(GetHostInterface());
     EXPECT_FALSE(Exists(cache + "1bb3.bmp"));
     EXPECT_TRUE(Exists(cache + "notes.txt"));
     EXPECT_TRUE(Exists(cache + "deeper/2.bmp"));

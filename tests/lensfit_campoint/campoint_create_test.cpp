@@ -32,7 +32,7 @@ TEST_P(CamPointMouseCreation, AnswersAndPlacesTheNode) {
     FakeView view;
     view.snappedWorld = Point3(4, 5, 6);
     view.snappedScreen = IPoint2(40, 50);
-    CreateMouseCallBack* cb = point.GetCreateMouseCallBack();
+    CreationMouseHandler* cb = point.GetCreationMouseHandler();
     ASSERT_NE(cb, nullptr);
     // The host's transform for the new node: a rotation the callback keeps.
     Matrix3 mat = RotateXMatrix(0.5f) * TransMatrix(Point3(-1, -1, -1));
@@ -42,13 +42,13 @@ TEST_P(CamPointMouseCreation, AnswersAndPlacesTheNode) {
     EXPECT_EQ(point.snapSuspended, c.suspendedAfter);
     for (int row = 0; row < 3; ++row) EXPECT_EQ(mat.GetRow(row), before.GetRow(row));
     if (c.moved) {
-        EXPECT_EQ(mat.GetTrans(), Point3(4, 5, 6));
+        EXPECT_EQ(mat.GetTranslation(), Point3(4, 5, 6));
         ASSERT_EQ(view.snapIn.size(), 1u);
         EXPECT_EQ(view.snapIn[0], IPoint2(41, 52));
         EXPECT_EQ(view.snapPlanes[0], nullptr);
         EXPECT_EQ(view.snapFlags[0], 1u);
     } else {
-        EXPECT_EQ(mat.GetTrans(), before.GetTrans());
+        EXPECT_EQ(mat.GetTranslation(), before.GetTranslation());
         EXPECT_TRUE(view.snapIn.empty());
     }
 }
@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Messages, CamPointMouseCreation,
 
 TEST(CamPointMouseCreation, CallbackIsOneObjectAimedAtTheLastAsker) {
     CamPoint a, b;
-    CreateMouseCallBack* ca = a.GetCreateMouseCallBack();
-    CreateMouseCallBack* cb = b.GetCreateMouseCallBack();
+    CreationMouseHandler* ca = a.GetCreationMouseHandler();
+    CreationMouseHandler* cb = b.GetCreationMouseHandler();
     EXPECT_EQ(ca, cb);
     FakeView view;
     Matrix3 mat;
@@ -86,7 +86,7 @@ TEST(CamPointMouseCreation, DragFollowsTheMouseWithoutSnappingToItself) {
     CamPoint point;
     FakeNode node(&point);
     FakeView view;
-    CreateMouseCallBack* cb = point.GetCreateMouseCallBack();
+    CreationMouseHandler* cb = point.GetCreationMouseHandler();
     Matrix3 mat;
     struct Step {
         int msg, pt;
@@ -99,9 +99,9 @@ TEST(CamPointMouseCreation, DragFollowsTheMouseWithoutSnappingToItself) {
     for (const Step& s : steps) {
         view.snappedWorld = s.world;
         EXPECT_EQ(cb->proc(&view, s.msg, s.pt, 0, IPoint2(0, 0), mat), s.answer);
-        EXPECT_EQ(mat.GetTrans(), s.world);
+        EXPECT_EQ(mat.GetTranslation(), s.world);
         node.tm = mat;
-        SnapInfo snap;
+        SnapRequest snap;
         IPoint2 at(0, 479);
         point.Snap(0, &node, &snap, &at, &view);
         EXPECT_EQ(snap.found(), s.answer == 0) << "snap candidate only after the release";

@@ -23,7 +23,7 @@ class CamPointViewTest : public testing::Test {
 protected:
     void SetUp() override {
         CamPoint::ResetClassDefaults();
-        node.tm.SetTrans(Point3(10, 20, 30));
+        node.tm.SetTranslation(Point3(10, 20, 30));
     }
     CamPoint point;
     FakeNode node{&point};
@@ -69,7 +69,7 @@ TEST_F(CamPointViewTest, TripodIsDrawnWithoutTheDepthTestAtAConstantSizeOnScreen
         EXPECT_EQ(l.limits & LIMIT_DEPTH_TEST, 0u);
         EXPECT_EQ(l.limits & LIMIT_LIT, LIMIT_LIT);
         ExpectNear(l.tm.GetRow(0), Point3(2, 0, 0));
-        ExpectNear(l.tm.GetTrans(), Point3(10, 20, 30));
+        ExpectNear(l.tm.GetTranslation(), Point3(10, 20, 30));
     }
     for (const DrawnText& t : view.gw.texts) EXPECT_EQ(t.limits & LIMIT_DEPTH_TEST, 0u);
 }
@@ -165,9 +165,9 @@ TEST_P(CamPointBoxes, SpanTheTripodWithAMarginOfTenTripodUnits) {
     view.worldWidth = c.worldWidth;
     Box3 box;
     if (c.local)
-        point.GetLocalBoundBox(0, &node, &view, box);
+        point.GetLocalBounds(0, &node, &view, box);
     else
-        point.GetWorldBoundBox(0, &node, &view, box);
+        point.GetWorldBounds(0, &node, &view, box);
     EXPECT_NEAR(box.pmin.x, c.min.x, 1e-3f);
     EXPECT_NEAR(box.pmin.y, c.min.y, 1e-3f);
     EXPECT_NEAR(box.pmin.z, c.min.z, 1e-3f);
@@ -198,7 +198,7 @@ TEST_F(CamPointViewTest, WorldBoxFollowsTheNodesRotation) {
     node.tm = RotateZMatrix(PI / 2) * TransMatrix(Point3(10, 20, 30));
     view.worldWidth = 20.0f;  // s = 0.1, tips at 2.0
     Box3 box;
-    point.GetWorldBoundBox(0, &node, &view, box);
+    point.GetWorldBounds(0, &node, &view, box);
     // The x axis now points along world y, so y reaches 2.0 and x -0.4..0.
     EXPECT_NEAR(box.pmax.y, 20 + 2.0f + 100.0f, 1e-3f);
     EXPECT_NEAR(box.pmin.y, 20 - 0.4f - 100.0f, 1e-3f);
@@ -208,8 +208,8 @@ TEST_F(CamPointViewTest, WorldBoxFollowsTheNodesRotation) {
 
 TEST_F(CamPointViewTest, BoxesTakeTheirScaleAtTheNodesPosition) {
     Box3 box;
-    point.GetLocalBoundBox(0, &node, &view, box);
-    point.GetWorldBoundBox(0, &node, &view, box);
+    point.GetLocalBounds(0, &node, &view, box);
+    point.GetWorldBounds(0, &node, &view, box);
     EXPECT_EQ(view.widthAskedAt, (std::vector<Point3>{Point3(10, 20, 30), Point3(10, 20, 30)}));
 }
 
@@ -271,7 +271,7 @@ TEST_F(CamPointHitTest, WindowSelectionCountsAsHitWithoutAskingTheWindow) {
 // row 479 - 50 = 429; the mouse is at (103, 433), five pixels away.
 struct SnapCase {
     const char* name;
-    std::function<void(SnapInfo&, CamPoint&, FakeNode&)> setUp;
+    std::function<void(SnapRequest&, CamPoint&, FakeNode&)> setUp;
     bool recorded;
 };
 
@@ -282,17 +282,17 @@ class CamPointSnaps : public CamPointViewTest, public testing::WithParamInterfac
 TEST_P(CamPointSnaps, OffersTheOriginByPriorityThenDistance) {
     const SnapCase& c = GetParam();
     node.tm = TransMatrix(Point3(100, 50, 0));
-    SnapInfo snap;
+    SnapRequest snap;
     snap.snapType = SNAP_SPACE;
     snap.strength = 8;
     snap.vertPriority = 1;
     c.setUp(snap, point, node);
-    SnapInfo before = snap;
+    SnapRequest before = snap;
     IPoint2 mouse(103, 433);
     point.Snap(0, &node, &snap, &mouse, &view);
     if (c.recorded) {
         EXPECT_EQ(snap.priority, snap.vertPriority);
-        EXPECT_EQ(snap.bestWorld, node.tm.GetTrans());
+        EXPECT_EQ(snap.bestWorld, node.tm.GetTranslation());
         EXPECT_EQ(snap.bestScreen, IPoint2(100, 429));
         EXPECT_EQ(snap.bestDist, 5);
     } else {
@@ -303,7 +303,7 @@ TEST_P(CamPointSnaps, OffersTheOriginByPriorityThenDistance) {
     }
 }
 
-void Best(SnapInfo& s, int priority, int dist) {
+void Best(SnapRequest& s, int priority, int dist) {
     s.priority = priority;
     s.bestDist = dist;
     s.bestWorld = Point3(-1, -1, -1);
@@ -313,54 +313,55 @@ void Best(SnapInfo& s, int priority, int dist) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, CamPointSnaps,
     testing::Values(
-        SnapCase{"FirstCandidate", [](SnapInfo&, CamPoint&, FakeNode&) {}, true},
-        SnapCase{"SuspendedWhilePlaced", [](SnapInfo&, CamPoint& p, FakeNode&) { p.snapSuspended = 1; }, false},
-        SnapCase{"BeyondStrength", [](SnapInfo& s, CamPoint&, FakeNode&) { s.strength = 4; }, false},
-        SnapCase{"AtStrength", [](SnapInfo& s, CamPoint&, FakeNode&) { s.strength = 5; }, true},
-        SnapCase{"VertexSnapOff", [](SnapInfo& s, CamPoint&, FakeNode&) { s.vertPriority = 0; }, false},
+        SnapCase{"FirstCandidate", [](SnapRequest&, CamPoint&, FakeNode&) {}, true},
+        SnapCase{"SuspendedWhilePlaced", [](SnapRequest&, CamPoint& p, FakeNode&) { p.snapSuspended = 1; }, false},
+        SnapCase{"BeyondStrength", [](SnapRequest& s, CamPoint&, FakeNode&) { s.strength = 4; }, false},
+        SnapCase{"AtStrength", [](SnapRequest& s, CamPoint&, FakeNode&) { s.strength = 5; }, true},
+        SnapCase{"VertexSnapOff", [](SnapRequest& s, CamPoint&, FakeNode&) { s.vertPriority = 0; }, false},
         SnapCase{"BetterPriorityHeld",
-                 [](SnapInfo& s, CamPoint&, FakeNode&) {
+                 [](SnapRequest& s, CamPoint&, FakeNode&) {
                      s.vertPriority = 2;
                      Best(s, 1, 7);
                  },
                  false},
         SnapCase{"BetterPriorityWinsOverDistance",
-                 [](SnapInfo& s, CamPoint&, FakeNode&) {
+                 [](SnapRequest& s, CamPoint&, FakeNode&) {
                      s.vertPriority = 1;
                      Best(s, 2, 0);
                  },
                  true},
-        SnapCase{"SamePriorityCloser", [](SnapInfo& s, CamPoint&, FakeNode&) { Best(s, 1, 6); }, true},
-        SnapCase{"SamePrioritySameDistanceKeepsTheFirst", [](SnapInfo& s, CamPoint&, FakeNode&) { Best(s, 1, 5); },
+        SnapCase{"SamePriorityCloser", [](SnapRequest& s, CamPoint&, FakeNode&) { Best(s, 1, 6); }, true},
+        SnapCase{"SamePrioritySameDistanceKeepsTheFirst", [](SnapRequest& s, CamPoint&, FakeNode&) { Best(s, 1, 5); },
                  false},
-        SnapCase{"SamePriorityFarther", [](SnapInfo& s, CamPoint&, FakeNode&) { Best(s, 1, 3); }, false},
+        SnapCase{"SamePriorityFarther", [](SnapRequest& s, CamPoint&, FakeNode&) { Best(s, 1, 3); }, false},
         SnapCase{"PlaneSnapOffThePlane",
-                 [](SnapInfo& s, CamPoint&, FakeNode& n) {
+                 [](SnapRequest& s, CamPoint&, FakeNode& n) {
                      s.snapType = SNAP_PLANE_ONLY;
                      n.tm = TransMatrix(Point3(100, 50, 5));
                  },
                  false},
-        SnapCase{"PlaneSnapOnThePlane", [](SnapInfo& s, CamPoint&, FakeNode&) { s.snapType = SNAP_PLANE_ONLY; }, true},
+        SnapCase{"PlaneSnapOnThePlane", [](SnapRequest& s, CamPoint&, FakeNode&) { s.snapType = SNAP_PLANE_ONLY; },
+                 true},
         SnapCase{"InPlaneFlagOffThePlane",
-                 [](SnapInfo& s, CamPoint&, FakeNode& n) {
+                 [](SnapRequest& s, CamPoint&, FakeNode& n) {
                      s.flags = SNAP_ON_PLANE;
                      n.tm = TransMatrix(Point3(100, 50, 5));
                  },
                  false},
         SnapCase{"RaisedPlane",
-                 [](SnapInfo& s, CamPoint&, FakeNode& n) {
+                 [](SnapRequest& s, CamPoint&, FakeNode& n) {
                      s.snapType = SNAP_PLANE_ONLY;
                      s.plane = TransMatrix(Point3(0, 0, 5));
                      n.tm = TransMatrix(Point3(100, 50, 5));
                  },
                  true},
         SnapCase{"OffPlaneCountsOnlyForPlaneSnaps",
-                 [](SnapInfo&, CamPoint&, FakeNode& n) { n.tm = TransMatrix(Point3(100, 50, 5)); }, true}),
+                 [](SnapRequest&, CamPoint&, FakeNode& n) { n.tm = TransMatrix(Point3(100, 50, 5)); }, true}),
     [](const testing::TestParamInfo<SnapCase>& i) { return std::string(i.param.name); });
 
 TEST_F(CamPointViewTest, SnapDistanceIsTruncatedToWholePixels) {
     node.tm = TransMatrix(Point3(100, 50, 0));
-    SnapInfo snap;
+    SnapRequest snap;
     snap.snapType = SNAP_SPACE;
     snap.strength = 5;
     snap.vertPriority = 1;
@@ -371,7 +372,7 @@ TEST_F(CamPointViewTest, SnapDistanceIsTruncatedToWholePixels) {
 }
 
 TEST_F(CamPointViewTest, SnapLeavesTheWindowAtTheNodesTransform) {
-    SnapInfo snap;
+    SnapRequest snap;
     IPoint2 mouse(0, 0);
     point.Snap(0, &node, &snap, &mouse, &view);
     EXPECT_EQ(view.gw.tm, node.tm);
@@ -386,7 +387,7 @@ protected:
         CamPointViewTest::SetUp();
         LensfitUtility& u = theLensfitUtility;
         LensfitUtility::WritePointId(&node, 1);
-        u.MakeRefByID(FOREVER, u.InsertNodeSlot(1), &node);
+        u.MakeRefByID(ALL_TIME, u.InsertNodeSlot(1), &node);
         ControlPoint* p = u.points[u.FindOrAddPoint(1)];
         p->active = 1;
         p->screenX = 0.5f;  // pixel (480, 320) of the 640 x 480 window
@@ -413,13 +414,13 @@ TEST_F(CamPointOverlayTest, DisplayEndsWithTheUtilitysMarker) {
 
 TEST_F(CamPointOverlayTest, WorldBoxEndsWithTheUtilitysSquare) {
     Box3 box;
-    point.GetWorldBoundBox(0, &node, &view, box);
+    point.GetWorldBounds(0, &node, &view, box);
     // The fake view maps a window pixel (x, y) to the world point (x, y, 0).
     EXPECT_EQ(box.pmax.x, 484.0f);
     EXPECT_EQ(box.pmax.y, 324.0f);
     EXPECT_EQ(box.pmin.z, 0.0f);
     Box3 local;
-    point.GetLocalBoundBox(0, &node, &view, local);
+    point.GetLocalBounds(0, &node, &view, local);
     EXPECT_LT(local.pmax.x, 100.0f);
 }
 

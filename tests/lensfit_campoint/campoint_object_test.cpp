@@ -139,7 +139,7 @@ TEST_F(CamPointTest, CloneCopiesBothParametersWhateverTheDefaults) {
     p.extendedDisplayFlags = 0x20;
     CamPoint::defaultShowAxisTripod = 1;
     CamPoint::defaultAxisLength = 77.0f;
-    RemapDir remap;
+    ReferenceRemap remap;
     auto* copy = dynamic_cast<CamPoint*>(p.Clone(remap));
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, &p);
@@ -161,15 +161,15 @@ TEST_F(CamPointTest, NewPointsTakeTheDefaultsCurrentAtConstruction) {
 }
 
 TEST_F(CamPointTest, OnlyAFileResetOfTheDescriptorRestoresTheDefaults) {
-    ClassDesc* desc = GetCamPointDesc();
+    PluginClass* desc = GetCamPointDesc();
     CamPoint::defaultShowAxisTripod = 0;
     CamPoint::defaultAxisLength = 50.0f;
     CamPoint::keyboardEntryPoint = Point3(1, 2, 3);
-    desc->ResetClassParams(FALSE);
+    desc->ResetClassSettings(FALSE);
     EXPECT_EQ(CamPoint::defaultShowAxisTripod, 0);
     EXPECT_EQ(CamPoint::defaultAxisLength, 50.0f);
     EXPECT_EQ(CamPoint::keyboardEntryPoint, Point3(1, 2, 3));
-    desc->ResetClassParams(TRUE);
+    desc->ResetClassSettings(TRUE);
     CamPoint p;
     EXPECT_EQ(p.showAxisTripod, 1);
     EXPECT_EQ(p.axisLength, 20.0f);
@@ -181,23 +181,23 @@ TEST_F(CamPointTest, IdentityAndFixedAnswers) {
     CStr s;
     p.GetClassName(s);
     EXPECT_STREQ(s, "Lensfit Point");
-    p.InitNodeName(s);
+    p.MakeUniqueNodeName(s);
     EXPECT_STREQ(s, "CamPoint");
     EXPECT_EQ(p.ClassID(), Class_ID(0x50BF00B8, 0x111F34A4));
     EXPECT_EQ(p.SuperClassID(), 0x50u);
     EXPECT_EQ(p.IsRenderable(), 0);
-    EXPECT_EQ(p.UsesWireColor(), FALSE);
-    EXPECT_EQ(p.DoOwnSelectHilite(), 1);
-    PartID part = PART_EVERY;
-    EXPECT_EQ(p.NotifyRefChanged(FOREVER, nullptr, part, NOTICE_CHANGED), REF_DONE);
+    EXPECT_EQ(p.UsesWireColour(), FALSE);
+    EXPECT_EQ(p.DrawsOwnSelection(), 1);
+    ChangedParts part = PART_EVERY;
+    EXPECT_EQ(p.ReferenceChanged(ALL_TIME, nullptr, part, NOTICE_CHANGED), REF_DONE);
     EXPECT_EQ(p.NumRefs(), 0);
 }
 
 TEST_F(CamPointTest, EvaluatesToItselfValidForeverAtAnyTime) {
     CamPoint p;
-    for (TimeValue t : {TimeValue(0), TimeValue(4800), TimeValue(-160), TimeValue(0x7FFFFFFF)}) {
+    for (SceneTime t : {SceneTime(0), SceneTime(4800), SceneTime(-160), SceneTime(0x7FFFFFFF)}) {
         EXPECT_EQ(p.Eval(t).obj, &p);
-        EXPECT_EQ(p.ObjectValidity(t), FOREVER);
+        EXPECT_EQ(p.GetValidity(t), ALL_TIME);
     }
 }
 
@@ -243,7 +243,7 @@ TEST_F(CamPointTest, ParamArrayIndexZeroIsTheSharedKeyboardPointAndEveryOtherInd
         EXPECT_FALSE(a.GetValue(index, 0, i, valid));
         EXPECT_FALSE(a.GetValue(index, 0, f, valid));
     }
-    EXPECT_EQ(a.GetParamBlock(), nullptr);
+    EXPECT_EQ(a.GetParameterBlock(), nullptr);
 }
 
 }  // namespace

@@ -17,18 +17,19 @@ namespace {
 // the target it watches.
 class ChangeWatcher : public ReferenceTarget {
 public:
-    explicit ChangeWatcher(ReferenceTarget* t) { MakeRefByID(FOREVER, 0, t); }
+    explicit ChangeWatcher(ReferenceTarget* t) { MakeRefByID(ALL_TIME, 0, t); }
     ~ChangeWatcher() override { DeleteAllRefsFromMe(); }
-    SClass_ID SuperClassID() override { return 0x9999; }
+    SuperClassCode SuperClassID() override { return 0x9999; }
     int NumRefs() override { return 1; }
-    RefTargetHandle GetReference(int) override { return target; }
-    void SetReference(int, RefTargetHandle r) override { target = r; }
-    RefResult NotifyRefChanged(Interval interval, RefTargetHandle from, PartID& part, RefMessage msg) override {
-        if (msg == NOTICE_CHANGED && part == (PART_SHAPE | PART_STRUCTURE) && interval == FOREVER && from == target)
+    TargetPointer GetReference(int) override { return target; }
+    void SetReference(int, TargetPointer r) override { target = r; }
+    ReferenceResult ReferenceChanged(Interval interval, TargetPointer from, ChangedParts& part,
+                                     ReferenceMessage msg) override {
+        if (msg == NOTICE_CHANGED && part == (PART_SHAPE | PART_STRUCTURE) && interval == ALL_TIME && from == target)
             ++changes;
         return REF_DONE;
     }
-    RefTargetHandle target = nullptr;
+    TargetPointer target = nullptr;
     int changes = 0;
 };
 
@@ -37,7 +38,7 @@ protected:
     void SetUp() override { CamPoint::ResetClassDefaults(); }
     void TearDown() override {
         // Leave no rollup behind for the next test.
-        if (CamPoint::parametersRollup) a.EndEditParams(&ip, EDIT_END_REMOVE_PANELS, nullptr);
+        if (CamPoint::parametersRollup) a.FinishEditing(&ip, EDIT_END_REMOVE_PANELS, nullptr);
         CamPoint::ResetClassDefaults();
     }
     HWND Params() const { return CamPoint::parametersRollup; }
@@ -45,7 +46,7 @@ protected:
     bool TripodChecked() const { return IsDlgButtonChecked(Params(), 1046) == BST_CHECKED; }
     float SpinnerValue(HWND page, int id) const {
         ISpinnerControl* s = GetISpinner(Control(page, id));
-        float v = s->GetFVal();
+        float v = s->GetFloatValue();
         ReleaseISpinner(s);
         return v;
     }
@@ -56,7 +57,7 @@ protected:
 };
 
 TEST_F(CamPointRollups, CreatingShowsKeyboardEntryAboveTheParameters) {
-    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
+    a.StartEditing(&ip, EDIT_START_CREATING, nullptr);
     ASSERT_EQ(ip.rollups.size(), 2u);
     EXPECT_EQ(ip.rollups[0].title, "Keyboard Entry");
     EXPECT_EQ(ip.rollups[0].flags, 1u);
@@ -65,15 +66,15 @@ TEST_F(CamPointRollups, CreatingShowsKeyboardEntryAboveTheParameters) {
     EXPECT_EQ(Params(), ip.rollups[1].hwnd);
     EXPECT_EQ(ip.registered, std::vector<HWND>{Params()});
     EXPECT_NE(CamPoint::keyboardEntryMap, nullptr);
-    EXPECT_EQ(CamPoint::keyboardEntryMap->GetParamBlock(), static_cast<IParamArray*>(&a));
-    EXPECT_EQ(CamPoint::keyboardEntryMap->GetUserDlgProc(), &CamPoint::keyboardEntryHandler);
+    EXPECT_EQ(CamPoint::keyboardEntryMap->GetParameterBlock(), static_cast<IParamArray*>(&a));
+    EXPECT_EQ(CamPoint::keyboardEntryMap->GetUserHandler(), &CamPoint::keyboardEntryHandler);
     EXPECT_EQ(CamPoint::keyboardEntryHandler.target, &a);
     EXPECT_EQ(CamPoint::editInterface, &ip);
     EXPECT_EQ(WindowData(), &a);
 }
 
 TEST_F(CamPointRollups, ModifyingShowsOnlyTheParameters) {
-    a.BeginEditParams(&ip, 0, nullptr);
+    a.StartEditing(&ip, 0, nullptr);
     ASSERT_EQ(ip.rollups.size(), 1u);
     EXPECT_EQ(ip.rollups[0].title, "Lensfit Point");
     EXPECT_EQ(CamPoint::keyboardEntryMap, nullptr);
@@ -82,7 +83,7 @@ TEST_F(CamPointRollups, ModifyingShowsOnlyTheParameters) {
 TEST_F(CamPointRollups, ControlsShowTheObjectAndAnOutOfRangeLengthUnchanged) {
     a.showAxisTripod = 0;
     a.axisLength = 5.0f;  // as from a file; the rollup offers 10 to 1000
-    a.BeginEditParams(&ip, 0, nullptr);
+    a.StartEditing(&ip, 0, nullptr);
     EXPECT_FALSE(TripodChecked());
     EXPECT_EQ(SpinnerValue(Params(), 1044), 5.0f);
     EXPECT_EQ(a.axisLength, 5.0f);
@@ -90,7 +91,7 @@ TEST_F(CamPointRollups, ControlsShowTheObjectAndAnOutOfRangeLengthUnchanged) {
 }
 
 TEST_F(CamPointRollups, TypedValuesAreKeptWithinTheirFields) {
-    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
+    a.StartEditing(&ip, EDIT_START_CREATING, nullptr);
     HWND spin = Control(Params(), 1044);
     ASSERT_TRUE(zhost::SpinnerType(spin, "5"));
     EXPECT_EQ(a.axisLength, 10.0f);
@@ -103,28 +104,28 @@ TEST_F(CamPointRollups, TypedValuesAreKeptWithinTheirFields) {
 }
 
 TEST_F(CamPointRollups, EditingMovesToAnotherPointWithoutAddingRollups) {
-    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
+    a.StartEditing(&ip, EDIT_START_CREATING, nullptr);
     HWND page = Params();
-    a.EndEditParams(&ip, 0, &b);
+    a.FinishEditing(&ip, 0, &b);
     EXPECT_EQ(WindowData(), nullptr);
     EXPECT_EQ(CamPoint::editInterface, nullptr);
     b.showAxisTripod = 0;
     b.axisLength = 321.5f;
-    b.BeginEditParams(&ip, EDIT_START_CREATING, &a);
+    b.StartEditing(&ip, EDIT_START_CREATING, &a);
     EXPECT_EQ(ip.pagesAdded, 2);
     EXPECT_EQ(Params(), page);
     EXPECT_EQ(WindowData(), &b);
     EXPECT_FALSE(TripodChecked());
     EXPECT_EQ(SpinnerValue(page, 1044), 321.5f);
-    EXPECT_EQ(CamPoint::keyboardEntryMap->GetParamBlock(), static_cast<IParamArray*>(&b));
+    EXPECT_EQ(CamPoint::keyboardEntryMap->GetParameterBlock(), static_cast<IParamArray*>(&b));
     EXPECT_EQ(CamPoint::keyboardEntryHandler.target, &b);
     EXPECT_EQ(CamPoint::editInterface, &ip);
     EXPECT_TRUE(ip.redraws.empty());
 }
 
 TEST_F(CamPointRollups, EndEditingThatRemovesTheUserInterfaceTakesBothRollupsAway) {
-    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
-    a.EndEditParams(&ip, EDIT_END_REMOVE_PANELS, nullptr);
+    a.StartEditing(&ip, EDIT_START_CREATING, nullptr);
+    a.FinishEditing(&ip, EDIT_END_REMOVE_PANELS, nullptr);
     EXPECT_TRUE(ip.rollups.empty());
     EXPECT_TRUE(ip.registered.empty());
     EXPECT_EQ(ip.pagesDeleted, 2);
@@ -134,10 +135,10 @@ TEST_F(CamPointRollups, EndEditingThatRemovesTheUserInterfaceTakesBothRollupsAwa
 }
 
 TEST_F(CamPointRollups, TheNextPointStartsWithTheSettingsLastShown) {
-    a.BeginEditParams(&ip, 0, nullptr);
+    a.StartEditing(&ip, 0, nullptr);
     ASSERT_TRUE(SetCheckState(Control(Params(), 1046), false).ok);
     ASSERT_TRUE(zhost::SpinnerType(Control(Params(), 1044), "50"));
-    a.EndEditParams(&ip, EDIT_END_REMOVE_PANELS, nullptr);
+    a.FinishEditing(&ip, EDIT_END_REMOVE_PANELS, nullptr);
     EXPECT_EQ(CamPoint::defaultShowAxisTripod, 0);
     EXPECT_EQ(CamPoint::defaultAxisLength, 50.0f);
     CamPoint next;
@@ -147,8 +148,8 @@ TEST_F(CamPointRollups, TheNextPointStartsWithTheSettingsLastShown) {
 
 TEST_F(CamPointRollups, DefaultsAreTakenAlsoWhenTheRollupsStay) {
     a.axisLength = 70.0f;
-    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
-    a.EndEditParams(&ip, 0, &b);
+    a.StartEditing(&ip, EDIT_START_CREATING, nullptr);
+    a.FinishEditing(&ip, 0, &b);
     EXPECT_EQ(CamPoint::defaultAxisLength, 70.0f);
     EXPECT_EQ(CamPoint::defaultShowAxisTripod, 1);
 }
@@ -156,7 +157,7 @@ TEST_F(CamPointRollups, DefaultsAreTakenAlsoWhenTheRollupsStay) {
 TEST_F(CamPointRollups, EachToggleOfTheTripodNotifiesAndRedrawsOnce) {
     ChangeWatcher watcher(&a);
     ChangeWatcher further(&watcher);
-    a.BeginEditParams(&ip, 0, nullptr);
+    a.StartEditing(&ip, 0, nullptr);
     HWND box = Control(Params(), 1046);
     ASSERT_TRUE(ClickControl(box).ok);
     EXPECT_EQ(a.showAxisTripod, 0);
@@ -174,7 +175,7 @@ TEST_F(CamPointRollups, EachToggleOfTheTripodNotifiesAndRedrawsOnce) {
 
 TEST_F(CamPointRollups, SpinnerChangesTheAxisLengthAtOnce) {
     ChangeWatcher watcher(&a);
-    a.BeginEditParams(&ip, 0, nullptr);
+    a.StartEditing(&ip, 0, nullptr);
     HWND spin = Control(Params(), 1044);
     ASSERT_TRUE(zhost::SpinnerType(spin, "35.5"));
     EXPECT_EQ(a.axisLength, 35.5f);
@@ -187,8 +188,8 @@ TEST_F(CamPointRollups, SpinnerChangesTheAxisLengthAtOnce) {
 }
 
 TEST_F(CamPointRollups, DetachedRollupIgnoresItsControls) {
-    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
-    a.EndEditParams(&ip, 0, &b);
+    a.StartEditing(&ip, EDIT_START_CREATING, nullptr);
+    a.FinishEditing(&ip, 0, &b);
     HWND spin = Control(Params(), 1044);
     ASSERT_TRUE(zhost::SpinnerType(spin, "99"));
     ASSERT_TRUE(ClickControl(Control(Params(), 1046)).ok);
@@ -196,11 +197,11 @@ TEST_F(CamPointRollups, DetachedRollupIgnoresItsControls) {
     EXPECT_EQ(a.showAxisTripod, 1);
     EXPECT_EQ(b.axisLength, 20.0f);
     EXPECT_TRUE(ip.redraws.empty());
-    b.BeginEditParams(&ip, EDIT_START_CREATING, &a);
+    b.StartEditing(&ip, EDIT_START_CREATING, &a);
 }
 
 TEST_F(CamPointRollups, KeyboardEntryFieldsFeedTheCreateButton) {
-    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
+    a.StartEditing(&ip, EDIT_START_CREATING, nullptr);
     HWND keys = ip.Page("Keyboard Entry");
     ASSERT_NE(keys, nullptr);
     ASSERT_TRUE(zhost::SpinnerType(Control(keys, 3020), "12.5"));
@@ -216,7 +217,7 @@ TEST_F(CamPointRollups, KeyboardEntryFieldsFeedTheCreateButton) {
 
 TEST_F(CamPointRollups, KeyboardEntryShowsTheSharedPointForEveryObject) {
     CamPoint::keyboardEntryPoint = Point3(1, 2, 3);
-    a.BeginEditParams(&ip, EDIT_START_CREATING, nullptr);
+    a.StartEditing(&ip, EDIT_START_CREATING, nullptr);
     HWND keys = ip.Page("Keyboard Entry");
     EXPECT_EQ(SpinnerValue(keys, 3020), 1.0f);
     EXPECT_EQ(SpinnerValue(keys, 3022), 2.0f);

@@ -22,52 +22,52 @@ public:
         for (const FakeRollup& r : rollups) DestroyWindow(r.hwnd);
     }
 
-    HWND AddRollupPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title, LPARAM param,
-                       DWORD flags) override {
+    HWND AddPanelPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title, LPARAM param,
+                      DWORD flags) override {
         HWND page = CreateDialogParamA(hInst, dlgTemplate, nullptr, dlgProc, param);
         if (page) rollups.push_back({page, title ? title : "", flags});
         ++pagesAdded;
         return page;
     }
-    void DeleteRollupPage(HWND hRollup) override {
+    void DeletePanelPage(HWND hRollup) override {
         auto it = std::find_if(rollups.begin(), rollups.end(), [&](const FakeRollup& r) { return r.hwnd == hRollup; });
         if (it != rollups.end()) rollups.erase(it);
         DestroyWindow(hRollup);
         ++pagesDeleted;
     }
-    void RegisterDlgWnd(HWND hDlg) override { registered.push_back(hDlg); }
-    int UnRegisterDlgWnd(HWND hDlg) override {
+    void RegisterDialogWindow(HWND hDlg) override { registered.push_back(hDlg); }
+    int UnregisterDialogWindow(HWND hDlg) override {
         auto n = std::erase(registered, hDlg);
         return int(n);
     }
-    void RollupMouseMessage(HWND, UINT, WPARAM, LPARAM) override {}
-    TimeValue GetTime() override { return 160; }
-    void SetTime(TimeValue, BOOL) override {}
-    INode* GetRootNode() override { return nullptr; }
-    INode* GetINodeByName(const char*) override { return nullptr; }
-    int GetSelNodeCount() override { return 0; }
-    INode* GetSelNode(int) override { return nullptr; }
-    void SelectNode(INode*, int) override {}
+    void PanelMouseMessage(HWND, UINT, WPARAM, LPARAM) override {}
+    SceneTime GetTime() override { return 160; }
+    void SetTime(SceneTime, BOOL) override {}
+    HostNode* GetRootNode() override { return nullptr; }
+    HostNode* FindNodeByName(const char*) override { return nullptr; }
+    int GetSelectedNodeCount() override { return 0; }
+    HostNode* GetSelectedNode(int) override { return nullptr; }
+    void SelectNode(HostNode*, int) override {}
     void ClearNodeSelection(BOOL) override {}
-    ViewExp* GetActiveViewport() override { return activeView; }
-    void ReleaseViewport(ViewExp*) override {}
-    void RedrawViews(TimeValue t, DWORD vpFlags, ReferenceTarget* change) override {
+    ViewportView* GetCurrentViewport() override { return activeView; }
+    void ReleaseViewport(ViewportView*) override {}
+    void RedrawViewports(SceneTime t, DWORD vpFlags, ReferenceTarget* change) override {
         redraws.push_back({t, vpFlags, change});
     }
-    const char* GetBkgImageName() override { return ""; }
-    int GetBkgImageAspect() override { return 0; }
-    void SetBkgImageAspect(int) override {}
-    void* CreateInstance(SClass_ID, Class_ID) override { return nullptr; }
-    INode* CreateObjectNode(Object*) override { return nullptr; }
-    void NonMouseCreate(Matrix3 tm) override { created.push_back(tm); }
-    void PushCommandMode(CommandMode*) override {}
-    void PopCommandMode() override {}
+    const char* GetBackgroundImageName() override { return ""; }
+    int GetBackgroundAspect() override { return 0; }
+    void SetBackgroundAspect(int) override {}
+    void* CreateInstance(SuperClassCode, Class_ID) override { return nullptr; }
+    HostNode* CreateObjectNode(Object*) override { return nullptr; }
+    void CreateWithoutMouse(Matrix3 tm) override { created.push_back(tm); }
+    void EnterCommandMode(CommandMode*) override {}
+    void LeaveCommandMode() override {}
     void SetCommandMode(CommandMode*) override {}
-    void DeleteMode(CommandMode*) override {}
+    void RemoveCommandMode(CommandMode*) override {}
     CommandMode* GetCommandMode() override { return nullptr; }
-    void SetStdCommandMode(int) override {}
-    const char* GetDir(int) override { return ""; }
-    INode* PickNode(HWND, IPoint2) override { return nullptr; }
+    void SetBuiltInCommandMode(int) override {}
+    const char* GetFolder(int) override { return ""; }
+    HostNode* PickNode(HWND, IPoint2) override { return nullptr; }
     int MergeFromFile(const char*, BOOL, BOOL) override { return 0; }
 
     // The page with that title, or null.
@@ -78,11 +78,11 @@ public:
     }
 
     struct Redraw {
-        TimeValue t;
+        SceneTime t;
         DWORD flags;
         ReferenceTarget* change;
     };
-    ViewExp* activeView = nullptr;
+    ViewportView* activeView = nullptr;
     std::vector<FakeRollup> rollups;
     std::vector<HWND> registered;
     std::vector<Redraw> redraws;

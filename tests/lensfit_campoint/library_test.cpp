@@ -27,10 +27,10 @@ TEST(LensfitExports, OfferTwoClassesOfVersion120) {
 
 // The fifteen answers of both descriptors, apart from create and reset.
 TEST(LensfitDescriptors, AnswerTheirClassesIdentity) {
-    ClassDesc* u = GetLensfitUtilityDesc();
-    ClassDesc* c = GetCamPointDesc();
-    EXPECT_EQ(u->IsPublic(), 1);
-    EXPECT_EQ(c->IsPublic(), 1);
+    PluginClass* u = GetLensfitUtilityDesc();
+    PluginClass* c = GetCamPointDesc();
+    EXPECT_EQ(u->IsListed(), 1);
+    EXPECT_EQ(c->IsListed(), 1);
     EXPECT_EQ(u->BeginCreate(nullptr), 0);
     EXPECT_EQ(c->BeginCreate(nullptr), 0);
     EXPECT_EQ(u->EndCreate(nullptr), 0);
@@ -44,10 +44,10 @@ TEST(LensfitDescriptors, AnswerTheirClassesIdentity) {
     EXPECT_STREQ(u->Category(), "");
     EXPECT_STREQ(c->Category(), "Lensfit");
     EXPECT_STREQ(c->ClassName(), "CamPoint");  // the category did not overwrite it
-    EXPECT_EQ(u->OkToCreate(nullptr), 1);
-    EXPECT_EQ(c->OkToCreate(nullptr), 1);
-    EXPECT_EQ(u->HasClassParams(), 0);
-    EXPECT_EQ(c->HasClassParams(), 0);
+    EXPECT_EQ(u->CanCreate(nullptr), 1);
+    EXPECT_EQ(c->CanCreate(nullptr), 1);
+    EXPECT_EQ(u->HasClassSettings(), 0);
+    EXPECT_EQ(c->HasClassSettings(), 0);
     EXPECT_EQ(u->NeedsToSave(), 1);
     EXPECT_EQ(c->NeedsToSave(), 0);
     EXPECT_EQ(c->Save(nullptr), CHUNK_OK);
@@ -55,12 +55,12 @@ TEST(LensfitDescriptors, AnswerTheirClassesIdentity) {
 }
 
 TEST(LensfitDescriptors, UtilityIsOneStaticObjectAndCamPointsAreNewEachTime) {
-    ClassDesc* u = GetLensfitUtilityDesc();
+    PluginClass* u = GetLensfitUtilityDesc();
     void* a = u->Create(FALSE);
     EXPECT_EQ(a, u->Create(TRUE));
-    EXPECT_EQ(static_cast<UtilityObj*>(a), static_cast<UtilityObj*>(&theLensfitUtility));
+    EXPECT_EQ(static_cast<UtilityPlugin*>(a), static_cast<UtilityPlugin*>(&theLensfitUtility));
 
-    ClassDesc* c = GetCamPointDesc();
+    PluginClass* c = GetCamPointDesc();
     auto* p = static_cast<Object*>(c->Create(FALSE));
     auto* q = static_cast<Object*>(c->Create(TRUE));
     EXPECT_NE(p, q);
@@ -70,22 +70,22 @@ TEST(LensfitDescriptors, UtilityIsOneStaticObjectAndCamPointsAreNewEachTime) {
 }
 
 TEST(LensfitDescriptors, UtilityResetForgetsSettingsOnlyOnAFileReset) {
-    ClassDesc* u = GetLensfitUtilityDesc();
+    PluginClass* u = GetLensfitUtilityDesc();
     theLensfitUtility.iterations = 77;
     theLensfitUtility.optionFlags = 1;
     theLensfitUtility.nextPointId = 9;
     // One point with its node, as a scan of the scene leaves them.
     FakeNode node;
     LensfitUtility::WritePointId(&node, 4);
-    theLensfitUtility.MakeRefByID(FOREVER, theLensfitUtility.InsertNodeSlot(4), &node);
+    theLensfitUtility.MakeRefByID(ALL_TIME, theLensfitUtility.InsertNodeSlot(4), &node);
     theLensfitUtility.FindOrAddPoint(4);
-    u->ResetClassParams(FALSE);
+    u->ResetClassSettings(FALSE);
     EXPECT_EQ(theLensfitUtility.iterations, 77);
     EXPECT_EQ(theLensfitUtility.optionFlags, 1u);
     EXPECT_EQ(theLensfitUtility.nextPointId, 9u);
     EXPECT_EQ(theLensfitUtility.points.Count(), 1);
     EXPECT_EQ(theLensfitUtility.pointNodes.Count(), 1);
-    u->ResetClassParams(TRUE);
+    u->ResetClassSettings(TRUE);
     EXPECT_EQ(theLensfitUtility.iterations, 500);
     EXPECT_EQ(theLensfitUtility.optionFlags, 2u);
     EXPECT_EQ(theLensfitUtility.nextPointId, 1u);

@@ -17,11 +17,11 @@ struct MemoryChunk {
 
 class MemorySave : public ISave {
 public:
-    void BeginChunk(uint16_t id) override {
+    void StartChunk(uint16_t id) override {
         ++depth;
         chunks.push_back(MemoryChunk{id, {}});
     }
-    void EndChunk() override { --depth; }
+    void FinishChunk() override { --depth; }
     IOResult Write(const void* buf, uint32_t n, uint32_t* nwrit) override {
         const auto* b = static_cast<const unsigned char*>(buf);
         if (n) chunks.back().bytes.insert(chunks.back().bytes.end(), b, b + n);
@@ -36,14 +36,14 @@ class MemoryLoad : public ILoad {
 public:
     explicit MemoryLoad(std::vector<MemoryChunk> c) : chunks(std::move(c)), asked(chunks.size(), 0) {}
 
-    IOResult OpenChunk() override {
+    IOResult EnterChunk() override {
         if (next >= chunks.size()) return CHUNK_END;
         open = int(next++);
         offset = 0;
         return CHUNK_OK;
     }
-    uint16_t CurChunkID() override { return chunks[size_t(open)].id; }
-    uint32_t CurChunkLength() override { return uint32_t(chunks[size_t(open)].bytes.size()); }
+    uint16_t CurrentChunkId() override { return chunks[size_t(open)].id; }
+    uint32_t CurrentChunkLength() override { return uint32_t(chunks[size_t(open)].bytes.size()); }
     IOResult Read(void* buf, uint32_t n, uint32_t* nread) override {
         const auto& b = chunks[size_t(open)].bytes;
         asked[size_t(open)] += n;
@@ -54,7 +54,7 @@ public:
         if (nread) *nread = k;
         return k == n ? CHUNK_OK : CHUNK_ERROR;
     }
-    IOResult CloseChunk() override {
+    IOResult LeaveChunk() override {
         ++closes;
         return open == failCloseAt ? closeError : CHUNK_OK;
     }

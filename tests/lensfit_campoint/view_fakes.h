@@ -34,7 +34,7 @@ struct DrawnText {
     DWORD limits;
 };
 
-class RecordingWindow : public GraphicsWindow {
+class RecordingWindow : public DrawingSurface {
 public:
     void setTransform(const Matrix3& m) override {
         tm = m;
@@ -98,19 +98,19 @@ public:
     BOOL hitAnswer = FALSE;
 };
 
-class FakeView : public ViewExp {
+class FakeView : public ViewportView {
 public:
-    GraphicsWindow* getGW() override { return &gw; }
-    int GetViewID() override { return 7; }
+    DrawingSurface* getGW() override { return &gw; }
+    int GetViewNumber() override { return 7; }
     HWND GetHWnd() override { return nullptr; }
-    BOOL IsPerspView() override { return FALSE; }
-    INode* GetViewCamera() override { return nullptr; }
-    float GetVPWorldWidth(const Point3& p) override {
+    BOOL IsPerspective() override { return FALSE; }
+    HostNode* GetViewCamera() override { return nullptr; }
+    float GetViewportWorldWidth(const Point3& p) override {
         widthAskedAt.push_back(p);
         return worldWidth;
     }
     Point3 MapScreenToWorld(float x, float y) override { return Point3(x, y, 0.0f); }
-    Point3 GetPointOnCP(const IPoint2& ps) override { return Point3(ps.x, ps.y, 0); }
+    Point3 GetPointOnConstructionPlane(const IPoint2& ps) override { return Point3(ps.x, ps.y, 0); }
     Point3 SnapPoint(const IPoint2& in, IPoint2& out, Matrix3* plane2d, DWORD flags) override {
         snapIn.push_back(in);
         snapPlanes.push_back(plane2d);
@@ -118,8 +118,8 @@ public:
         out = snappedScreen;
         return snappedWorld;
     }
-    Matrix3 GetConstructionTM() override { return Matrix3(); }
-    void GetAffineTM(Matrix3& tm) override { tm = Matrix3(); }
+    Matrix3 GetConstructionPlaneTransform() override { return Matrix3(); }
+    void GetAffineTransform(Matrix3& tm) override { tm = Matrix3(); }
 
     RecordingWindow gw;
     float worldWidth = 200.0f;
@@ -131,27 +131,27 @@ public:
     std::vector<DWORD> snapFlags;
 };
 
-class FakeNode : public INode {
+class FakeNode : public HostNode {
 public:
     explicit FakeNode(Object* o = nullptr) : obj(o) {}
     const char* GetName() override { return "point"; }
     void SetName(const char*) override {}
-    INode* GetParentNode() override { return nullptr; }
-    int NumberOfChildren() override { return 0; }
-    INode* GetChildNode(int) override { return nullptr; }
+    HostNode* GetParentNode() override { return nullptr; }
+    int ChildCount() override { return 0; }
+    HostNode* GetChildNode(int) override { return nullptr; }
     BOOL IsRootNode() override { return FALSE; }
-    Object* GetObjectRef() override { return obj; }
-    void SetObjectRef(Object* o) override { obj = o; }
-    ObjectState EvalWorldState(TimeValue) override { return ObjectState(obj); }
-    Matrix3 GetNodeTM(TimeValue, Interval*) override { return tm; }
-    void SetNodeTM(TimeValue, const Matrix3& m) override { tm = m; }
-    Matrix3 GetObjectTM(TimeValue, Interval*) override { return tm; }
+    Object* GetNodeObject() override { return obj; }
+    void SetNodeObject(Object* o) override { obj = o; }
+    ObjectState EvaluateInWorld(SceneTime) override { return ObjectState(obj); }
+    Matrix3 GetNodeTransform(SceneTime, Interval*) override { return tm; }
+    void SetNodeTransform(SceneTime, const Matrix3& m) override { tm = m; }
+    Matrix3 GetObjectTransform(SceneTime, Interval*) override { return tm; }
     int Selected() override { return selected; }
     int IsFrozen() override { return frozen; }
     void Freeze(int f) override { frozen = f; }
-    Mtl* GetMtl() override { return nullptr; }
-    void SetMtl(Mtl*) override {}
-    void InvalidateRect(TimeValue) override {}
+    Material* GetMaterial() override { return nullptr; }
+    void SetMaterial(Material*) override {}
+    void InvalidateRect(SceneTime) override {}
 
     Object* obj;
     Matrix3 tm;

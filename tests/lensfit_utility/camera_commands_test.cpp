@@ -115,7 +115,7 @@ TEST_P(UnfitCommandTest, ModifyCameraChangesNothing) {
     AddPoints(GetParam().world, GetParam().screen);
     FakeNode* cam = ip.AddCamera("c");
     Matrix3 placed;
-    placed.SetTrans(Point3(6.0f, -8.0f, 10.0f));
+    placed.SetTranslation(Point3(6.0f, -8.0f, 10.0f));
     cam->tm = placed;
     ip.Select({cam});
     SetSaveRequired(0);
@@ -157,7 +157,7 @@ TEST_F(CommandTest, CreateCameraIsOneUndoStepAndSelectsTheCamera) {
     auto* cam = static_cast<FakeCamera*>(static_cast<FakeNode*>(ip.selection[0])->obj);
     EXPECT_NEAR(cam->fov, 2.0f * std::atan(0.5f), 1e-4f);
     EXPECT_EQ(cam->cone, 1);
-    Point3 t = static_cast<FakeNode*>(ip.selection[0])->tm.GetTrans();
+    Point3 t = static_cast<FakeNode*>(ip.selection[0])->tm.GetTranslation();
     EXPECT_NEAR(t.x, 0.5f, 1e-3f);
     EXPECT_NEAR(t.z, 6.0f, 1e-3f);
     EXPECT_EQ(zhost::TheUndo().UndoLabels().size(), 1u);
@@ -178,11 +178,11 @@ TEST_F(CommandTest, ModifyWithTwoCamerasSelectedChangesNothing) {
 TEST_F(CommandTest, ModifyMovesTheSelectedCamera) {
     AddSeenPoints(8);
     FakeNode* c = ip.AddCamera("c");
-    c->tm.SetTrans(Point3(0.8f, 0.3f, 5.0f));
+    c->tm.SetTranslation(Point3(0.8f, 0.3f, 5.0f));
     ip.Select({c});
     u.ModifyCameraCommand();
-    EXPECT_NEAR(c->tm.GetTrans().x, 0.5f, 1e-3f);
-    EXPECT_NEAR(c->tm.GetTrans().z, 6.0f, 1e-3f);
+    EXPECT_NEAR(c->tm.GetTranslation().x, 0.5f, 1e-3f);
+    EXPECT_NEAR(c->tm.GetTranslation().z, 6.0f, 1e-3f);
     EXPECT_NEAR(static_cast<FakeCamera*>(c->obj)->fov, 2.0f * std::atan(0.5f), 1e-4f);
 }
 

@@ -56,15 +56,15 @@ TEST(ChessboardMatch, ModifyCameraFitsLeft07ToAFractionOfAPixel) {
     {
         OpenUtility open(u, ip);
         ASSERT_EQ(u.points.Count(), 54);
-        ip.PushCommandMode(&theAssignPositionMode);
-        MouseCallBack* mouse = theAssignPositionMode.MouseProc(nullptr);
+        ip.EnterCommandMode(&theAssignPositionMode);
+        MouseCallBack* mouse = theAssignPositionMode.GetMouseHandler(nullptr);
         for (int i = 0; i < 54; ++i) {
             u.currentIndex = i;
             IPoint2 click(int(std::lround(corners[size_t(i)].px)), int(std::lround(corners[size_t(i)].py)));
             mouse->proc(nullptr, MOUSE_CLICK, 0, 0, click);
         }
         EXPECT_EQ(zhost::TheUndo().UndoLabels().size(), 54u);
-        ip.PopCommandMode();
+        ip.LeaveCommandMode();
 
         FakeNode* cam = ip.AddCamera("Camera01");
         cam->tm = AimedAt(Point3(4, -5, -15), Point3(4, 2.5f, 0), Point3(0, -1, 0));
@@ -74,7 +74,7 @@ TEST(ChessboardMatch, ModifyCameraFitsLeft07ToAFractionOfAPixel) {
 
         ASSERT_TRUE(u.LoadSelectedCamera());
         float pixels = u.camera.error * float(u.halfWidth);
-        Point3 t = cam->tm.GetTrans();
+        Point3 t = cam->tm.GetTranslation();
         float fov = static_cast<FakeCamera*>(cam->obj)->fov;
         std::printf("camera position %.4f %.4f %.4f  fov %.4f deg  Current Camera Error: %4.2f\n", double(t.x),
                     double(t.y), double(t.z), double(fov * 180.0f / PI), double(pixels));

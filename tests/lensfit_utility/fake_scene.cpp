@@ -18,7 +18,7 @@ FakeNode* FakeInterface::AddPoint(const std::string& name, Point3 at, FakeNode* 
     objects.push_back(std::make_unique<FakePointObject>());
     nodes.push_back(std::make_unique<FakeNode>(name, objects.back().get()));
     FakeNode* n = nodes.back().get();
-    n->tm.SetTrans(at);
+    n->tm.SetTranslation(at);
     n->parent = parent ? parent : &root;
     n->parent->children.push_back(n);
     return n;
@@ -51,21 +51,21 @@ void FakeInterface::Select(std::vector<FakeNode*> chosen) {
     }
 }
 
-void FakeInterface::SelectNode(INode* node, int clearSel) {
+void FakeInterface::SelectNode(HostNode* node, int clearSel) {
     std::vector<FakeNode*> chosen;
     if (!clearSel)
-        for (INode* n : selection) chosen.push_back(static_cast<FakeNode*>(n));
+        for (HostNode* n : selection) chosen.push_back(static_cast<FakeNode*>(n));
     chosen.push_back(static_cast<FakeNode*>(node));
     Select(chosen);
 }
 
-void* FakeInterface::CreateInstance(SClass_ID superID, Class_ID) {
+void* FakeInterface::CreateInstance(SuperClassCode superID, Class_ID) {
     if (superID != SUPER_CAMERA) return nullptr;
     objects.push_back(std::make_unique<FakeCamera>());
     return objects.back().get();
 }
 
-INode* FakeInterface::CreateObjectNode(Object* obj) {
+HostNode* FakeInterface::CreateObjectNode(Object* obj) {
     nodes.push_back(std::make_unique<FakeNode>("Camera", obj));
     FakeNode* n = nodes.back().get();
     n->parent = &root;
@@ -73,19 +73,19 @@ INode* FakeInterface::CreateObjectNode(Object* obj) {
     return n;
 }
 
-void FakeInterface::PushCommandMode(CommandMode* m) {
+void FakeInterface::EnterCommandMode(CommandMode* m) {
     modes.push_back(m);
     m->EnterMode();
 }
 
-void FakeInterface::PopCommandMode() {
+void FakeInterface::LeaveCommandMode() {
     if (modes.empty()) return;
     CommandMode* m = modes.back();
     modes.pop_back();
     m->ExitMode();
 }
 
-void FakeInterface::DeleteMode(CommandMode* m) {
+void FakeInterface::RemoveCommandMode(CommandMode* m) {
     auto it = std::find(modes.begin(), modes.end(), m);
     if (it == modes.end()) return;
     modes.erase(it);

@@ -16,37 +16,37 @@ public:
     Class_ID ClassID() override { return Class_ID(0x50BF00B8, 0x111F34A4); }
 };
 
-class FakeCamera : public GenCamera {
+class FakeCamera : public CameraObject {
 public:
-    void SetFOV(TimeValue, float f) override { fov = f; }
-    float GetFOV(TimeValue, Interval&) override { return fov; }
-    void SetConeState(int s) override { cone = s; }
-    int GetConeState() override { return cone; }
+    void SetFieldOfView(SceneTime, float f) override { fov = f; }
+    float GetFieldOfView(SceneTime, Interval&) override { return fov; }
+    void SetConeShown(int s) override { cone = s; }
+    int GetConeShown() override { return cone; }
     float fov = 0.785398f;
     int cone = 0;
 };
 
-class FakeNode : public INode {
+class FakeNode : public HostNode {
 public:
     FakeNode(std::string n, Object* o) : name(std::move(n)), obj(o) {}
     const char* GetName() override { return name.c_str(); }
     void SetName(const char* s) override { name = s; }
-    INode* GetParentNode() override { return parent; }
-    int NumberOfChildren() override { return int(children.size()); }
-    INode* GetChildNode(int i) override { return children[size_t(i)]; }
+    HostNode* GetParentNode() override { return parent; }
+    int ChildCount() override { return int(children.size()); }
+    HostNode* GetChildNode(int i) override { return children[size_t(i)]; }
     BOOL IsRootNode() override { return parent == nullptr; }
-    Object* GetObjectRef() override { return obj; }
-    void SetObjectRef(Object* o) override { obj = o; }
-    ObjectState EvalWorldState(TimeValue) override { return ObjectState(obj); }
-    Matrix3 GetNodeTM(TimeValue, Interval*) override { return tm; }
-    void SetNodeTM(TimeValue, const Matrix3& m) override { tm = m; }
-    Matrix3 GetObjectTM(TimeValue, Interval*) override { return tm; }
+    Object* GetNodeObject() override { return obj; }
+    void SetNodeObject(Object* o) override { obj = o; }
+    ObjectState EvaluateInWorld(SceneTime) override { return ObjectState(obj); }
+    Matrix3 GetNodeTransform(SceneTime, Interval*) override { return tm; }
+    void SetNodeTransform(SceneTime, const Matrix3& m) override { tm = m; }
+    Matrix3 GetObjectTransform(SceneTime, Interval*) override { return tm; }
     int Selected() override { return selected; }
     int IsFrozen() override { return 0; }
     void Freeze(int) override {}
-    Mtl* GetMtl() override { return nullptr; }
-    void SetMtl(Mtl*) override {}
-    void InvalidateRect(TimeValue) override { ++invalidated; }
+    Material* GetMaterial() override { return nullptr; }
+    void SetMaterial(Material*) override {}
+    void InvalidateRect(SceneTime) override { ++invalidated; }
 
     std::string name;
     Object* obj = nullptr;
@@ -58,7 +58,7 @@ public:
 };
 
 // A graphics window that records wMarker calls with the colour set before.
-class FakeGW : public GraphicsWindow {
+class FakeGW : public DrawingSurface {
 public:
     struct Marker {
         Point3 at;
@@ -95,23 +95,23 @@ public:
 };
 
 // Window positions map to world points (x, -y, 0) scaled by 1/100.
-class FakeView : public ViewExp {
+class FakeView : public ViewportView {
 public:
     explicit FakeView(int id) : viewId(id) {}
-    GraphicsWindow* getGW() override { return &gw; }
-    int GetViewID() override { return viewId; }
+    DrawingSurface* getGW() override { return &gw; }
+    int GetViewNumber() override { return viewId; }
     HWND GetHWnd() override { return nullptr; }
-    BOOL IsPerspView() override { return TRUE; }
-    INode* GetViewCamera() override { return nullptr; }
-    float GetVPWorldWidth(const Point3&) override { return 1.0f; }
+    BOOL IsPerspective() override { return TRUE; }
+    HostNode* GetViewCamera() override { return nullptr; }
+    float GetViewportWorldWidth(const Point3&) override { return 1.0f; }
     Point3 MapScreenToWorld(float x, float y) override { return Point3(x / 100.0f, -y / 100.0f, 0.0f); }
-    Point3 GetPointOnCP(const IPoint2&) override { return Point3(); }
+    Point3 GetPointOnConstructionPlane(const IPoint2&) override { return Point3(); }
     Point3 SnapPoint(const IPoint2&, IPoint2& out, Matrix3*, DWORD) override {
         out = IPoint2();
         return Point3();
     }
-    Matrix3 GetConstructionTM() override { return Matrix3(); }
-    void GetAffineTM(Matrix3& tm) override { tm = Matrix3(); }
+    Matrix3 GetConstructionPlaneTransform() override { return Matrix3(); }
+    void GetAffineTransform(Matrix3& tm) override { tm = Matrix3(); }
 
     int viewId;
     FakeGW gw;
@@ -129,42 +129,42 @@ public:
     void DeleteNode(FakeNode* node);
     void Select(std::vector<FakeNode*> nodes);
 
-    HWND AddRollupPage(HINSTANCE, const char*, DLGPROC, const char*, LPARAM, DWORD) override { return nullptr; }
-    void DeleteRollupPage(HWND) override {}
-    void RegisterDlgWnd(HWND) override {}
-    int UnRegisterDlgWnd(HWND) override { return 0; }
-    void RollupMouseMessage(HWND, UINT, WPARAM, LPARAM) override {}
-    TimeValue GetTime() override { return 0; }
-    void SetTime(TimeValue, BOOL) override {}
-    INode* GetRootNode() override { return &root; }
-    INode* GetINodeByName(const char*) override { return nullptr; }
-    int GetSelNodeCount() override { return int(selection.size()); }
-    INode* GetSelNode(int i) override { return selection[size_t(i)]; }
-    void SelectNode(INode* node, int clearSel) override;
+    HWND AddPanelPage(HINSTANCE, const char*, DLGPROC, const char*, LPARAM, DWORD) override { return nullptr; }
+    void DeletePanelPage(HWND) override {}
+    void RegisterDialogWindow(HWND) override {}
+    int UnregisterDialogWindow(HWND) override { return 0; }
+    void PanelMouseMessage(HWND, UINT, WPARAM, LPARAM) override {}
+    SceneTime GetTime() override { return 0; }
+    void SetTime(SceneTime, BOOL) override {}
+    HostNode* GetRootNode() override { return &root; }
+    HostNode* FindNodeByName(const char*) override { return nullptr; }
+    int GetSelectedNodeCount() override { return int(selection.size()); }
+    HostNode* GetSelectedNode(int i) override { return selection[size_t(i)]; }
+    void SelectNode(HostNode* node, int clearSel) override;
     void ClearNodeSelection(BOOL) override { Select({}); }
-    ViewExp* GetActiveViewport() override { return &views[size_t(activeView)]; }
-    void ReleaseViewport(ViewExp*) override {}
-    void RedrawViews(TimeValue, DWORD, ReferenceTarget*) override { ++redraws; }
-    const char* GetBkgImageName() override { return bkgName.c_str(); }
-    int GetBkgImageAspect() override { return bkgAspect; }
-    void SetBkgImageAspect(int a) override { bkgAspect = a; }
-    void* CreateInstance(SClass_ID, Class_ID) override;
-    INode* CreateObjectNode(Object* obj) override;
-    void NonMouseCreate(Matrix3) override {}
-    void PushCommandMode(CommandMode* m) override;
-    void PopCommandMode() override;
+    ViewportView* GetCurrentViewport() override { return &views[size_t(activeView)]; }
+    void ReleaseViewport(ViewportView*) override {}
+    void RedrawViewports(SceneTime, DWORD, ReferenceTarget*) override { ++redraws; }
+    const char* GetBackgroundImageName() override { return bkgName.c_str(); }
+    int GetBackgroundAspect() override { return bkgAspect; }
+    void SetBackgroundAspect(int a) override { bkgAspect = a; }
+    void* CreateInstance(SuperClassCode, Class_ID) override;
+    HostNode* CreateObjectNode(Object* obj) override;
+    void CreateWithoutMouse(Matrix3) override {}
+    void EnterCommandMode(CommandMode* m) override;
+    void LeaveCommandMode() override;
     void SetCommandMode(CommandMode*) override {}
-    void DeleteMode(CommandMode* m) override;
+    void RemoveCommandMode(CommandMode* m) override;
     CommandMode* GetCommandMode() override { return modes.empty() ? nullptr : modes.back(); }
-    void SetStdCommandMode(int) override {}
-    const char* GetDir(int) override { return ""; }
-    INode* PickNode(HWND, IPoint2) override { return nullptr; }
+    void SetBuiltInCommandMode(int) override {}
+    const char* GetFolder(int) override { return ""; }
+    HostNode* PickNode(HWND, IPoint2) override { return nullptr; }
     int MergeFromFile(const char*, BOOL, BOOL) override { return 0; }
 
     FakeNode root{"root", nullptr};
     std::vector<std::unique_ptr<FakeNode>> nodes;
     std::vector<std::unique_ptr<Object>> objects;
-    std::vector<INode*> selection;
+    std::vector<HostNode*> selection;
     std::vector<FakeView> views;
     std::vector<CommandMode*> modes;
     int activeView = 0;

@@ -11,13 +11,13 @@
 struct MemoryChunk {
     uint16_t id = 0;
     std::vector<unsigned char> bytes;
-    uint32_t claimedLength = 0xFFFFFFFF;  // what CurChunkLength answers, if set
+    uint32_t claimedLength = 0xFFFFFFFF;  // what CurrentChunkLength answers, if set
 };
 
 class MemorySave : public ISave {
 public:
-    void BeginChunk(uint16_t id) override { chunks.push_back(MemoryChunk{id, {}}); }
-    void EndChunk() override {}
+    void StartChunk(uint16_t id) override { chunks.push_back(MemoryChunk{id, {}}); }
+    void FinishChunk() override {}
     IOResult Write(const void* buf, uint32_t n, uint32_t* nwrit) override {
         const auto* b = static_cast<const unsigned char*>(buf);
         if (n) chunks.back().bytes.insert(chunks.back().bytes.end(), b, b + n);
@@ -30,14 +30,14 @@ public:
 class MemoryLoad : public ILoad {
 public:
     explicit MemoryLoad(std::vector<MemoryChunk> c) : chunks(std::move(c)) {}
-    IOResult OpenChunk() override {
+    IOResult EnterChunk() override {
         if (next >= chunks.size()) return CHUNK_END;
         open = &chunks[next++];
         pos = 0;
         return CHUNK_OK;
     }
-    uint16_t CurChunkID() override { return open ? open->id : 0; }
-    uint32_t CurChunkLength() override {
+    uint16_t CurrentChunkId() override { return open ? open->id : 0; }
+    uint32_t CurrentChunkLength() override {
         if (!open) return 0;
         return open->claimedLength != 0xFFFFFFFF ? open->claimedLength : uint32_t(open->bytes.size());
     }
@@ -50,7 +50,7 @@ public:
         if (nread) *nread = k;
         return k == n ? CHUNK_OK : CHUNK_ERROR;
     }
-    IOResult CloseChunk() override {
+    IOResult LeaveChunk() override {
         open = nullptr;
         return CHUNK_OK;
     }

@@ -270,8 +270,8 @@ TEST(RegistryDeletion, NotificationForAnUnknownTargetIsIgnored) {
     LensfitUtility u;
     FakeInterface ip;
     FakeNode* other = ip.AddCamera("cam");
-    PartID part = PART_EVERY;
-    EXPECT_EQ(u.NotifyRefChanged(FOREVER, other, part, NOTICE_TARGET_DELETED), REF_DONE);
+    ChangedParts part = PART_EVERY;
+    EXPECT_EQ(u.ReferenceChanged(ALL_TIME, other, part, NOTICE_TARGET_DELETED), REF_DONE);
 }
 
 // A change of a node shows again the current point's "At:" text, whatever
@@ -280,8 +280,8 @@ TEST(RegistryDeletion, NotificationForAnUnknownTargetIsIgnored) {
 // nothing. Every notification succeeds.
 struct NotifyCase {
     const char* name;
-    RefMessage message;
-    PartID part;
+    ReferenceMessage message;
+    ChangedParts part;
     int target;  // index of the notified node; the current point is 1
     uint32_t stale;
 };
@@ -296,8 +296,8 @@ TEST_P(NotifyTest, MarksOnlyWhatTheMessageTouches) {
     OpenUtility open(u, ip);
     u.currentIndex = 1;
     u.panelValid = PANEL_ALL;
-    PartID part = GetParam().part;
-    EXPECT_EQ(u.NotifyRefChanged(FOREVER, n[GetParam().target], part, GetParam().message), REF_DONE);
+    ChangedParts part = GetParam().part;
+    EXPECT_EQ(u.ReferenceChanged(ALL_TIME, n[GetParam().target], part, GetParam().message), REF_DONE);
     EXPECT_EQ(~u.panelValid & PANEL_ALL, GetParam().stale);
     EXPECT_EQ(u.currentIndex, 1);
     EXPECT_EQ(u.points.Count(), 2);
@@ -310,5 +310,5 @@ INSTANTIATE_TEST_SUITE_P(
                       NotifyCase{"ChangeOfAnother", NOTICE_CHANGED, PART_EVERY, 0, PANEL_ERROR},
                       NotifyCase{"RenameOfCurrent", NOTICE_NODE_RENAMED, PART_EVERY, 1, PANEL_LIST},
                       NotifyCase{"RenameOfAnother", NOTICE_NODE_RENAMED, PART_EVERY, 0, PANEL_LIST},
-                      NotifyCase{"OtherMessage", RefMessage(100), PART_EVERY, 1, 0}),
+                      NotifyCase{"OtherMessage", ReferenceMessage(100), PART_EVERY, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });

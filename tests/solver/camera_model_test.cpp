@@ -109,7 +109,7 @@ TEST(SceneCamera, RoundTripThroughTransformAndFov) {
     SolverCamera c = LookAtCamera(Point3(3, -4, 5), Point3(0, 1, 0), Point3(0, 0, 1), 45.0f);
     Matrix3 tm = CameraToSceneTransform(c);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(tm[i], c.rotation[i]);
-    EXPECT_EQ(tm.GetTrans(), c.position);
+    EXPECT_EQ(tm.GetTranslation(), c.position);
     SolverCamera focal;
     focal.focal = 2.4142136f;
     EXPECT_NEAR(CameraToSceneFov(focal), PI / 4, 1e-6f);

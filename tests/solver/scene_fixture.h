@@ -21,7 +21,7 @@ public:
 };
 
 struct SelectedNode {
-    SClass_ID superClass = CAMERA_SUPER_CLASS;
+    SuperClassCode superClass = CAMERA_SUPER_CLASS;
     Matrix3 transform;
     float fov = 0.7853982f;
 };
@@ -31,7 +31,7 @@ public:
     std::vector<SelectedNode> nodes;
 
     int SelectedCount() const override { return int(nodes.size()); }
-    SClass_ID SelectedSuperClass(int i) const override { return nodes[i].superClass; }
+    SuperClassCode SelectedSuperClass(int i) const override { return nodes[i].superClass; }
     Matrix3 SelectedTransform(int i) const override { return nodes[i].transform; }
     float SelectedCameraFov(int i) const override { return nodes[i].fov; }
 };

@@ -16,13 +16,13 @@ public:
         : name(std::move(name)), points(points), log(log) {}
     int Class() override { return MODE_PICK; }
     int ID() override { return 0x151E1; }
-    MouseCallBack* MouseProc(int* numPoints) override {
+    MouseCallBack* GetMouseHandler(int* numPoints) override {
         *numPoints = points;
         return this;
     }
-    ChangeForegroundCallback* ChangeFGProc() override { return FOREGROUND_SELECTION; }
-    BOOL ChangeFG(CommandMode* old) override {
-        BOOL changes = old->ChangeFGProc() != FOREGROUND_SELECTION;
+    ForegroundChangeHandler* ForegroundHandler() override { return FOREGROUND_SELECTION; }
+    BOOL ChangeForeground(CommandMode* old) override {
+        BOOL changes = old->ForegroundHandler() != FOREGROUND_SELECTION;
         log.push_back(name + " fg " + std::to_string(changes));
         return changes;
     }
@@ -55,51 +55,51 @@ protected:
 };
 
 TEST_F(ModeTest, PushEntersAfterTheForegroundQuestionPopReentersThePrevious) {
-    host.PushCommandMode(&a);
+    host.EnterCommandMode(&a);
     EXPECT_EQ(host.GetCommandMode(), &a);
-    host.PushCommandMode(&b);
-    host.PopCommandMode();
+    host.EnterCommandMode(&b);
+    host.LeaveCommandMode();
     EXPECT_EQ(host.GetCommandMode(), &a);
-    host.PopCommandMode();
+    host.LeaveCommandMode();
     EXPECT_EQ(host.GetCommandMode(), &host.Select());
     EXPECT_EQ(log, (std::vector<std::string>{"a fg 1", "a enter", "a exit", "b fg 0", "b enter", "b exit", "a fg 0",
                                              "a enter", "a exit"}));
 }
 
 TEST_F(ModeTest, PushingTheCurrentModeAgainDoesNothing) {
-    host.PushCommandMode(&a);
-    host.PushCommandMode(&a);
+    host.EnterCommandMode(&a);
+    host.EnterCommandMode(&a);
     EXPECT_EQ(host.Modes().Modes().size(), 2u);
     EXPECT_EQ(log, (std::vector<std::string>{"a fg 1", "a enter"}));
 }
 
 TEST_F(ModeTest, RemovingAModeBelowTheTopCallsNothing) {
-    host.PushCommandMode(&a);
-    host.PushCommandMode(&b);
+    host.EnterCommandMode(&a);
+    host.EnterCommandMode(&b);
     log.clear();
-    host.DeleteMode(&a);
+    host.RemoveCommandMode(&a);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(host.GetCommandMode(), &b);
-    host.PopCommandMode();
+    host.LeaveCommandMode();
     EXPECT_EQ(host.GetCommandMode(), &host.Select());
 }
 
 TEST_F(ModeTest, RemovingTheCurrentModeExitsIt) {
-    host.PushCommandMode(&a);
+    host.EnterCommandMode(&a);
     log.clear();
-    host.DeleteMode(&a);
+    host.RemoveCommandMode(&a);
     EXPECT_EQ(log, (std::vector<std::string>{"a exit"}));
     EXPECT_EQ(host.GetCommandMode(), &host.Select());
 }
 
 TEST_F(ModeTest, TheSelectModeCannotBePoppedOrRemoved) {
-    host.PopCommandMode();
-    host.DeleteMode(&host.Select());
+    host.LeaveCommandMode();
+    host.RemoveCommandMode(&host.Select());
     EXPECT_EQ(host.GetCommandMode(), &host.Select());
 }
 
 TEST_F(ModeTest, OnePointModeGetsOnePointPerClick) {
-    host.PushCommandMode(&a);
+    host.EnterCommandMode(&a);
     log.clear();
     Down(10);
     Up(10);
@@ -109,7 +109,7 @@ TEST_F(ModeTest, OnePointModeGetsOnePointPerClick) {
 }
 
 TEST_F(ModeTest, TwoPointModeCountsPressAndReleaseWithMovesBetween) {
-    host.PushCommandMode(&b);
+    host.EnterCommandMode(&b);
     log.clear();
     Down(10);
     Move(15);
@@ -120,7 +120,7 @@ TEST_F(ModeTest, TwoPointModeCountsPressAndReleaseWithMovesBetween) {
 
 TEST_F(ModeTest, AnswerZeroEndsTheSequence) {
     b.points = 1000000;
-    host.PushCommandMode(&b);
+    host.EnterCommandMode(&b);
     log.clear();
     b.answers = {1, 1, 0};
     Down(1);
@@ -132,7 +132,7 @@ TEST_F(ModeTest, AnswerZeroEndsTheSequence) {
 
 TEST_F(ModeTest, RightClickAbortsASequenceAndIsAPropertyClickOutsideOne) {
     b.points = 3;
-    host.PushCommandMode(&b);
+    host.EnterCommandMode(&b);
     log.clear();
     Right(1);
     Down(2);
@@ -143,7 +143,7 @@ TEST_F(ModeTest, RightClickAbortsASequenceAndIsAPropertyClickOutsideOne) {
 
 TEST_F(ModeTest, AbortReachesTheModeInOrOutOfASequence) {
     b.points = 3;
-    host.PushCommandMode(&b);
+    host.EnterCommandMode(&b);
     log.clear();
     host.Mouse().Abort(View());
     Down(2);
@@ -153,9 +153,9 @@ TEST_F(ModeTest, AbortReachesTheModeInOrOutOfASequence) {
 }
 
 TEST_F(ModeTest, ModeThatPopsItselfOnAbortLeavesAndExits) {
-    host.PushCommandMode(&a);
+    host.EnterCommandMode(&a);
     a.onMessage = [&](int msg) {
-        if (msg == MOUSE_CANCEL || msg == MOUSE_RIGHT_CLICK) host.PopCommandMode();
+        if (msg == MOUSE_CANCEL || msg == MOUSE_RIGHT_CLICK) host.LeaveCommandMode();
     };
     Right(1);
     EXPECT_EQ(host.GetCommandMode(), &host.Select());
@@ -163,7 +163,7 @@ TEST_F(ModeTest, ModeThatPopsItselfOnAbortLeavesAndExits) {
 }
 
 TEST_F(ModeTest, SetCommandModeLeavesEveryModeAboveTheBase) {
-    host.PushCommandMode(&a);
+    host.EnterCommandMode(&a);
     host.SetCommandMode(&b);
     EXPECT_EQ(host.Modes().Modes().size(), 2u);
     EXPECT_EQ(host.GetCommandMode(), &b);
@@ -171,7 +171,7 @@ TEST_F(ModeTest, SetCommandModeLeavesEveryModeAboveTheBase) {
 
 TEST_F(ModeTest, CursorIsWhatTheModeSetLast) {
     HCURSOR cross = LoadCursorA(nullptr, IDC_CROSS);
-    host.PushCommandMode(&a);
+    host.EnterCommandMode(&a);
     a.onMessage = [&](int msg) {
         if (msg == MOUSE_HOVER) SetCursor(cross);
     };

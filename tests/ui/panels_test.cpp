@@ -42,7 +42,7 @@ TEST_F(PanelTest, FinishedCreationMakesANamedNodeAsOneUndoStepAndANextObject) {
     SceneNode* n = TheScene().AllNodes()[0];
     EXPECT_EQ(n->Name(), "Probe001");
     EXPECT_TRUE(n->Selected());
-    Point3 at = n->GetNodeTM(0).GetTrans();
+    Point3 at = n->GetNodeTransform(0).GetTranslation();
     EXPECT_NEAR(at.x, expected.x, 1e-3f);
     EXPECT_NEAR(at.y, expected.y, 1e-3f);
     EXPECT_EQ(TheUndo().UndoLabels(), (std::vector<std::string>{"Create"}));
@@ -77,10 +77,10 @@ TEST_F(PanelTest, AbortedCreationMakesNoNodeAndDropsItsObject) {
 
 TEST_F(PanelTest, KeyboardCreationPlacesTheObjectInProgress) {
     host.Creation().Pick("Probe");
-    host.NonMouseCreate(TransMatrix(Point3(1, 2, 3)));
-    host.NonMouseCreate(TransMatrix(Point3(1, 2, 3)));
+    host.CreateWithoutMouse(TransMatrix(Point3(1, 2, 3)));
+    host.CreateWithoutMouse(TransMatrix(Point3(1, 2, 3)));
     ASSERT_EQ(TheScene().NodeCount(), 2);
-    for (SceneNode* n : TheScene().AllNodes()) EXPECT_EQ(n->GetNodeTM(0), TransMatrix(Point3(1, 2, 3)));
+    for (SceneNode* n : TheScene().AllNodes()) EXPECT_EQ(n->GetNodeTransform(0), TransMatrix(Point3(1, 2, 3)));
     EXPECT_EQ(TheUndo().UndoLabels().size(), 2u);
 }
 
@@ -107,8 +107,8 @@ TEST_F(PanelTest, CreationListsClassesByCategoryButNoUtilities) {
 
 TEST_F(PanelTest, ModifyPanelHandsEditingOverAlongTheSelection) {
     host.Creation().Pick("Probe");
-    host.NonMouseCreate(Matrix3());
-    host.NonMouseCreate(Matrix3());
+    host.CreateWithoutMouse(Matrix3());
+    host.CreateWithoutMouse(Matrix3());
     host.ShowPanel(PanelKind::None);
     SceneNode* box =
         TheScene().CreateNode(static_cast<Object*>(host.CreateInstance(SUPER_GEOMETRY, Class_ID(0x10, 0))));
@@ -126,7 +126,7 @@ TEST_F(PanelTest, ModifyPanelHandsEditingOverAlongTheSelection) {
 
 TEST_F(PanelTest, ModifyPanelStopsEditingADeletedNode) {
     host.Creation().Pick("Probe");
-    host.NonMouseCreate(Matrix3());
+    host.CreateWithoutMouse(Matrix3());
     host.ShowPanel(PanelKind::None);
     SceneNode* n = TheScene().AllNodes()[0];
     TheScene().Select(n, true);
@@ -159,18 +159,18 @@ TEST_F(PanelTest, OpeningAnotherUtilityEndsTheFirst) {
 }
 
 TEST_F(PanelTest, RollupPagesStackAndDragScrollThePanel) {
-    HWND a = host.AddRollupPage(ProbeModule(), MAKEINTRESOURCE(ROLLUP_TEMPLATE), RecordingDlgProc, "One");
-    HWND b = host.AddRollupPage(ProbeModule(), MAKEINTRESOURCE(ROLLUP_TEMPLATE), RecordingDlgProc, "Two");
+    HWND a = host.AddPanelPage(ProbeModule(), MAKEINTRESOURCE(ROLLUP_TEMPLATE), RecordingDlgProc, "One");
+    HWND b = host.AddPanelPage(ProbeModule(), MAKEINTRESOURCE(ROLLUP_TEMPLATE), RecordingDlgProc, "Two");
     ASSERT_TRUE(a && b);
     RECT ra, rb;
     GetWindowRect(a, &ra);
     GetWindowRect(b, &rb);
     EXPECT_GT(rb.top, ra.top);
-    host.RegisterDlgWnd(a);
-    EXPECT_EQ(host.UnRegisterDlgWnd(a), 1);
-    EXPECT_EQ(host.UnRegisterDlgWnd(a), 0);
-    EXPECT_EQ(host.AddRollupPage(ProbeModule(), MAKEINTRESOURCE(999), RecordingDlgProc, "Missing"), nullptr);
-    host.DeleteRollupPage(a);
+    host.RegisterDialogWindow(a);
+    EXPECT_EQ(host.UnregisterDialogWindow(a), 1);
+    EXPECT_EQ(host.UnregisterDialogWindow(a), 0);
+    EXPECT_EQ(host.AddPanelPage(ProbeModule(), MAKEINTRESOURCE(999), RecordingDlgProc, "Missing"), nullptr);
+    host.DeletePanelPage(a);
     EXPECT_FALSE(IsWindow(a));
     EXPECT_EQ(host.Panel().Pages().size(), 1u);
 }
@@ -178,43 +178,43 @@ TEST_F(PanelTest, RollupPagesStackAndDragScrollThePanel) {
 TEST_F(PanelTest, DraggingOverAPageScrollsThePanelWithinItsContent) {
     std::vector<HWND> pages;
     for (int i = 0; i < 8; ++i)
-        pages.push_back(host.AddRollupPage(ProbeModule(), MAKEINTRESOURCE(ROLLUP_TEMPLATE), RecordingDlgProc,
-                                           ("Page " + std::to_string(i)).c_str()));
+        pages.push_back(host.AddPanelPage(ProbeModule(), MAKEINTRESOURCE(ROLLUP_TEMPLATE), RecordingDlgProc,
+                                          ("Page " + std::to_string(i)).c_str()));
     RECT before;
     GetWindowRect(pages[3], &before);
-    host.RollupMouseMessage(pages[3], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 50));
-    host.RollupMouseMessage(pages[3], WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 20));
-    host.RollupMouseMessage(pages[3], WM_LBUTTONUP, 0, MAKELPARAM(10, 20));
+    host.PanelMouseMessage(pages[3], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 50));
+    host.PanelMouseMessage(pages[3], WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 20));
+    host.PanelMouseMessage(pages[3], WM_LBUTTONUP, 0, MAKELPARAM(10, 20));
     EXPECT_EQ(host.Panel().ScrollOffset(), 30);
     RECT after;
     GetWindowRect(pages[3], &after);
     EXPECT_EQ(after.top, before.top - 30);
     // Dragging down past the top stops at the first page.
-    host.RollupMouseMessage(pages[0], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-    host.RollupMouseMessage(pages[0], WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 500));
+    host.PanelMouseMessage(pages[0], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    host.PanelMouseMessage(pages[0], WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 500));
     EXPECT_EQ(host.Panel().ScrollOffset(), 0);
     // A move without the button scrolls nothing.
-    host.RollupMouseMessage(pages[0], WM_MOUSEMOVE, 0, MAKELPARAM(10, 100));
+    host.PanelMouseMessage(pages[0], WM_MOUSEMOVE, 0, MAKELPARAM(10, 100));
     EXPECT_EQ(host.Panel().ScrollOffset(), 0);
 }
 
 TEST_F(PanelTest, HostFoldersAreWindowsPathsByIdentifier) {
-    EXPECT_STREQ(host.GetDir(FOLDER_PLUGIN_SETTINGS), "C:\\zentrax\\settings");
-    EXPECT_STREQ(host.GetDir(FOLDER_PLUGIN_CACHE), "C:\\zentrax\\cache");
-    EXPECT_STREQ(host.GetDir(0), "");
-    EXPECT_STREQ(host.GetDir(99), "");
+    EXPECT_STREQ(host.GetFolder(FOLDER_PLUGIN_SETTINGS), "C:\\zentrax\\settings");
+    EXPECT_STREQ(host.GetFolder(FOLDER_PLUGIN_CACHE), "C:\\zentrax\\cache");
+    EXPECT_STREQ(host.GetFolder(0), "");
+    EXPECT_STREQ(host.GetFolder(99), "");
 }
 
 TEST_F(PanelTest, ActiveViewportIsHandedOutAndReleasedInPairs) {
-    ViewExp* v = host.GetActiveViewport();
+    ViewportView* v = host.GetCurrentViewport();
     EXPECT_EQ(v->getGW()->getWinSizeX(), 640);
     EXPECT_EQ(v->getGW()->getWinSizeY(), 480);
     EXPECT_EQ(host.ViewportsOut(), 1);
     host.ReleaseViewport(v);
     EXPECT_EQ(host.ViewportsOut(), 0);
-    ViewExp* front = host.GetViewport(host.Viewports().At(2).GetHWnd());
+    ViewportView* front = host.GetViewport(host.Viewports().At(2).GetHWnd());
     ASSERT_NE(front, nullptr);
-    EXPECT_EQ(front->GetViewID(), 2);
+    EXPECT_EQ(front->GetViewNumber(), 2);
     host.ReleaseViewport(front);
     EXPECT_EQ(host.GetViewport(host.Panel().Window()), nullptr);
     EXPECT_EQ(host.ViewportsOut(), 0);

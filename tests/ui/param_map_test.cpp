@@ -12,13 +12,13 @@ namespace {
 class PointArray : public IParamArray {
 public:
     explicit PointArray(Point3 p) : point(p) {}
-    BOOL SetValue(int i, TimeValue, Point3& v) override {
+    BOOL SetValue(int i, SceneTime, Point3& v) override {
         if (i != 0) return FALSE;
         point = v;
         ++writes;
         return TRUE;
     }
-    BOOL GetValue(int i, TimeValue, Point3& v, Interval&) override {
+    BOOL GetValue(int i, SceneTime, Point3& v, Interval&) override {
         if (i != 0) return FALSE;
         v = point;
         return TRUE;
@@ -27,9 +27,9 @@ public:
     int writes = 0;
 };
 
-class UserProc : public ParamMapUserDlgProc {
+class UserProc : public ParamMapHandler {
 public:
-    BOOL DlgProc(TimeValue, IParamMap*, HWND, UINT msg, WPARAM wParam, LPARAM) override {
+    BOOL DlgProc(SceneTime, IParamMap*, HWND, UINT msg, WPARAM wParam, LPARAM) override {
         if (msg == WM_COMMAND) commands.push_back(LOWORD(wParam));
         return msg == WM_COMMAND;
     }
@@ -67,7 +67,7 @@ TEST_F(ParamMapTest, ControlsShowThePointAndWriteItBack) {
 }
 
 TEST_F(ParamMapTest, RebindingShowsTheOtherArrayAndWritesThere) {
-    map->SetParamBlock(&second);
+    map->SetParameterBlock(&second);
     EXPECT_EQ(Text(EDIT_X), "-4.000");
     SpinnerType(GetDlgItem(map->GetHWnd(), SPIN_X), "0");
     EXPECT_EQ(second.point, Point3(0, 5, 6.5f));
@@ -77,7 +77,7 @@ TEST_F(ParamMapTest, RebindingShowsTheOtherArrayAndWritesThere) {
 
 TEST_F(ParamMapTest, UserHandlerReceivesTheRollupsMessagesAndIsDestroyedWithTheMap) {
     UserProc user;
-    map->SetUserDlgProc(&user);
+    map->SetUserHandler(&user);
     HWND page = map->GetHWnd();
     PressCustButton(GetDlgItem(page, PUSH));
     EXPECT_EQ(user.commands, (std::vector<int>{PUSH}));

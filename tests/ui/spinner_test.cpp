@@ -12,7 +12,7 @@ class SpinnerTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        page = host.AddRollupPage(ProbeModule(), MAKEINTRESOURCE(ROLLUP_TEMPLATE), RecordingDlgProc, "Probe");
+        page = host.AddPanelPage(ProbeModule(), MAKEINTRESOURCE(ROLLUP_TEMPLATE), RecordingDlgProc, "Probe");
         ASSERT_NE(page, nullptr);
         spin = SetupIntSpinner(page, SPIN_A, EDIT_A, 0, 100, 5);
         ASSERT_NE(spin, nullptr);
@@ -44,7 +44,7 @@ TEST_F(SpinnerTest, DragThenReleaseSendsChangesWhileDraggingAndAnAcceptedButtonU
     ASSERT_TRUE(SpinnerDragTo(hspin, 9));
     ASSERT_TRUE(SpinnerEndDrag(hspin, true));
     EXPECT_EQ(SeenMessages(), (std::vector<Seen>{Down(5), Dragged(7), Dragged(9), Up(1, 9)}));
-    EXPECT_EQ(spin->GetIVal(), 9);
+    EXPECT_EQ(spin->GetIntValue(), 9);
     EXPECT_EQ(EditText(), "9");
 }
 
@@ -53,7 +53,7 @@ TEST_F(SpinnerTest, CancelledDragPutsTheValueBackAndSendsButtonUpWithZero) {
     SpinnerDragTo(hspin, 40);
     SpinnerEndDrag(hspin, false);
     EXPECT_EQ(SeenMessages(), (std::vector<Seen>{Down(5), Dragged(40), Dragged(5), Up(0, 5)}));
-    EXPECT_EQ(spin->GetIVal(), 5);
+    EXPECT_EQ(spin->GetIntValue(), 5);
     EXPECT_EQ(EditText(), "5");
 }
 
@@ -73,11 +73,11 @@ TEST_F(SpinnerTest, TextThatIsNoWholeNumberIsRefusedSilently) {
 
 TEST_F(SpinnerTest, UserValuesStayWithinTheLimits) {
     SpinnerType(hspin, "500");
-    EXPECT_EQ(spin->GetIVal(), 100);
+    EXPECT_EQ(spin->GetIntValue(), 100);
     SpinnerBeginDrag(hspin);
     SpinnerDragTo(hspin, -20);
     SpinnerEndDrag(hspin, true);
-    EXPECT_EQ(spin->GetIVal(), 0);
+    EXPECT_EQ(spin->GetIntValue(), 0);
 }
 
 TEST_F(SpinnerTest, SetValueNotifiesOnlyWhenAsked) {
@@ -89,22 +89,22 @@ TEST_F(SpinnerTest, SetValueNotifiesOnlyWhenAsked) {
 
 TEST_F(SpinnerTest, LimitsLeaveTheCurrentValueUnlessClampingIsAsked) {
     spin->SetLimits(10, 1000, FALSE);
-    EXPECT_EQ(spin->GetIVal(), 5);
+    EXPECT_EQ(spin->GetIntValue(), 5);
     EXPECT_EQ(EditText(), "5");
     spin->SetLimits(10, 1000, TRUE);
-    EXPECT_EQ(spin->GetIVal(), 10);
+    EXPECT_EQ(spin->GetIntValue(), 10);
 }
 
 TEST_F(SpinnerTest, FloatSpinnerLinkedAsFloatShowsDecimals) {
     ISpinnerControl* f = GetISpinner(GetDlgItem(page, SPIN_X));
     f->SetLimits(10.0f, 1000.0f, FALSE);
     f->SetScale(0.1f);
-    f->LinkToEdit(GetDlgItem(page, EDIT_X), EDIT_NUMBER);
+    f->AttachEditBox(GetDlgItem(page, EDIT_X), EDIT_NUMBER);
     f->SetValue(2.5f, FALSE);
     char buf[32];
     GetDlgItemTextA(page, EDIT_X, buf, sizeof buf);
     EXPECT_STREQ(buf, "2.500");
-    EXPECT_FLOAT_EQ(f->GetFVal(), 2.5f);
+    EXPECT_FLOAT_EQ(f->GetFloatValue(), 2.5f);
     ReleaseISpinner(f);
 }
 
@@ -117,8 +117,8 @@ TEST_F(SpinnerTest, DisabledSpinnerTakesNoInput) {
 
 TEST_F(SpinnerTest, HandleOutlivingItsWindowDoesNoHarm) {
     ISpinnerControl* extra = GetISpinner(hspin);
-    host.DeleteRollupPage(page);
-    EXPECT_EQ(extra->GetIVal(), 0);
+    host.DeletePanelPage(page);
+    EXPECT_EQ(extra->GetIntValue(), 0);
     extra->SetValue(3, TRUE);
     ReleaseISpinner(extra);
     page = nullptr;
@@ -128,7 +128,7 @@ TEST_F(SpinnerTest, CheckButtonStaysPressedAndReportsEachClick) {
     ICustButton* b = GetICustButton(GetDlgItem(page, BUTTON));
     ASSERT_NE(b, nullptr);
     b->SetType(BUTTON_TOGGLE);
-    b->SetHighlightColor(0xC0FFC0);
+    b->SetHighlightColour(0xC0FFC0);
     EXPECT_TRUE(PressCustButton(b->GetHwnd()));
     EXPECT_TRUE(b->IsChecked());
     EXPECT_TRUE(PressCustButton(b->GetHwnd()));
@@ -137,7 +137,7 @@ TEST_F(SpinnerTest, CheckButtonStaysPressedAndReportsEachClick) {
     b->SetCheck(TRUE);
     EXPECT_EQ(SeenMessages(),
               (std::vector<Seen>{{WM_COMMAND, BUTTON, BN_CLICKED, 0}, {WM_COMMAND, BUTTON, BN_CLICKED, 0}}));
-    EXPECT_EQ(b->GetHighlightColor(), 0xC0FFC0u);
+    EXPECT_EQ(b->GetHighlightColour(), 0xC0FFC0u);
     b->Disable();
     EXPECT_FALSE(PressCustButton(b->GetHwnd()));
     ReleaseICustButton(b);
@@ -152,7 +152,7 @@ TEST_F(SpinnerTest, PushButtonDoesNotStayPressed) {
 }
 
 TEST_F(SpinnerTest, CustomEditReadsNumbersWithValidity) {
-    ICustEdit* e = GetICustEdit(GetDlgItem(page, EDIT_Y));
+    EditBoxControl* e = GetEditBox(GetDlgItem(page, EDIT_Y));
     ASSERT_NE(e, nullptr);
     BOOL valid = FALSE;
     e->SetText("12");
@@ -163,8 +163,8 @@ TEST_F(SpinnerTest, CustomEditReadsNumbersWithValidity) {
     e->SetText("x");
     e->GetFloat(&valid);
     EXPECT_FALSE(valid);
-    ReleaseICustEdit(e);
-    EXPECT_EQ(GetICustEdit(GetDlgItem(page, SPIN_A)), nullptr);
+    ReleaseEditBox(e);
+    EXPECT_EQ(GetEditBox(GetDlgItem(page, SPIN_A)), nullptr);
 }
 
 TEST(FormatUniverseValue, OneFormatOneBuffer) {

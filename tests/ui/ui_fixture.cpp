@@ -31,45 +31,45 @@ std::string NameOf(Animatable* a) {
     return s.data();
 }
 
-class ProbeCreateCallBack : public CreateMouseCallBack {
+class ProbeCreateCallBack : public CreationMouseHandler {
 public:
-    int proc(ViewExp* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) override {
+    int proc(ViewportView* vpt, int msg, int point, int flags, IPoint2 m, Matrix3& mat) override {
         (void)flags;
         Log().push_back("cb " + std::to_string(msg) + " " + std::to_string(point));
         if (msg == MOUSE_CANCEL) return CREATION_CANCELLED;
         if (msg != MOUSE_CLICK && msg != MOUSE_DRAG) return CREATION_GOES_ON;
         if (point > 1) return CREATION_GOES_ON;
         IPoint2 out = m;
-        mat.SetTrans(vpt->SnapPoint(m, out, nullptr, SNAP_ON_PLANE));
+        mat.SetTranslation(vpt->SnapPoint(m, out, nullptr, SNAP_ON_PLANE));
         return point == 1 && msg == MOUSE_CLICK ? CREATION_DONE : CREATION_GOES_ON;
     }
 };
 ProbeCreateCallBack createCallBack;
 
-class ProbeDesc : public ClassDesc {
+class ProbeDesc : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return new ProbeObject; }
     const char* ClassName() override { return "Probe"; }
-    SClass_ID SuperClassID() override { return SUPER_HELPER; }
+    SuperClassCode SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return Class_ID(0x7E570001, 0); }
     const char* Category() override { return "Tests"; }
 };
 
-class ProbeUtilityDesc : public ClassDesc {
+class ProbeUtilityDesc : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return &TheProbeUtility(); }
     const char* ClassName() override { return "Probe Utility"; }
-    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
+    SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override { return Class_ID(0x7E570002, 0); }
     const char* Category() override { return "Tests"; }
 };
 
-class OtherUtility : public UtilityObj {
+class OtherUtility : public UtilityPlugin {
 public:
-    void BeginEditParams(Interface*, IUtil*) override { Log().push_back("other begin"); }
-    void EndEditParams(Interface*, IUtil*) override { Log().push_back("other end"); }
+    void StartEditing(Interface*, UtilityHost*) override { Log().push_back("other begin"); }
+    void FinishEditing(Interface*, UtilityHost*) override { Log().push_back("other end"); }
     void DeleteThis() override { Log().push_back("other delete"); }
 };
 OtherUtility otherUtility;
@@ -82,9 +82,9 @@ public:
 };
 
 // A class that runs its own creation, as the browser's does.
-class SelfCreatingDesc : public ClassDesc {
+class SelfCreatingDesc : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return nullptr; }
     int BeginCreate(Interface*) override {
         Log().push_back("BeginCreate");
@@ -95,7 +95,7 @@ public:
         return 1;
     }
     const char* ClassName() override { return "Dragger"; }
-    SClass_ID SuperClassID() override { return 0x60; }
+    SuperClassCode SuperClassID() override { return 0x60; }
     Class_ID ClassID() override { return Class_ID(0x7E570004, 0); }
     const char* Category() override { return "Tests"; }
 };
@@ -126,7 +126,7 @@ INT_PTR CALLBACK RecordingDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
         case SPINNER_PRESSED:
         case SPINNER_RELEASED: {
             auto* spin = reinterpret_cast<ISpinnerControl*>(lParam);
-            SeenMessages().push_back({msg, LOWORD(wParam), HIWORD(wParam), spin ? spin->GetFVal() : -1.0f});
+            SeenMessages().push_back({msg, LOWORD(wParam), HIWORD(wParam), spin ? spin->GetFloatValue() : -1.0f});
             return TRUE;
         }
         case WM_COMMAND:
@@ -137,24 +137,24 @@ INT_PTR CALLBACK RecordingDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     }
 }
 
-void ProbeObject::BeginEditParams(IObjParam*, DWORD flags, Animatable* prev) {
+void ProbeObject::StartEditing(EditInterface*, DWORD flags, Animatable* prev) {
     Log().push_back("begin " + std::to_string(flags) + " prev=" + NameOf(prev));
 }
-void ProbeObject::EndEditParams(IObjParam*, DWORD flags, Animatable* next) {
+void ProbeObject::FinishEditing(EditInterface*, DWORD flags, Animatable* next) {
     Log().push_back("end " + std::to_string(flags) + " next=" + NameOf(next));
 }
-CreateMouseCallBack* ProbeObject::GetCreateMouseCallBack() { return &createCallBack; }
+CreationMouseHandler* ProbeObject::GetCreationMouseHandler() { return &createCallBack; }
 ProbeObject::~ProbeObject() { Log().push_back("deleted"); }
 
-void ProbeUtility::BeginEditParams(Interface*, IUtil* iu) {
+void ProbeUtility::StartEditing(Interface*, UtilityHost* iu) {
     util = iu;
     Log().push_back("utility begin");
 }
-void ProbeUtility::EndEditParams(Interface*, IUtil*) {
+void ProbeUtility::FinishEditing(Interface*, UtilityHost*) {
     util = nullptr;
     Log().push_back("utility end");
 }
-void ProbeUtility::SelectionSetChanged(Interface*, IUtil*) { Log().push_back("utility selection"); }
+void ProbeUtility::SelectedNodesChanged(Interface*, UtilityHost*) { Log().push_back("utility selection"); }
 void ProbeUtility::DeleteThis() { Log().push_back("utility delete"); }
 
 ProbeUtility& TheProbeUtility() {
@@ -165,8 +165,8 @@ ProbeUtility& TheProbeUtility() {
 void UiTest::SetUp() {
     ReplaceScene(std::make_unique<Scene>());
     TheUndo().Clear();
-    for (ClassDesc* d :
-         std::initializer_list<ClassDesc*>{&probeDesc, &probeUtilityDesc, &otherUtilityDesc, &selfCreatingDesc})
+    for (PluginClass* d :
+         std::initializer_list<PluginClass*>{&probeDesc, &probeUtilityDesc, &otherUtilityDesc, &selfCreatingDesc})
         ASSERT_TRUE(TheClassRegistry().Add(d, "uitest.dlo").ok());
     Log().clear();
     SeenMessages().clear();

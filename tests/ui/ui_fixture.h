@@ -41,22 +41,24 @@ std::vector<std::string>& Log();
 class ProbeObject : public HelperObject {
 public:
     Class_ID ClassID() override { return Class_ID(0x7E570001, 0); }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
+    ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
+        return REF_DONE;
+    }
     const char* GetObjectName() override { return "Probe"; }
     void GetClassName(CStr& s) override { s = "Probe"; }
-    void BeginEditParams(IObjParam* ip, DWORD flags, Animatable* prev) override;
-    void EndEditParams(IObjParam* ip, DWORD flags, Animatable* next) override;
-    CreateMouseCallBack* GetCreateMouseCallBack() override;
+    void StartEditing(EditInterface* ip, DWORD flags, Animatable* prev) override;
+    void FinishEditing(EditInterface* ip, DWORD flags, Animatable* next) override;
+    CreationMouseHandler* GetCreationMouseHandler() override;
     ~ProbeObject() override;
 };
 
-class ProbeUtility : public UtilityObj {
+class ProbeUtility : public UtilityPlugin {
 public:
-    void BeginEditParams(Interface* ip, IUtil* iu) override;
-    void EndEditParams(Interface* ip, IUtil* iu) override;
-    void SelectionSetChanged(Interface* ip, IUtil* iu) override;
+    void StartEditing(Interface* ip, UtilityHost* iu) override;
+    void FinishEditing(Interface* ip, UtilityHost* iu) override;
+    void SelectedNodesChanged(Interface* ip, UtilityHost* iu) override;
     void DeleteThis() override;
-    IUtil* util = nullptr;
+    UtilityHost* util = nullptr;
 };
 ProbeUtility& TheProbeUtility();
 

@@ -55,14 +55,14 @@ TEST_F(PickTest, WindowBoxHitsOnlyWhatLiesWhollyInsideCrossingBoxTouches) {
 // test to the host.
 class AnyWindowHitObject : public MarkerObject {
 public:
-    int HitTest(TimeValue, INode*, int type, int crossing, int, IPoint2*, ViewExp*) override {
+    int HitTest(SceneTime, HostNode*, int type, int crossing, int, IPoint2*, ViewportView*) override {
         return type == REGION_RECTANGLE && !crossing ? 1 : 0;
     }
 };
 
 TEST_F(PickTest, WindowBoxTakesAnObjectThatAlwaysAnswersHitOnlyAroundItsPosition) {
     SceneNode* node = TheScene().CreateNode(new AnyWindowHitObject, nullptr, "point");
-    node->SetNodeTM(0, TransMatrix(Point3(30, 20, 0)));
+    node->SetNodeTransform(0, TransMatrix(Point3(30, 20, 0)));
     IPoint2 around[2] = {PixelOf(Point3(25, 15, 0)), PixelOf(Point3(35, 25, 0))};
     IPoint2 elsewhere[2] = {PixelOf(Point3(-35, -25, 0)), PixelOf(Point3(-25, -15, 0))};
     EXPECT_EQ(HitTestNodes(vp, REGION_RECTANGLE, 0, 0, around).size(), 1u);
@@ -71,7 +71,7 @@ TEST_F(PickTest, WindowBoxTakesAnObjectThatAlwaysAnswersHitOnlyAroundItsPosition
 
 TEST_F(PickTest, ViewportsOwnCameraIsNeverHit) {
     SceneNode* cam = TheScene().CreateNode(new HostCamera, nullptr, "cam");
-    cam->SetNodeTM(0, TransMatrix(Point3(0, 0, 100)));
+    cam->SetNodeTransform(0, TransMatrix(Point3(0, 0, 100)));
     vp.SetCameraView(cam);
     EXPECT_TRUE(HitTestNodes(vp, REGION_POINT, 1, 50, std::vector<IPoint2>{IPoint2(320, 240)}.data()).empty());
 }

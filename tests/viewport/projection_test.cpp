@@ -29,7 +29,7 @@ std::vector<CameraCase> Cases() {
     Matrix3 down(Point3(1, 0, 0), Point3(0, 1, 0), Point3(0, 0, 1), Point3(2, 3, 50));
     Matrix3 tilted = RotateXMatrix(1.1f) * RotateZMatrix(0.4f);
     tilted.Scale(Point3(2.0f, 2.0f, 2.0f));
-    tilted.SetTrans(Point3(-30, -60, 25));
+    tilted.SetTranslation(Point3(-30, -60, 25));
     return {{"chessboard", chess, 68.3686218f, 640, 480},
             {"down", down, 45.0f, 640, 480},
             {"tilted odd size", tilted, 30.0f, 641, 377}};
@@ -49,12 +49,12 @@ protected:
         const CameraCase& c = GetParam();
         ReplaceScene(std::make_unique<Scene>());
         auto* cam = new HostCamera;
-        cam->SetFOV(0, c.fovDegrees * PI / 180.0f);
+        cam->SetFieldOfView(0, c.fovDegrees * PI / 180.0f);
         node = TheScene().CreateNode(cam, nullptr, "cam");
-        node->SetNodeTM(0, c.tm);
+        node->SetNodeTransform(0, c.tm);
         vp.SetSize(c.width, c.height);
         vp.SetCameraView(node);
-        CameraFromScene(model, node->GetNodeTM(0), cam->GetFOV(0));
+        CameraFromScene(model, node->GetNodeTransform(0), cam->GetFieldOfView(0));
     }
     Viewport vp{0, "test"};
     SceneNode* node = nullptr;
@@ -64,7 +64,7 @@ protected:
 TEST_P(CameraView, WorldPointLandsOnThePixelTheCameraModelPredicts) {
     const CameraCase& c = GetParam();
     const float hw = float(c.width / 2), hh = float(c.height / 2);
-    GraphicsWindow* gw = vp.getGW();
+    DrawingSurface* gw = vp.getGW();
     gw->setTransform(Matrix3());
     for (const Point3& w : WorldPoints()) {
         ScreenPoint s = ProjectPoint(model, w);
@@ -96,7 +96,7 @@ TEST_P(CameraView, WindowToWorldMapReturnsThePointOnTheConstructionPlane) {
 TEST_P(CameraView, WorldWidthAtAPointSpansTheFieldOfView) {
     const CameraCase& c = GetParam();
     Point3 centre = vp.MapScreenToWorld(float(c.width / 2), float(c.height / 2));
-    float width = vp.GetVPWorldWidth(centre);
+    float width = vp.GetViewportWorldWidth(centre);
     // Half the width to the right of the centre lands on the right edge.
     ViewProjection v = vp.Projection();
     Point3 right = centre + v.rotation.GetRow(0) * (width * 0.5f);
@@ -116,9 +116,9 @@ TEST(CameraView, ChessboardCornersLandNearTheirPhotographedPixels) {
     // The solved camera fits the photograph to about a pixel.
     ReplaceScene(std::make_unique<Scene>());
     auto* cam = new HostCamera;
-    cam->SetFOV(0, 68.3686218f * PI / 180.0f);
+    cam->SetFieldOfView(0, 68.3686218f * PI / 180.0f);
     SceneNode* node = TheScene().CreateNode(cam, nullptr, "photo");
-    node->SetNodeTM(0, Cases()[0].tm);
+    node->SetNodeTransform(0, Cases()[0].tm);
     Viewport vp(0, "test");
     vp.SetCameraView(node);
     struct Corner {

@@ -30,7 +30,7 @@ std::set<uint32_t> Colours(const RgbImage& img) {
 TEST_F(RenderTest, EveryNodeIsDrawnPluginObjectsThroughTheirDisplay) {
     vp.Grid().show = false;
     AddBox("box", Point3(-30, 0, 0));
-    TheScene().CreateNode(new HostLight, nullptr, "light")->SetNodeTM(0, TransMatrix(Point3(30, 0, 20)));
+    TheScene().CreateNode(new HostLight, nullptr, "light")->SetNodeTransform(0, TransMatrix(Point3(30, 0, 20)));
     SceneNode* m = AddMarker("marker", Point3(0, 30, 0));
     vp.Redraw();
     const RgbImage& pic = vp.Picture();
@@ -40,7 +40,7 @@ TEST_F(RenderTest, EveryNodeIsDrawnPluginObjectsThroughTheirDisplay) {
     EXPECT_FALSE(pic.At(edge.x, edge.y) == grey);
     IPoint2 light = PixelOf(Point3(30, 0, 0));
     EXPECT_FALSE(pic.At(light.x, light.y) == grey);
-    EXPECT_EQ(static_cast<MarkerObject*>(m->GetObjectRef())->displays, 1);
+    EXPECT_EQ(static_cast<MarkerObject*>(m->GetNodeObject())->displays, 1);
     EXPECT_FALSE(m->DisplayInvalid());
 }
 

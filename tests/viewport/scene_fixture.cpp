@@ -7,33 +7,33 @@
 
 namespace zhost {
 
-int MarkerObject::Display(TimeValue t, INode* inode, ViewExp* vpt, int) {
+int MarkerObject::Display(SceneTime t, HostNode* inode, ViewportView* vpt, int) {
     ++displays;
-    GraphicsWindow* gw = vpt->getGW();
-    gw->setTransform(inode->GetObjectTM(t));
+    DrawingSurface* gw = vpt->getGW();
+    gw->setTransform(inode->GetObjectTransform(t));
     Point3 o(0, 0, 0);
     gw->marker(&o, MARKER_CROSS);
     return 0;
 }
 
-int MarkerObject::HitTest(TimeValue t, INode* inode, int type, int crossing, int, IPoint2* p, ViewExp* vpt) {
-    GraphicsWindow* gw = vpt->getGW();
+int MarkerObject::HitTest(SceneTime t, HostNode* inode, int type, int crossing, int, IPoint2* p, ViewportView* vpt) {
+    DrawingSurface* gw = vpt->getGW();
     HitRegion r;
     MakeHitRegion(r, type, crossing, 4, p);
     DWORD limits = gw->getRndLimits();
     gw->setRndLimits((limits & ~LIMIT_LIT) | LIMIT_HIT_TEST);
     gw->setHitRegion(&r);
     gw->clearHitCode();
-    gw->setTransform(inode->GetObjectTM(t));
+    gw->setTransform(inode->GetObjectTransform(t));
     Point3 o(0, 0, 0);
     gw->marker(&o, MARKER_CROSS);
     gw->setRndLimits(limits);
     return gw->checkHitCode();
 }
 
-void MarkerObject::Snap(TimeValue t, INode* inode, SnapInfo* snap, IPoint2* p, ViewExp* vpt) {
-    GraphicsWindow* gw = vpt->getGW();
-    Matrix3 tm = inode->GetObjectTM(t);
+void MarkerObject::Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) {
+    DrawingSurface* gw = vpt->getGW();
+    Matrix3 tm = inode->GetObjectTransform(t);
     gw->setTransform(tm);
     Point3 o(0, 0, 0), s;
     gw->transPoint(&o, &s);
@@ -41,7 +41,7 @@ void MarkerObject::Snap(TimeValue t, INode* inode, SnapInfo* snap, IPoint2* p, V
     int d = int(std::sqrt((s.x - float(p->x)) * (s.x - float(p->x)) + (sy - float(p->y)) * (sy - float(p->y))));
     if (d > snap->strength || d >= snap->bestDist) return;
     snap->priority = snap->vertPriority;
-    snap->bestWorld = tm.GetTrans();
+    snap->bestWorld = tm.GetTranslation();
     snap->bestScreen = IPoint2(int(s.x), int(sy));
     snap->bestDist = d;
 }
@@ -61,13 +61,13 @@ SceneNode* TopView::AddBox(const char* name, Point3 at, float size) {
     auto* box = new HostBox;
     box->SetSize(Point3(size, size, size));
     SceneNode* n = TheScene().CreateNode(box, nullptr, name);
-    n->SetNodeTM(0, TransMatrix(at));
+    n->SetNodeTransform(0, TransMatrix(at));
     return n;
 }
 
 SceneNode* TopView::AddMarker(const char* name, Point3 at) {
     SceneNode* n = TheScene().CreateNode(new MarkerObject, nullptr, name);
-    n->SetNodeTM(0, TransMatrix(at));
+    n->SetNodeTransform(0, TransMatrix(at));
     return n;
 }
 

@@ -17,10 +17,13 @@ namespace zhost {
 class MarkerObject : public HelperObject {
 public:
     Class_ID ClassID() override { return Class_ID(0x7E57, 1); }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
-    int Display(TimeValue t, INode* inode, ViewExp* vpt, int flags) override;
-    int HitTest(TimeValue t, INode* inode, int type, int crossing, int flags, IPoint2* p, ViewExp* vpt) override;
-    void Snap(TimeValue t, INode* inode, SnapInfo* snap, IPoint2* p, ViewExp* vpt) override;
+    ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
+        return REF_DONE;
+    }
+    int Display(SceneTime t, HostNode* inode, ViewportView* vpt, int flags) override;
+    int HitTest(SceneTime t, HostNode* inode, int type, int crossing, int flags, IPoint2* p,
+                ViewportView* vpt) override;
+    void Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) override;
     int displays = 0;
 };
 

@@ -27,7 +27,7 @@ class InputSelection : public CameraSource {
 public:
     explicit InputSelection(const InputCamera& c) : camera(c) {}
     int SelectedCount() const override { return 1; }
-    SClass_ID SelectedSuperClass(int) const override { return CAMERA_SUPER_CLASS; }
+    SuperClassCode SelectedSuperClass(int) const override { return CAMERA_SUPER_CLASS; }
     Matrix3 SelectedTransform(int) const override { return camera.rotation * TransMatrix(camera.position); }
     float SelectedCameraFov(int) const override { return camera.fovDeg * PI / 180.0f; }
 

@@ -14,6 +14,6 @@ Point3 Normalize(const Point3& p) {
     return Point3(p.x / len, p.y / len, p.z / len);
 }
 
-float DotProd(const Point3& a, const Point3& b) { return a % b; }
+float DotProduct(const Point3& a, const Point3& b) { return a % b; }
 
-Point3 CrossProd(const Point3& a, const Point3& b) { return a ^ b; }
+Point3 CrossProduct(const Point3& a, const Point3& b) { return a ^ b; }

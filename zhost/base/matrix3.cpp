@@ -69,13 +69,13 @@ Matrix3 Inverse(const Matrix3& a) {
     // Column j of the inverse is c_j / det, so row i holds component i of each.
     Matrix3 r(Point3(c0.x * inv, c1.x * inv, c2.x * inv), Point3(c0.y * inv, c1.y * inv, c2.y * inv),
               Point3(c0.z * inv, c1.z * inv, c2.z * inv), Point3(0.0f, 0.0f, 0.0f));
-    r.SetTrans(-r.VectorTransform(a.GetTrans()));
+    r.SetTranslation(-r.VectorTransform(a.GetTranslation()));
     return r;
 }
 
 Matrix3 TransMatrix(const Point3& p) {
     Matrix3 r;
-    r.SetTrans(p);
+    r.SetTranslation(p);
     return r;
 }
 

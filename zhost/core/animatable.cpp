@@ -7,7 +7,7 @@
 
 namespace {
 
-bool SameKey(const AppDataChunk& c, Class_ID cid, SClass_ID sid, DWORD sbid) {
+bool SameKey(const AppDataChunk& c, Class_ID cid, SuperClassCode sid, DWORD sbid) {
     return c.classID == cid && c.superClassID == sid && c.subID == sbid;
 }
 
@@ -15,7 +15,7 @@ bool SameKey(const AppDataChunk& c, Class_ID cid, SClass_ID sid, DWORD sbid) {
 
 Animatable::~Animatable() { ClearAllAppData(); }
 
-void Animatable::AddAppDataChunk(Class_ID cid, SClass_ID sid, DWORD sbid, DWORD len, void* data) {
+void Animatable::AddAppDataChunk(Class_ID cid, SuperClassCode sid, DWORD sbid, DWORD len, void* data) {
     // One chunk per key: a second add replaces the first.
     for (AppDataChunk& c : appData) {
         if (SameKey(c, cid, sid, sbid)) {
@@ -28,14 +28,14 @@ void Animatable::AddAppDataChunk(Class_ID cid, SClass_ID sid, DWORD sbid, DWORD 
     appData.push_back(AppDataChunk{cid, sid, sbid, len, data});
 }
 
-AppDataChunk* Animatable::GetAppDataChunk(Class_ID cid, SClass_ID sid, DWORD sbid) {
+AppDataChunk* Animatable::GetAppDataChunk(Class_ID cid, SuperClassCode sid, DWORD sbid) {
     for (AppDataChunk& c : appData) {
         if (SameKey(c, cid, sid, sbid)) return &c;
     }
     return nullptr;
 }
 
-BOOL Animatable::RemoveAppDataChunk(Class_ID cid, SClass_ID sid, DWORD sbid) {
+BOOL Animatable::RemoveAppDataChunk(Class_ID cid, SuperClassCode sid, DWORD sbid) {
     for (auto it = appData.begin(); it != appData.end(); ++it) {
         if (SameKey(*it, cid, sid, sbid)) {
             std::free(it->data);

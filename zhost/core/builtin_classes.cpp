@@ -8,31 +8,31 @@ namespace zhost {
 namespace {
 
 template <class T>
-class HostClassDesc : public ClassDesc {
+class HostClassDesc : public PluginClass {
 public:
-    HostClassDesc(const char* name, SClass_ID sclass, Class_ID cid, const char* category)
+    HostClassDesc(const char* name, SuperClassCode sclass, Class_ID cid, const char* category)
         : name(name), sclass(sclass), cid(cid), category(category) {}
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return new T; }
     const char* ClassName() override { return name; }
-    SClass_ID SuperClassID() override { return sclass; }
+    SuperClassCode SuperClassID() override { return sclass; }
     Class_ID ClassID() override { return cid; }
     const char* Category() override { return category; }
 
 private:
     const char* name;
-    SClass_ID sclass;
+    SuperClassCode sclass;
     Class_ID cid;
     const char* category;
 };
 
 }  // namespace
 
-const std::vector<ClassDesc*>& BuiltinClassDescs() {
+const std::vector<PluginClass*>& BuiltinClassDescs() {
     static HostClassDesc<HostCamera> camera("Camera", SUPER_CAMERA, HOST_CAMERA_CLASS_ID, "Standard");
     static HostClassDesc<HostBox> box("Box", SUPER_GEOMETRY, HOST_BOX_CLASS_ID, "Standard Primitives");
     static HostClassDesc<HostLight> light("Omni", SUPER_LIGHT, HOST_LIGHT_CLASS_ID, "Standard");
-    static const std::vector<ClassDesc*> all{&camera, &box, &light};
+    static const std::vector<PluginClass*> all{&camera, &box, &light};
     return all;
 }
 

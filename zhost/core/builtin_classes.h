@@ -8,6 +8,6 @@
 
 namespace zhost {
 
-const std::vector<ClassDesc*>& BuiltinClassDescs();
+const std::vector<PluginClass*>& BuiltinClassDescs();
 
 }  // namespace zhost

@@ -17,7 +17,7 @@ IOResult ChunkReader::Fail(const std::string& what) {
 
 size_t ChunkReader::LevelEnd() const { return open.empty() ? size : open.back().end; }
 
-IOResult ChunkReader::OpenChunk() {
+IOResult ChunkReader::EnterChunk() {
     if (Failed()) return CHUNK_ERROR;
     size_t end = LevelEnd();
     if (pos >= end) return CHUNK_END;
@@ -38,9 +38,9 @@ IOResult ChunkReader::OpenChunk() {
     return CHUNK_OK;
 }
 
-uint16_t ChunkReader::CurChunkID() { return open.empty() ? 0 : open.back().id; }
+uint16_t ChunkReader::CurrentChunkId() { return open.empty() ? 0 : open.back().id; }
 
-uint32_t ChunkReader::CurChunkLength() { return open.empty() ? 0 : uint32_t(open.back().end - open.back().begin); }
+uint32_t ChunkReader::CurrentChunkLength() { return open.empty() ? 0 : uint32_t(open.back().end - open.back().begin); }
 
 IOResult ChunkReader::Read(void* buf, uint32_t nbytes, uint32_t* nread) {
     if (nread) *nread = 0;
@@ -60,7 +60,7 @@ IOResult ChunkReader::ReadExact(void* buf, uint32_t size, const char* what) {
     return CHUNK_OK;
 }
 
-IOResult ChunkReader::CloseChunk() {
+IOResult ChunkReader::LeaveChunk() {
     if (Failed()) return CHUNK_ERROR;
     if (int(open.size()) <= floor) return CHUNK_ERROR;  // nothing of the caller's is open
     pos = open.back().end;

@@ -6,7 +6,7 @@
 //
 // A floor hides the levels above it: the host opens a chunk, sets the floor,
 // and hands the reader to an object's Load, which then sees only the chunks
-// inside; at its end OpenChunk answers CHUNK_END.
+// inside; at its end EnterChunk answers CHUNK_END.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +21,11 @@ class ChunkReader : public ILoad {
 public:
     ChunkReader(const uint8_t* data, size_t size);
 
-    IOResult OpenChunk() override;
-    uint16_t CurChunkID() override;
-    uint32_t CurChunkLength() override;
+    IOResult EnterChunk() override;
+    uint16_t CurrentChunkId() override;
+    uint32_t CurrentChunkLength() override;
     IOResult Read(void* buf, uint32_t nbytes, uint32_t* nread) override;
-    IOResult CloseChunk() override;
+    IOResult LeaveChunk() override;
 
     // Number of open chunks.
     int Depth() const { return int(open.size()); }

@@ -14,7 +14,7 @@ void PutLE(std::vector<uint8_t>& out, size_t at, uint32_t v, int n) {
 }
 }  // namespace
 
-void ChunkWriter::BeginChunk(uint16_t id) {
+void ChunkWriter::StartChunk(uint16_t id) {
     size_t at = bytes.size();
     bytes.resize(at + scenefile::HEADER_SIZE);
     PutLE(bytes, at, id, 2);
@@ -23,9 +23,9 @@ void ChunkWriter::BeginChunk(uint16_t id) {
     if (int(open.size()) > maxDepth) maxDepth = int(open.size());
 }
 
-void ChunkWriter::EndChunk() {
+void ChunkWriter::FinishChunk() {
     if (open.empty()) {
-        assert1(__LINE__, __FILE__);  // an EndChunk without its BeginChunk
+        assert1(__LINE__, __FILE__);  // an FinishChunk without its StartChunk
         return;
     }
     size_t at = open.back();
@@ -47,9 +47,9 @@ IOResult ChunkWriter::Write(const void* buf, uint32_t nbytes, uint32_t* nwrit) {
 }
 
 void ChunkWriter::WriteChunk(uint16_t id, const void* data, uint32_t size) {
-    BeginChunk(id);
+    StartChunk(id);
     Write(data, size, nullptr);
-    EndChunk();
+    FinishChunk();
 }
 
 void ChunkWriter::WriteU32(uint32_t v) {

@@ -1,6 +1,6 @@
 // ChunkWriter: the host's ISave, building a chunked byte image in memory
-// (see scene_format.h for the chunk header). BeginChunk writes a header with
-// a zero length and EndChunk fills it in, so chunks nest freely.
+// (see scene_format.h for the chunk header). StartChunk writes a header with
+// a zero length and FinishChunk fills it in, so chunks nest freely.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +12,8 @@ namespace zhost {
 
 class ChunkWriter : public ISave {
 public:
-    void BeginChunk(uint16_t id) override;
-    void EndChunk() override;
+    void StartChunk(uint16_t id) override;
+    void FinishChunk() override;
     IOResult Write(const void* buf, uint32_t nbytes, uint32_t* nwrit) override;
 
     // Helpers for the host's own chunks.

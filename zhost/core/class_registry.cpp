@@ -8,10 +8,10 @@
 
 namespace zhost {
 
-Status ClassRegistry::Add(ClassDesc* desc, const std::string& library) {
+Status ClassRegistry::Add(PluginClass* desc, const std::string& library) {
     if (!desc) return Status::Error("a null class descriptor");
     ClassEntry e{desc, desc->SuperClassID(), desc->ClassID(), library};
-    if (ClassDesc* other = Find(e.superClass, e.classID)) {
+    if (PluginClass* other = Find(e.superClass, e.classID)) {
         const char* name = other->ClassName();
         return Status::Error("class " + FormatClassID(e.classID) + " of super class " + FormatHex(e.superClass) +
                              " is already registered as \"" + (name ? name : "") + "\"");
@@ -26,14 +26,14 @@ void ClassRegistry::RemoveLibrary(const std::string& library) {
         entries.end());
 }
 
-ClassDesc* ClassRegistry::Find(SClass_ID superClass, Class_ID classID) const {
+PluginClass* ClassRegistry::Find(SuperClassCode superClass, Class_ID classID) const {
     for (const ClassEntry& e : entries) {
         if (e.superClass == superClass && e.classID == classID) return e.desc;
     }
     return nullptr;
 }
 
-ClassDesc* ClassRegistry::FindByName(const std::string& className) const {
+PluginClass* ClassRegistry::FindByName(const std::string& className) const {
     for (const ClassEntry& e : entries) {
         const char* name = e.desc->ClassName();
         if (name && className == name) return e.desc;
@@ -41,19 +41,19 @@ ClassDesc* ClassRegistry::FindByName(const std::string& className) const {
     return nullptr;
 }
 
-void* ClassRegistry::CreateInstance(SClass_ID superClass, Class_ID classID, bool loading) const {
-    ClassDesc* d = Find(superClass, classID);
+void* ClassRegistry::CreateInstance(SuperClassCode superClass, Class_ID classID, bool loading) const {
+    PluginClass* d = Find(superClass, classID);
     return d ? d->Create(loading ? TRUE : FALSE) : nullptr;
 }
 
 void ClassRegistry::ResetAll(bool fileReset) const {
-    for (const ClassEntry& e : entries) e.desc->ResetClassParams(fileReset ? TRUE : FALSE);
+    for (const ClassEntry& e : entries) e.desc->ResetClassSettings(fileReset ? TRUE : FALSE);
 }
 
 ClassRegistry& TheClassRegistry() {
     static ClassRegistry registry = [] {
         ClassRegistry r;
-        for (ClassDesc* d : BuiltinClassDescs()) r.Add(d, "");
+        for (PluginClass* d : BuiltinClassDescs()) r.Add(d, "");
         return r;
     }();
     return registry;

@@ -15,8 +15,8 @@
 namespace zhost {
 
 struct ClassEntry {
-    ClassDesc* desc = nullptr;
-    SClass_ID superClass = 0;
+    PluginClass* desc = nullptr;
+    SuperClassCode superClass = 0;
     Class_ID classID;
     std::string library;  // file name of the plug-in, "" for the host's own
 };
@@ -24,19 +24,19 @@ struct ClassEntry {
 class ClassRegistry {
 public:
     // Refuses a null descriptor and a pair that is already registered.
-    Status Add(ClassDesc* desc, const std::string& library);
+    Status Add(PluginClass* desc, const std::string& library);
     // Removes every descriptor of that library.
     void RemoveLibrary(const std::string& library);
 
-    ClassDesc* Find(SClass_ID superClass, Class_ID classID) const;
+    PluginClass* Find(SuperClassCode superClass, Class_ID classID) const;
     // Matched by class name, case-sensitive, or null.
-    ClassDesc* FindByName(const std::string& className) const;
+    PluginClass* FindByName(const std::string& className) const;
     const std::vector<ClassEntry>& Entries() const { return entries; }
 
     // A new object through the descriptor of the pair (owned by the caller,
     // destroyed with DeleteThis), or null for unknown classes.
-    void* CreateInstance(SClass_ID superClass, Class_ID classID, bool loading = false) const;
-    // Calls ResetClassParams(fileReset) on every descriptor.
+    void* CreateInstance(SuperClassCode superClass, Class_ID classID, bool loading = false) const;
+    // Calls ResetClassSettings(fileReset) on every descriptor.
     void ResetAll(bool fileReset) const;
 
 private:

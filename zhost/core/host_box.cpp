@@ -23,7 +23,7 @@ private:
 
 }  // namespace
 
-RefTargetHandle HostBox::Clone(RemapDir&) {
+TargetPointer HostBox::Clone(ReferenceRemap&) {
     auto* b = new HostBox;
     b->size = size;
     return b;
@@ -33,18 +33,18 @@ void HostBox::SetSize(const Point3& s) {
     if (s == size) return;
     if (theHold.Holding()) theHold.Put(new BoxSizeRestore(this, size, s));
     size = s;
-    NotifyDependents(FOREVER, PART_SHAPE, NOTICE_CHANGED);
+    NotifyDependents(ALL_TIME, PART_SHAPE, NOTICE_CHANGED);
 }
 
-void HostBox::GetLocalBoundBox(TimeValue, INode*, ViewExp*, Box3& box) {
+void HostBox::GetLocalBounds(SceneTime, HostNode*, ViewportView*, Box3& box) {
     box = Box3(Point3(-size.x / 2, -size.y / 2, 0.0f), Point3(size.x / 2, size.y / 2, size.z));
 }
 
-void HostBox::GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) {
+void HostBox::GetWorldBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) {
     Box3 local;
-    GetLocalBoundBox(t, inode, vpt, local);
+    GetLocalBounds(t, inode, vpt, local);
     box.Init();
-    Matrix3 tm = inode ? inode->GetObjectTM(t) : Matrix3();
+    Matrix3 tm = inode ? inode->GetObjectTransform(t) : Matrix3();
     for (int i = 0; i < 8; ++i) {
         Point3 corner((i & 1) ? local.pmax.x : local.pmin.x, (i & 2) ? local.pmax.y : local.pmin.y,
                       (i & 4) ? local.pmax.z : local.pmin.z);
@@ -54,30 +54,30 @@ void HostBox::GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& bo
 
 IOResult HostBox::Save(ISave* isave) {
     float v[3] = {size.x, size.y, size.z};
-    isave->BeginChunk(BOX_SIZE_CHUNK);
+    isave->StartChunk(BOX_SIZE_CHUNK);
     isave->Write(v, sizeof v, nullptr);
-    isave->EndChunk();
+    isave->FinishChunk();
     return CHUNK_OK;
 }
 
 IOResult HostBox::Load(ILoad* iload) {
     IOResult r;
-    while ((r = iload->OpenChunk()) == CHUNK_OK) {
-        if (iload->CurChunkID() == BOX_SIZE_CHUNK) {
+    while ((r = iload->EnterChunk()) == CHUNK_OK) {
+        if (iload->CurrentChunkId() == BOX_SIZE_CHUNK) {
             float v[3];
             if (iload->Read(v, sizeof v, nullptr) != CHUNK_OK) return CHUNK_ERROR;
             size = Point3(v[0], v[1], v[2]);
         }
-        if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
+        if ((r = iload->LeaveChunk()) != CHUNK_OK) return r;
     }
     return r == CHUNK_END ? CHUNK_OK : r;
 }
 
-std::vector<std::pair<std::string, std::string>> HostBox::Params(TimeValue) {
+std::vector<std::pair<std::string, std::string>> HostBox::Params(SceneTime) {
     return {{"length", FormatFloat(size.x)}, {"width", FormatFloat(size.y)}, {"height", FormatFloat(size.z)}};
 }
 
-bool HostBox::SetParam(TimeValue, const std::string& name, const std::string& value) {
+bool HostBox::SetParam(SceneTime, const std::string& name, const std::string& value) {
     float v;
     if (!ParseFloatText(value, v) || v < 0.0f) return false;
     Point3 s = size;

@@ -13,8 +13,8 @@ namespace {
 class FovRestore : public RestoreObj {
 public:
     FovRestore(HostCamera* cam, float before, float after) : cam(cam), before(before), after(after) {}
-    void Restore(int) override { cam->SetFOV(0, before); }
-    void Redo() override { cam->SetFOV(0, after); }
+    void Restore(int) override { cam->SetFieldOfView(0, before); }
+    void Redo() override { cam->SetFieldOfView(0, after); }
     CStr Description() override { return CStr("Camera FOV"); }
 
 private:
@@ -26,67 +26,67 @@ constexpr float DEGREES = 180.0f / PI;
 
 }  // namespace
 
-RefTargetHandle HostCamera::Clone(RemapDir&) {
+TargetPointer HostCamera::Clone(ReferenceRemap&) {
     auto* c = new HostCamera;
     c->fov = fov;
     c->cone = cone;
     return c;
 }
 
-void HostCamera::SetFOV(TimeValue, float f) {
+void HostCamera::SetFieldOfView(SceneTime, float f) {
     if (f == fov) return;
     if (theHold.Holding()) theHold.Put(new FovRestore(this, fov, f));
     fov = f;
-    NotifyDependents(FOREVER, PART_EVERY, NOTICE_CHANGED);
+    NotifyDependents(ALL_TIME, PART_EVERY, NOTICE_CHANGED);
 }
 
-float HostCamera::GetFOV(TimeValue, Interval& valid) {
-    valid = FOREVER;
+float HostCamera::GetFieldOfView(SceneTime, Interval& valid) {
+    valid = ALL_TIME;
     return fov;
 }
 
 IOResult HostCamera::Save(ISave* isave) {
     int32_t c = cone;
-    isave->BeginChunk(CAMERA_FOV_CHUNK);
+    isave->StartChunk(CAMERA_FOV_CHUNK);
     isave->Write(&fov, 4, nullptr);
-    isave->EndChunk();
-    isave->BeginChunk(CAMERA_CONE_CHUNK);
+    isave->FinishChunk();
+    isave->StartChunk(CAMERA_CONE_CHUNK);
     isave->Write(&c, 4, nullptr);
-    isave->EndChunk();
+    isave->FinishChunk();
     return CHUNK_OK;
 }
 
 IOResult HostCamera::Load(ILoad* iload) {
     IOResult r;
-    while ((r = iload->OpenChunk()) == CHUNK_OK) {
-        if (iload->CurChunkID() == CAMERA_FOV_CHUNK) {
+    while ((r = iload->EnterChunk()) == CHUNK_OK) {
+        if (iload->CurrentChunkId() == CAMERA_FOV_CHUNK) {
             float f;
             if (iload->Read(&f, 4, nullptr) != CHUNK_OK) return CHUNK_ERROR;
             fov = f;
-        } else if (iload->CurChunkID() == CAMERA_CONE_CHUNK) {
+        } else if (iload->CurrentChunkId() == CAMERA_CONE_CHUNK) {
             int32_t c;
             if (iload->Read(&c, 4, nullptr) != CHUNK_OK) return CHUNK_ERROR;
             cone = c;
         }
-        if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
+        if ((r = iload->LeaveChunk()) != CHUNK_OK) return r;
     }
     return r == CHUNK_END ? CHUNK_OK : r;
 }
 
-std::vector<std::pair<std::string, std::string>> HostCamera::Params(TimeValue) {
+std::vector<std::pair<std::string, std::string>> HostCamera::Params(SceneTime) {
     return {{"fov", FormatFloat(fov * DEGREES)}, {"cone", std::to_string(cone)}};
 }
 
-bool HostCamera::SetParam(TimeValue t, const std::string& name, const std::string& value) {
+bool HostCamera::SetParam(SceneTime t, const std::string& name, const std::string& value) {
     float v;
     if (!ParseFloatText(value, v)) return false;
     if (name == "fov") {
         if (!(v > 0.0f && v < 180.0f)) return false;
-        SetFOV(t, v / DEGREES);
+        SetFieldOfView(t, v / DEGREES);
         return true;
     }
     if (name == "cone" && v == std::floor(v)) {
-        SetConeState(int(v));
+        SetConeShown(int(v));
         return true;
     }
     return false;

@@ -1,4 +1,4 @@
-// The host's folders that plug-ins ask for by identifier (Interface::GetDir):
+// The host's folders that plug-ins ask for by identifier (Interface::GetFolder):
 // FOLDER_PLUGIN_SETTINGS (9) and FOLDER_PLUGIN_CACHE (12). Each is held in
 // the Windows form a plug-in uses; by default C:\zentrax\settings and
 // C:\zentrax\cache. The environment may set them at start (ZT_FOLDER_9,

@@ -22,7 +22,7 @@ private:
 
 }  // namespace
 
-RefTargetHandle HostLight::Clone(RemapDir&) {
+TargetPointer HostLight::Clone(ReferenceRemap&) {
     auto* l = new HostLight;
     l->intensity = intensity;
     return l;
@@ -32,34 +32,34 @@ void HostLight::SetIntensity(float v) {
     if (v == intensity) return;
     if (theHold.Holding()) theHold.Put(new IntensityRestore(this, intensity, v));
     intensity = v;
-    NotifyDependents(FOREVER, PART_EVERY, NOTICE_CHANGED);
+    NotifyDependents(ALL_TIME, PART_EVERY, NOTICE_CHANGED);
 }
 
 IOResult HostLight::Save(ISave* isave) {
-    isave->BeginChunk(LIGHT_INTENSITY_CHUNK);
+    isave->StartChunk(LIGHT_INTENSITY_CHUNK);
     isave->Write(&intensity, 4, nullptr);
-    isave->EndChunk();
+    isave->FinishChunk();
     return CHUNK_OK;
 }
 
 IOResult HostLight::Load(ILoad* iload) {
     IOResult r;
-    while ((r = iload->OpenChunk()) == CHUNK_OK) {
-        if (iload->CurChunkID() == LIGHT_INTENSITY_CHUNK) {
+    while ((r = iload->EnterChunk()) == CHUNK_OK) {
+        if (iload->CurrentChunkId() == LIGHT_INTENSITY_CHUNK) {
             float v;
             if (iload->Read(&v, 4, nullptr) != CHUNK_OK) return CHUNK_ERROR;
             intensity = v;
         }
-        if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
+        if ((r = iload->LeaveChunk()) != CHUNK_OK) return r;
     }
     return r == CHUNK_END ? CHUNK_OK : r;
 }
 
-std::vector<std::pair<std::string, std::string>> HostLight::Params(TimeValue) {
+std::vector<std::pair<std::string, std::string>> HostLight::Params(SceneTime) {
     return {{"intensity", FormatFloat(intensity)}};
 }
 
-bool HostLight::SetParam(TimeValue, const std::string& name, const std::string& value) {
+bool HostLight::SetParam(SceneTime, const std::string& name, const std::string& value) {
     float v;
     if (name != "intensity" || !ParseFloatText(value, v)) return false;
     SetIntensity(v);

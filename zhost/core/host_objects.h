@@ -24,52 +24,56 @@ constexpr uint16_t CAMERA_CONE_CHUNK = 0x0110;      // int32
 constexpr uint16_t BOX_SIZE_CHUNK = 0x0100;         // 3 floats: length, width, height
 constexpr uint16_t LIGHT_INTENSITY_CHUNK = 0x0100;  // float
 
-class HostCamera : public GenCamera, public ObjectParams {
+class HostCamera : public CameraObject, public ObjectParams {
 public:
     static constexpr float DEFAULT_FOV = 0.7853982f;  // 45 degrees
 
     void GetClassName(CStr& s) override { s = "Camera"; }
     Class_ID ClassID() override { return HOST_CAMERA_CLASS_ID; }
     const char* GetObjectName() override { return "Camera"; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
-    RefTargetHandle Clone(RemapDir& remap) override;
+    ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
+        return REF_DONE;
+    }
+    TargetPointer Clone(ReferenceRemap& remap) override;
     IOResult Save(ISave* isave) override;
     IOResult Load(ILoad* iload) override;
 
     // Recorded for undo when holding; dependents hear NOTICE_CHANGED.
-    void SetFOV(TimeValue t, float f) override;
-    float GetFOV(TimeValue t, Interval& valid) override;
-    using GenCamera::GetFOV;
-    void SetConeState(int state) override { cone = state; }
-    int GetConeState() override { return cone; }
+    void SetFieldOfView(SceneTime t, float f) override;
+    float GetFieldOfView(SceneTime t, Interval& valid) override;
+    using CameraObject::GetFieldOfView;
+    void SetConeShown(int state) override { cone = state; }
+    int GetConeShown() override { return cone; }
 
-    std::vector<std::pair<std::string, std::string>> Params(TimeValue t) override;
-    bool SetParam(TimeValue t, const std::string& name, const std::string& value) override;
+    std::vector<std::pair<std::string, std::string>> Params(SceneTime t) override;
+    bool SetParam(SceneTime t, const std::string& name, const std::string& value) override;
 
 private:
     float fov = DEFAULT_FOV;
     int cone = 0;
 };
 
-class HostBox : public GeomObject, public ObjectParams {
+class HostBox : public GeometryObject, public ObjectParams {
 public:
     void GetClassName(CStr& s) override { s = "Box"; }
     Class_ID ClassID() override { return HOST_BOX_CLASS_ID; }
     const char* GetObjectName() override { return "Box"; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
-    RefTargetHandle Clone(RemapDir& remap) override;
+    ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
+        return REF_DONE;
+    }
+    TargetPointer Clone(ReferenceRemap& remap) override;
     IOResult Save(ISave* isave) override;
     IOResult Load(ILoad* iload) override;
-    void GetLocalBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) override;
-    void GetWorldBoundBox(TimeValue t, INode* inode, ViewExp* vpt, Box3& box) override;
+    void GetLocalBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) override;
+    void GetWorldBounds(SceneTime t, HostNode* inode, ViewportView* vpt, Box3& box) override;
 
     // Length along x, width along y, height along z; the box spans
     // -x/2..x/2, -y/2..y/2 and 0..z in the node's frame.
     Point3 Size() const { return size; }
     void SetSize(const Point3& s);
 
-    std::vector<std::pair<std::string, std::string>> Params(TimeValue t) override;
-    bool SetParam(TimeValue t, const std::string& name, const std::string& value) override;
+    std::vector<std::pair<std::string, std::string>> Params(SceneTime t) override;
+    bool SetParam(SceneTime t, const std::string& name, const std::string& value) override;
 
 private:
     Point3 size = Point3(10.0f, 10.0f, 10.0f);
@@ -80,16 +84,18 @@ public:
     void GetClassName(CStr& s) override { s = "Omni Light"; }
     Class_ID ClassID() override { return HOST_LIGHT_CLASS_ID; }
     const char* GetObjectName() override { return "Omni"; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
-    RefTargetHandle Clone(RemapDir& remap) override;
+    ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
+        return REF_DONE;
+    }
+    TargetPointer Clone(ReferenceRemap& remap) override;
     IOResult Save(ISave* isave) override;
     IOResult Load(ILoad* iload) override;
 
     float Intensity() const { return intensity; }
     void SetIntensity(float v);
 
-    std::vector<std::pair<std::string, std::string>> Params(TimeValue t) override;
-    bool SetParam(TimeValue t, const std::string& name, const std::string& value) override;
+    std::vector<std::pair<std::string, std::string>> Params(SceneTime t) override;
+    bool SetParam(SceneTime t, const std::string& name, const std::string& value) override;
 
 private:
     float intensity = 1.0f;

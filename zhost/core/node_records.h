@@ -111,8 +111,8 @@ class ObjectRefRestore : public RestoreObj {
 public:
     ObjectRefRestore(SceneNode* node, Object* before, Object* after) : node(node), before(before), after(after) {}
     ~ObjectRefRestore() override;
-    void Restore(int) override { node->SetObjectRef(before); }
-    void Redo() override { node->SetObjectRef(after); }
+    void Restore(int) override { node->SetNodeObject(before); }
+    void Redo() override { node->SetNodeObject(after); }
     CStr Description() override { return CStr("Object"); }
 
 private:

@@ -15,10 +15,10 @@ class ObjectParams {
 public:
     virtual ~ObjectParams() = default;
     // Name and value of every parameter at time t, in a fixed order.
-    virtual std::vector<std::pair<std::string, std::string>> Params(TimeValue t) = 0;
+    virtual std::vector<std::pair<std::string, std::string>> Params(SceneTime t) = 0;
     // Sets one parameter from text; answers false for an unknown name or a
     // value that does not parse. Recorded for undo when holding.
-    virtual bool SetParam(TimeValue t, const std::string& name, const std::string& value) = 0;
+    virtual bool SetParam(SceneTime t, const std::string& name, const std::string& value) = 0;
 };
 
 }  // namespace zhost

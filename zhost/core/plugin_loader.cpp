@@ -24,7 +24,7 @@ namespace {
 using EntryFn = BOOL (*)(HINSTANCE, DWORD, void*);
 using DescriptionFn = const char* (*)();
 using CountFn = int (*)();
-using ClassDescFn = ClassDesc* (*)(int);
+using ClassDescFn = PluginClass* (*)(int);
 using VersionFn = DWORD (*)();
 
 // ".dlu", ".dlo", ".dlx", ... : ".dl" and one more letter.

@@ -40,10 +40,10 @@ void ReferenceMaker::DropDependencyOn(ReferenceTarget* target) {
     while (EraseOne(dependsOn, target)) EraseOne(target->dependents, static_cast<ReferenceMaker*>(this));
 }
 
-RefResult ReferenceMaker::MakeRefByID(Interval refInterval, int which, RefTargetHandle htarget) {
+ReferenceResult ReferenceMaker::MakeRefByID(Interval refInterval, int which, TargetPointer htarget) {
     (void)refInterval;
     if (which < 0) return REF_FAILED;
-    RefTargetHandle old = which < NumRefs() ? GetReference(which) : nullptr;
+    TargetPointer old = which < NumRefs() ? GetReference(which) : nullptr;
     if (old == htarget && old) return REF_DONE;
     if (old && EraseOne(dependsOn, old)) EraseOne(old->dependents, static_cast<ReferenceMaker*>(this));
     if (htarget) {
@@ -54,17 +54,17 @@ RefResult ReferenceMaker::MakeRefByID(Interval refInterval, int which, RefTarget
     return REF_DONE;
 }
 
-RefResult ReferenceMaker::ReplaceReference(int which, RefTargetHandle newtarg) {
-    return MakeRefByID(FOREVER, which, newtarg);
+ReferenceResult ReferenceMaker::ReplaceReference(int which, TargetPointer newtarg) {
+    return MakeRefByID(ALL_TIME, which, newtarg);
 }
 
-RefResult ReferenceMaker::DeleteReference(int which) {
+ReferenceResult ReferenceMaker::DeleteReference(int which) {
     if (which < 0 || which >= NumRefs()) return REF_FAILED;
     if (!GetReference(which)) return REF_DONE;
-    return MakeRefByID(FOREVER, which, nullptr);
+    return MakeRefByID(ALL_TIME, which, nullptr);
 }
 
-RefResult ReferenceMaker::DeleteAllRefsFromMe() {
+ReferenceResult ReferenceMaker::DeleteAllRefsFromMe() {
     for (int i = 0; i < NumRefs(); ++i) {
         if (GetReference(i)) DeleteReference(i);
     }
@@ -78,18 +78,18 @@ ReferenceTarget::~ReferenceTarget() {
     dependents.clear();
 }
 
-RefResult ReferenceTarget::NotifyDependents(Interval changeInt, PartID partID, RefMessage message, SClass_ID sclass,
-                                            BOOL propagate, RefTargetHandle hTarg) {
+ReferenceResult ReferenceTarget::NotifyDependents(Interval changeInt, ChangedParts partID, ReferenceMessage message,
+                                                  SuperClassCode sclass, BOOL propagate, TargetPointer hTarg) {
     if (notifyDepth >= MAX_NOTIFY_DEPTH) return REF_DONE;
     ++notifyDepth;
-    RefTargetHandle from = hTarg ? hTarg : this;
+    TargetPointer from = hTarg ? hTarg : this;
     // A dependent may drop its reference, or die, while it is told.
     std::vector<ReferenceMaker*> told = dependents;
     for (ReferenceMaker* m : told) {
         if (!Contains(dependents, m)) continue;
         if (sclass != SUPER_ANY && m->SuperClassID() != sclass) continue;
-        PartID part = partID;
-        RefResult r = m->NotifyRefChanged(changeInt, from, part, message);
+        ChangedParts part = partID;
+        ReferenceResult r = m->ReferenceChanged(changeInt, from, part, message);
         if (r == REF_HALT || !propagate || !Contains(dependents, m)) continue;
         if (auto* t = dynamic_cast<ReferenceTarget*>(m))
             t->NotifyDependents(changeInt, part, message, sclass, propagate);
@@ -106,8 +106,8 @@ void ReferenceTarget::NotifyTargetDeleted() {
     }
     for (ReferenceMaker* m : told) {
         if (!Contains(dependents, m)) continue;
-        PartID part = PART_EVERY;
-        m->NotifyRefChanged(FOREVER, this, part, NOTICE_TARGET_DELETED);
+        ChangedParts part = PART_EVERY;
+        m->ReferenceChanged(ALL_TIME, this, part, NOTICE_TARGET_DELETED);
         if (!Contains(dependents, m)) continue;
         // Clear any slot that still holds this target, then forget the maker.
         for (int i = 0; i < m->NumRefs(); ++i) {

@@ -107,12 +107,12 @@ void Scene::NameChanged(const std::string& before, const std::string& after) {
 
 SceneNode* Scene::CreateNode(Object* obj, SceneNode* parent, const char* name) {
     auto* node = new SceneNode;
-    if (obj) node->MakeRefByID(FOREVER, 0, obj);
+    if (obj) node->MakeRefByID(ALL_TIME, 0, obj);
     if (name && *name) {
         node->name = name;
     } else {
         CStr base("Object");
-        if (obj) obj->InitNodeName(base);
+        if (obj) obj->MakeUniqueNodeName(base);
         node->name = UniqueName(base.str());
     }
     Attach(node, parent, -1);
@@ -142,12 +142,12 @@ void Scene::RemoveNode(SceneNode* node) {
     int at = node->IndexInParent();
     // Children stay where they are in the world, under the parent.
     std::vector<SceneNode*> kids = node->children;
-    TimeValue t = time;
+    SceneTime t = time;
     for (size_t k = 0; k < kids.size(); ++k) {
         SceneNode* c = kids[k];
-        Matrix3 world = c->GetNodeTM(t);
+        Matrix3 world = c->GetNodeTransform(t);
         MoveNode(c, parent, at + 1 + int(k));
-        c->SetLocalTM(parent->isRoot ? world : world * Inverse(parent->GetNodeTM(t)));
+        c->SetLocalTM(parent->isRoot ? world : world * Inverse(parent->GetNodeTransform(t)));
     }
     Detach(node);
 }
@@ -243,7 +243,7 @@ void Scene::SetSelection(const std::vector<SceneNode*>& nodes) {
     Broadcast([](SceneObserver& o) { o.SelectionChanged(); });
 }
 
-void Scene::SetTime(TimeValue t) {
+void Scene::SetTime(SceneTime t) {
     if (t == time) return;
     time = t;
     Broadcast([](SceneObserver& o) { o.TimeChanged(); });

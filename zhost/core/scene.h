@@ -66,8 +66,8 @@ public:
     // Replaces the selection as it stands (used by undo records, not recorded).
     void SetSelection(const std::vector<SceneNode*>& nodes);
 
-    TimeValue Time() const { return time; }
-    void SetTime(TimeValue t);
+    SceneTime Time() const { return time; }
+    void SetTime(SceneTime t);
 
     // Changed since the last save, open or reset.
     bool SaveRequired() const { return saveRequired; }
@@ -111,7 +111,7 @@ private:
     std::unordered_map<std::string, int> lowestFree;
     std::vector<SceneNode*> selection;
     std::vector<SceneObserver*> observers;
-    TimeValue time = 0;
+    SceneTime time = 0;
     bool saveRequired = false;
 };
 

@@ -44,7 +44,7 @@ private:
     std::string ReadNode(uint32_t position);
     std::string ReadObject(SceneNode* node);
     std::string ReadClassData();
-    std::string ReadClassHeader(SClass_ID& sclass, Class_ID& cid);
+    std::string ReadClassHeader(SuperClassCode& sclass, Class_ID& cid);
     std::string ReadOwnData(Animatable* a);
 
     ChunkReader r;
@@ -54,7 +54,7 @@ private:
 };
 
 bool Decoder::ReadAll(std::vector<uint8_t>& buf, const char* what) {
-    buf.resize(r.CurChunkLength());
+    buf.resize(r.CurrentChunkLength());
     return r.ReadExact(buf.data(), uint32_t(buf.size()), what) == CHUNK_OK;
 }
 
@@ -63,15 +63,15 @@ std::string Decoder::Run() {
     if (std::string e = ReadHeader(); !e.empty()) return e;
     bool haveNodes = false, haveEnd = false;
     IOResult res;
-    while ((res = r.OpenChunk()) == CHUNK_OK) {
+    while ((res = r.EnterChunk()) == CHUNK_OK) {
         if (haveEnd) return "chunks after the end of the scene";
         std::string e;
         std::vector<uint8_t> buf;
-        switch (r.CurChunkID()) {
+        switch (r.CurrentChunkId()) {
             case sf::SCENE_INFO:
-                if (r.CurChunkLength() != sf::SCENE_INFO_SIZE) return "scene information of the wrong size";
+                if (r.CurrentChunkLength() != sf::SCENE_INFO_SIZE) return "scene information of the wrong size";
                 if (!ReadAll(buf, "scene information")) return Damage();
-                out.scene->SetTime(TimeValue(U32(buf.data())));
+                out.scene->SetTime(SceneTime(U32(buf.data())));
                 break;
             case sf::NODES:
                 if (haveNodes) return "a second node list";
@@ -88,7 +88,7 @@ std::string Decoder::Run() {
                 break;  // a chunk of a later version
         }
         if (!e.empty()) return e;
-        if (r.CloseChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return Damage();
     }
     if (res != CHUNK_END) return Damage();
     if (!haveNodes) return "no node list";
@@ -102,37 +102,38 @@ std::string Decoder::Run() {
 }
 
 std::string Decoder::ReadHeader() {
-    if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::FILE_HEADER)
+    if (r.EnterChunk() != CHUNK_OK || r.CurrentChunkId() != sf::FILE_HEADER)
         return r.Failed() ? r.Error() : "not a scene file";
-    if (r.CurChunkLength() != sf::FILE_HEADER_SIZE) return "file header of the wrong size";
+    if (r.CurrentChunkLength() != sf::FILE_HEADER_SIZE) return "file header of the wrong size";
     uint8_t h[sf::FILE_HEADER_SIZE];
     if (r.ReadExact(h, sizeof h, "file header") != CHUNK_OK) return Damage();
     if (std::memcmp(h, sf::MAGIC, 4) != 0) return "not a scene file";
     uint32_t version = U32(h + 4);
     if (version == 0 || version > sf::FORMAT_VERSION)
         return "scene format version " + std::to_string(version) + " is not supported";
-    if (r.CloseChunk() != CHUNK_OK) return Damage();
+    if (r.LeaveChunk() != CHUNK_OK) return Damage();
     return "";
 }
 
 std::string Decoder::ReadNodes() {
-    if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::NODE_COUNT)
+    if (r.EnterChunk() != CHUNK_OK || r.CurrentChunkId() != sf::NODE_COUNT)
         return r.Failed() ? r.Error() : "node list without its count";
     uint8_t b[4];
-    if (r.CurChunkLength() != 4 || r.ReadExact(b, 4, "node count") != CHUNK_OK) return "node count of the wrong size";
-    r.CloseChunk();
+    if (r.CurrentChunkLength() != 4 || r.ReadExact(b, 4, "node count") != CHUNK_OK)
+        return "node count of the wrong size";
+    r.LeaveChunk();
     uint32_t count = U32(b);
     // A false count is refused above the limit at once and otherwise when
     // the nodes read do not match it; room is made only for a few up front.
     if (count > sf::MAX_NODES) return "absurd node count " + std::to_string(count);
     nodes.reserve(std::min<size_t>(count, 1024));
     IOResult res;
-    while ((res = r.OpenChunk()) == CHUNK_OK) {
-        if (r.CurChunkID() == sf::NODE) {
+    while ((res = r.EnterChunk()) == CHUNK_OK) {
+        if (r.CurrentChunkId() == sf::NODE) {
             if (nodes.size() >= count) return "more nodes than the count of " + std::to_string(count);
             if (std::string e = ReadNode(uint32_t(nodes.size() + 1)); !e.empty()) return e;
         }
-        if (r.CloseChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return Damage();
     }
     if (res != CHUNK_END) return Damage();
     if (nodes.size() != count)
@@ -153,9 +154,9 @@ std::string Decoder::ReadNode(uint32_t position) {
     bool haveObject = false;
     IOResult res;
     std::vector<uint8_t> buf;
-    while ((res = r.OpenChunk()) == CHUNK_OK) {
-        uint32_t len = r.CurChunkLength();
-        switch (r.CurChunkID()) {
+    while ((res = r.EnterChunk()) == CHUNK_OK) {
+        uint32_t len = r.CurrentChunkLength();
+        switch (r.CurrentChunkId()) {
             case sf::NODE_INFO:
                 if (len != sf::NODE_INFO_SIZE || !ReadAll(buf, "node information"))
                     return where + ": bad node information";
@@ -199,7 +200,7 @@ std::string Decoder::ReadNode(uint32_t position) {
             default:
                 break;
         }
-        if (r.CloseChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return Damage();
     }
     if (res != CHUNK_END) return Damage();
     if (!haveInfo) return where + ": no node information";
@@ -211,26 +212,26 @@ std::string Decoder::ReadNode(uint32_t position) {
     return "";
 }
 
-std::string Decoder::ReadClassHeader(SClass_ID& sclass, Class_ID& cid) {
+std::string Decoder::ReadClassHeader(SuperClassCode& sclass, Class_ID& cid) {
     uint8_t b[sf::OBJECT_CLASS_SIZE];
-    if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::OBJECT_CLASS)
+    if (r.EnterChunk() != CHUNK_OK || r.CurrentChunkId() != sf::OBJECT_CLASS)
         return r.Failed() ? r.Error() : "no class identifier";
-    if (r.CurChunkLength() != sf::OBJECT_CLASS_SIZE || r.ReadExact(b, sizeof b, "class identifier") != CHUNK_OK)
+    if (r.CurrentChunkLength() != sf::OBJECT_CLASS_SIZE || r.ReadExact(b, sizeof b, "class identifier") != CHUNK_OK)
         return "class identifier of the wrong size";
-    r.CloseChunk();
+    r.LeaveChunk();
     sclass = U32(b);
     cid = Class_ID(U32(b + 4), U32(b + 8));
     return "";
 }
 
 std::string Decoder::ReadOwnData(Animatable* a) {
-    if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::OBJECT_DATA)
+    if (r.EnterChunk() != CHUNK_OK || r.CurrentChunkId() != sf::OBJECT_DATA)
         return r.Failed() ? r.Error() : "no object data";
     int floor = r.SetFloor();
     IOResult res = a->Load(&r);
     IOResult restored = r.RestoreFloor(floor);
     if (restored != CHUNK_OK) return Damage();
-    r.CloseChunk();
+    r.LeaveChunk();
     if (res != CHUNK_OK) {
         CStr name;
         a->GetClassName(name);
@@ -240,7 +241,7 @@ std::string Decoder::ReadOwnData(Animatable* a) {
 }
 
 std::string Decoder::ReadObject(SceneNode* node) {
-    SClass_ID sclass;
+    SuperClassCode sclass;
     Class_ID cid;
     if (std::string e = ReadClassHeader(sclass, cid); !e.empty()) return e;
     if (sclass == SUPER_UTILITY || sclass == SUPER_NODE || sclass == SUPER_MATERIAL || sclass == SUPER_TEXTURE)
@@ -254,30 +255,30 @@ std::string Decoder::ReadObject(SceneNode* node) {
         obj->DeleteThis();
         return "class " + FormatClassID(cid) + " made an object of another super class";
     }
-    node->MakeRefByID(FOREVER, 0, obj);
+    node->MakeRefByID(ALL_TIME, 0, obj);
     // From here the node holds the object and frees it with itself.
     return ReadOwnData(obj);
 }
 
 std::string Decoder::ReadClassData() {
     IOResult res;
-    while ((res = r.OpenChunk()) == CHUNK_OK) {
-        if (r.CurChunkID() == sf::CLASS_ENTRY) {
-            SClass_ID sclass;
+    while ((res = r.EnterChunk()) == CHUNK_OK) {
+        if (r.CurrentChunkId() == sf::CLASS_ENTRY) {
+            SuperClassCode sclass;
             Class_ID cid;
             if (std::string e = ReadClassHeader(sclass, cid); !e.empty()) return "class data: " + e;
-            ClassDesc* desc = TheClassRegistry().Find(sclass, cid);
+            PluginClass* desc = TheClassRegistry().Find(sclass, cid);
             if (!desc)
                 return "class data of unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass) +
                        " (no loaded plug-in has it; " + ThePlugins().FoldersSearched() + ")";
-            if (r.OpenChunk() != CHUNK_OK || r.CurChunkID() != sf::OBJECT_DATA)
+            if (r.EnterChunk() != CHUNK_OK || r.CurrentChunkId() != sf::OBJECT_DATA)
                 return r.Failed() ? r.Error() : "class data without its data";
             DecodedScene::ClassBlock block{desc, {}};
             if (!ReadAll(block.bytes, "class data")) return Damage();
-            r.CloseChunk();
+            r.LeaveChunk();
             out.classData.push_back(std::move(block));
         }
-        if (r.CloseChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return Damage();
     }
     return res == CHUNK_END ? "" : Damage();
 }

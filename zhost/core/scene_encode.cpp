@@ -19,23 +19,23 @@ std::string NameOf(Animatable* a) {
     return s.str();
 }
 
-void WriteClassHeader(ChunkWriter& w, SClass_ID sclass, Class_ID cid) {
-    w.BeginChunk(sf::OBJECT_CLASS);
+void WriteClassHeader(ChunkWriter& w, SuperClassCode sclass, Class_ID cid) {
+    w.StartChunk(sf::OBJECT_CLASS);
     w.WriteU32(sclass);
     w.WriteU32(cid.a);
     w.WriteU32(cid.b);
-    w.EndChunk();
+    w.FinishChunk();
 }
 
 // Runs a plug-in's Save inside OBJECT_DATA and closes what it left open.
 template <class F>
 IOResult WriteOwnData(ChunkWriter& w, F save) {
-    w.BeginChunk(sf::OBJECT_DATA);
+    w.StartChunk(sf::OBJECT_DATA);
     int depth = w.OpenDepth();
     w.StartDepthCount();
     IOResult r = save(&w);
-    while (w.OpenDepth() > depth) w.EndChunk();
-    w.EndChunk();
+    while (w.OpenDepth() > depth) w.FinishChunk();
+    w.FinishChunk();
     return r;
 }
 
@@ -68,38 +68,38 @@ Status CheckChunks(const ChunkWriter& w, const std::string& whose, int readerBas
 }
 
 Status WriteNode(ChunkWriter& w, SceneNode* n, uint32_t parentIndex, uint32_t selOrder) {
-    w.BeginChunk(sf::NODE);
-    w.BeginChunk(sf::NODE_INFO);
+    w.StartChunk(sf::NODE);
+    w.StartChunk(sf::NODE_INFO);
     w.WriteU32(parentIndex);
     w.WriteU32(n->IsFrozen() ? sf::NODE_FLAG_FROZEN : 0);
     w.WriteU32(selOrder);
-    w.EndChunk();
+    w.FinishChunk();
     w.WriteChunk(sf::NODE_NAME, n->Name().data(), uint32_t(n->Name().size()));
-    w.BeginChunk(sf::NODE_TM);
+    w.StartChunk(sf::NODE_TM);
     Matrix3 tm = n->LocalTM();
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 3; ++c) w.WriteFloat(tm[r][c]);
     }
-    w.EndChunk();
+    w.FinishChunk();
     for (const AppDataChunk& a : n->AppDataChunks()) {
-        w.BeginChunk(sf::NODE_APPDATA);
+        w.StartChunk(sf::NODE_APPDATA);
         w.WriteU32(a.classID.a);
         w.WriteU32(a.classID.b);
         w.WriteU32(a.superClassID);
         w.WriteU32(a.subID);
         w.Write(a.data, a.data ? a.length : 0, nullptr);
-        w.EndChunk();
+        w.FinishChunk();
     }
     Status status;
-    if (Object* obj = n->GetObjectRef()) {
-        w.BeginChunk(sf::NODE_OBJECT);
+    if (Object* obj = n->GetNodeObject()) {
+        w.StartChunk(sf::NODE_OBJECT);
         WriteClassHeader(w, obj->SuperClassID(), obj->ClassID());
         if (WriteOwnData(w, [obj](ISave* s) { return obj->Save(s); }) != CHUNK_OK)
             status = Status::Error("the object of node \"" + n->Name() + "\" (" + NameOf(obj) + ") failed to save");
-        w.EndChunk();
+        w.FinishChunk();
         if (status.ok()) status = CheckChunks(w, "the object of node \"" + n->Name() + "\" (" + NameOf(obj) + ")", 0);
     }
-    w.EndChunk();
+    w.FinishChunk();
     return status;
 }
 
@@ -107,14 +107,14 @@ Status WriteNode(ChunkWriter& w, SceneNode* n, uint32_t parentIndex, uint32_t se
 
 Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
     ChunkWriter w;
-    w.BeginChunk(sf::FILE_HEADER);
+    w.StartChunk(sf::FILE_HEADER);
     w.Write(sf::MAGIC, 4, nullptr);
     w.WriteU32(sf::FORMAT_VERSION);
     w.WriteU32(uint32_t(HostVersion()));
-    w.EndChunk();
-    w.BeginChunk(sf::SCENE_INFO);
+    w.FinishChunk();
+    w.StartChunk(sf::SCENE_INFO);
     w.WriteU32(uint32_t(scene.Time()));
-    w.EndChunk();
+    w.FinishChunk();
 
     std::vector<SceneNode*> nodes = scene.AllNodes();
     if (nodes.size() > sf::MAX_NODES)
@@ -123,10 +123,10 @@ Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
     std::unordered_map<SceneNode*, uint32_t> index;
     std::unordered_map<SceneNode*, uint32_t> selOrder;
     for (int i = 0; i < scene.SelectionCount(); ++i) selOrder[scene.SelectedNode(i)] = uint32_t(i + 1);
-    w.BeginChunk(sf::NODES);
-    w.BeginChunk(sf::NODE_COUNT);
+    w.StartChunk(sf::NODES);
+    w.StartChunk(sf::NODE_COUNT);
     w.WriteU32(uint32_t(nodes.size()));
-    w.EndChunk();
+    w.FinishChunk();
     uint32_t position = 0;
     for (SceneNode* n : nodes) {
         uint32_t parent = n->Parent() && !n->Parent()->IsRootNode() ? index[n->Parent()] : 0;
@@ -135,14 +135,14 @@ Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
         Status s = WriteNode(w, n, parent, selOrder.count(n) ? selOrder[n] : 0);
         if (!s.ok()) return s;
     }
-    w.EndChunk();
+    w.FinishChunk();
 
-    w.BeginChunk(sf::CLASS_DATA);
+    w.StartChunk(sf::CLASS_DATA);
     for (const ClassEntry& e : TheClassRegistry().Entries()) {
         if (!e.desc->NeedsToSave()) continue;
-        w.BeginChunk(sf::CLASS_ENTRY);
+        w.StartChunk(sf::CLASS_ENTRY);
         WriteClassHeader(w, e.superClass, e.classID);
-        ClassDesc* d = e.desc;
+        PluginClass* d = e.desc;
         int blockBase = w.OpenDepth() + 1;  // inside its OBJECT_DATA
         if (WriteOwnData(w, [d](ISave* s) { return d->Save(s); }) != CHUNK_OK) {
             const char* name = d->ClassName();
@@ -152,9 +152,9 @@ Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
                 w, std::string("the class data of \"") + (d->ClassName() ? d->ClassName() : "") + "\"", blockBase);
             !s.ok())
             return s;
-        w.EndChunk();
+        w.FinishChunk();
     }
-    w.EndChunk();
+    w.FinishChunk();
     w.WriteChunk(sf::FILE_END, nullptr, 0);
     out = w.Bytes();
     return Status::Ok();

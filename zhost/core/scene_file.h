@@ -9,7 +9,7 @@
 // each node's object by class with its own chunks, the current time, and the
 // data of every class descriptor whose NeedsToSave is nonzero. Open and
 // reset clear the undo history; reset and open call every descriptor's
-// ResetClassParams(TRUE) before the new scene's class data is loaded.
+// ResetClassSettings(TRUE) before the new scene's class data is loaded.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +40,7 @@ struct DecodedScene {
     std::unique_ptr<Scene> scene;
     // Each saving class's own chunks (the OBJECT_DATA of its CLASS_ENTRY).
     struct ClassBlock {
-        ClassDesc* desc;
+        PluginClass* desc;
         std::vector<uint8_t> bytes;
     };
     std::vector<ClassBlock> classData;

@@ -19,13 +19,13 @@ SceneNode::~SceneNode() {
     DeleteIfUnreferenced(held);
 }
 
-void SceneNode::Changed(RefMessage message) {
+void SceneNode::Changed(ReferenceMessage message) {
     displayInvalid = true;
     if (scene) {
         scene->SetSaveRequired(true);
         scene->Broadcast([this](SceneObserver& o) { o.NodeChanged(this); });
     }
-    NotifyDependents(FOREVER, PART_EVERY, message);
+    NotifyDependents(ALL_TIME, PART_EVERY, message);
 }
 
 void SceneNode::SetName(const char* s) {
@@ -37,7 +37,7 @@ void SceneNode::SetName(const char* s) {
     Changed(NOTICE_NODE_RENAMED);
 }
 
-INode* SceneNode::GetChildNode(int i) {
+HostNode* SceneNode::GetChildNode(int i) {
     if (i < 0 || i >= int(children.size())) return nullptr;
     return children[size_t(i)];
 }
@@ -53,32 +53,32 @@ int SceneNode::IndexInParent() const {
     return -1;
 }
 
-void SceneNode::SetObjectRef(Object* o) {
+void SceneNode::SetNodeObject(Object* o) {
     Object* old = object;
     if (o == old) return;
     bool holding = theHold.Holding();
     if (holding) theHold.Put(new ObjectRefRestore(this, old, o));
-    MakeRefByID(FOREVER, 0, o);
+    MakeRefByID(ALL_TIME, 0, o);
     // The record keeps the old object for undo; otherwise it goes now.
     if (!holding && !TheUndo().Restoring()) DeleteIfUnreferenced(old);
     Changed(NOTICE_CHANGED);
 }
 
-ObjectState SceneNode::EvalWorldState(TimeValue t) {
+ObjectState SceneNode::EvaluateInWorld(SceneTime t) {
     if (!object) return ObjectState();
     return object->Eval(t);
 }
 
-Matrix3 SceneNode::GetNodeTM(TimeValue t, Interval* valid) {
-    if (valid) *valid = FOREVER;
+Matrix3 SceneNode::GetNodeTransform(SceneTime t, Interval* valid) {
+    if (valid) *valid = ALL_TIME;
     if (!parent || parent->isRoot) return localTM;
-    return localTM * parent->GetNodeTM(t);
+    return localTM * parent->GetNodeTransform(t);
 }
 
-void SceneNode::SetNodeTM(TimeValue t, const Matrix3& tm) {
+void SceneNode::SetNodeTransform(SceneTime t, const Matrix3& tm) {
     if (isRoot) return;
     Matrix3 local = tm;
-    if (parent && !parent->isRoot) local = tm * Inverse(parent->GetNodeTM(t));
+    if (parent && !parent->isRoot) local = tm * Inverse(parent->GetNodeTransform(t));
     if (theHold.Holding()) theHold.Put(new TransformRestore(this, localTM, local));
     SetLocalTM(local);
 }
@@ -104,23 +104,23 @@ void SceneNode::Freeze(int freeze) {
     Changed(NOTICE_CHANGED);
 }
 
-void SceneNode::SetMtl(Mtl* m) {
+void SceneNode::SetMaterial(Material* m) {
     material = m;
     Changed(NOTICE_CHANGED);
 }
 
-void SceneNode::InvalidateRect(TimeValue) {
+void SceneNode::InvalidateRect(SceneTime) {
     displayInvalid = true;
     if (scene) scene->Broadcast([this](SceneObserver& o) { o.NodeChanged(this); });
 }
 
-RefTargetHandle SceneNode::GetReference(int i) { return i == 0 ? object : nullptr; }
+TargetPointer SceneNode::GetReference(int i) { return i == 0 ? object : nullptr; }
 
-void SceneNode::SetReference(int i, RefTargetHandle rtarg) {
+void SceneNode::SetReference(int i, TargetPointer rtarg) {
     if (i == 0) object = dynamic_cast<Object*>(rtarg);
 }
 
-RefResult SceneNode::NotifyRefChanged(Interval, RefTargetHandle hTarget, PartID&, RefMessage message) {
+ReferenceResult SceneNode::ReferenceChanged(Interval, TargetPointer hTarget, ChangedParts&, ReferenceMessage message) {
     if (hTarget != object) return REF_DONE;
     if (message == NOTICE_TARGET_DELETED) {
         object = nullptr;

@@ -1,4 +1,4 @@
-// SceneNode: the host's concrete INode. A node holds a local transform
+// SceneNode: the host's concrete HostNode. A node holds a local transform
 // relative to its parent (so children follow their parent), a name, its
 // object through reference 0, selected and frozen flags, a material slot and
 // a display-invalid flag that the viewports clear when they redraw it.
@@ -18,39 +18,39 @@ namespace zhost {
 
 class Scene;
 
-class SceneNode : public INode {
+class SceneNode : public HostNode {
 public:
     SceneNode();
     ~SceneNode() override;  // drops its object (deleted when no one else holds it)
 
-    // INode.
+    // HostNode.
     void GetClassName(CStr& s) override { s = "Node"; }
     Class_ID ClassID() override { return Class_ID(1, 0); }
     const char* GetName() override { return name.c_str(); }
     void SetName(const char* s) override;
-    INode* GetParentNode() override { return parent; }
-    int NumberOfChildren() override { return int(children.size()); }
-    INode* GetChildNode(int i) override;
+    HostNode* GetParentNode() override { return parent; }
+    int ChildCount() override { return int(children.size()); }
+    HostNode* GetChildNode(int i) override;
     BOOL IsRootNode() override { return isRoot; }
-    Object* GetObjectRef() override { return object; }
-    void SetObjectRef(Object* o) override;
-    ObjectState EvalWorldState(TimeValue t) override;
-    Matrix3 GetNodeTM(TimeValue t, Interval* valid = nullptr) override;
-    void SetNodeTM(TimeValue t, const Matrix3& tm) override;
-    Matrix3 GetObjectTM(TimeValue t, Interval* valid = nullptr) override { return GetNodeTM(t, valid); }
+    Object* GetNodeObject() override { return object; }
+    void SetNodeObject(Object* o) override;
+    ObjectState EvaluateInWorld(SceneTime t) override;
+    Matrix3 GetNodeTransform(SceneTime t, Interval* valid = nullptr) override;
+    void SetNodeTransform(SceneTime t, const Matrix3& tm) override;
+    Matrix3 GetObjectTransform(SceneTime t, Interval* valid = nullptr) override { return GetNodeTransform(t, valid); }
     int Selected() override { return selected; }
     int IsFrozen() override { return frozen; }
     void Freeze(int freeze) override;
-    Mtl* GetMtl() override { return material; }
-    void SetMtl(Mtl* m) override;
-    void InvalidateRect(TimeValue t) override;
+    Material* GetMaterial() override { return material; }
+    void SetMaterial(Material* m) override;
+    void InvalidateRect(SceneTime t) override;
 
     // ReferenceMaker: reference 0 is the object.
     int NumRefs() override { return 1; }
-    RefTargetHandle GetReference(int i) override;
-    void SetReference(int i, RefTargetHandle rtarg) override;
-    RefResult NotifyRefChanged(Interval changeInt, RefTargetHandle hTarget, PartID& partID,
-                               RefMessage message) override;
+    TargetPointer GetReference(int i) override;
+    void SetReference(int i, TargetPointer rtarg) override;
+    ReferenceResult ReferenceChanged(Interval changeInt, TargetPointer hTarget, ChangedParts& partID,
+                                     ReferenceMessage message) override;
 
     // Host side.
     SceneNode* Parent() const { return parent; }
@@ -71,7 +71,7 @@ public:
 
 private:
     friend class Scene;
-    void Changed(RefMessage message);
+    void Changed(ReferenceMessage message);
 
     Scene* scene = nullptr;  // null while detached
     SceneNode* parent = nullptr;
@@ -79,7 +79,7 @@ private:
     std::string name;
     Object* object = nullptr;
     Matrix3 localTM;
-    Mtl* material = nullptr;
+    Material* material = nullptr;
     bool isRoot = false;
     int selected = 0;
     int frozen = 0;

@@ -14,9 +14,9 @@ SceneNode* NodeArg(ScriptContext& ctx, const std::string& name) {
     return n;
 }
 
-ClassDesc* ClassArg(ScriptContext& ctx, const std::string& text) {
+PluginClass* ClassArg(ScriptContext& ctx, const std::string& text) {
     ClassRegistry& reg = TheClassRegistry();
-    if (ClassDesc* d = reg.FindByName(text)) return d;
+    if (PluginClass* d = reg.FindByName(text)) return d;
     // super/a/b
     size_t s1 = text.find('/'), s2 = s1 == std::string::npos ? s1 : text.find('/', s1 + 1);
     if (s2 != std::string::npos) {
@@ -24,7 +24,7 @@ ClassDesc* ClassArg(ScriptContext& ctx, const std::string& text) {
         unsigned long sc = std::strtoul(text.substr(0, s1).c_str(), &end, 0);
         unsigned long a = std::strtoul(text.substr(s1 + 1, s2 - s1 - 1).c_str(), &end, 0);
         unsigned long b = std::strtoul(text.substr(s2 + 1).c_str(), &end, 0);
-        if (ClassDesc* d = reg.Find(SClass_ID(sc), Class_ID(uint32_t(a), uint32_t(b)))) return d;
+        if (PluginClass* d = reg.Find(SuperClassCode(sc), Class_ID(uint32_t(a), uint32_t(b)))) return d;
     }
     ctx.Fail("no class \"" + text + "\"");
     return nullptr;

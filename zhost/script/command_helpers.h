@@ -15,7 +15,7 @@ namespace zhost {
 SceneNode* NodeArg(ScriptContext& ctx, const std::string& name);
 // A class by its name ("Box") or as super/a/b in hex ("0x20/0x1001/0"),
 // or null after ctx.Fail.
-ClassDesc* ClassArg(ScriptContext& ctx, const std::string& text);
+PluginClass* ClassArg(ScriptContext& ctx, const std::string& text);
 // Three numbers from args[at..at+2].
 bool PointArgs(ScriptContext& ctx, const ScriptArgs& args, size_t at, Point3& out);
 // Runs change inside theHold: accepted under label when it answers true,

@@ -31,7 +31,7 @@ ScriptCommandRegistrar hostFolder({"host-folder", "host-folder <id> [<path>]",
                                            if (!s.ok()) return ctx.Fail(s.message());
                                            return true;
                                        }
-                                       const char* folder = TheHostInterface().GetDir(id);
+                                       const char* folder = TheHostInterface().GetFolder(id);
                                        if (!*folder) return ctx.Fail("the host has no folder " + a[0]);
                                        ctx.Print(folder);
                                        return true;

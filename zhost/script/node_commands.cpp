@@ -18,18 +18,18 @@ constexpr const char* CREATE_USAGE = "create <class> <name> [<x> <y> <z>]";
 
 bool Create(ScriptContext& ctx, const ScriptArgs& args) {
     if (args.size() != 2 && args.size() != 5) return ctx.Fail(std::string("usage: ") + CREATE_USAGE);
-    ClassDesc* desc = ClassArg(ctx, args[0]);
+    PluginClass* desc = ClassArg(ctx, args[0]);
     if (!desc) return false;
     Point3 pos;
     if (args.size() == 5 && !PointArgs(ctx, args, 2, pos)) return false;
-    SClass_ID sc = desc->SuperClassID();
+    SuperClassCode sc = desc->SuperClassID();
     if (sc == SUPER_UTILITY || sc == SUPER_MATERIAL || sc == SUPER_TEXTURE)
         return ctx.Fail(std::string("class \"") + desc->ClassName() + "\" does not make scene objects");
     auto* obj = static_cast<Object*>(desc->Create(FALSE));
     if (!obj) return ctx.Fail(std::string("class \"") + desc->ClassName() + "\" made no object");
     return AsUndoStep("Create", [&] {
         SceneNode* n = TheScene().CreateNode(obj, nullptr, args[1].c_str());
-        n->SetNodeTM(TheScene().Time(), TransMatrix(pos));
+        n->SetNodeTransform(TheScene().Time(), TransMatrix(pos));
         return true;
     });
 }
@@ -90,10 +90,10 @@ bool MoveOrPlace(ScriptContext& ctx, const ScriptArgs& args, bool absolute) {
     Point3 p;
     if (!n || !PointArgs(ctx, args, 1, p)) return false;
     return AsUndoStep("Move", [&] {
-        TimeValue t = TheScene().Time();
-        Matrix3 tm = n->GetNodeTM(t);
-        tm.SetTrans(absolute ? p : tm.GetTrans() + p);
-        n->SetNodeTM(t, tm);
+        SceneTime t = TheScene().Time();
+        Matrix3 tm = n->GetNodeTransform(t);
+        tm.SetTranslation(absolute ? p : tm.GetTranslation() + p);
+        n->SetNodeTransform(t, tm);
         return true;
     });
 }
@@ -114,13 +114,13 @@ bool Rotate(ScriptContext& ctx, const ScriptArgs& args) {
     else
         return ctx.Fail("the axis is x, y or z");
     return AsUndoStep("Rotate", [&] {
-        TimeValue t = TheScene().Time();
-        Matrix3 tm = n->GetNodeTM(t);
-        Point3 at = tm.GetTrans();
+        SceneTime t = TheScene().Time();
+        Matrix3 tm = n->GetNodeTransform(t);
+        Point3 at = tm.GetTranslation();
         tm.NoTrans();
         tm = tm * r;  // about the node's own position, in world axes
-        tm.SetTrans(at);
-        n->SetNodeTM(t, tm);
+        tm.SetTranslation(at);
+        n->SetNodeTransform(t, tm);
         return true;
     });
 }
@@ -136,7 +136,7 @@ bool Transform(ScriptContext& ctx, const ScriptArgs& args) {
         tm.SetRow(row, p);
     }
     return AsUndoStep("Transform", [&] {
-        n->SetNodeTM(TheScene().Time(), tm);
+        n->SetNodeTransform(TheScene().Time(), tm);
         return true;
     });
 }
@@ -156,7 +156,7 @@ bool SetParam(ScriptContext& ctx, const ScriptArgs& args) {
     if (!ArgCount(ctx, args, 3, 3, "set <node> <parameter> <value>")) return false;
     SceneNode* n = NodeArg(ctx, args[0]);
     if (!n) return false;
-    auto* params = dynamic_cast<ObjectParams*>(n->GetObjectRef());
+    auto* params = dynamic_cast<ObjectParams*>(n->GetNodeObject());
     if (!params) return ctx.Fail("the object of \"" + args[0] + "\" has no parameters the host can set");
     bool ok = AsUndoStep("Parameter Change", [&] { return params->SetParam(TheScene().Time(), args[1], args[2]); });
     return ok || ctx.Fail("cannot set " + args[1] + " to \"" + args[2] + "\"");
@@ -172,13 +172,13 @@ std::string ClassNameOf(Animatable* a) {
 void PrintSavedChunks(ScriptContext& ctx, Object* obj) {
     ChunkWriter w;
     obj->Save(&w);
-    while (w.OpenDepth()) w.EndChunk();
+    while (w.OpenDepth()) w.FinishChunk();
     ChunkReader r(w.Bytes().data(), w.Bytes().size());
-    while (r.OpenChunk() == CHUNK_OK) {
-        std::vector<uint8_t> b(r.CurChunkLength());
+    while (r.EnterChunk() == CHUNK_OK) {
+        std::vector<uint8_t> b(r.CurrentChunkLength());
         r.Read(b.data(), uint32_t(b.size()), nullptr);
         char head[32];
-        std::snprintf(head, sizeof head, "chunk 0x%04X:", r.CurChunkID());
+        std::snprintf(head, sizeof head, "chunk 0x%04X:", r.CurrentChunkId());
         std::string line = head;
         for (size_t i = 0; i < b.size() && i < 64; ++i) {
             char hex[4];
@@ -187,7 +187,7 @@ void PrintSavedChunks(ScriptContext& ctx, Object* obj) {
         }
         if (b.size() > 64) line += " ...";
         ctx.Print(line);
-        r.CloseChunk();
+        r.LeaveChunk();
     }
 }
 
@@ -195,9 +195,9 @@ bool PrintNode(ScriptContext& ctx, const ScriptArgs& args) {
     if (!ArgCount(ctx, args, 1, 2, "print <node> [<field>]")) return false;
     SceneNode* n = NodeArg(ctx, args[0]);
     if (!n) return false;
-    TimeValue t = TheScene().Time();
-    Matrix3 tm = n->GetNodeTM(t);
-    Object* obj = n->GetObjectRef();
+    SceneTime t = TheScene().Time();
+    Matrix3 tm = n->GetNodeTransform(t);
+    Object* obj = n->GetNodeObject();
     std::vector<std::pair<std::string, std::string>> fields = {
         {"name", n->Name()},
         {"class", obj ? ClassNameOf(obj) : "(none)"},
@@ -206,7 +206,7 @@ bool PrintNode(ScriptContext& ctx, const ScriptArgs& args) {
         {"parent", n->Parent() ? n->Parent()->Name() : "(none)"},
         {"selected", n->Selected() ? "yes" : "no"},
         {"frozen", n->IsFrozen() ? "yes" : "no"},
-        {"position", FormatPoint(tm.GetTrans())},
+        {"position", FormatPoint(tm.GetTranslation())},
         {"transform", FormatMatrix(tm)},
         {"appdata", std::to_string(n->AppDataChunks().size())},
     };
@@ -231,7 +231,7 @@ bool PrintNode(ScriptContext& ctx, const ScriptArgs& args) {
 void PrintTree(ScriptContext& ctx, SceneNode* n, int depth) {
     std::string line(size_t(depth * 2), ' ');
     line += n->Name();
-    if (Object* obj = n->GetObjectRef()) line += " (" + ClassNameOf(obj) + ")";
+    if (Object* obj = n->GetNodeObject()) line += " (" + ClassNameOf(obj) + ")";
     if (n->Selected()) line += " selected";
     if (n->IsFrozen()) line += " frozen";
     ctx.Print(line);

@@ -94,7 +94,7 @@ bool CreateAt(ScriptContext& ctx, const ScriptArgs& args) {
     Point3 p;
     if (!PointArgs(ctx, args, 0, p)) return false;
     if (!Host().Creation().InProgress()) return ctx.Fail("no object is being created (pick a class first)");
-    Host().NonMouseCreate(TransMatrix(p));
+    Host().CreateWithoutMouse(TransMatrix(p));
     return true;
 }
 
@@ -119,7 +119,7 @@ bool ModifyClose(ScriptContext& ctx, const ScriptArgs& args) {
 
 bool ModifyCurrent(ScriptContext& ctx, const ScriptArgs& args) {
     if (!ArgCount(ctx, args, 0, 0, "modify-current")) return false;
-    INode* n = Host().Modify().EditedNode();
+    HostNode* n = Host().Modify().EditedNode();
     ctx.Print(n ? n->GetName() : "(none)");
     return true;
 }

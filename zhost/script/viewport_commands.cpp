@@ -76,7 +76,7 @@ bool Active(ScriptContext& ctx, const ScriptArgs& args) {
     }
     Viewport* vp = ViewportArg(ctx, args[0]);
     if (!vp) return false;
-    set.SetActive(vp->GetViewID());
+    set.SetActive(vp->GetViewNumber());
     return true;
 }
 
@@ -180,7 +180,7 @@ bool WorldWidth(ScriptContext& ctx, const ScriptArgs& args) {
     Viewport* vp = ViewportArg(ctx, args[0]);
     Point3 w;
     if (!vp || !PointArgs(ctx, args, 1, w)) return false;
-    ctx.Print(FormatFloat(vp->GetVPWorldWidth(w)));
+    ctx.Print(FormatFloat(vp->GetViewportWorldWidth(w)));
     return true;
 }
 
@@ -189,7 +189,7 @@ bool Pick(ScriptContext& ctx, const ScriptArgs& args) {
     Viewport* vp = ViewportArg(ctx, args[0]);
     int x, y;
     if (!vp || !IntArgs(ctx, args, 1, x, y)) return false;
-    INode* node = TheHostInterface().PickNode(vp->GetHWnd(), IPoint2(x, y));
+    HostNode* node = TheHostInterface().PickNode(vp->GetHWnd(), IPoint2(x, y));
     ctx.Print(node ? node->GetName() : "(none)");
     return true;
 }

@@ -7,7 +7,7 @@ namespace zhost {
 CommandModeStack::CommandModeStack(CommandMode* base) { modes.push_back(base); }
 
 void CommandModeStack::Enter(CommandMode* m, CommandMode* previous) {
-    if (previous) m->ChangeFG(previous);
+    if (previous) m->ChangeForeground(previous);
     m->EnterMode();
     if (changed) changed();
 }

@@ -2,7 +2,7 @@
 // never leaves; the top is the current mode, which takes the viewports'
 // mouse. Entering a mode calls its EnterMode (after the previous current
 // mode's ExitMode) and asks it whether the foreground changes
-// (ChangeFG with the previous mode); leaving calls ExitMode, and the mode
+// (ChangeForeground with the previous mode); leaving calls ExitMode, and the mode
 // that becomes current again is entered anew.
 //
 // Threads: the user-interface thread only. Modes are not owned.

@@ -2,7 +2,7 @@
 // being edited (a utility, an object being created or modified). Each page
 // is a modeless dialog from a plug-in's template, a child of the panel,
 // stacked in the order the pages were added. The panel scrolls when the
-// mouse is dragged over a page (RollupMouseMessage).
+// mouse is dragged over a page (PanelMouseMessage).
 //
 // Threads: the user-interface thread only.
 #pragma once

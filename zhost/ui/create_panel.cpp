@@ -18,7 +18,7 @@ bool Creatable(const ClassEntry& e) {
         case SUPER_NODE:
             return false;
         default:
-            return e.desc->IsPublic() != 0;
+            return e.desc->IsListed() != 0;
     }
 }
 
@@ -34,13 +34,13 @@ std::vector<std::string> CreatePanel::Classes() const {
 std::string CreatePanel::PickedName() const { return desc ? desc->ClassName() : ""; }
 
 Status CreatePanel::Pick(const std::string& className) {
-    ClassDesc* found = nullptr;
+    PluginClass* found = nullptr;
     for (const ClassEntry& e : TheClassRegistry().Entries())
         if (Creatable(e) && className == e.desc->ClassName()) found = e.desc;
     if (!found) return Status::Error("no class named \"" + className + "\" in the creation panel");
     host.ShowPanel(PanelKind::Create);
     Leave();
-    if (!found->OkToCreate(&host)) return Status::Error("the class \"" + className + "\" cannot be created now");
+    if (!found->CanCreate(&host)) return Status::Error("the class \"" + className + "\" cannot be created now");
     desc = found;
     if (found->BeginCreate(&host)) {
         ownCreation = true;
@@ -52,14 +52,14 @@ Status CreatePanel::Pick(const std::string& className) {
         return Status::Error("the class \"" + className + "\" made no object");
     }
     started = false;
-    object->BeginEditParams(&host, EDIT_START_CREATING, nullptr);
+    object->StartEditing(&host, EDIT_START_CREATING, nullptr);
     host.Modes().Push(this);
     return Status::Ok();
 }
 
 void CreatePanel::Leave() {
     if (!desc) return;
-    ClassDesc* d = desc;
+    PluginClass* d = desc;
     desc = nullptr;
     if (ownCreation) {
         ownCreation = false;
@@ -72,7 +72,7 @@ void CreatePanel::Leave() {
     object = nullptr;
     started = false;
     if (obj) {
-        obj->EndEditParams(&host, EDIT_END_REMOVE_PANELS, nullptr);
+        obj->FinishEditing(&host, EDIT_END_REMOVE_PANELS, nullptr);
         obj->DeleteThis();
     }
 }
@@ -81,26 +81,26 @@ void CreatePanel::NextObject(bool deleteOld) {
     Object* old = object;
     // End editing before the next object is made: classes keep the values
     // last shown in their rollups as defaults for the objects they make next.
-    old->EndEditParams(&host, 0, nullptr);
+    old->FinishEditing(&host, 0, nullptr);
     Object* next = static_cast<Object*>(desc->Create(FALSE));
     object = next;
     started = false;
     if (deleteOld) old->DeleteThis();
-    if (next) next->BeginEditParams(&host, EDIT_START_CREATING, deleteOld ? nullptr : old);
+    if (next) next->StartEditing(&host, EDIT_START_CREATING, deleteOld ? nullptr : old);
 }
 
 void CreatePanel::Finish(const Matrix3& tm) {
     Object* obj = object;
     theHold.Begin();
     SceneNode* node = TheScene().CreateNode(obj);
-    node->SetNodeTM(TheScene().Time(), tm);
+    node->SetNodeTransform(TheScene().Time(), tm);
     TheScene().Select(node, true);
     theHold.Accept("Create");
     NextObject(false);
-    host.RedrawViews(TheScene().Time());
+    host.RedrawViewports(TheScene().Time());
 }
 
-void CreatePanel::NonMouseCreate(const Matrix3& tm) {
+void CreatePanel::CreateWithoutMouse(const Matrix3& tm) {
     if (!object || ownCreation) return;
     if (host.Mouse().InSequence()) host.Mouse().Reset();
     Finish(tm);
@@ -108,13 +108,13 @@ void CreatePanel::NonMouseCreate(const Matrix3& tm) {
 
 int CreatePanel::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     if (!object) return 0;
-    CreateMouseCallBack* cb = object->GetCreateMouseCallBack();
+    CreationMouseHandler* cb = object->GetCreationMouseHandler();
     if (!cb) return 0;
     Viewport* vp = host.Viewports().FindByWindow(hwnd);
     if (!vp) vp = &host.Viewports().Active();
     if (msg == MOUSE_CLICK && point == 0) {
         started = true;
-        mat = vp->GetConstructionTM();
+        mat = vp->GetConstructionPlaneTransform();
         mat.NoTrans();
     }
     if (!started && msg != MOUSE_HOVER) return msg == MOUSE_CANCEL ? 0 : 1;
@@ -126,7 +126,7 @@ int CreatePanel::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     }
     if (answer == CREATION_CANCELLED || msg == MOUSE_CANCEL) {
         NextObject(true);
-        host.RedrawViews(TheScene().Time());
+        host.RedrawViewports(TheScene().Time());
         return 0;
     }
     return 1;

@@ -4,13 +4,13 @@
 //
 // Picking a class: a descriptor whose BeginCreate answers nonzero runs its
 // own creation until the class is left (EndCreate). Otherwise the panel
-// makes an object through the descriptor, calls its BeginEditParams with
+// makes an object through the descriptor, calls its StartEditing with
 // EDIT_START_CREATING and pushes the host's create mode, whose mouse
 // procedure hands the viewport's mouse to the object's creation callback
 // (answers -1 abort, 0 done, 1 go on). Each finished creation makes the
-// node (named from InitNodeName, made unique), selects it, records both as
+// node (named from MakeUniqueNodeName, made unique), selects it, records both as
 // one undo step "Create", and makes the object for the next creation:
-//   old->EndEditParams(ip, 0, next); next->BeginEditParams(ip, EDIT_START_CREATING, old)
+//   old->FinishEditing(ip, 0, next); next->StartEditing(ip, EDIT_START_CREATING, old)
 // so a plug-in may keep its rollups up. An aborted creation drops its
 // object the same way. Leaving the class ends editing with
 // EDIT_END_REMOVE_PANELS and deletes the unplaced object.
@@ -42,17 +42,17 @@ public:
     Object* InProgress() const { return object; }
     bool Started() const { return started; }
     // Places the object in progress at tm, as a finished creation.
-    void NonMouseCreate(const Matrix3& tm);
+    void CreateWithoutMouse(const Matrix3& tm);
 
     // The host's create mode.
     int Class() override { return MODE_CREATE; }
     int ID() override { return 0xC4EA7E; }
-    MouseCallBack* MouseProc(int* numPoints) override {
+    MouseCallBack* GetMouseHandler(int* numPoints) override {
         if (numPoints) *numPoints = 1000000;
         return this;
     }
-    ChangeForegroundCallback* ChangeFGProc() override { return nullptr; }
-    BOOL ChangeFG(CommandMode* oldMode) override {
+    ForegroundChangeHandler* ForegroundHandler() override { return nullptr; }
+    BOOL ChangeForeground(CommandMode* oldMode) override {
         (void)oldMode;
         return FALSE;
     }
@@ -66,7 +66,7 @@ private:
     void NextObject(bool deleteOld);
 
     HostInterface& host;
-    ClassDesc* desc = nullptr;
+    PluginClass* desc = nullptr;
     bool ownCreation = false;  // the descriptor's BeginCreate took over
     Object* object = nullptr;
     bool started = false;

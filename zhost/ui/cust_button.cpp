@@ -41,10 +41,10 @@ public:
         auto* b = FindButton(hwnd);
         return b && b->checked;
     }
-    void SetHighlightColor(DWORD rgb) override {
+    void SetHighlightColour(DWORD rgb) override {
         if (auto* b = FindButton(hwnd)) b->highlight = rgb;
     }
-    DWORD GetHighlightColor() override {
+    DWORD GetHighlightColour() override {
         auto* b = FindButton(hwnd);
         return b ? b->highlight : 0;
     }

@@ -24,7 +24,7 @@ std::string WindowText(HWND h) {
     return s;
 }
 
-class CustEditHandle : public ICustEdit {
+class CustEditHandle : public EditBoxControl {
 public:
     explicit CustEditHandle(HWND h) : hwnd(h) {}
     void GetText(char* text, int ct) override {
@@ -72,9 +72,9 @@ bool IsCustEdit(HWND hwnd) { return Edits().count(hwnd) != 0; }
 
 }  // namespace zhost
 
-ICustEdit* GetICustEdit(HWND hCtrl) {
+EditBoxControl* GetEditBox(HWND hCtrl) {
     if (!zhost::IsCustEdit(hCtrl)) return nullptr;
     return new zhost::CustEditHandle(hCtrl);
 }
 
-void ReleaseICustEdit(ICustEdit* e) { delete e; }
+void ReleaseEditBox(EditBoxControl* e) { delete e; }

@@ -37,7 +37,7 @@ ISpinnerControl* SetupSpinner(HWND hwnd, int idSpin, int idEdit, EditSpinnerType
     if (!spin) return nullptr;
     spin->SetLimits(min, max, FALSE);
     spin->SetScale(scale);
-    spin->LinkToEdit(GetDlgItem(hwnd, idEdit), type);
+    spin->AttachEditBox(GetDlgItem(hwnd, idEdit), type);
     spin->SetValue(val, FALSE);
     return spin;
 }

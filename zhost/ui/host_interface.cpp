@@ -91,57 +91,57 @@ void HostInterface::ShowPanel(PanelKind kind) {
     current = kind;
 }
 
-HWND HostInterface::AddRollupPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title,
-                                  LPARAM param, DWORD flags) {
+HWND HostInterface::AddPanelPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title,
+                                 LPARAM param, DWORD flags) {
     return panel.AddPage(hInst, dlgTemplate, dlgProc, title, param, flags);
 }
 
-void HostInterface::DeleteRollupPage(HWND hRollup) { panel.DeletePage(hRollup); }
-void HostInterface::RegisterDlgWnd(HWND hDlg) { panel.RegisterDialog(hDlg); }
-int HostInterface::UnRegisterDlgWnd(HWND hDlg) { return panel.UnregisterDialog(hDlg); }
+void HostInterface::DeletePanelPage(HWND hRollup) { panel.DeletePage(hRollup); }
+void HostInterface::RegisterDialogWindow(HWND hDlg) { panel.RegisterDialog(hDlg); }
+int HostInterface::UnregisterDialogWindow(HWND hDlg) { return panel.UnregisterDialog(hDlg); }
 
-void HostInterface::RollupMouseMessage(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+void HostInterface::PanelMouseMessage(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     panel.MouseMessage(hDlg, message, wParam, lParam);
 }
 
-TimeValue HostInterface::GetTime() { return TheScene().Time(); }
+SceneTime HostInterface::GetTime() { return TheScene().Time(); }
 
-void HostInterface::SetTime(TimeValue t, BOOL redraw) {
+void HostInterface::SetTime(SceneTime t, BOOL redraw) {
     TheScene().SetTime(t);
-    if (redraw) RedrawViews(t);
+    if (redraw) RedrawViewports(t);
 }
 
-INode* HostInterface::GetRootNode() { return TheScene().Root(); }
-INode* HostInterface::GetINodeByName(const char* name) { return name ? TheScene().FindNode(name) : nullptr; }
-int HostInterface::GetSelNodeCount() { return TheScene().SelectionCount(); }
-INode* HostInterface::GetSelNode(int i) { return TheScene().SelectedNode(i); }
+HostNode* HostInterface::GetRootNode() { return TheScene().Root(); }
+HostNode* HostInterface::FindNodeByName(const char* name) { return name ? TheScene().FindNode(name) : nullptr; }
+int HostInterface::GetSelectedNodeCount() { return TheScene().SelectionCount(); }
+HostNode* HostInterface::GetSelectedNode(int i) { return TheScene().SelectedNode(i); }
 
-void HostInterface::SelectNode(INode* node, int clearSel) {
+void HostInterface::SelectNode(HostNode* node, int clearSel) {
     if (!node || node->IsRootNode()) return;
     TheScene().Select(static_cast<SceneNode*>(node), clearSel != 0);
 }
 
 void HostInterface::ClearNodeSelection(BOOL redraw) {
     TheScene().ClearSelection();
-    if (redraw) RedrawViews(GetTime());
+    if (redraw) RedrawViewports(GetTime());
 }
 
-ViewExp* HostInterface::GetActiveViewport() {
+ViewportView* HostInterface::GetCurrentViewport() {
     ++viewportsOut;
     return &viewports.Active();
 }
 
-ViewExp* HostInterface::GetViewport(HWND hWnd) {
+ViewportView* HostInterface::GetViewport(HWND hWnd) {
     Viewport* vp = viewports.FindByWindow(hWnd);
     if (vp) ++viewportsOut;
     return vp;
 }
 
-void HostInterface::ReleaseViewport(ViewExp* vpt) {
+void HostInterface::ReleaseViewport(ViewportView* vpt) {
     if (vpt) --viewportsOut;
 }
 
-void HostInterface::RedrawViews(TimeValue t, DWORD vpFlags, ReferenceTarget* change) {
+void HostInterface::RedrawViewports(SceneTime t, DWORD vpFlags, ReferenceTarget* change) {
     (void)t;
     (void)vpFlags;
     (void)change;
@@ -153,30 +153,30 @@ void HostInterface::RedrawViews(TimeValue t, DWORD vpFlags, ReferenceTarget* cha
     redrawing = false;
 }
 
-const char* HostInterface::GetBkgImageName() { return viewports.Active().Background().fileName.c_str(); }
-int HostInterface::GetBkgImageAspect() { return viewports.Active().Background().aspect; }
-void HostInterface::SetBkgImageAspect(int aspect) { viewports.Active().Background().aspect = aspect; }
+const char* HostInterface::GetBackgroundImageName() { return viewports.Active().Background().fileName.c_str(); }
+int HostInterface::GetBackgroundAspect() { return viewports.Active().Background().aspect; }
+void HostInterface::SetBackgroundAspect(int aspect) { viewports.Active().Background().aspect = aspect; }
 
-void* HostInterface::CreateInstance(SClass_ID superID, Class_ID classID) {
+void* HostInterface::CreateInstance(SuperClassCode superID, Class_ID classID) {
     return TheClassRegistry().CreateInstance(superID, classID);
 }
 
-INode* HostInterface::CreateObjectNode(Object* obj) { return TheScene().CreateNode(obj); }
+HostNode* HostInterface::CreateObjectNode(Object* obj) { return TheScene().CreateNode(obj); }
 
-void HostInterface::NonMouseCreate(Matrix3 tm) { create.NonMouseCreate(tm); }
+void HostInterface::CreateWithoutMouse(Matrix3 tm) { create.CreateWithoutMouse(tm); }
 
-void HostInterface::PushCommandMode(CommandMode* m) { modes.Push(m); }
-void HostInterface::PopCommandMode() { modes.Pop(); }
+void HostInterface::EnterCommandMode(CommandMode* m) { modes.Push(m); }
+void HostInterface::LeaveCommandMode() { modes.Pop(); }
 void HostInterface::SetCommandMode(CommandMode* m) { modes.Set(m); }
-void HostInterface::DeleteMode(CommandMode* m) { modes.Remove(m); }
+void HostInterface::RemoveCommandMode(CommandMode* m) { modes.Remove(m); }
 CommandMode* HostInterface::GetCommandMode() { return modes.Current(); }
 
-void HostInterface::SetStdCommandMode(int cid) {
+void HostInterface::SetBuiltInCommandMode(int cid) {
     (void)cid;  // every standard mode is the select mode here
     modes.Set(&selectMode);
 }
 
-const char* HostInterface::GetDir(int which) {
+const char* HostInterface::GetFolder(int which) {
     // Each folder's text stays put until the same thread asks for it again.
     thread_local std::map<int, std::string> answers;
     std::string& answer = answers[which];
@@ -198,7 +198,7 @@ std::vector<std::string> HostInterface::ImageFolders() const {
 
 void HostInterface::PanelActivated() { ++panelActivations; }
 
-INode* HostInterface::PickNode(HWND hWnd, IPoint2 pt) {
+HostNode* HostInterface::PickNode(HWND hWnd, IPoint2 pt) {
     Viewport* vp = viewports.FindByWindow(hWnd);
     if (!vp) vp = &viewports.Active();
     return PickNodeAt(*vp, pt);
@@ -209,7 +209,7 @@ int HostInterface::MergeFromFile(const char* name, BOOL mergeAll, BOOL selMerged
     if (!name) return 0;
     // Plug-ins name files the Windows way.
     Status s = MergeScene(ToLinuxPath(name), selMerged != 0);
-    if (s.ok()) RedrawViews(GetTime());
+    if (s.ok()) RedrawViewports(GetTime());
     return s.ok() ? 1 : 0;
 }
 
@@ -235,4 +235,4 @@ void ShutdownUserInterface() {
 
 }  // namespace zhost
 
-Interface* GetCOREInterface() { return &zhost::TheHostInterface(); }
+Interface* GetHostInterface() { return &zhost::TheHostInterface(); }

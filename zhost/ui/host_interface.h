@@ -1,10 +1,10 @@
 // HostInterface: the stand-in host's Interface, the one object a plug-in
-// reaches through GetCOREInterface and is given while it is edited. It
+// reaches through GetHostInterface and is given while it is edited. It
 // holds the host's user interface: the command panel with its rollup
 // pages, the utility, creation and modify panels (one of them open at a
 // time), the command-mode stack, the viewports and their mouse.
 //
-// Threads: the user-interface thread only, but for GetDir, AddImageFolder
+// Threads: the user-interface thread only, but for GetFolder, AddImageFolder
 // and PanelActivated, which any thread may call. Lifetime: made on first use;
 // ShutdownUserInterface closes every panel and leaves every plug-in mode,
 // and must run before the plug-in libraries are unloaded.
@@ -36,41 +36,41 @@ public:
     ~HostInterface() override;
 
     // Interface.
-    HWND AddRollupPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title, LPARAM param = 0,
-                       DWORD flags = 0) override;
-    void DeleteRollupPage(HWND hRollup) override;
-    void RegisterDlgWnd(HWND hDlg) override;
-    int UnRegisterDlgWnd(HWND hDlg) override;
-    void RollupMouseMessage(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) override;
-    TimeValue GetTime() override;
-    void SetTime(TimeValue t, BOOL redraw = TRUE) override;
-    INode* GetRootNode() override;
-    INode* GetINodeByName(const char* name) override;
-    int GetSelNodeCount() override;
-    INode* GetSelNode(int i) override;
-    void SelectNode(INode* node, int clearSel = 1) override;
+    HWND AddPanelPage(HINSTANCE hInst, const char* dlgTemplate, DLGPROC dlgProc, const char* title, LPARAM param = 0,
+                      DWORD flags = 0) override;
+    void DeletePanelPage(HWND hRollup) override;
+    void RegisterDialogWindow(HWND hDlg) override;
+    int UnregisterDialogWindow(HWND hDlg) override;
+    void PanelMouseMessage(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) override;
+    SceneTime GetTime() override;
+    void SetTime(SceneTime t, BOOL redraw = TRUE) override;
+    HostNode* GetRootNode() override;
+    HostNode* FindNodeByName(const char* name) override;
+    int GetSelectedNodeCount() override;
+    HostNode* GetSelectedNode(int i) override;
+    void SelectNode(HostNode* node, int clearSel = 1) override;
     void ClearNodeSelection(BOOL redraw = TRUE) override;
-    ViewExp* GetActiveViewport() override;
-    ViewExp* GetViewport(HWND hWnd) override;
-    void ReleaseViewport(ViewExp* vpt) override;
-    void RedrawViews(TimeValue t, DWORD vpFlags = VIEWS_REDRAW_ALL, ReferenceTarget* change = nullptr) override;
-    const char* GetBkgImageName() override;
-    int GetBkgImageAspect() override;
-    void SetBkgImageAspect(int aspect) override;
-    void* CreateInstance(SClass_ID superID, Class_ID classID) override;
-    INode* CreateObjectNode(Object* obj) override;
-    void NonMouseCreate(Matrix3 tm) override;
-    void PushCommandMode(CommandMode* m) override;
-    void PopCommandMode() override;
+    ViewportView* GetCurrentViewport() override;
+    ViewportView* GetViewport(HWND hWnd) override;
+    void ReleaseViewport(ViewportView* vpt) override;
+    void RedrawViewports(SceneTime t, DWORD vpFlags = VIEWS_REDRAW_ALL, ReferenceTarget* change = nullptr) override;
+    const char* GetBackgroundImageName() override;
+    int GetBackgroundAspect() override;
+    void SetBackgroundAspect(int aspect) override;
+    void* CreateInstance(SuperClassCode superID, Class_ID classID) override;
+    HostNode* CreateObjectNode(Object* obj) override;
+    void CreateWithoutMouse(Matrix3 tm) override;
+    void EnterCommandMode(CommandMode* m) override;
+    void LeaveCommandMode() override;
     void SetCommandMode(CommandMode* m) override;
-    void DeleteMode(CommandMode* m) override;
+    void RemoveCommandMode(CommandMode* m) override;
     CommandMode* GetCommandMode() override;
-    void SetStdCommandMode(int cid) override;
-    const char* GetDir(int which) override;
+    void SetBuiltInCommandMode(int cid) override;
+    const char* GetFolder(int which) override;
     void AddImageFolder(const char* folder) override;
     void PanelActivated() override;
     Interface* GetCreationInterface() override { return this; }
-    INode* PickNode(HWND hWnd, IPoint2 pt) override;
+    HostNode* PickNode(HWND hWnd, IPoint2 pt) override;
     int MergeFromFile(const char* name, BOOL mergeAll = TRUE, BOOL selMerged = FALSE) override;
 
     // Host side.
@@ -86,7 +86,7 @@ public:
     // Opens one of the command panels, leaving the one that was open.
     void ShowPanel(PanelKind kind);
     PanelKind CurrentPanel() const { return current; }
-    // Viewports handed out by GetActiveViewport and not yet released.
+    // Viewports handed out by GetCurrentViewport and not yet released.
     int ViewportsOut() const { return viewportsOut; }
     void Shutdown();
     // The folders plug-ins told of as holding images, in order, each once.

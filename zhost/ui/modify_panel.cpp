@@ -21,14 +21,14 @@ void ModifyPanel::EditNothing() {
     Object* old = editing;
     editing = nullptr;
     node = nullptr;
-    if (old) old->EndEditParams(&host, EDIT_END_REMOVE_PANELS, nullptr);
+    if (old) old->FinishEditing(&host, EDIT_END_REMOVE_PANELS, nullptr);
 }
 
 void ModifyPanel::Follow() {
     if (!open) return;
     Scene& scene = TheScene();
     SceneNode* selected = scene.SelectionCount() == 1 ? scene.SelectedNode(0) : nullptr;
-    Object* next = selected ? selected->GetObjectRef() : nullptr;
+    Object* next = selected ? selected->GetNodeObject() : nullptr;
     if (next == editing) {
         node = selected;
         return;
@@ -37,11 +37,11 @@ void ModifyPanel::Follow() {
     if (prev) {
         bool sameClass = next && next->ClassID() == prev->ClassID() && next->SuperClassID() == prev->SuperClassID();
         editing = nullptr;
-        prev->EndEditParams(&host, sameClass ? 0 : EDIT_END_REMOVE_PANELS, next);
+        prev->FinishEditing(&host, sameClass ? 0 : EDIT_END_REMOVE_PANELS, next);
     }
     editing = next;
     node = next ? selected : nullptr;
-    if (next) next->BeginEditParams(&host, 0, prev);
+    if (next) next->StartEditing(&host, 0, prev);
 }
 
 void ModifyPanel::NodeRemoved(SceneNode* removed) {

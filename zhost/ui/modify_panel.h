@@ -1,6 +1,6 @@
 // The modify panel: while it is open, the object of the one selected node
-// is edited (BeginEditParams without the create flag). When the selection
-// moves to another object, the edited one hears EndEditParams with that
+// is edited (StartEditing without the create flag). When the selection
+// moves to another object, the edited one hears FinishEditing with that
 // next object: flags 0 when the next object is of the same class (so its
 // rollups may stay up), EDIT_END_REMOVE_PANELS otherwise or when nothing is
 // selected any more.
@@ -29,14 +29,14 @@ public:
     // The scene was replaced: its objects are gone; forget without calls.
     void Forget();
     Object* Editing() const { return editing; }
-    INode* EditedNode() const { return node; }
+    HostNode* EditedNode() const { return node; }
 
 private:
     void EditNothing();
     HostInterface& host;
     bool open = false;
     Object* editing = nullptr;
-    INode* node = nullptr;
+    HostNode* node = nullptr;
 };
 
 }  // namespace zhost

@@ -12,25 +12,25 @@
 
 namespace {
 
-ParamDimension theDefaultDim;
+ParameterUnits theDefaultDim;
 
 class ParamMap : public IParamMap {
 public:
     ParamMap(ParamUIDesc* d, int count, IParamArray* pa, Interface* ip) : descs(d, d + count), array(pa), ip(ip) {}
     ~ParamMap() override { ReleaseSpinners(); }
 
-    void SetParamBlock(IParamArray* pb) override {
+    void SetParameterBlock(IParamArray* pb) override {
         array = pb;
         Invalidate();
     }
-    IParamArray* GetParamBlock() override { return array; }
-    void SetUserDlgProc(ParamMapUserDlgProc* proc) override { user = proc; }
-    ParamMapUserDlgProc* GetUserDlgProc() override { return user; }
+    IParamArray* GetParameterBlock() override { return array; }
+    void SetUserHandler(ParamMapHandler* proc) override { user = proc; }
+    ParamMapHandler* GetUserHandler() override { return user; }
     HWND GetHWnd() override { return hwnd; }
 
     void Invalidate() override {
         if (!array || !hwnd) return;
-        TimeValue t = ip ? ip->GetTime() : 0;
+        SceneTime t = ip ? ip->GetTime() : 0;
         for (size_t i = 0; i < descs.size(); ++i) {
             const ParamUIDesc& d = descs[i];
             Interval valid;
@@ -63,7 +63,7 @@ public:
                     if (s) {
                         s->SetLimits(d.lowLimit, d.highLimit, FALSE);
                         s->SetScale(d.scale);
-                        s->LinkToEdit(GetDlgItem(dialog, d.ctrlIDs[axis * 2]), d.spinType);
+                        s->AttachEditBox(GetDlgItem(dialog, d.ctrlIDs[axis * 2]), d.spinType);
                     }
                 }
                 spinners.push_back(s);
@@ -76,7 +76,7 @@ public:
     // spinner is none of the map's.
     bool SpinnerChanged(int id) {
         if (!array) return false;
-        TimeValue t = ip ? ip->GetTime() : 0;
+        SceneTime t = ip ? ip->GetTime() : 0;
         for (size_t i = 0; i < descs.size(); ++i) {
             ParamUIDesc& d = descs[i];
             int pairs = d.ctrlType == PARAM_POINT3 ? 3 : 1;
@@ -85,12 +85,13 @@ public:
                 if (d.ctrlType == PARAM_POINT3) {
                     Point3 p;
                     for (int k = 0; k < 3; ++k)
-                        if (ISpinnerControl* s = Spinner(i, k)) p[k] = d.dim->UnConvert(s->GetFVal());
+                        if (ISpinnerControl* s = Spinner(i, k)) p[k] = d.dim->ConvertBack(s->GetFloatValue());
                     array->SetValue(d.index, t, p);
                 } else if (zhost::IsIntSpinnerType(d.spinType)) {
-                    array->SetValue(d.index, t, Spinner(i, 0) ? Spinner(i, 0)->GetIVal() : 0);
+                    array->SetValue(d.index, t, Spinner(i, 0) ? Spinner(i, 0)->GetIntValue() : 0);
                 } else {
-                    array->SetValue(d.index, t, d.dim->UnConvert(Spinner(i, 0) ? Spinner(i, 0)->GetFVal() : 0.0f));
+                    array->SetValue(d.index, t,
+                                    d.dim->ConvertBack(Spinner(i, 0) ? Spinner(i, 0)->GetFloatValue() : 0.0f));
                 }
                 return true;
             }
@@ -125,7 +126,7 @@ private:
     IParamArray* array;
     Interface* ip;
     HWND hwnd = nullptr;
-    ParamMapUserDlgProc* user = nullptr;
+    ParamMapHandler* user = nullptr;
     std::vector<ISpinnerControl*> spinners;  // three per description
 };
 
@@ -141,20 +142,20 @@ INT_PTR CALLBACK ParamMapDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     BOOL handled = FALSE;
     if (msg == SPINNER_CHANGED) handled = map->SpinnerChanged(LOWORD(wParam)) ? TRUE : FALSE;
     if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP || msg == WM_MOUSEMOVE) {
-        if (map->Host()) map->Host()->RollupMouseMessage(hwnd, msg, wParam, lParam);
+        if (map->Host()) map->Host()->PanelMouseMessage(hwnd, msg, wParam, lParam);
     }
     return map->User(hwnd, msg, wParam, lParam) || handled;
 }
 
 }  // namespace
 
-ParamDimension* defaultDim = &theDefaultDim;
+ParameterUnits* defaultDim = &theDefaultDim;
 
 IParamMap* CreateCPParamMap(ParamUIDesc* desc, int count, IParamArray* pa, Interface* ip, HINSTANCE hInst,
                             const char* dlgTemplate, const char* title, DWORD flags) {
     if (!ip || (count > 0 && !desc)) return nullptr;
     auto* map = new ParamMap(desc, count, pa, ip);
-    HWND page = ip->AddRollupPage(hInst, dlgTemplate, ParamMapDlgProc, title, reinterpret_cast<LPARAM>(map), flags);
+    HWND page = ip->AddPanelPage(hInst, dlgTemplate, ParamMapDlgProc, title, reinterpret_cast<LPARAM>(map), flags);
     if (!page) {
         delete map;
         return nullptr;
@@ -169,6 +170,6 @@ void DestroyCPParamMap(IParamMap* m) {
     Interface* ip = map->Host();
     if (page) SetWindowLongPtrA(page, GWLP_USERDATA, 0);
     map->Detach();
-    if (page && ip) ip->DeleteRollupPage(page);
+    if (page && ip) ip->DeletePanelPage(page);
     delete map;
 }

@@ -10,14 +10,14 @@ int SelectMode::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     switch (msg) {
         case MOUSE_CLICK:
             if (point == 0) {
-                INode* node = host.PickNode(hwnd, m);
+                HostNode* node = host.PickNode(hwnd, m);
                 theHold.Begin();
                 if (node)
                     host.SelectNode(node, (flags & MOUSE_WITH_CONTROL) ? 0 : 1);
                 else if (!(flags & MOUSE_WITH_CONTROL))
                     host.ClearNodeSelection(FALSE);
                 theHold.Accept("Select");
-                host.RedrawViews(host.GetTime());
+                host.RedrawViewports(host.GetTime());
             }
             return 1;
         case MOUSE_HOVER:

@@ -14,12 +14,12 @@ public:
     explicit SelectMode(HostInterface& host) : host(host) {}
     int Class() override { return MODE_SELECT; }
     int ID() override { return 0x5E1EC7; }
-    MouseCallBack* MouseProc(int* numPoints) override {
+    MouseCallBack* GetMouseHandler(int* numPoints) override {
         if (numPoints) *numPoints = 1;
         return this;
     }
-    ChangeForegroundCallback* ChangeFGProc() override { return nullptr; }
-    BOOL ChangeFG(CommandMode* oldMode) override {
+    ForegroundChangeHandler* ForegroundHandler() override { return nullptr; }
+    BOOL ChangeForeground(CommandMode* oldMode) override {
         (void)oldMode;
         return FALSE;
     }

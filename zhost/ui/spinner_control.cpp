@@ -21,8 +21,8 @@ class SpinnerState : public ISpinnerControl {
 public:
     explicit SpinnerState(HWND h) : hwnd(h) {}
 
-    float GetFVal() override { return value; }
-    int GetIVal() override { return int(std::lround(value)); }
+    float GetFloatValue() override { return value; }
+    int GetIntValue() override { return int(std::lround(value)); }
     void SetLimits(int lo, int hi, int limitCurValue) override { SetLimits(float(lo), float(hi), limitCurValue); }
     void SetLimits(float lo, float hi, int limitCurValue) override {
         minValue = lo;
@@ -39,7 +39,7 @@ public:
         if (notify) Notify(SPINNER_CHANGED, 0);
     }
     void SetValue(int v, int notify) override { SetValue(float(v), notify); }
-    void LinkToEdit(HWND hEdit, EditSpinnerType t) override {
+    void AttachEditBox(HWND hEdit, EditSpinnerType t) override {
         edit = hEdit;
         type = t;
         ShowValue();
@@ -99,13 +99,13 @@ SpinnerState* FindSpinner(HWND hwnd) {
 class SpinnerHandle : public ISpinnerControl {
 public:
     explicit SpinnerHandle(HWND h) : hwnd(h) {}
-    float GetFVal() override {
+    float GetFloatValue() override {
         auto* s = FindSpinner(hwnd);
-        return s ? s->GetFVal() : 0.0f;
+        return s ? s->GetFloatValue() : 0.0f;
     }
-    int GetIVal() override {
+    int GetIntValue() override {
         auto* s = FindSpinner(hwnd);
-        return s ? s->GetIVal() : 0;
+        return s ? s->GetIntValue() : 0;
     }
     void SetLimits(int lo, int hi, int l) override {
         if (auto* s = FindSpinner(hwnd)) s->SetLimits(lo, hi, l);
@@ -122,8 +122,8 @@ public:
     void SetValue(int v, int n) override {
         if (auto* s = FindSpinner(hwnd)) s->SetValue(v, n);
     }
-    void LinkToEdit(HWND e, EditSpinnerType t) override {
-        if (auto* s = FindSpinner(hwnd)) s->LinkToEdit(e, t);
+    void AttachEditBox(HWND e, EditSpinnerType t) override {
+        if (auto* s = FindSpinner(hwnd)) s->AttachEditBox(e, t);
     }
     void Enable(BOOL on) override {
         if (auto* s = FindSpinner(hwnd)) s->Enable(on);

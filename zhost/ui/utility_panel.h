@@ -1,9 +1,9 @@
 // The utility panel: lists the utility classes and runs the open one.
 // Opening a utility makes it through its descriptor and calls its
-// BeginEditParams with the host interface and this panel (whose
+// StartEditing with the host interface and this panel (whose
 // CloseUtility closes it); closing it, or opening another, calls its
-// EndEditParams and then its DeleteThis. While a utility is open it hears
-// of every selection change through SelectionSetChanged.
+// FinishEditing and then its DeleteThis. While a utility is open it hears
+// of every selection change through SelectedNodesChanged.
 #pragma once
 
 #include <string>
@@ -16,7 +16,7 @@ namespace zhost {
 
 class HostInterface;
 
-class UtilityPanel : public IUtil {
+class UtilityPanel : public UtilityHost {
 public:
     explicit UtilityPanel(HostInterface& host) : host(host) {}
 
@@ -34,7 +34,7 @@ public:
 
 private:
     HostInterface& host;
-    UtilityObj* open = nullptr;
+    UtilityPlugin* open = nullptr;
     std::string openName;
 };
 

@@ -24,7 +24,7 @@ int ViewportMouse::Call(HWND hwnd, int msg, int pt, int flags, IPoint2 m) {
 
 void ViewportMouse::CallOutsideSequence(HWND hwnd, int msg, int flags, IPoint2 m) {
     int n = 0;
-    if (MouseCallBack* p = modes.Current()->MouseProc(&n)) p->proc(hwnd, msg, 0, flags, m);
+    if (MouseCallBack* p = modes.Current()->GetMouseHandler(&n)) p->proc(hwnd, msg, 0, flags, m);
 }
 
 void ViewportMouse::Advance(int result) {
@@ -40,7 +40,7 @@ void ViewportMouse::ButtonDown(HWND hwnd, IPoint2 m, int flags) {
     if (!active) {
         mode = modes.Current();
         numPoints = 0;
-        proc = mode->MouseProc(&numPoints);
+        proc = mode->GetMouseHandler(&numPoints);
         if (!proc) return;
         if (numPoints < 1) numPoints = 1;
         active = true;

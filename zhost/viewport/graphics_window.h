@@ -1,4 +1,4 @@
-// ViewportGraphics: the GraphicsWindow of one viewport. Drawing goes
+// ViewportGraphics: the DrawingSurface of one viewport. Drawing goes
 // through the current transform (object to world) and the bound view onto
 // the viewport's picture; with LIMIT_HIT_TEST set in the render limits nothing is
 // drawn and every primitive is tested against the installed hit region.
@@ -16,7 +16,7 @@ namespace zhost {
 
 constexpr DWORD DEFAULT_RND_LIMITS = LIMIT_WIREFRAME | LIMIT_LIT | LIMIT_DEPTH_TEST;
 
-class ViewportGraphics : public GraphicsWindow {
+class ViewportGraphics : public DrawingSurface {
 public:
     // The view and the picture drawing goes to (the picture may be null:
     // drawing then only hit-tests).

@@ -12,7 +12,7 @@
 
 namespace zhost {
 
-class HostBitmap : public Bitmap, public BitmapStorage {
+class HostBitmap : public Bitmap, public BitmapPixelStore {
 public:
     // Black, opaque.
     HostBitmap(int width, int height);
@@ -23,7 +23,7 @@ public:
     int Width() const override { return width; }
     int Height() const override { return height; }
     int Type() const override { return BITMAP_TRUE_COLOUR; }
-    BitmapStorage* Storage() override { return this; }
+    BitmapPixelStore* Storage() override { return this; }
     BITMAPINFOHEADER* ToDib() override;
     bool OpenOutput(BitmapInfo* info) override;
     bool Write(BitmapInfo* info, int frame) override;

@@ -23,15 +23,15 @@ void BoxEdges(ViewportGraphics& gw, const Box3& b) {
     for (auto& e : edges) Line(gw, c[e[0]], c[e[1]]);
 }
 
-void DrawBox(ViewportGraphics& gw, INode* node, Object* obj, TimeValue t) {
+void DrawBox(ViewportGraphics& gw, HostNode* node, Object* obj, SceneTime t) {
     Box3 b;
-    obj->GetLocalBoundBox(t, node, nullptr, b);
+    obj->GetLocalBounds(t, node, nullptr, b);
     if (b.IsEmpty()) b = Box3(Point3(-5, -5, 0), Point3(5, 5, 10));
     BoxEdges(gw, b);
 }
 
-void DrawCamera(ViewportGraphics& gw, Object* obj, TimeValue t, float aspect) {
-    float fov = static_cast<GenCamera*>(obj)->GetFOV(t);
+void DrawCamera(ViewportGraphics& gw, Object* obj, SceneTime t, float aspect) {
+    float fov = static_cast<CameraObject*>(obj)->GetFieldOfView(t);
     // The pyramid is drawn to a fixed depth; the camera looks along -Z.
     const float depth = 30.0f;
     float hw = depth * std::tan(fov * 0.5f), hh = hw * aspect;
@@ -69,14 +69,14 @@ void DrawAxes(ViewportGraphics& gw) {
 
 bool IsHostObject(Object* obj) {
     if (!obj) return false;
-    SClass_ID sc = obj->SuperClassID();
+    SuperClassCode sc = obj->SuperClassID();
     Class_ID id = obj->ClassID();
     for (const ClassEntry& e : TheClassRegistry().Entries())
         if (e.superClass == sc && e.classID == id) return e.library.empty();
     return false;
 }
 
-Point3 NodeWireColor(INode* node, Object* obj, int index) {
+Point3 NodeWireColor(HostNode* node, Object* obj, int index) {
     if (node->Selected()) return Point3(1.0f, 1.0f, 1.0f);
     if (node->IsFrozen()) return Point3(0.6f, 0.6f, 0.6f);
     switch (obj->SuperClassID()) {
@@ -95,8 +95,8 @@ Point3 NodeWireColor(INode* node, Object* obj, int index) {
     }
 }
 
-void DrawHostObject(ViewportGraphics& gw, INode* node, Object* obj, TimeValue t, float aspect) {
-    gw.setTransform(node->GetObjectTM(t));
+void DrawHostObject(ViewportGraphics& gw, HostNode* node, Object* obj, SceneTime t, float aspect) {
+    gw.setTransform(node->GetObjectTransform(t));
     switch (obj->SuperClassID()) {
         case SUPER_GEOMETRY:
             DrawBox(gw, node, obj, t);

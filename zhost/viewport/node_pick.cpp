@@ -10,12 +10,12 @@ namespace {
 // A window (not crossing) box takes a plug-in object only when the node's
 // position lies inside it: objects may answer "hit" for any window box and
 // leave that test to the host.
-bool PositionInsideBox(Viewport& vp, INode* node, TimeValue t, IPoint2* p) {
+bool PositionInsideBox(Viewport& vp, HostNode* node, SceneTime t, IPoint2* p) {
     HitRegion box;
     MakeHitRegion(box, REGION_RECTANGLE, 0, 0, p);
-    GraphicsWindow& gw = *vp.getGW();
+    DrawingSurface& gw = *vp.getGW();
     gw.setTransform(Matrix3());
-    Point3 position = node->GetNodeTM(t).GetTrans(), screen;
+    Point3 position = node->GetNodeTransform(t).GetTranslation(), screen;
     if (!gw.transPoint(&position, &screen)) return false;
     float x = screen.x, y = float(gw.getWinSizeY() - 1) - screen.y;
     return x >= float(box.left) && x <= float(box.right) && y >= float(box.top) && y <= float(box.bottom);
@@ -25,12 +25,12 @@ bool PositionInsideBox(Viewport& vp, INode* node, TimeValue t, IPoint2* p) {
 
 std::vector<NodeHit> HitTestNodes(Viewport& vp, int type, int crossing, int epsilon, IPoint2* p) {
     std::vector<NodeHit> hits;
-    TimeValue t = TheScene().Time();
-    INode* viewCamera = vp.GetViewCamera();
+    SceneTime t = TheScene().Time();
+    HostNode* viewCamera = vp.GetViewCamera();
     float aspect = float(vp.Height()) / float(vp.Width());
     for (SceneNode* node : TheScene().AllNodes()) {
         if (node == viewCamera || node->IsFrozen()) continue;
-        Object* obj = node->EvalWorldState(t).obj;
+        Object* obj = node->EvaluateInWorld(t).obj;
         if (!obj) continue;
         ViewportGraphics& gw = static_cast<ViewportGraphics&>(*vp.getGW());
         gw.Reset();

@@ -53,7 +53,7 @@ void DrawBackground(Viewport& vp, RgbImage& out) {
 void DrawGrid(Viewport& vp, ViewportGraphics& gw) {
     const GridSettings& g = vp.Grid();
     if (!g.show || g.spacing <= 0.0f) return;
-    gw.setTransform(vp.GetConstructionTM());
+    gw.setTransform(vp.GetConstructionPlaneTransform());
     float extent = g.spacing * float(g.halfLines);
     for (int i = -g.halfLines; i <= g.halfLines; ++i) {
         float v = float(i) * g.spacing;
@@ -67,13 +67,13 @@ void DrawGrid(Viewport& vp, ViewportGraphics& gw) {
 }
 
 void DrawNodes(Viewport& vp, ViewportGraphics& gw) {
-    TimeValue t = TheScene().Time();
-    INode* viewCamera = vp.GetViewCamera();
+    SceneTime t = TheScene().Time();
+    HostNode* viewCamera = vp.GetViewCamera();
     float aspect = float(vp.Height()) / float(vp.Width());
     int index = 0;
     for (SceneNode* node : TheScene().AllNodes()) {
         ++index;
-        Object* obj = node->EvalWorldState(t).obj;
+        Object* obj = node->EvaluateInWorld(t).obj;
         if (!obj || node == viewCamera) {
             node->ValidateDisplay();
             continue;
@@ -92,7 +92,7 @@ void DrawNodes(Viewport& vp, ViewportGraphics& gw) {
 }
 
 void DrawLabel(Viewport& vp, RgbImage& out) {
-    INode* cam = vp.GetViewCamera();
+    HostNode* cam = vp.GetViewCamera();
     std::string label = cam ? std::string(cam->GetName()) : vp.Name();
     DrawText(out, 6.0f, 16.0f, label, LABEL);
 }

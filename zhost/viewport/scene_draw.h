@@ -16,9 +16,9 @@ class SceneNode;
 bool IsHostObject(Object* obj);
 // Draws a host object as a wireframe through gw at the node's transform
 // (or, with LIMIT_HIT_TEST set, hit-tests it).
-void DrawHostObject(ViewportGraphics& gw, INode* node, Object* obj, TimeValue t, float aspect);
+void DrawHostObject(ViewportGraphics& gw, HostNode* node, Object* obj, SceneTime t, float aspect);
 // The wire colour the host gives a node before it draws.
-Point3 NodeWireColor(INode* node, Object* obj, int index);
+Point3 NodeWireColor(HostNode* node, Object* obj, int index);
 
 struct NodeHit {
     SceneNode* node = nullptr;

@@ -16,7 +16,7 @@ Matrix3 LookAtTransform(const Point3& eye, const Point3& target, const Point3& u
 ViewProjection ViewProjection::FromCamera(const Matrix3& nodeTM, float fov, int width, int height) {
     ViewProjection v;
     v.focal = 1.0f / std::tan(fov * 0.5f);
-    v.eye = nodeTM.GetTrans();
+    v.eye = nodeTM.GetTranslation();
     v.rotation = nodeTM;
     v.rotation.NoTrans();
     v.rotation.NoScale();
@@ -49,7 +49,7 @@ Point3 ViewProjection::MapToPlane(float px, float py, const Matrix3& plane) cons
             return hit * plane;
         }
     }
-    return eye + dir * Length(eye - plane.GetTrans());
+    return eye + dir * Length(eye - plane.GetTranslation());
 }
 
 float ViewProjection::WorldWidthAt(const Point3& w) const {

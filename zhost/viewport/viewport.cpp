@@ -15,7 +15,7 @@ Viewport::Viewport(int id_, std::string name_) : id(id_), name(std::move(name_))
     perspectiveTM = LookAtTransform(Point3(140, -180, 120), Point3(0, 0, 0));
 }
 
-GraphicsWindow* Viewport::getGW() {
+DrawingSurface* Viewport::getGW() {
     // During a redraw the window is bound already, to the picture and the
     // projection of this redraw; objects ask for it many times each.
     if (drawing) return &gw;
@@ -24,7 +24,7 @@ GraphicsWindow* Viewport::getGW() {
     return &gw;
 }
 
-INode* Viewport::GetViewCamera() { return camera.node; }
+HostNode* Viewport::GetViewCamera() { return camera.node; }
 
 void Viewport::SetSize(int w, int h) {
     width = w > 0 ? w : 1;
@@ -38,26 +38,26 @@ void Viewport::SetPerspective(const Matrix3& viewTM, float fov) {
     camera.DeleteReference(0);
 }
 
-void Viewport::SetCameraView(INode* node) { camera.MakeRefByID(FOREVER, 0, node); }
+void Viewport::SetCameraView(HostNode* node) { camera.MakeRefByID(ALL_TIME, 0, node); }
 
 ViewProjection Viewport::Projection() {
     if (drawing) return drawingView;
-    INode* cam = GetViewCamera();
+    HostNode* cam = GetViewCamera();
     if (!cam) return ViewProjection::FromCamera(perspectiveTM, perspectiveFov, width, height);
-    TimeValue t = TheScene().Time();
+    SceneTime t = TheScene().Time();
     float fov = DEFAULT_FOV;
-    Object* obj = cam->EvalWorldState(t).obj;
-    if (obj && obj->SuperClassID() == SUPER_CAMERA) fov = static_cast<GenCamera*>(obj)->GetFOV(t);
-    return ViewProjection::FromCamera(cam->GetNodeTM(t), fov, width, height);
+    Object* obj = cam->EvaluateInWorld(t).obj;
+    if (obj && obj->SuperClassID() == SUPER_CAMERA) fov = static_cast<CameraObject*>(obj)->GetFieldOfView(t);
+    return ViewProjection::FromCamera(cam->GetNodeTransform(t), fov, width, height);
 }
 
-float Viewport::GetVPWorldWidth(const Point3& wPoint) { return Projection().WorldWidthAt(wPoint); }
+float Viewport::GetViewportWorldWidth(const Point3& wPoint) { return Projection().WorldWidthAt(wPoint); }
 
 Point3 Viewport::MapScreenToWorld(float x, float y) { return Projection().MapToPlane(x, y, constructionTM); }
 
-Point3 Viewport::GetPointOnCP(const IPoint2& ps) { return MapScreenToWorld(float(ps.x), float(ps.y)); }
+Point3 Viewport::GetPointOnConstructionPlane(const IPoint2& ps) { return MapScreenToWorld(float(ps.x), float(ps.y)); }
 
-void Viewport::GetAffineTM(Matrix3& tm) {
+void Viewport::GetAffineTransform(Matrix3& tm) {
     ViewProjection v = Projection();
     tm = TransMatrix(-v.eye) * v.inverseRotation;
 }

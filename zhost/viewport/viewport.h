@@ -1,4 +1,4 @@
-// Viewport: one of the host's views of the scene, the ViewExp that objects
+// Viewport: one of the host's views of the scene, the ViewportView that objects
 // and command modes are given. It holds its size in pixels (640 x 480
 // unless set), its view (a free perspective view or the view through a
 // camera node), its background image, its grid and the picture its last
@@ -34,22 +34,22 @@ struct GridSettings {
     int halfLines = 20;  // lines on each side of the axes
 };
 
-class Viewport : public ViewExp {
+class Viewport : public ViewportView {
 public:
     Viewport(int id, std::string name);
 
-    // ViewExp.
-    GraphicsWindow* getGW() override;
-    int GetViewID() override { return id; }
+    // ViewportView.
+    DrawingSurface* getGW() override;
+    int GetViewNumber() override { return id; }
     HWND GetHWnd() override { return hwnd; }
-    BOOL IsPerspView() override { return TRUE; }
-    INode* GetViewCamera() override;
-    float GetVPWorldWidth(const Point3& wPoint) override;
+    BOOL IsPerspective() override { return TRUE; }
+    HostNode* GetViewCamera() override;
+    float GetViewportWorldWidth(const Point3& wPoint) override;
     Point3 MapScreenToWorld(float x, float y) override;
-    Point3 GetPointOnCP(const IPoint2& ps) override;
+    Point3 GetPointOnConstructionPlane(const IPoint2& ps) override;
     Point3 SnapPoint(const IPoint2& in, IPoint2& out, Matrix3* plane2d = nullptr, DWORD flags = 0) override;
-    Matrix3 GetConstructionTM() override { return constructionTM; }
-    void GetAffineTM(Matrix3& tm) override;
+    Matrix3 GetConstructionPlaneTransform() override { return constructionTM; }
+    void GetAffineTransform(Matrix3& tm) override;
 
     // Host side.
     const std::string& Name() const { return name; }
@@ -60,7 +60,7 @@ public:
     // A free perspective view from a camera-like transform (rows right, up,
     // backward, eye) and a field of view across the width in radians.
     void SetPerspective(const Matrix3& viewTM, float fov);
-    void SetCameraView(INode* camera);
+    void SetCameraView(HostNode* camera);
     // The projection as it stands now (the camera's at the scene's time);
     // during a redraw, the one the redraw started with.
     ViewProjection Projection();
@@ -86,14 +86,16 @@ private:
         CameraLink() = default;
         CameraLink(const CameraLink&) = delete;
         CameraLink& operator=(const CameraLink&) = delete;
-        SClass_ID SuperClassID() override { return 0; }
+        SuperClassCode SuperClassID() override { return 0; }
         int NumRefs() override { return 1; }
-        RefTargetHandle GetReference(int i) override { return i == 0 ? node : nullptr; }
-        void SetReference(int i, RefTargetHandle target) override {
-            if (i == 0) node = dynamic_cast<INode*>(target);
+        TargetPointer GetReference(int i) override { return i == 0 ? node : nullptr; }
+        void SetReference(int i, TargetPointer target) override {
+            if (i == 0) node = dynamic_cast<HostNode*>(target);
         }
-        RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
-        INode* node = nullptr;
+        ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
+            return REF_DONE;
+        }
+        HostNode* node = nullptr;
     };
 
     int id;

@@ -17,13 +17,13 @@ namespace {
 // The host's boxes offer their eight corners as vertex candidates, with the
 // same rules as a plug-in's point: on the construction plane when the
 // record asks for it, within the strength, better priority or nearer.
-void SnapBoxCorners(const ViewProjection& view, SceneNode* node, Object* obj, TimeValue t, SnapInfo& info,
+void SnapBoxCorners(const ViewProjection& view, SceneNode* node, Object* obj, SceneTime t, SnapRequest& info,
                     IPoint2 mouse) {
     if (obj->SuperClassID() != SUPER_GEOMETRY || info.vertPriority < 1 || info.priority < info.vertPriority) return;
     Box3 b;
-    obj->GetLocalBoundBox(t, node, nullptr, b);
+    obj->GetLocalBounds(t, node, nullptr, b);
     if (b.IsEmpty()) return;
-    Matrix3 tm = node->GetObjectTM(t);
+    Matrix3 tm = node->GetObjectTransform(t);
     Matrix3 toPlane = Inverse(info.plane);
     bool onPlane = info.snapType == SNAP_PLANE_ONLY || (info.flags & SNAP_ON_PLANE);
     for (int i = 0; i < 8; ++i) {
@@ -61,20 +61,20 @@ Point3 Viewport::SnapPoint(const IPoint2& in, IPoint2& out, Matrix3* plane2d, DW
     if (!s.enabled) return world;
 
     if (s.objectSnap) {
-        SnapInfo info;
+        SnapRequest info;
         info.snapType = s.snapType;
         info.strength = s.strength;
         info.vertPriority = 1;
         info.edgePriority = 2;
         info.flags = int(flags);
         info.plane = plane;
-        TimeValue t = TheScene().Time();
-        INode* viewCamera = GetViewCamera();
+        SceneTime t = TheScene().Time();
+        HostNode* viewCamera = GetViewCamera();
         for (SceneNode* node : TheScene().AllNodes()) {
             if (node == viewCamera || node->IsFrozen()) continue;
             if ((flags & SNAP_SELECTED_ONLY) && !node->Selected()) continue;
             if ((flags & SNAP_UNSELECTED_ONLY) && node->Selected()) continue;
-            Object* obj = node->GetObjectRef();
+            Object* obj = node->GetNodeObject();
             if (!obj) continue;
             if (IsHostObject(obj)) {
                 SnapBoxCorners(view, node, obj, t, info, mouse);

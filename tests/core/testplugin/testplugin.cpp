@@ -35,46 +35,48 @@ public:
     float size = 1.0f;
     void GetClassName(CStr& s) override { s = "TestPoint"; }
     Class_ID ClassID() override { return TEST_POINT_CLASS_ID; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
+    ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
+        return REF_DONE;
+    }
     IOResult Save(ISave* isave) override {
-        isave->BeginChunk(SIZE_CHUNK);
+        isave->StartChunk(SIZE_CHUNK);
         isave->Write(&size, 4, nullptr);
-        isave->EndChunk();
+        isave->FinishChunk();
         return CHUNK_OK;
     }
     IOResult Load(ILoad* iload) override {
         IOResult r;
-        while ((r = iload->OpenChunk()) == CHUNK_OK) {
-            if (iload->CurChunkID() == SIZE_CHUNK) iload->Read(&size, 4, nullptr);
-            if ((r = iload->CloseChunk()) != CHUNK_OK) return r;
+        while ((r = iload->EnterChunk()) == CHUNK_OK) {
+            if (iload->CurrentChunkId() == SIZE_CHUNK) iload->Read(&size, 4, nullptr);
+            if ((r = iload->LeaveChunk()) != CHUNK_OK) return r;
         }
         return CHUNK_OK;
     }
 };
 
-class TestPointDesc : public ClassDesc {
+class TestPointDesc : public PluginClass {
 public:
     ~TestPointDesc() override { Log("static destroyed"); }
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return new TestPoint; }
     const char* ClassName() override { return "TestPoint"; }
-    SClass_ID SuperClassID() override { return SUPER_HELPER; }
+    SuperClassCode SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return TEST_POINT_CLASS_ID; }
     const char* Category() override { return "Tests"; }
-    void ResetClassParams(BOOL fileReset) override {
+    void ResetClassSettings(BOOL fileReset) override {
         if (fileReset) classCounter = 0;
     }
     int NeedsToSave() override { return 1; }
     IOResult Save(ISave* isave) override {
-        isave->BeginChunk(COUNTER_CHUNK);
+        isave->StartChunk(COUNTER_CHUNK);
         isave->Write(&classCounter, 4, nullptr);
-        isave->EndChunk();
+        isave->FinishChunk();
         return CHUNK_OK;
     }
     IOResult Load(ILoad* iload) override {
-        if (iload->OpenChunk() != CHUNK_OK || iload->CurChunkID() != COUNTER_CHUNK) return CHUNK_ERROR;
+        if (iload->EnterChunk() != CHUNK_OK || iload->CurrentChunkId() != COUNTER_CHUNK) return CHUNK_ERROR;
         IOResult r = iload->Read(&classCounter, 4, nullptr);
-        iload->CloseChunk();
+        iload->LeaveChunk();
         return r;
     }
 };
@@ -92,5 +94,5 @@ extern "C" BOOL DllMain(HINSTANCE, DWORD reason, void*) {
 }
 extern "C" const char* LibDescription() { return "Test plug-in"; }
 extern "C" int LibNumberClasses() { return 1; }
-extern "C" ClassDesc* LibClassDesc(int i) { return i == 0 ? &testPointDesc : nullptr; }
+extern "C" PluginClass* LibClassDesc(int i) { return i == 0 ? &testPointDesc : nullptr; }
 extern "C" DWORD LibVersion() { return TEST_PLUGIN_VERSION; }

@@ -59,7 +59,7 @@ create Box b 0 0 0
 select b
 expect "selection 1" control-print "UI Probe" 1020 text
 
-# Close asks the host through IUtil; the utility's rollups go away.
+# Close asks the host through UtilityHost; the utility's rollups go away.
 button-click "UI Probe" 1
 expect "(none)" utility-current
 expect "(none)" rollups

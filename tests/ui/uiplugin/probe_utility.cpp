@@ -14,30 +14,30 @@ class PickMode : public CommandMode, public MouseCallBack {
 public:
     int Class() override { return MODE_PICK; }
     int ID() override { return 0x7E57; }
-    MouseCallBack* MouseProc(int* numPoints) override {
+    MouseCallBack* GetMouseHandler(int* numPoints) override {
         *numPoints = 1;
         return this;
     }
-    ChangeForegroundCallback* ChangeFGProc() override { return FOREGROUND_SELECTION; }
-    BOOL ChangeFG(CommandMode* old) override { return old->ChangeFGProc() != FOREGROUND_SELECTION; }
+    ForegroundChangeHandler* ForegroundHandler() override { return FOREGROUND_SELECTION; }
+    BOOL ChangeForeground(CommandMode* old) override { return old->ForegroundHandler() != FOREGROUND_SELECTION; }
     void EnterMode() override;
     void ExitMode() override;
     int proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) override;
 };
 PickMode pickMode;
 
-class ProbeUtility : public UtilityObj {
+class ProbeUtility : public UtilityPlugin {
 public:
-    void BeginEditParams(Interface* ip, IUtil* iu) override;
-    void EndEditParams(Interface* ip, IUtil* iu) override;
-    void SelectionSetChanged(Interface* ip, IUtil* iu) override;
+    void StartEditing(Interface* ip, UtilityHost* iu) override;
+    void FinishEditing(Interface* ip, UtilityHost* iu) override;
+    void SelectedNodesChanged(Interface* ip, UtilityHost* iu) override;
     void DeleteThis() override {}
     void Show(int id, const char* text) {
         if (rollup) SetDlgItemTextA(rollup, id, text);
     }
 
     Interface* ip = nullptr;
-    IUtil* iu = nullptr;
+    UtilityHost* iu = nullptr;
     HWND rollup = nullptr;
     ISpinnerControl* count = nullptr;
     ICustButton* pick = nullptr;
@@ -52,7 +52,7 @@ INT_PTR CALLBACK ProbeDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         case SPINNER_RELEASED: {
             auto* spin = reinterpret_cast<ISpinnerControl*>(lParam);
             std::snprintf(text, sizeof text, "%u %d %d %d", msg, int(LOWORD(wParam)), int(HIWORD(wParam)),
-                          spin ? spin->GetIVal() : -1);
+                          spin ? spin->GetIntValue() : -1);
             SetDlgItemTextA(hwnd, IDC_EVENT, text);
             return TRUE;
         }
@@ -60,46 +60,46 @@ INT_PTR CALLBACK ProbeDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             if (LOWORD(wParam) == IDC_CLOSE && probe.iu) probe.iu->CloseUtility();
             if (LOWORD(wParam) == IDC_PICK && probe.ip && probe.pick) {
                 if (probe.pick->IsChecked())
-                    probe.ip->PushCommandMode(&pickMode);
+                    probe.ip->EnterCommandMode(&pickMode);
                 else
-                    probe.ip->DeleteMode(&pickMode);
+                    probe.ip->RemoveCommandMode(&pickMode);
             }
             return TRUE;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
         case WM_MOUSEMOVE:
-            if (probe.ip) probe.ip->RollupMouseMessage(hwnd, msg, wParam, lParam);
+            if (probe.ip) probe.ip->PanelMouseMessage(hwnd, msg, wParam, lParam);
             return TRUE;
         default:
             return FALSE;
     }
 }
 
-void ProbeUtility::BeginEditParams(Interface* i, IUtil* u) {
+void ProbeUtility::StartEditing(Interface* i, UtilityHost* u) {
     ip = i;
     iu = u;
-    rollup = ip->AddRollupPage(pluginInstance, MAKEINTRESOURCE(IDD_PROBE), ProbeDlgProc, "UI Probe");
+    rollup = ip->AddPanelPage(pluginInstance, MAKEINTRESOURCE(IDD_PROBE), ProbeDlgProc, "UI Probe");
     count = SetupIntSpinner(rollup, IDC_COUNT_SPIN, IDC_COUNT_EDIT, 0, 100, 5);
     pick = GetICustButton(GetDlgItem(rollup, IDC_PICK));
     pick->SetType(BUTTON_TOGGLE);
-    pick->SetHighlightColor(0xC0FFC0);
+    pick->SetHighlightColour(0xC0FFC0);
 }
 
-void ProbeUtility::EndEditParams(Interface* i, IUtil*) {
-    i->DeleteMode(&pickMode);
+void ProbeUtility::FinishEditing(Interface* i, UtilityHost*) {
+    i->RemoveCommandMode(&pickMode);
     ReleaseICustButton(pick);
     ReleaseISpinner(count);
     pick = nullptr;
     count = nullptr;
-    i->DeleteRollupPage(rollup);
+    i->DeletePanelPage(rollup);
     rollup = nullptr;
     ip = nullptr;
     iu = nullptr;
 }
 
-void ProbeUtility::SelectionSetChanged(Interface* i, IUtil*) {
+void ProbeUtility::SelectedNodesChanged(Interface* i, UtilityHost*) {
     char text[64];
-    std::snprintf(text, sizeof text, "selection %d", i->GetSelNodeCount());
+    std::snprintf(text, sizeof text, "selection %d", i->GetSelectedNodeCount());
     Show(IDC_EVENT, text);
 }
 
@@ -122,7 +122,7 @@ int PickMode::proc(HWND, int msg, int point, int, IPoint2 m) {
             break;
         case MOUSE_CANCEL:
         case MOUSE_RIGHT_CLICK:
-            if (probe.ip) probe.ip->PopCommandMode();
+            if (probe.ip) probe.ip->LeaveCommandMode();
             break;
         default:
             break;
@@ -130,12 +130,12 @@ int PickMode::proc(HWND, int msg, int point, int, IPoint2 m) {
     return 1;
 }
 
-class ProbeDesc : public ClassDesc {
+class ProbeDesc : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return &probe; }
     const char* ClassName() override { return "UI Probe"; }
-    SClass_ID SuperClassID() override { return SUPER_UTILITY; }
+    SuperClassCode SuperClassID() override { return SUPER_UTILITY; }
     Class_ID ClassID() override { return Class_ID(0x51F0A001, 0x1); }
     const char* Category() override { return ""; }
 };
@@ -143,4 +143,4 @@ ProbeDesc probeDesc;
 
 }  // namespace
 
-ClassDesc* ProbeUtilityDesc() { return &probeDesc; }
+PluginClass* ProbeUtilityDesc() { return &probeDesc; }

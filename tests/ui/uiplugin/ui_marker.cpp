@@ -17,12 +17,12 @@ Point3 keyboardPoint;
 
 class KeyboardEntry : public IParamArray {
 public:
-    BOOL SetValue(int i, TimeValue, Point3& v) override {
+    BOOL SetValue(int i, SceneTime, Point3& v) override {
         if (i != 0) return FALSE;
         keyboardPoint = v;
         return TRUE;
     }
-    BOOL GetValue(int i, TimeValue, Point3& v, Interval&) override {
+    BOOL GetValue(int i, SceneTime, Point3& v, Interval&) override {
         if (i != 0) return FALSE;
         v = keyboardPoint;
         return TRUE;
@@ -30,11 +30,11 @@ public:
 };
 KeyboardEntry keyboardEntry;
 
-class EntryHandler : public ParamMapUserDlgProc {
+class EntryHandler : public ParamMapHandler {
 public:
-    BOOL DlgProc(TimeValue, IParamMap*, HWND, UINT msg, WPARAM wParam, LPARAM) override {
+    BOOL DlgProc(SceneTime, IParamMap*, HWND, UINT msg, WPARAM wParam, LPARAM) override {
         if (msg != WM_COMMAND || LOWORD(wParam) != IDC_CREATE || !ip) return FALSE;
-        ip->NonMouseCreate(TransMatrix(keyboardPoint));
+        ip->CreateWithoutMouse(TransMatrix(keyboardPoint));
         return TRUE;
     }
     void DeleteThis() override {}
@@ -51,26 +51,28 @@ public:
     void GetClassName(CStr& s) override { s = "UI Marker"; }
     Class_ID ClassID() override { return MARKER_CLASS_ID; }
     const char* GetObjectName() override { return "Marker"; }
-    RefResult NotifyRefChanged(Interval, RefTargetHandle, PartID&, RefMessage) override { return REF_DONE; }
+    ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
+        return REF_DONE;
+    }
 
-    void BeginEditParams(IObjParam* ip, DWORD flags, Animatable*) override {
+    void StartEditing(EditInterface* ip, DWORD flags, Animatable*) override {
         entryHandler.ip = ip;
         if ((flags & EDIT_START_CREATING) && !entryMap) {
             entryMap = CreateCPParamMap(entryDesc, 1, &keyboardEntry, ip, pluginInstance,
                                         MAKEINTRESOURCE(IDD_MARKER_ENTRY), "Marker Entry", 0);
-            if (entryMap) entryMap->SetUserDlgProc(&entryHandler);
+            if (entryMap) entryMap->SetUserHandler(&entryHandler);
         }
     }
-    void EndEditParams(IObjParam*, DWORD flags, Animatable*) override {
+    void FinishEditing(EditInterface*, DWORD flags, Animatable*) override {
         if ((flags & EDIT_END_REMOVE_PANELS) && entryMap) {
             DestroyCPParamMap(entryMap);
             entryMap = nullptr;
         }
     }
 
-    int Display(TimeValue t, INode* inode, ViewExp* vpt, int) override {
-        GraphicsWindow* gw = vpt->getGW();
-        gw->setTransform(inode->GetObjectTM(t));
+    int Display(SceneTime t, HostNode* inode, ViewportView* vpt, int) override {
+        DrawingSurface* gw = vpt->getGW();
+        gw->setTransform(inode->GetObjectTransform(t));
         if (!inode->IsFrozen() && !inode->Selected()) gw->setColor(COLOUR_LINES, 1.0f, 0.9f, 0.0f);
         Point3 o(0, 0, 0);
         gw->marker(&o, MARKER_CROSS);
@@ -79,25 +81,25 @@ public:
         return 0;
     }
 
-    int HitTest(TimeValue t, INode* inode, int type, int crossing, int, IPoint2* p, ViewExp* vpt) override {
-        GraphicsWindow* gw = vpt->getGW();
+    int HitTest(SceneTime t, HostNode* inode, int type, int crossing, int, IPoint2* p, ViewportView* vpt) override {
+        DrawingSurface* gw = vpt->getGW();
         HitRegion r;
         MakeHitRegion(r, type, crossing, 4, p);
         DWORD limits = gw->getRndLimits();
         gw->setRndLimits((limits & ~LIMIT_LIT) | LIMIT_HIT_TEST);
         gw->setHitRegion(&r);
         gw->clearHitCode();
-        gw->setTransform(inode->GetObjectTM(t));
+        gw->setTransform(inode->GetObjectTransform(t));
         Point3 o(0, 0, 0);
         gw->marker(&o, MARKER_CROSS);
         gw->setRndLimits(limits);
         return gw->checkHitCode();
     }
 
-    void Snap(TimeValue t, INode* inode, SnapInfo* snap, IPoint2* p, ViewExp* vpt) override {
+    void Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) override {
         if (snapSuspended) return;
-        GraphicsWindow* gw = vpt->getGW();
-        Matrix3 tm = inode->GetObjectTM(t);
+        DrawingSurface* gw = vpt->getGW();
+        Matrix3 tm = inode->GetObjectTransform(t);
         gw->setTransform(tm);
         Point3 o(0, 0, 0), s;
         gw->transPoint(&o, &s);
@@ -107,23 +109,23 @@ public:
         if (d > snap->strength) return;
         if (snap->vertPriority < snap->priority || d < snap->bestDist) {
             snap->priority = snap->vertPriority;
-            snap->bestWorld = tm.GetTrans();
+            snap->bestWorld = tm.GetTranslation();
             snap->bestScreen = IPoint2(int(s.x), int(sy));
             snap->bestDist = d;
         }
     }
 
-    CreateMouseCallBack* GetCreateMouseCallBack() override;
+    CreationMouseHandler* GetCreationMouseHandler() override;
     bool snapSuspended = false;
 };
 
-class MarkerCreate : public CreateMouseCallBack {
+class MarkerCreate : public CreationMouseHandler {
 public:
-    int proc(ViewExp* vpt, int msg, int point, int, IPoint2 m, Matrix3& mat) override {
+    int proc(ViewportView* vpt, int msg, int point, int, IPoint2 m, Matrix3& mat) override {
         if (msg == MOUSE_CANCEL) return CREATION_CANCELLED;
         if ((msg != MOUSE_CLICK && msg != MOUSE_DRAG) || point > 1) return CREATION_GOES_ON;
         target->snapSuspended = true;
-        mat.SetTrans(vpt->SnapPoint(m, m, nullptr, SNAP_ON_PLANE));
+        mat.SetTranslation(vpt->SnapPoint(m, m, nullptr, SNAP_ON_PLANE));
         if (point == 1 && msg == MOUSE_CLICK) {
             target->snapSuspended = false;
             return CREATION_DONE;
@@ -134,17 +136,17 @@ public:
 };
 MarkerCreate markerCreate;
 
-CreateMouseCallBack* Marker::GetCreateMouseCallBack() {
+CreationMouseHandler* Marker::GetCreationMouseHandler() {
     markerCreate.target = this;
     return &markerCreate;
 }
 
-class MarkerClassDesc : public ClassDesc {
+class MarkerClassDesc : public PluginClass {
 public:
-    int IsPublic() override { return 1; }
+    int IsListed() override { return 1; }
     void* Create(BOOL) override { return new Marker; }
     const char* ClassName() override { return "UI Marker"; }
-    SClass_ID SuperClassID() override { return SUPER_HELPER; }
+    SuperClassCode SuperClassID() override { return SUPER_HELPER; }
     Class_ID ClassID() override { return MARKER_CLASS_ID; }
     const char* Category() override { return "UI Tests"; }
 };
@@ -152,4 +154,4 @@ MarkerClassDesc markerDesc;
 
 }  // namespace
 
-ClassDesc* MarkerDesc() { return &markerDesc; }
+PluginClass* MarkerDesc() { return &markerDesc; }

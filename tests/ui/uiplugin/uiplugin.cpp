@@ -11,7 +11,7 @@ extern "C" BOOL DllMain(HINSTANCE module, DWORD reason, void*) {
 
 extern "C" const char* LibDescription() { return "UIPLUGIN.DLU: panels, modes and viewports under test"; }
 extern "C" int LibNumberClasses() { return 2; }
-extern "C" ClassDesc* LibClassDesc(int i) {
+extern "C" PluginClass* LibClassDesc(int i) {
     switch (i) {
         case 0:
             return ProbeUtilityDesc();

@@ -8,5 +8,5 @@
 #include "host/zentrax.h"
 
 extern HINSTANCE pluginInstance;
-ClassDesc* ProbeUtilityDesc();
-ClassDesc* MarkerDesc();
+PluginClass* ProbeUtilityDesc();
+PluginClass* MarkerDesc();
