@@ -3,16 +3,7 @@
 
 #include <cstring>
 
-namespace {
-
-char* CopyText(const char* text) {
-    size_t n = std::strlen(text) + 1;
-    char* copy = new char[n];
-    std::memcpy(copy, text, n);
-    return copy;
-}
-
-}  // namespace
+#include "dropkit/text_copy.h"
 
 BrowserItem* PushBrowserItem(BrowserItem** chain, const char* path, const char* name, int kind) {
     BrowserItem* item = new BrowserItem;

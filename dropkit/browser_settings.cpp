@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "dropkit/settings_format.h"
+#include "dropkit/text_copy.h"
 #include "winlayer/win.h"
 
 namespace sf = settings_format;
 
 namespace {
-
-char* CopyText(const char* text) {
-    size_t n = std::strlen(text) + 1;
-    char* copy = new char[n];
-    std::memcpy(copy, text, n);
-    return copy;
-}
 
 bool IsExactlyOne(const char* value) { return std::strcmp(value, "1") == 0; }
 
