@@ -11,6 +11,7 @@
 
 #include "host/classdesc.h"
 #include "host/ioapi.h"
+#include "tests/common/file_size_limit.h"
 #include "zhost/core/class_registry.h"
 #include "zhost/core/host_objects.h"
 #include "zhost/core/scene_file.h"
@@ -142,26 +143,6 @@ TEST_F(SceneSave, PlantedLinksBesideTheFileAreNeverFollowed) {
     EXPECT_EQ(Read(victim), "not to be touched");
     EXPECT_TRUE(OpenScene(file.string()).ok());
 }
-
-// A file-size limit stands in for a small disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int);
-};
 
 TEST_F(SceneSave, FailedSavesSayWhyAndKeepTheOldFile) {
     fs::path file = dir / "scene.ztx";

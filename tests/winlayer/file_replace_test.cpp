@@ -1,6 +1,7 @@
 // Crash-safe file replacement: what the user had is kept, and every failure
 // says why and leaves the old file whole.
 #include "winlayer/file_replace.h"
+#include "tests/common/file_size_limit.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -115,26 +116,6 @@ TEST_F(FileReplace, ReadOnlyFileIsRefusedAndKept) {
     EXPECT_EQ(Read(dir / "locked.ztx"), "kept");
     EXPECT_EQ(Entries(dir), 1);
 }
-
-// A file-size limit stands in for a small disk: the write fails part way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int);
-};
 
 TEST_F(FileReplace, FailedWritesSayWhyAndKeepTheOldFile) {
     Write(dir / "scene.ztx", "the user's scene");

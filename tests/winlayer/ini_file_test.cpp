@@ -1,5 +1,6 @@
 // Initialisation files as the browser's settings use them.
 #include "temp_folder.h"
+#include "tests/common/file_size_limit.h"
 #include "winlayer/ini_document.h"
 
 #include <sys/resource.h>
@@ -219,26 +220,6 @@ TEST_F(IniFiles, NamesAndValuesThatCannotBeReadBackAreRefused) {
     ASSERT_TRUE(WritePrivateProfileStringA("UI", "Path", "C:\\a [b]=c;d", file.c_str()));
     EXPECT_EQ(Read("UI", "Path", "", 64), "C:\\a [b]=c;d");
 }
-
-// A file-size limit stands in for a small disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int);
-};
 
 TEST_F(IniFiles, FailedWritesSayWhyAndKeepTheFile) {
     const std::string content = "[UI]\r\nUse Thumbnails=1\r\n";
