@@ -33,11 +33,12 @@ IniDocument::Line IniDocument::ParseLine(const std::string& raw) {
     if (eq == std::string::npos) return line;
     line.kind = Kind::Key;
     line.name = Trim(t.substr(0, eq));
-    // The calls hand values out as C strings: a NUL byte in a damaged file
-    // ends the value before blanks are trimmed, so what a caller reads is
-    // what it reads again after writing it back.
+    // A damaged file may hold a NUL byte (the calls hand values out as C
+    // strings) or a lone carriage return (which no value may be written
+    // with) inside a line: either ends the value, before blanks are trimmed,
+    // so what a caller reads it can write back and read again the same.
     std::string value = t.substr(eq + 1);
-    line.value = Trim(value.substr(0, value.find('\0')));
+    line.value = Trim(value.substr(0, value.find_first_of(std::string("\0\r", 2))));
     return line;
 }
 

@@ -253,13 +253,18 @@ TEST_F(IniFiles, OddContentReadsWithoutCrash) {
     EXPECT_EQ(Read("UI", "Use Thumbnails", "1", 10), "yes");
 }
 
-// A NUL byte ends a value before its blanks are trimmed, so a value read from
-// a damaged file reads the same after it is written back.
-TEST_F(IniFiles, AValueCutAtANulByteReadsTheSameAfterItIsWrittenBack) {
-    WriteFile(Disk(), std::string("[Dirs]\nDIR_0=C:\\art\t\0\0junk\n", 27));
-    EXPECT_EQ(Read("Dirs", "DIR_0", "", 260), "C:\\art");
-    ASSERT_TRUE(WritePrivateProfileStringA("Dirs", "DIR_0", Read("Dirs", "DIR_0", "", 260).c_str(), file.c_str()));
-    EXPECT_EQ(Read("Dirs", "DIR_0", "", 260), "C:\\art");
+// A NUL byte or a lone carriage return ends a value before its blanks are
+// trimmed, so a value read from a damaged file can be written back and reads
+// the same again.
+TEST_F(IniFiles, ADamagedValueReadsTheSameAfterItIsWrittenBack) {
+    const std::string damaged[] = {std::string("[Dirs]\nDIR_0=C:\\art\t\0\0junk\n", 27),
+                                   "[Dirs]\nDIR_0=C:\\art \rDIR_1=x\n"};
+    for (const std::string& content : damaged) {
+        WriteFile(Disk(), content);
+        EXPECT_EQ(Read("Dirs", "DIR_0", "", 260), "C:\\art");
+        ASSERT_TRUE(WritePrivateProfileStringA("Dirs", "DIR_0", Read("Dirs", "DIR_0", "", 260).c_str(), file.c_str()));
+        EXPECT_EQ(Read("Dirs", "DIR_0", "", 260), "C:\\art");
+    }
 }
 
 TEST(IniDocument, BlanksCommentsAndSectionsWithoutClosingBracket) {
