@@ -73,8 +73,8 @@ PointPlane FitPointPlane(ControlPointSource& points) {
     return plane;
 }
 
-bool ScreenPositionsOnALine(ControlPointSource& points) {
-    double sx = 0, sy = 0;
+int ActiveScreenMean(ControlPointSource& points, double& sx, double& sy) {
+    sx = sy = 0;
     int n = 0;
     for (int i = 0, count = points.Count(); i < count; ++i) {
         const ControlPoint& e = points.Entry(i);
@@ -83,9 +83,16 @@ bool ScreenPositionsOnALine(ControlPointSource& points) {
         sy += e.screenY;
         ++n;
     }
-    if (n == 0) return true;
-    sx /= n;
-    sy /= n;
+    if (n > 0) {
+        sx /= n;
+        sy /= n;
+    }
+    return n;
+}
+
+bool ScreenPositionsOnALine(ControlPointSource& points) {
+    double sx, sy;
+    if (ActiveScreenMean(points, sx, sy) == 0) return true;
     double xx = 0, xy = 0, yy = 0;
     for (int i = 0, count = points.Count(); i < count; ++i) {
         const ControlPoint& e = points.Entry(i);

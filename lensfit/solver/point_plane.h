@@ -31,4 +31,7 @@ PointPlane FitPointPlane(ControlPointSource& points);
 // Whether the active entries' screen positions lie on one line or at one
 // place (by the same kLineTolerance): a camera that sees points so is
 // looking along their plane, or their pixels were never placed.
+// The mean screen position of the active points; answers their count (the
+// mean is (0, 0) without any).
+int ActiveScreenMean(ControlPointSource& points, double& sx, double& sy);
 bool ScreenPositionsOnALine(ControlPointSource& points);

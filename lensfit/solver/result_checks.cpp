@@ -34,18 +34,9 @@ int Fail(SolverCamera& camera, int code) {
 }  // namespace
 
 float ScreenSpread(ControlPointSource& points) {
-    double sx = 0, sy = 0;
-    int n = 0;
-    for (int i = 0, count = points.Count(); i < count; ++i) {
-        const ControlPoint& e = points.Entry(i);
-        if (!e.active) continue;
-        sx += e.screenX;
-        sy += e.screenY;
-        ++n;
-    }
+    double sx, sy;
+    const int n = ActiveScreenMean(points, sx, sy);
     if (n == 0) return 0.0f;
-    sx /= n;
-    sy /= n;
     double sum = 0;
     for (int i = 0, count = points.Count(); i < count; ++i) {
         const ControlPoint& e = points.Entry(i);
