@@ -18,7 +18,7 @@ public:
     ~DropTool() override = default;
     int proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) override;
     // The viewport's window offset: the tool keeps none.
-    void SetWindowOffset(IPoint2 offset) { (void)offset; }
+    void SetWindowOffset(IPoint2 offset) override { (void)offset; }
     int override(int mode) override { return mode; }
 
     // The class is picked: the panel opens and the cursors load.

@@ -12,11 +12,12 @@ constexpr SuperClassCode SUPER_GEOMETRY = 0x10;
 constexpr SuperClassCode SUPER_CAMERA = 0x20;
 constexpr SuperClassCode SUPER_LIGHT = 0x30;
 constexpr SuperClassCode SUPER_HELPER = 0x50;
-constexpr SuperClassCode SUPER_MATERIAL = 0xC00;
-constexpr SuperClassCode SUPER_TEXTURE = 0xC10;
+constexpr SuperClassCode SUPER_MATERIAL = 0x300;
+constexpr SuperClassCode SUPER_TEXTURE = 0x310;
+constexpr SuperClassCode SUPER_COORDINATES = 0x320;  // a texture's coordinate generator
 constexpr SuperClassCode SUPER_UTILITY = 0x1020;
 constexpr SuperClassCode SUPER_NODE = 0x1;
-constexpr SuperClassCode SUPER_MODIFIER = 0x810;
+constexpr SuperClassCode SUPER_MODIFIER = 0x200;
 
 // The host's own camera class: the one that a new camera object is made of.
 constexpr uint32_t HOST_CAMERA_CLASS = 0x1001;
@@ -70,6 +71,8 @@ class UtilityHost;
 class UtilityPlugin;
 class Material;
 class Texmap;
+class BitmapTex;
+class CoordinateGenerator;
 
 using TargetPointer = ReferenceTarget*;
 using MakerPointer = ReferenceMaker*;

@@ -101,6 +101,26 @@ public:
     virtual HostNode* PickNode(HWND hWnd, IPoint2 pt) = 0;
     // Adds a scene file's nodes to the scene; answers nonzero on success.
     virtual int MergeFromFile(const char* name, BOOL mergeAll = TRUE, BOOL selMerged = FALSE) = 0;
+
+    // Deletes node as the user does (its children move to its parent);
+    // recorded for undo when holding. The root is never deleted.
+    virtual void DeleteNode(HostNode* node, BOOL redraw = TRUE) {
+        (void)node;
+        (void)redraw;
+    }
+    // Nonzero while the host refuses to start a new interactive action in a
+    // viewport (it is busy with one of its own); a plug-in asks before it
+    // starts a drop or a drag of its own.
+    virtual BOOL RefusesNewAction() { return FALSE; }
+    // Finds an image file as the textures do: a name with a folder as it
+    // stands, a bare name in the image folders in the order they were told
+    // (AddImageFolder), never in the process's current folder. Answers
+    // nonzero with the found Windows path in path.
+    virtual BOOL FindImageFile(const char* name, CStr& path) {
+        (void)name;
+        (void)path;
+        return FALSE;
+    }
 };
 
 Interface* GetHostInterface();

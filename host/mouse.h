@@ -35,6 +35,9 @@ public:
         (void)m;
         return 1;
     }
+    // The viewport window's offset in the host's main window, told before a
+    // sequence starts.
+    virtual void SetWindowOffset(IPoint2 offset) { (void)offset; }
     virtual int override(int mode) { return mode; }
 };
 

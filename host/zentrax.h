@@ -13,6 +13,7 @@
 #include "host/interface.h"
 #include "host/ioapi.h"
 #include "host/iparamm.h"
+#include "host/material.h"
 #include "host/mouse.h"
 #include "host/object.h"
 #include "host/ref.h"

@@ -66,3 +66,6 @@
 #define IDS_TEXTURE_WORD 20
 // Ours: the message of a settings file that could not be saved.
 #define IDS_SETTINGS_NOT_SAVED 30
+#define IDS_MERGE_FAILED 31
+#define IDS_MERGE_CAPTION 32
+#define IDS_TGA_DAMAGED 33
