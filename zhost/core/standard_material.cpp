@@ -17,6 +17,10 @@ void StandardMaterial::SetSubTexmap(int slot, Texmap* map) {
     Changed();
 }
 
+void StandardMaterial::LoadSubTexmap(int slot, Texmap* map) {
+    if (slot >= 0 && slot < STANDARD_TEXTURE_SLOTS) MakeRefByID(ALL_TIME, slot, map);
+}
+
 void StandardMaterial::SetTextureDisplay(BOOL on) {
     DWORD next = on ? (flags | MATERIAL_SHOW_TEXTURE) : (flags & ~MATERIAL_SHOW_TEXTURE);
     if (next != flags && theHold.Holding()) theHold.Put(new MaterialFlagsRestore(this, flags, next));

@@ -39,6 +39,12 @@ public:
     ReferenceResult ReferenceChanged(Interval changeInt, TargetPointer hTarget, ChangedParts& partID,
                                      ReferenceMessage message) override;
 
+    // Fills a slot with no record and no notice, for a material no one sees
+    // yet (the scene-file reader).
+    void LoadSubTexmap(int slot, Texmap* map);
+    // Sets the colour with no notice (the reader).
+    void LoadColour(const Point3& c) { colour = c; }
+
     // Tells the dependents that the material changed (undo records use it
     // after putting the fields back).
     void Changed();

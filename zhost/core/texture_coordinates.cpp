@@ -59,6 +59,10 @@ void TextureCoordinates::SetValueBits(int number, uint32_t next) {
     NotifyDependents(ALL_TIME, PART_EVERY, NOTICE_CHANGED);
 }
 
+void TextureCoordinates::LoadValueBits(int number, uint32_t next) {
+    if (number >= 1 && number <= COORDINATE_VALUE_COUNT) bits[number - 1] = next;
+}
+
 int TextureCoordinates::Int(int number) const {
     uint32_t b = bits[number - 1];
     int v;

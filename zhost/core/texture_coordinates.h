@@ -73,6 +73,9 @@ public:
     // Sets value number 1 to 13 (others are ignored), recorded and told as
     // every setter is.
     void SetValueBits(int number, uint32_t bits);
+    // Sets a value with no record and no notice, for a generator no one
+    // sees yet (the scene-file reader).
+    void LoadValueBits(int number, uint32_t bits);
 
 private:
     int Int(int number) const;
