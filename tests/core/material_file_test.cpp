@@ -212,6 +212,8 @@ TEST_F(MaterialFileTest, MaterialsComeBackWithTheNodesThatCarryThem) {
     ASSERT_TRUE(diffuse && opacity);
     EXPECT_EQ(m->GetSubTexmap(TEXTURE_SLOT_AMBIENT), nullptr);
     EXPECT_EQ(m->displayedTexture, diffuse);
+    EXPECT_EQ(diffuse->ActiveCount(), 1) << "a shown texture counts its material as a user";
+    EXPECT_EQ(opacity->ActiveCount(), 0);
     EXPECT_STREQ(diffuse->GetName(), "brick.jpg texture");
     EXPECT_STREQ(diffuse->GetMapName(), "brick.jpg");
     EXPECT_STREQ(opacity->GetMapName(), "C:\\maps\\mask.tga");
