@@ -213,6 +213,12 @@ int HostInterface::MergeFromFile(const char* name, BOOL mergeAll, BOOL selMerged
     return s.ok() ? 1 : 0;
 }
 
+void HostInterface::DeleteNode(HostNode* node, BOOL redraw) {
+    auto* n = dynamic_cast<SceneNode*>(node);
+    if (!n || n->IsRootNode() || !TheScene().DeleteNode(n)) return;
+    if (redraw) RedrawViewports(GetTime());
+}
+
 namespace {
 HostInterface* theHost = nullptr;
 // The bitmap manager, below the user interface, answers this host.
