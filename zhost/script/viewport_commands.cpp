@@ -27,16 +27,6 @@ bool IntArgs(ScriptContext& ctx, const ScriptArgs& args, size_t at, int& a, int&
     return ParseInt(ctx, args[at], a) && ParseInt(ctx, args[at + 1], b);
 }
 
-// A mouse position: a whole pixel, as the system reports it; a number with
-// decimals (a sub-pixel corner from a file) lands on the nearest pixel.
-bool MousePixel(ScriptContext& ctx, const std::string& text, int& out) {
-    float v;
-    if (!ParseFloatText(text, v) || !std::isfinite(v)) return ctx.Fail("\"" + text + "\" is not a pixel position");
-    if (v < -32768.0f || v > 32767.0f) return ctx.Fail("the pixel position " + text + " is off any window");
-    out = int(std::lround(v));
-    return true;
-}
-
 std::string Pixel(float x, float y) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.3f %.3f", double(x), double(y));
@@ -298,7 +288,9 @@ bool Drag(ScriptContext& ctx, const ScriptArgs& args) {
     if (args.size() != 5 && args.size() != 6) return ctx.Fail(std::string("usage: ") + usage);
     Viewport* vp = ViewportArg(ctx, args[0]);
     int x0, y0, x1, y1, steps = 4;
-    if (!vp || !IntArgs(ctx, args, 1, x0, y0) || !IntArgs(ctx, args, 3, x1, y1)) return false;
+    if (!vp || !MousePixel(ctx, args[1], x0) || !MousePixel(ctx, args[2], y0) || !MousePixel(ctx, args[3], x1) ||
+        !MousePixel(ctx, args[4], y1))
+        return false;
     if (args.size() == 6 && !ParseInt(ctx, args[5], steps)) return false;
     if (steps < 1 || steps > 1000) return ctx.Fail("a drag takes 1 to 1000 steps");
     HWND h = vp->GetHWnd();
