@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "winlayer/mouse_input.h"
 #include "winlayer/win.h"
 #include "zhost/core/text_format.h"
 #include "zhost/script/command_helpers.h"
@@ -245,7 +246,8 @@ bool SnapPointCmd(ScriptContext& ctx, const ScriptArgs& args) {
 }
 
 // The mouse: each event is a window message to the viewport's window, as
-// the system would send it.
+// the system would send it; a press asks the window WM_MOUSEACTIVATE
+// first, as it asks every window pressed.
 bool SendMouse(ScriptContext& ctx, const ScriptArgs& args, UINT msg, const char* usage) {
     if (args.size() < 3 || args.size() > 4) return ctx.Fail(std::string("usage: ") + usage);
     Viewport* vp = ViewportArg(ctx, args[0]);
@@ -262,7 +264,10 @@ bool SendMouse(ScriptContext& ctx, const ScriptArgs& args, UINT msg, const char*
     }
     if (msg == WM_MOUSEMOVE && TheHostInterface().Mouse().ButtonIsDown()) keys |= MK_LBUTTON;
     if (msg == WM_LBUTTONDOWN) keys |= MK_LBUTTON;
-    SendMessageA(vp->GetHWnd(), msg, keys, MAKELPARAM(x, y));
+    if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN)
+        PressMouseButton(vp->GetHWnd(), msg, keys, MAKELPARAM(x, y));
+    else
+        SendMessageA(vp->GetHWnd(), msg, keys, MAKELPARAM(x, y));
     return true;
 }
 
@@ -294,7 +299,7 @@ bool Drag(ScriptContext& ctx, const ScriptArgs& args) {
     if (args.size() == 6 && !ParseInt(ctx, args[5], steps)) return false;
     if (steps < 1 || steps > 1000) return ctx.Fail("a drag takes 1 to 1000 steps");
     HWND h = vp->GetHWnd();
-    SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y0));
+    PressMouseButton(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y0));
     for (int i = 1; i <= steps; ++i) {
         int x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
         SendMessageA(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
