@@ -125,8 +125,18 @@ uint64_t TgaRewrite::NewSize() const {
 TgaRewrite PlanCoordinatesRewrite(ByteSource& file, const uint8_t (&record)[tf::RECORD_SIZE]) {
     TgaTail tail = ReadTgaTail(file);
     if (tail.kind == TgaTailKind::UNREADABLE) return Refused(TgaRewriteOutcome::UNREADABLE, "unreadable");
-    if (!IsTgaImage(file)) return Refused(TgaRewriteOutcome::NOT_TGA, "not a TGA image");
+    uint64_t imageEnd = 0;
+    if (!TgaImageExtent(file, imageEnd)) return Refused(TgaRewriteOutcome::NOT_TGA, "not a TGA image");
     if (tail.kind == TgaTailKind::DAMAGED) return Refused(TgaRewriteOutcome::DAMAGED, tail.fault);
+    // The record never goes over the pixels.
+    if (tail.kind == TgaTailKind::FOOTER) {
+        uint64_t firstWritten = tail.coordinatesEntry >= 0 ? tail.entries[size_t(tail.coordinatesEntry)].offset
+                                : tail.directoryAt         ? tail.directoryAt
+                                : tail.extensionAt         ? tail.extensionAt
+                                                           : tail.footerAt;
+        if (firstWritten < imageEnd)
+            return Refused(TgaRewriteOutcome::DAMAGED, "the developer directory or extension area overlaps the pixels");
+    }
 
     TgaRewrite plan;
     plan.outcome = TgaRewriteOutcome::PLANNED;

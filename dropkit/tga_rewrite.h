@@ -15,7 +15,9 @@
 // developer field or the extension area points at (its colour-correction
 // table, postage stamp and scan-line table) is kept: it follows the record,
 // in its old order, and the offsets that point at it are moved with it.
-// When there is none, the layout is exactly the one above.
+// When there is none, the layout is exactly the one above. A file whose
+// structures do not fit it, or where the record would go over the pixels,
+// is refused.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "dropkit/tga_structures.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "dropkit/tga_format.h"
@@ -102,7 +103,33 @@ TgaTail ReadTgaTail(ByteSource& file) {
     return tail;
 }
 
-bool IsTgaImage(ByteSource& file) {
+namespace {
+
+// Walks the runs of an encoded image from at: each packet is a count byte
+// (top bit set: one pixel repeated, clear: that many pixels follow) and its
+// pixels. Answers where the last one ends, or 0 when the file ends first.
+uint64_t EncodedEnd(ByteSource& file, uint64_t at, uint64_t pixels, uint64_t pixelBytes) {
+    constexpr size_t BLOCK = 1 << 16;
+    std::vector<uint8_t> block;
+    uint64_t blockAt = 0;
+    while (pixels > 0) {
+        if (at >= file.Size()) return 0;
+        if (block.empty() || at < blockAt || at >= blockAt + block.size()) {
+            blockAt = at;
+            block.resize(size_t(std::min<uint64_t>(BLOCK, file.Size() - at)));
+            if (!file.Read(blockAt, block.data(), block.size())) return 0;
+        }
+        const uint8_t count = block[size_t(at - blockAt)];
+        const uint64_t n = uint64_t(count & 0x7F) + 1;
+        at += 1 + ((count & 0x80) ? pixelBytes : n * pixelBytes);
+        pixels -= std::min(n, pixels);
+    }
+    return at <= file.Size() ? at : 0;
+}
+
+}  // namespace
+
+bool TgaImageExtent(ByteSource& file, uint64_t& end) {
     uint8_t h[tf::HEADER_SIZE];
     if (!file.Read(0, h, sizeof h)) return false;
     const int idLength = h[0], mapType = h[1], type = h[2];
@@ -121,8 +148,16 @@ bool IsTgaImage(ByteSource& file) {
     if (!bitsAllowed) return false;
     const uint64_t pixelBytes = uint64_t((bits + 7) / 8);
     const uint64_t pixels = uint64_t(width) * uint64_t(height);
-    // An encoded image takes at least one packet of up to 128 equal pixels:
-    // a byte of count and one pixel.
-    const uint64_t dataBytes = type == base ? pixels * pixelBytes : (pixels + 127) / 128 * (1 + pixelBytes);
-    return tf::HEADER_SIZE + uint64_t(idLength) + mapBytes + dataBytes <= file.Size();
+    const uint64_t dataAt = tf::HEADER_SIZE + uint64_t(idLength) + mapBytes;
+    if (type == base) {
+        end = dataAt + pixels * pixelBytes;
+        return end <= file.Size();
+    }
+    end = EncodedEnd(file, dataAt, pixels, pixelBytes);
+    return end != 0;
+}
+
+bool IsTgaImage(ByteSource& file) {
+    uint64_t end = 0;
+    return TgaImageExtent(file, end);
 }

@@ -54,6 +54,7 @@ TgaTail ReadTgaTail(ByteSource& file);
 // image type 1, 2, 3 (colour-mapped, true-colour, grey) or 9, 10, 11 (the
 // same run-length encoded), a colour map where the type needs one, a
 // nonzero width and height, a pixel size the type allows, and room in the
-// file for the id, the colour map and the pixels (for encoded images, the
-// fewest bytes their runs can take).
+// file for the id, the colour map and every pixel (for encoded images,
+// every run of them). end receives where the pixels end.
+bool TgaImageExtent(ByteSource& file, uint64_t& end);
 bool IsTgaImage(ByteSource& file);

@@ -180,7 +180,10 @@ TEST(IsTgaImage, HeaderMustDescribeAnImageTheFileHolds) {
     const Case cases[] = {
         {"grey, 8 bits", [](Bytes&) {}, true},
         {"true colour, 24 bits", [](Bytes& b) { b[2] = 2, b[16] = 24, PutU16At(b, 12, 27); }, true},
-        {"encoded grey", [](Bytes& b) { b[2] = 11; }, true},
+        {"encoded grey, one run", [](Bytes& b) { b[2] = 11, b[18] = 0x80 | 81; }, true},
+        {"encoded grey, runs and raw pixels",
+         [](Bytes& b) { b[2] = 11, b[18] = 0x80 | 40, b[20] = 40, b[62] = 0x80 | 0; }, true},
+        {"encoded runs past the end", [](Bytes& b) { b[2] = 11, b[18] = 127; }, false},
         {"colour-mapped", [](Bytes& b) { b[1] = 1, b[2] = 1, PutU16At(b, 5, 2), b[7] = 24, PutU16At(b, 12, 76); },
          true},
         {"no image data (type 0)", [](Bytes& b) { b[2] = 0; }, false},

@@ -222,6 +222,13 @@ TEST(CoordinatesRewrite, RefusesWhatItCannotWrite) {
     Bytes png = PlainTga(100);
     png[2] = 0;
     EXPECT_EQ(TgaRewriteOutcome::NOT_TGA, Rewrite(png).plan.outcome);
+    // A directory that starts inside the pixels would overwrite them.
+    TgaTailBuilder inside;
+    inside.AddDirectory();
+    Bytes overPixels = inside.Finish();
+    PutU32At(overPixels, overPixels.size() - 22, 60);
+    PutU16At(overPixels, 60, 0);
+    EXPECT_EQ(TgaRewriteOutcome::DAMAGED, Rewrite(overPixels).plan.outcome);
     // A full directory cannot take one entry more.
     TgaTailBuilder t;
     for (int i = 0; i < 32767; ++i) t.AddEntry(5, 0, 0);
