@@ -68,7 +68,12 @@ private:
     }
 };
 
-std::string ScratchFile() { return "/tmp/dropkit_tga_fuzz_" + std::to_string(getpid()) + ".tga"; }
+// In memory where the system has a folder for it: a file on disk makes each
+// run many times slower.
+std::string ScratchFile() {
+    const char* folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    return std::string(folder) + "/dropkit_tga_fuzz_" + std::to_string(getpid()) + ".tga";
+}
 
 void CheckExported(const std::vector<uint8_t>& old, const TgaRewrite& plan, const std::vector<uint8_t>& now,
                    const uint8_t (&record)[tf::RECORD_SIZE]) {
