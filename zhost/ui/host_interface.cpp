@@ -21,6 +21,7 @@
 #include "zhost/ui/custom_controls.h"
 #include "zhost/viewport/bitmap_manager.h"
 #include "zhost/viewport/scene_draw.h"
+#include "zhost/viewport/texture_files.h"
 
 namespace zhost {
 
@@ -34,8 +35,12 @@ public:
         host.modify.Follow();
     }
     void NodeRemoved(SceneNode* node) override { host.modify.NodeRemoved(node); }
-    // The edited object ends its editing before it is deleted with its scene.
-    void SceneEnding() override { host.modify.EndEditing(); }
+    // A drag under way is aborted, and the edited object ends its editing,
+    // before they are deleted with their scene.
+    void SceneEnding() override {
+        host.mouse.AbortSequence();
+        host.modify.EndEditing();
+    }
     void SceneReplaced() override {
         host.modify.Forget();
         host.modify.Follow();
@@ -56,7 +61,9 @@ HostInterface::HostInterface()
     RegisterCustomControlClasses();
     viewports.CreateWindows(&mouse);
     panel.Window();
-    modes.SetChangedHandler([this] { mouse.Reset(); });
+    // A mode left mid-sequence hears the abort before its ExitMode.
+    modes.SetLeavingHandler([this] { mouse.AbortSequence(); });
+    mouse.SetWindowOffsetSource([this](HWND hwnd) { return viewports.WindowOffset(hwnd); });
     TheScene().AddObserver(observer.get());
 }
 
@@ -194,6 +201,13 @@ void HostInterface::AddImageFolder(const char* folder) {
 std::vector<std::string> HostInterface::ImageFolders() const {
     std::lock_guard lock(imageFolderMutex);
     return imageFolders;
+}
+
+BOOL HostInterface::FindImageFile(const char* name, CStr& path) {
+    std::string found = FindTextureFile(name ? name : "", ImageFolders());
+    if (found.empty()) return FALSE;
+    path = ToWindowsPath(found).c_str();
+    return TRUE;
 }
 
 void HostInterface::PanelActivated() { ++panelActivations; }
