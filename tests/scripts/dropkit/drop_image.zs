@@ -68,4 +68,13 @@ expect "arrow" cursor-print
 expect "board.jpg" material-print wall material
 expect "Drag Material\nDrag Material\nDrag Material" undo-labels
 render Perspective ${ZT_OUT}/dropkit-drop-image-after.png
+
+# Leaving the class in the middle of a drop: no step left open, nothing
+# given; undo still works.
+tree-drag "Object List" 1261 C:/art/photos/board.tif
+mouse-move Perspective 320 265
 create-leave
+expect "Drag Material\nDrag Material\nDrag Material" undo-labels
+expect "board.jpg" material-print wall material
+undo 3
+expect "no material" material-print wall

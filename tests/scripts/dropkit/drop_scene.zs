@@ -79,4 +79,28 @@ mouse-up Perspective 300 200
 msgbox-expect none
 expect "4" node-count
 expect "Drag\nCreate" undo-labels
+
+# Refused by the host, the drag merges nothing; the next press in the view
+# is its first point.
+refuse-actions on
+tree-drag "Object List" 1261 C:/art/scenes/yard.ztx
+expect "4" node-count
+refuse-actions off
+mouse-up Perspective 10 10
+mouse-down Perspective 320 240
+expect "7" node-count
+mouse-up Perspective 320 240
+expect "Drag\nDrag\nCreate" undo-labels
+undo
+expect "4" node-count
+
+# Leaving the class in the middle of a drop takes the merged objects away
+# and leaves no step open: undo still works.
+tree-drag "Object List" 1261 C:/art/scenes/yard.ztx
+mouse-move Perspective 300 200
+expect "7" node-count
 create-leave
+expect "4" node-count
+expect "Drag\nCreate" undo-labels
+undo
+expect "1" node-count
