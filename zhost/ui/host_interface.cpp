@@ -35,8 +35,12 @@ public:
         host.modify.Follow();
     }
     void NodeRemoved(SceneNode* node) override { host.modify.NodeRemoved(node); }
-    // The edited object ends its editing before it is deleted with its scene.
-    void SceneEnding() override { host.modify.EndEditing(); }
+    // A drag under way is aborted, and the edited object ends its editing,
+    // before they are deleted with their scene.
+    void SceneEnding() override {
+        host.mouse.AbortSequence();
+        host.modify.EndEditing();
+    }
     void SceneReplaced() override {
         host.modify.Forget();
         host.modify.Follow();
@@ -57,7 +61,9 @@ HostInterface::HostInterface()
     RegisterCustomControlClasses();
     viewports.CreateWindows(&mouse);
     panel.Window();
-    modes.SetChangedHandler([this] { mouse.Reset(); });
+    // A mode left mid-sequence hears the abort before its ExitMode.
+    modes.SetLeavingHandler([this] { mouse.AbortSequence(); });
+    mouse.SetWindowOffsetSource([this](HWND hwnd) { return viewports.WindowOffset(hwnd); });
     TheScene().AddObserver(observer.get());
 }
 
