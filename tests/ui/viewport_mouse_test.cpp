@@ -165,6 +165,17 @@ TEST_F(MouseTest, LeavingTheCreationClassAbortsItsDragBeforeTheClassEnds) {
     EXPECT_EQ(Log(), (std::vector<std::string>{"0:1 0,0", "EndCreate", "exit"}));
 }
 
+TEST_F(MouseTest, LeavingAClassMidCreationAbortsItsPlacementOnce) {
+    ASSERT_TRUE(host.Creation().Pick("Probe").ok());
+    Send(WM_LBUTTONDOWN, 10, 10);
+    Send(WM_MOUSEMOVE, 20, 20);
+    Log().clear();
+    host.Creation().Leave();
+    EXPECT_EQ(Count("cb 0 1"), 1);
+    EXPECT_FALSE(host.Mouse().InSequence());
+    EXPECT_EQ(TheScene().NodeCount(), 0);
+}
+
 TEST_F(MouseTest, ADragThatEndedHearsNoAbort) {
     struct Case {
         const char* name;
