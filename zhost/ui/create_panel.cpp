@@ -14,6 +14,7 @@ bool Creatable(const ClassEntry& e) {
         case SUPER_UTILITY:
         case SUPER_MATERIAL:
         case SUPER_TEXTURE:
+        case SUPER_COORDINATES:
         case SUPER_MODIFIER:
         case SUPER_NODE:
             return false;

@@ -21,6 +21,7 @@
 #include "zhost/ui/custom_controls.h"
 #include "zhost/viewport/bitmap_manager.h"
 #include "zhost/viewport/scene_draw.h"
+#include "zhost/viewport/texture_files.h"
 
 namespace zhost {
 
@@ -200,6 +201,13 @@ void HostInterface::AddImageFolder(const char* folder) {
 std::vector<std::string> HostInterface::ImageFolders() const {
     std::lock_guard lock(imageFolderMutex);
     return imageFolders;
+}
+
+BOOL HostInterface::FindImageFile(const char* name, CStr& path) {
+    std::string found = FindTextureFile(name ? name : "", ImageFolders());
+    if (found.empty()) return FALSE;
+    path = ToWindowsPath(found).c_str();
+    return TRUE;
 }
 
 void HostInterface::PanelActivated() { ++panelActivations; }

@@ -74,6 +74,7 @@ public:
     int MergeFromFile(const char* name, BOOL mergeAll = TRUE, BOOL selMerged = FALSE) override;
     void DeleteNode(HostNode* node, BOOL redraw = TRUE) override;
     BOOL RefusesNewAction() override { return refusesNewAction ? TRUE : FALSE; }
+    BOOL FindImageFile(const char* name, CStr& path) override;
 
     // Host side.
     CommandPanel& Panel() { return panel; }
