@@ -3,6 +3,7 @@
 
 #include "winlayer/paths.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,18 @@ WinFile* WinFileOpen(const char* path, const char* mode) {
     if (m.find('x') != std::string::npos && m[0] != 'w') return nullptr;
     std::string p = ToLinuxPath(path);
     if (p.empty()) return nullptr;
+    if (m.find('x') != std::string::npos) {
+        // O_EXCL fails on any existing name, a link included.
+        const bool update = m.find('+') != std::string::npos;
+        int fd = ::open(p.c_str(), (update ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) return nullptr;
+        FILE* f = ::fdopen(fd, update ? "w+" : "w");
+        if (!f) {
+            ::close(fd);
+            return nullptr;
+        }
+        return new WinFile{f};
+    }
     FILE* f = std::fopen(p.c_str(), m.c_str());
     return f ? new WinFile{f} : nullptr;
 }

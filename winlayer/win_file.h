@@ -4,7 +4,8 @@
 // Modes as the C runtime takes them: "rb" reads, "r+b" reads and writes
 // without truncating, "wb"/"w+b" create or truncate, "ab" appends; "wxb"
 // creates a new file only, failing when anything (a link included) already
-// has the name; the "b"
+// has the name, readable and writable by its owner alone (it is a scratch
+// file that takes another file's place and mode, see ReplaceFileA); the "b"
 // is accepted and changes nothing. Every function takes a null file and
 // answers failure for it.
 #pragma once

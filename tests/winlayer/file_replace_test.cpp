@@ -215,5 +215,9 @@ TEST_F(FileReplace, ExclusiveOpenRefusesAnyExistingName) {
     EXPECT_EQ(WinFileWrite("new", 1, 3, f), 3u);
     EXPECT_EQ(WinFileClose(f), 0);
     EXPECT_EQ(Read(dir / "fresh"), "new");
+    // Private until it takes another file's place and mode.
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "fresh").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
     EXPECT_EQ(Read(dir / "victim"), "keep");
 }
