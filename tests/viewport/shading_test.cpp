@@ -11,6 +11,7 @@
 
 #include "scene_fixture.h"
 #include "test_materials.h"
+#include "zhost/core/standard_material.h"
 #include "zhost/viewport/face_raster.h"
 #include "zhost/viewport/image_files.h"
 #include "zhost/viewport/texture_files.h"
@@ -90,6 +91,24 @@ TEST_F(ShadingTest, NearerBoxHidesFartherWhereverItComesInTheScene) {
         EXPECT_EQ(pic.At(overlap.x, overlap.y), pic.At(tallOnly.x, tallOnly.y));
         EXPECT_FALSE(pic.At(overlap.x, overlap.y) == pic.At(lowOnly.x, lowOnly.y));
     }
+}
+
+TEST_F(ShadingTest, BoxTurnedInsideOutByAMirroringTransformShowsTheSameFaces) {
+    // Seen from the side, so that its top and one side show.
+    vp.SetPerspective(LookAtTransform(Point3(60, -40, 70), Point3(0, 0, 5)), PI / 3.0f);
+    SceneNode* box = AddBox("box", Point3(0, 0, 0), 10.0f);
+    vp.Redraw();
+    RgbImage plain = vp.Picture();
+    // Mirrored in x about its own origin: the same box, wound the other way.
+    Matrix3 mirror(Point3(-1, 0, 0), Point3(0, 1, 0), Point3(0, 0, 1), Point3(0, 0, 0));
+    box->SetNodeTransform(0, mirror);
+    vp.Redraw();
+    int differing = 0;
+    for (int y = 0; y < plain.Height(); ++y)
+        for (int x = 0; x < plain.Width(); ++x) differing += !(plain.At(x, y) == vp.Picture().At(x, y));
+    EXPECT_EQ(differing, 0);
+    IPoint2 top = PixelOf(Point3(0, 0, 10));
+    EXPECT_FALSE(vp.Picture().At(top.x, top.y) == vp.Picture().At(5, 470));
 }
 
 TEST_F(ShadingTest, FaceSquareToTheViewIsBrightestAndOneTurnedAwayDarker) {
@@ -235,6 +254,22 @@ TEST_F(ShadingTest, MaterialWithoutTextureDisplayOrImageDrawsThePlainColour) {
     material.displayedTexture = nullptr;
     vp.Redraw();
     EXPECT_EQ(TopFaceAt(0.25f, 0.75f), plain) << "no texture";
+}
+
+TEST_F(ShadingTest, StandardMaterialsColourShowsUnlessTheNodeIsFrozen) {
+    SceneNode* box = AddBox("box", Point3(0, 0, 0), 40.0f);
+    vp.Redraw();
+    const Rgb own = TopFaceAt(0.5f, 0.5f);
+    Material* m = NewDefaultStdMat();
+    static_cast<StandardMaterial*>(m)->SetColour(Point3(0.2f, 0.4f, 1.0f));
+    box->SetMaterial(m);
+    vp.Redraw();
+    // The top face is square to the view, so at its full colour.
+    EXPECT_EQ(Describe(TopFaceAt(0.5f, 0.5f)), Describe(RgbFromFloats(0.2f, 0.4f, 1.0f)));
+    box->Freeze(1);
+    vp.Redraw();
+    EXPECT_FALSE(TopFaceAt(0.5f, 0.5f) == RgbFromFloats(0.2f, 0.4f, 1.0f));
+    EXPECT_FALSE(TopFaceAt(0.5f, 0.5f) == own);
 }
 
 TEST_F(ShadingTest, RedrawsDecodeTheImageOnceUntilTheFileChanges) {

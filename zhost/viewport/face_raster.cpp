@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zhost {
 
@@ -77,25 +78,45 @@ void FillTriangle(RgbImage& image, DepthBuffer& depth, WindowCorner a, WindowCor
     };
     const double inverseArea = 1.0 / area;
     const double stepA = -(c.y - b.y), stepB = -(a.y - c.y), stepC = -(b.y - a.y);
+    const float invStep = float((stepA * a.inv + stepB * b.inv + stepC * c.inv) * (1.0 / area));
+    const float sStep = float((stepA * a.sInv + stepB * b.sInv + stepC * c.sInv) * (1.0 / area));
+    const float tStep = float((stepA * a.tInv + stepB * b.tInv + stepC * c.tInv) * (1.0 / area));
     const Rgb plain = Lit(style.colour, light);
     uint8_t* pixels = image.Bytes().data();
     for (int y = y0; y <= y1; ++y) {
         double py = double(y) + 0.5, px = double(x0) + 0.5;
         double ea = edge(b, c, px, py), eb = edge(c, a, px, py), ec = edge(a, b, px, py);
+        // The pixels of the row inside all three edges, from where each
+        // edge function crosses zero; the test below still guards each.
+        double from = double(x0), to = double(x1);
+        bool empty = false;
+        for (auto [e, step] : {std::pair{ea, stepA}, std::pair{eb, stepB}, std::pair{ec, stepC}}) {
+            if (step > 0.0)
+                from = std::max(from, double(x0) + std::ceil(-e / step));
+            else if (step < 0.0)
+                to = std::min(to, double(x0) + std::floor(e / -step));
+            else if (e < 0.0)
+                empty = true;
+        }
+        if (empty || from > to) continue;
+        const int xs = int(from), xe = int(to);
+        // 1 / depth and s / depth, t / depth are affine on the window: their
+        // values at the span's first pixel, then a step a pixel.
+        double k = double(xs - x0);
+        double wa = (ea + stepA * k) * inverseArea, wb = (eb + stepB * k) * inverseArea;
+        double wc = (ec + stepC * k) * inverseArea;
+        float inv = float(wa * a.inv + wb * b.inv + wc * c.inv);
+        float sInv = float(wa * a.sInv + wb * b.sInv + wc * c.sInv);
+        float tInv = float(wa * a.tInv + wb * b.tInv + wc * c.tInv);
         float* row = depth.Row(y);
-        uint8_t* out = pixels + (size_t(y) * size_t(w) + size_t(x0)) * 3;
-        for (int x = x0; x <= x1; ++x, ea += stepA, eb += stepB, ec += stepC, out += 3) {
-            if (ea < 0.0 || eb < 0.0 || ec < 0.0) continue;
-            float wa = float(ea * inverseArea), wb = float(eb * inverseArea), wc = float(ec * inverseArea);
-            float inv = wa * a.inv + wb * b.inv + wc * c.inv;
+        uint8_t* out = pixels + (size_t(y) * size_t(w) + size_t(xs)) * 3;
+        for (int x = xs; x <= xe; ++x, inv += invStep, sInv += sStep, tInv += tStep, out += 3) {
             if (!(inv > row[x])) continue;
             row[x] = inv;
             Rgb colour = plain;
             if (style.texture) {
-                float s = (wa * a.sInv + wb * b.sInv + wc * c.sInv) / inv;
-                float t = (wa * a.tInv + wb * b.tInv + wc * c.tInv) / inv;
                 float u, v;
-                style.mapping.Map(s, t, u, v);
+                style.mapping.Map(sInv / inv, tInv / inv, u, v);
                 colour = Lit(SampleTexture(*style.texture, u, v), light);
             }
             out[0] = colour.r;
@@ -120,6 +141,9 @@ void DrawFaceTriangle(RgbImage& image, DepthBuffer& depth, const ViewProjection&
     Point3 n = (v[1].q - v[0].q) ^ (v[2].q - v[0].q);
     float len = Length(n);
     if (!(len > 0.0f) || !std::isfinite(len)) return;
+    // A closed object's faces turned away from the eye lie behind its
+    // others: not drawn. The eye is the view's origin.
+    if (style.cullBackFaces && ((n % v[0].q) > 0.0f) != style.mirrored) return;
     unsigned light = unsigned(std::lround(FaceLight(n.z / len) * 256.0f));
     ViewCorner cut[4];
     int count = CutAtNearPlane(v, cut);
