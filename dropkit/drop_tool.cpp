@@ -39,10 +39,9 @@ int FirstPoint(DropTool& tool, ViewportView* vpt, IPoint2 m, const BrowserItem& 
 
 }  // namespace
 
-DropTool::~DropTool() {
-    FreeNodeCells(&preexistingNodes);
-    FreeNodeCells(&TheDropState().mergedNodes);
-}
+// The merged nodes' cells were freed when the drop mode was left, which
+// the host does for every plug-in mode before it unloads a library.
+DropTool::~DropTool() { FreeNodeCells(&preexistingNodes); }
 
 void DropTool::Begin(Interface* ip) {
     hostInterface = ip;
