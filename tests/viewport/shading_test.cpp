@@ -14,6 +14,7 @@
 #include "zhost/core/standard_material.h"
 #include "zhost/viewport/face_raster.h"
 #include "zhost/viewport/image_files.h"
+#include "zhost/viewport/scene_draw.h"
 #include "zhost/viewport/texture_files.h"
 
 namespace zhost {
@@ -208,6 +209,57 @@ TEST_F(ShadingTest, TextureShowsThroughOffsetTilingRotationAndWrapping) {
         g.tilingFlags = c.flags;
         vp.Redraw();
         EXPECT_EQ(Describe(TopFaceAt(c.s, c.t)), Describe(c.expected)) << c.what;
+    }
+}
+
+TEST(TextureWrapping, MirrorBeforeRepeatBeforeClamp) {
+    struct Case {
+        float x;
+        bool tile, mirror;
+        float expected;
+    } cases[] = {
+        {0.25f, false, false, 0.25f}, {1.5f, false, false, 1.0f},   {-0.5f, false, false, 0.0f},
+        {1.25f, true, false, 0.25f},  {-0.25f, true, false, 0.75f}, {1.25f, false, true, 0.75f},
+        {2.25f, false, true, 0.25f},  {-0.25f, true, true, 0.25f},  {3.0f, false, true, 1.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(WrapCoordinate(c.x, c.tile, c.mirror), c.expected)
+            << c.x << " tile " << c.tile << " mirror " << c.mirror;
+    // Nothing that is not finite reads outside the image.
+    RgbImage img = Quadrants();
+    const float nan = std::nanf(""), inf = INFINITY;
+    for (float u : {nan, inf, -inf, 1e30f, -1e30f})
+        for (bool tile : {false, true})
+            for (bool mirror : {false, true}) {
+                float w = WrapCoordinate(u, tile, mirror);
+                Rgb c = SampleTexture(img, w, w);
+                EXPECT_TRUE(c == RED || c == GREEN || c == BLUE || c == YELLOW);
+            }
+}
+
+TEST_F(ShadingTest, ValuesNotFiniteOrOutOfAllMeasureStillDrawTheFace) {
+    TexturedBox();
+    const float nan = std::nanf(""), inf = INFINITY;
+    struct Case {
+        float uOffset, uTiling, wAngle;
+        int flags;
+    } cases[] = {{nan, 1, 0, 3}, {0, nan, 0, 3},   {0, 1, nan, 3},  {inf, 1, 0, 3},       {0, inf, 0, 12},
+                 {0, 0, 0, 3},   {0, 1e30f, 0, 0}, {0, -2, 45, 15}, {1e30f, 1, 1e30f, 3}, {0, 1e-40f, 0, 3}};
+    for (const Case& c : cases) {
+        texture.coordinates.uOffset = c.uOffset;
+        texture.coordinates.uTiling = c.uTiling;
+        texture.coordinates.wAngle = c.wAngle;
+        texture.coordinates.tilingFlags = c.flags;
+        vp.Redraw();
+        EXPECT_STRNE(Hue(TopFaceAt(0.5f, 0.5f)), "other") << c.uOffset << " " << c.uTiling << " " << c.wAngle;
+    }
+    // A box far larger than the view (the eye inside it), and one of no
+    // size at all: drawn and picked without a fault (the sanitizers watch).
+    SceneNode* box = TheScene().AllNodes().front();
+    for (float size : {1e30f, 3e38f, 0.0f, 1e-30f}) {
+        static_cast<HostBox*>(box->GetNodeObject())->SetSize(Point3(size, size, size));
+        vp.Redraw();
+        PickNodeAt(vp, IPoint2(320, 240));
     }
 }
 

@@ -68,8 +68,15 @@ void FillTriangle(RgbImage& image, DepthBuffer& depth, WindowCorner a, WindowCor
     // Pixels whose centres may lie inside, kept to the picture.
     double minX = std::min({a.x, b.x, c.x}) - 0.5, maxX = std::max({a.x, b.x, c.x}) - 0.5;
     double minY = std::min({a.y, b.y, c.y}) - 0.5, maxY = std::max({a.y, b.y, c.y}) - 0.5;
-    int x0 = int(std::ceil(std::max(minX, 0.0))), x1 = int(std::floor(std::min(maxX, double(w - 1))));
-    int y0 = int(std::ceil(std::max(minY, 0.0))), y1 = int(std::floor(std::min(maxY, double(h - 1))));
+    // Clamped on both sides before the conversion: a triangle wholly off
+    // the picture may lie further out than an int reaches.
+    auto pixel = [](double v, int last) { return int(std::clamp(v, -1.0, double(last) + 1.0)); };
+    int x0 = pixel(std::ceil(minX), w - 1), x1 = pixel(std::floor(maxX), w - 1);
+    int y0 = pixel(std::ceil(minY), h - 1), y1 = pixel(std::floor(maxY), h - 1);
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, w - 1);
+    y1 = std::min(y1, h - 1);
     if (x0 > x1 || y0 > y1) return;
     // Edge functions, each positive inside and equal to the area at the
     // corner opposite its edge; divided by the area they are the weights.

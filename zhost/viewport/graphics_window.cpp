@@ -68,7 +68,7 @@ void ViewportGraphics::Marker2D(float x, float y, MarkerKind type, float d) {
     }
     if (!image) return;
     // A marker is hidden as a whole when a face lies in front of its centre.
-    if (d > 0.0f && DepthTesting() && std::isfinite(x) && std::isfinite(y)) {
+    if (d > 0.0f && DepthTesting() && std::fabs(x) < 1e7f && std::fabs(y) < 1e7f) {
         int cx = int(std::floor(x)), cy = int(std::floor(y));
         if (image->Inside(cx, cy) && !depth.LineVisible(cx, cy, 1.0f / d)) return;
     }
