@@ -8,9 +8,11 @@
 // children follow through the link and keep their own transforms.
 //
 // A drop kept in the scene is one undo step, "Drag": the merge and every
-// move are recorded in the drop's hold. A drop that ends otherwise drops
-// its hold first and then deletes the merged nodes outside it, so nothing
-// of it is left to undo.
+// move are recorded in the drop's hold. A drop that ends otherwise deletes
+// the merged nodes inside its hold and then drops the hold, whose records
+// free them: nothing of the drop is left to undo, and the steps before it
+// stay (a deletion outside any step would clear them). When the hold was
+// open before the drop, the deletions join that step.
 #include "dropkit/drop_scene.h"
 
 #include <cmath>
@@ -62,11 +64,12 @@ void EndSceneDrop(DropTool& tool) {
     SetCursor(tool.arrowCursor);
 }
 
-// Ends the drop with nothing kept: its hold dropped, its nodes deleted.
+// Ends the drop with nothing kept: its nodes deleted, its hold dropped.
 void DiscardSceneDrop(DropTool& tool) {
     Interface* ip = tool.hostInterface;
+    bool removed = RemoveMergedNodes(ip);
     EndDropHold(nullptr);
-    if (RemoveMergedNodes(ip)) ip->RedrawViewports(ip->GetTime(), VIEWS_REDRAW_FINISH);
+    if (removed) ip->RedrawViewports(ip->GetTime(), VIEWS_REDRAW_FINISH);
     EndSceneDrop(tool);
 }
 
@@ -164,8 +167,8 @@ void FinishDroppedScene(DropTool& tool, bool inside) {
 
 void UndoSceneMerge(DropTool& tool) {
     Interface* ip = tool.hostInterface;
-    EndDropHold(nullptr);
     RemoveMergedNodes(ip);
+    EndDropHold(nullptr);
     ip->RedrawViewports(ip->GetTime(), VIEWS_REDRAW_FINISH);
     EndSceneDrop(tool);
 }

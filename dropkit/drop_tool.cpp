@@ -60,11 +60,12 @@ void DropTool::AbandonDrop() {
     BrowserState& b = TheBrowser();
     b.dragPending = 0;
     if (!b.dragActive) return;
-    // The drop's hold is dropped first, so the nodes a scene drop merged
-    // are deleted outside it and nothing of the drop is left to undo.
+    // The nodes a scene drop merged are deleted inside the drop's hold and
+    // the hold dropped after, so nothing of the drop is left to undo and the
+    // steps before it stay.
+    bool removed = RemoveMergedNodes(hostInterface);
     EndDropHold(nullptr);
-    if (RemoveMergedNodes(hostInterface) && hostInterface)
-        hostInterface->RedrawViewports(hostInterface->GetTime(), VIEWS_REDRAW_FINISH);
+    if (removed && hostInterface) hostInterface->RedrawViewports(hostInterface->GetTime(), VIEWS_REDRAW_FINISH);
     b.dragActive = 0;
     SetCursor(arrowCursor);
 }

@@ -26,8 +26,8 @@ public:
     void Begin(Interface* ip);
     // The class is left: a drop under way is abandoned and the panel closes.
     void End();
-    // Ends a drop under way as an abort does: its hold (when the drop began
-    // it) is dropped and a scene drop's merged nodes are removed.
+    // Ends a drop under way as an abort does: a scene drop's merged nodes
+    // are removed and its hold (when the drop began it) is dropped.
     // A pending drag is forgotten. Nothing happens without a drop.
     void AbandonDrop();
 

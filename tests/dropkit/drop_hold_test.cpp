@@ -1,7 +1,7 @@
 // The undo hold of a drop in every way it ends: an image drop released
 // (one step "Drag Material"), aborted, its mode left, its class ended; a
 // scene drop kept (one step "Drag") or cut short (its nodes removed, no
-// step); and a hold that was already open, which the drop neither accepts
+// step, the steps before it kept); and a hold that was already open, which the drop neither accepts
 // nor cancels.
 #include "drop_fixture.h"
 #include "dropkit/browser_state.h"
@@ -159,6 +159,32 @@ TEST_F(DropHold, ASceneDropCutShortRemovesWhatItMergedAndLeavesNoStep) {
         EXPECT_EQ(0, TheBrowser().dragPending);
         EXPECT_FALSE(theHold.Holding());
         EXPECT_TRUE(zhost::TheUndo().UndoLabels().empty());
+        host.Modes().Set(&host.Select());
+    }
+}
+
+TEST_F(DropHold, ASceneDropCutShortKeepsTheStepsBeforeIt) {
+    // The merged nodes go inside the drop's own hold: deleting them outside
+    // any step would cost the user the history before the drop.
+    for (Ending how : {Ending::Release, Ending::Abort, Ending::ModeLeft, Ending::ClassEnded}) {
+        SCOPED_TRACE(int(how));
+        zhost::ResetScene();
+        theHold.Begin();
+        zhost::TheScene().CreateNode(new HostBox, nullptr, "post");
+        theHold.Accept("Create");
+        host.EnterCommandMode(&TheDropCommandMode());
+        BeginDrag(scene);
+        ASSERT_EQ(1, Press(width / 2, height / 2));
+        if (how == Ending::Release)
+            Release(width, height / 2);
+        else
+            End(how);
+        EXPECT_EQ(std::vector<std::string>{"post"}, NodeNames());
+        EXPECT_EQ(std::vector<std::string>{"Create"}, zhost::TheUndo().UndoLabels());
+        ASSERT_TRUE(zhost::TheUndo().Undo());
+        EXPECT_TRUE(NodeNames().empty());
+        ASSERT_TRUE(zhost::TheUndo().Redo());
+        EXPECT_EQ(std::vector<std::string>{"post"}, NodeNames());
         host.Modes().Set(&host.Select());
     }
 }
