@@ -123,6 +123,9 @@ SceneNode* Scene::CreateNode(Object* obj, SceneNode* parent, const char* name) {
 bool Scene::DeleteNode(SceneNode* node) {
     if (!node || node == root || node->scene != this) return false;
     DeleteNodeRestore* record = theHold.Holding() ? new DeleteNodeRestore(this, node) : nullptr;
+    // A deletion outside a step cannot be undone, and earlier steps may
+    // refer to the node: they go before it does.
+    if (!record) TheUndo().ClearHistory();
     // Dependents hear of the deletion before the host files its own record,
     // so the records they put come first in the step: redo replays them
     // while the node still stands, and undo brings the node back before

@@ -6,13 +6,17 @@
 // Ownership: a Scene owns the nodes in its tree. A node taken out of the tree
 // by a user deletion or by undoing its creation is owned by the undo record
 // that took it out, until the record puts it back or is dropped. A node owns
-// the object it holds while it is the object's only dependent. The scene
+// the object it holds while it is the object's only dependent. A node deleted
+// outside an undo step is destroyed at once, after the undo history, whose
+// records may refer to it, has been cleared. The scene
 // keeps every material and texture made for it (scene_materials.h) and
 // destroys them after its nodes; a node only refers to its material.
 //
 // Undo: when theHold is holding, every change made through Scene or
 // SceneNode (creation, deletion, transform, name, freeze, selection, object,
-// material) puts its own record into the open step.
+// material) puts its own record into the open step. A deletion made when
+// theHold is not holding cannot be undone, so it clears the undo and redo
+// history first, as any change the host cannot undo does.
 //
 // Threads: everything here runs on the host's user-interface thread.
 #pragma once
@@ -48,7 +52,8 @@ public:
     // Deletes node as a user does: its dependents hear NOTICE_TARGET_DELETED,
     // its children move to its parent, it leaves the selection. When holding,
     // the node is kept by the undo record and undo brings it back; otherwise
-    // it is destroyed. The root cannot be deleted (answers false).
+    // the undo history is cleared and the node destroyed. The root cannot be
+    // deleted (answers false).
     bool DeleteNode(SceneNode* node);
 
     // Nodes of the tree below the root, depth first, a node before its

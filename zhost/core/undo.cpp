@@ -65,7 +65,7 @@ bool UndoSystem::Undo() {
     restoring = true;
     for (auto it = step.records.rbegin(); it != step.records.rend(); ++it) (*it)->Restore(TRUE);
     restoring = false;
-    redoStack.push_back(std::move(step));
+    File(redoStack, step);
     return true;
 }
 
@@ -76,7 +76,7 @@ bool UndoSystem::Redo() {
     restoring = true;
     for (RestoreObj* r : step.records) r->Redo();
     restoring = false;
-    undoStack.push_back(std::move(step));
+    File(undoStack, step);
     return true;
 }
 
@@ -92,11 +92,25 @@ std::vector<std::string> UndoSystem::RedoLabels() const {
     return labels;
 }
 
-void UndoSystem::Clear() {
+void UndoSystem::File(std::vector<Step>& stack, Step& step) {
+    if (dropRestored) {
+        dropRestored = false;
+        Drop(step.records);
+        return;
+    }
+    stack.push_back(std::move(step));
+}
+
+void UndoSystem::ClearHistory() {
     // Undone steps first: their records may hold nodes taken out of the
     // scene, which the done steps' records refer back to.
     DropSteps(redoStack);
     DropSteps(undoStack);
+    if (restoring) dropRestored = true;
+}
+
+void UndoSystem::Clear() {
+    ClearHistory();
     Drop(open);
     marks.clear();
 }

@@ -35,6 +35,10 @@ public:
     std::vector<std::string> RedoLabels() const;
     // Drops both stacks and any open step (reset, open, shutdown).
     void Clear();
+    // Drops both stacks, keeping an open step: for a change that cannot be
+    // undone and may take away what earlier steps refer to. A step being
+    // undone or redone is dropped once it is done.
+    void ClearHistory();
     bool Restoring() const { return restoring; }
 
 private:
@@ -44,12 +48,16 @@ private:
     };
     static void Drop(std::vector<RestoreObj*>& records);
     static void DropSteps(std::vector<Step>& steps);
+    // Puts a step just undone or redone on stack, or drops it when the
+    // history was cleared meanwhile.
+    void File(std::vector<Step>& stack, Step& step);
 
     std::vector<RestoreObj*> open;  // records of the open step
     std::vector<size_t> marks;      // open.size() at each nested Begin
     std::vector<Step> undoStack;    // oldest first
     std::vector<Step> redoStack;    // oldest redo last undone first
     bool restoring = false;
+    bool dropRestored = false;  // ClearHistory ran while restoring
 };
 
 UndoSystem& TheUndo();
