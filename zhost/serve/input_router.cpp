@@ -1,5 +1,6 @@
 #include "zhost/serve/input_router.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +121,17 @@ void InputRouter::ReleaseHeld() {
 std::string InputRouter::Handle(const PageEvent& e) {
     if (e.kind == PageEventKind::Key) return Key(e);
     const ShownPart* part = parts.Find(e.part);
+    const ShownPart* dialog = parts.NewestDialog();
+    // A dialog that opened during a press takes the mouse from the window
+    // pressed, as a modal loop does: the rest of the press is dropped.
+    if (held != Held::None && dialog && heldPart != dialog->name) {
+        if (held == Held::Spinner) SpinnerEndDrag(heldWindow, false);
+        // In a script the press that asked is a click, after the answer.
+        if (held == Held::View)
+            if (const ShownPart* view = parts.Find(heldPart))
+                record("click " + Word(view->title) + " " + std::to_string(pressX) + " " + std::to_string(pressY));
+        ReleaseHeld();
+    }
     // A release still goes to the window that took the press, wherever it
     // lands.
     if (held != Held::None && (e.kind == PageEventKind::Release || e.kind == PageEventKind::Move)) {
@@ -132,7 +144,6 @@ std::string InputRouter::Handle(const PageEvent& e) {
     }
     if (!part) return "no part \"" + e.part + "\" is shown";
     // A dialog waits for an answer: the rest of the page waits with it.
-    const ShownPart* dialog = parts.NewestDialog();
     if (dialog && part != dialog) return e.kind == PageEventKind::Move ? "" : "a dialog is open";
     switch (e.kind) {
         case PageEventKind::Press:
@@ -285,9 +296,17 @@ std::string InputRouter::Release(const ShownPart& part, const PageEvent& e) {
 }
 
 std::string InputRouter::Wheel(const ShownPart& part, const PageEvent& e) {
-    if (part.kind != PartKind::Panel || e.delta == 0) return "";
+    if (part.kind == PartKind::View || e.delta == 0) return "";
     POINT client{};
     HWND w = WindowAtPicturePoint(part.window, part.titleBar, e.x, e.y, client);
+    // A list under the wheel shows other rows, three a notch.
+    if (w && ClassOf(w) == "ListBox") {
+        int top = int(SendMessageA(w, LB_GETTOPINDEX, 0, 0)) - 3 * e.delta;
+        int count = int(SendMessageA(w, LB_GETCOUNT, 0, 0));
+        if (count > 0) SendMessageA(w, LB_SETTOPINDEX, WPARAM(std::clamp(top, 0, count - 1)), 0);
+        return "";
+    }
+    if (part.kind != PartKind::Panel) return "";
     // The rollup page under the wheel scrolls the panel, as a drag over it.
     HWND page = nullptr;
     for (HWND a = w; a && a != part.window; a = GetParent(a))

@@ -14,7 +14,7 @@ body { font: 13px sans-serif; margin: 0; background: #d8d8d8; color: #111; }
 header { display: flex; gap: 12px; align-items: center; padding: 6px 10px; background: #f4f4f4; border-bottom: 1px solid #aaa; }
 header h1 { font-size: 15px; margin: 0; }
 #notice { color: #a00; }
-main { display: flex; gap: 8px; padding: 8px; align-items: flex-start; }
+main { display: flex; flex-wrap: wrap; gap: 8px; padding: 8px; align-items: flex-start; }
 #views { display: grid; grid-template-columns: repeat(2, auto); gap: 6px; align-items: start; }
 figure { margin: 0; background: #eee; border: 2px solid #999; }
 figure.active { border-color: #e0a000; }
@@ -76,10 +76,12 @@ function sendMove(event) {
 }
 window.ztSend = send;
 
+// The pixel of the host's picture under the pointer. The picture's own size
+// comes from the state (naturalWidth is 0 while a new version loads).
 function pixel(img, e) {
   const r = img.getBoundingClientRect();
-  const x = Math.floor((e.clientX - r.left) * img.naturalWidth / r.width);
-  const y = Math.floor((e.clientY - r.top) * img.naturalHeight / r.height);
+  const x = Math.floor((e.clientX - r.left) * img.width / r.width);
+  const y = Math.floor((e.clientY - r.top) * img.height / r.height);
   return { x, y };
 }
 
@@ -126,6 +128,7 @@ function makeFigure(part) {
 
 function apply(state) {
   lastState = state;
+  window.ztState = state;
   const seen = new Set();
   for (const part of state.parts) {
     seen.add(part.name);
@@ -135,7 +138,9 @@ function apply(state) {
       const where = part.kind === "view" ? "views" : part.kind === "panel" ? "panel" : "overlay";
       document.getElementById(where).appendChild(fig);
     }
-    fig.firstChild.textContent = part.title;
+    // A window's picture has its own title bar.
+    fig.firstChild.textContent = part.kind === "window" ? "" : part.title;
+    fig.firstChild.hidden = part.kind === "window";
     fig.classList.toggle("active", part.kind === "view" && part.name === "view" + state.active);
     const img = fig.lastChild;
     if (img.dataset.version !== String(part.version)) {
@@ -173,7 +178,7 @@ function apply(state) {
   const output = document.getElementById("output");
   output.textContent = state.output.join("\n");
   output.scrollTop = output.scrollHeight;
-  if (state.notice) document.getElementById("notice").textContent = state.notice;
+  document.getElementById("notice").textContent = state.notice;
   for (const b of ["background", "open", "save"]) document.getElementById(b).disabled = state.dialog;
 }
 

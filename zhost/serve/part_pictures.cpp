@@ -5,6 +5,7 @@
 #include "winlayer/canvas.h"
 #include "winlayer/dialog.h"
 #include "winlayer/image_codec.h"
+#include "winlayer/message_queue.h"
 #include "winlayer/render.h"
 #include "winlayer/window.h"
 #include "zhost/ui/host_interface.h"
@@ -69,7 +70,7 @@ bool PartPictures::Draw(ShownPart& part) {
     return true;
 }
 
-std::map<std::string, PublishedState::Bytes> PartPictures::Refresh() {
+void PartPictures::ListParts() {
     std::vector<ShownPart> now;
     auto keep = [&](ShownPart fresh) {
         for (ShownPart& old : parts)
@@ -113,7 +114,10 @@ std::map<std::string, PublishedState::Bytes> PartPictures::Refresh() {
     for (auto it = windowNumbers.begin(); it != windowNumbers.end();)
         it = IsWindow(it->first) ? std::next(it) : windowNumbers.erase(it);
     parts = std::move(now);
+}
 
+std::map<std::string, PublishedState::Bytes> PartPictures::Refresh() {
+    ListParts();
     std::map<std::string, PublishedState::Bytes> changed;
     for (ShownPart& p : parts) {
         if (!Draw(p) || p.width <= 0 || p.height <= 0) continue;
@@ -124,6 +128,43 @@ std::map<std::string, PublishedState::Bytes> PartPictures::Refresh() {
         changed[p.name] = std::move(png);
     }
     return changed;
+}
+
+namespace {
+void CollectControls(HWND w, const RECT& origin, int titleBar, std::vector<ControlBox>& out) {
+    for (HWND c = GetWindow(w, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(c)) continue;
+        RECT r{};
+        GetWindowRect(c, &r);
+        ControlBox box;
+        box.id = GetDlgCtrlID(c);
+        char cls[64] = "";
+        GetClassNameA(c, cls, sizeof cls);
+        box.className = cls;
+        box.text = TitleOf(c);
+        box.x = r.left - origin.left;
+        box.y = r.top - origin.top + titleBar;
+        box.width = r.right - r.left;
+        box.height = r.bottom - r.top;
+        if (box.className == "ListBox") {
+            box.topRow = int(SendMessageA(c, LB_GETTOPINDEX, 0, 0));
+            box.rowHeight = int(SendMessageA(c, LB_GETITEMHEIGHT, 0, 0));
+            box.rows = int(SendMessageA(c, LB_GETCOUNT, 0, 0));
+            box.selection = int(SendMessageA(c, LB_GETCURSEL, 0, 0));
+        }
+        out.push_back(std::move(box));
+        CollectControls(c, origin, titleBar, out);
+    }
+}
+}  // namespace
+
+std::vector<ControlBox> ControlsOf(const ShownPart& part) {
+    std::vector<ControlBox> out;
+    if (part.kind == PartKind::View) return out;
+    RECT origin{};
+    GetWindowRect(part.window, &origin);
+    CollectControls(part.window, origin, part.titleBar, out);
+    return out;
 }
 
 const ShownPart* PartPictures::Find(const std::string& name) const {

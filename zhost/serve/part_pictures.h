@@ -32,10 +32,25 @@ struct ShownPart {
     std::vector<uint8_t> rgb;
 };
 
+// A visible control of a window part, where the picture shows it: what the
+// page tells of it besides the picture (its text, for a reader; where its
+// rows are, for a list).
+struct ControlBox {
+    int id = -1;
+    std::string className, text;
+    int x = 0, y = 0, width = 0, height = 0;
+    int topRow = -1, rowHeight = 0, rows = 0, selection = -1;  // lists only
+};
+std::vector<ControlBox> ControlsOf(const ShownPart& part);
+
 class PartPictures {
 public:
     // Draws every part; answers the new PNG bytes of those that changed.
     std::map<std::string, PublishedState::Bytes> Refresh();
+    // Takes in the windows opened and closed since, without drawing: input
+    // is routed by what is shown now (a dialog that opened during a press,
+    // say), not by the last pictures sent.
+    void ListParts();
     const std::vector<ShownPart>& Parts() const { return parts; }
     const ShownPart* Find(const std::string& name) const;
     // The dialogs shown (newest last): while one is, the rest of the page

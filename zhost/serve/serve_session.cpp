@@ -1,5 +1,6 @@
 #include "zhost/serve/serve_session.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "winlayer/automation.h"
 #include "winlayer/message_box.h"
 #include "winlayer/message_queue.h"
 #include "zhost/core/object_params.h"
@@ -122,7 +124,22 @@ int Session::Run() {
     auto oldTerm = std::signal(SIGTERM, OnStopSignal);
     runner.SetInteractive(true);
     runner.SetLineSource([this](std::string& line) { return Turn(line, true); });
-    SetMessageBoxAsker(AskWithMessageBoxDialog);
+    // A box shown to the person: its answer is a line of the session's
+    // script, ahead of the action that showed it.
+    SetMessageBoxAsker([this](const MessageBoxRecord& box) {
+        size_t at = script.size();
+        int answer = AskWithMessageBoxDialog(box);
+        // The click on the box's button is the answer itself.
+        std::string ownClick = "button-click \"" + box.caption + "\" ";
+        for (size_t i = at; i < script.size();)
+            if (script[i].compare(0, ownClick.size(), ownClick) == 0)
+                script.erase(script.begin() + long(i));
+            else
+                ++i;
+        at = std::min(at, script.size());
+        script.insert(script.begin() + long(at), std::string("msgbox-answer ") + MessageBoxAnswerName(answer));
+        return answer;
+    });
 
     std::string line;
     while (!Stopping())
@@ -149,6 +166,9 @@ bool Session::Turn(std::string& line, bool modal) {
             backlog.push_back(std::move(e));
         PumpUntilIdle();
         bool acted = !backlog.empty();
+        // What the page is told of input it sent that did nothing lasts
+        // until its next input.
+        if (acted) notice.clear();
         while (!backlog.empty() && pendingLines.empty() && !Stopping()) {
             PageEvent e = std::move(backlog.front());
             backlog.pop_front();
@@ -157,6 +177,7 @@ bool Session::Turn(std::string& line, bool modal) {
             if (command) {
                 TakeCommand(e);
             } else {
+                pictures.ListParts();
                 std::string why = router.Handle(e);
                 if (!why.empty()) notice = why;
             }
@@ -230,12 +251,25 @@ void Session::Publish() {
     for (const ShownPart& p : pictures.Parts()) {
         shown[p.name] = true;
         const char* kind = p.kind == PartKind::View ? "view" : p.kind == PartKind::Panel ? "panel" : "window";
+        json controls = json::array();
+        for (const ControlBox& c : ControlsOf(p)) {
+            json box = {{"id", c.id}, {"class", c.className}, {"text", c.text},    {"x", c.x},
+                        {"y", c.y},   {"width", c.width},     {"height", c.height}};
+            if (c.className == "ListBox") {
+                box["top"] = c.topRow;
+                box["rowHeight"] = c.rowHeight;
+                box["rows"] = c.rows;
+                box["selection"] = c.selection;
+            }
+            controls.push_back(std::move(box));
+        }
         parts.push_back({{"name", p.name},
                          {"kind", kind},
                          {"title", p.title},
                          {"version", p.version},
                          {"width", p.width},
-                         {"height", p.height}});
+                         {"height", p.height},
+                         {"controls", controls}});
     }
     json fileList = json::array();
     for (size_t i = 0; i < files.size(); ++i)
@@ -250,7 +284,6 @@ void Session::Publish() {
         {"output", std::vector<std::string>(output.begin(), output.end())},
         {"notice", notice},
     };
-    notice.clear();
     state.Publish(changed, shown, s.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
