@@ -34,23 +34,32 @@ TEST_F(RenderTest, EveryNodeIsDrawnPluginObjectsThroughTheirDisplay) {
     SceneNode* m = AddMarker("marker", Point3(0, 30, 0));
     vp.Redraw();
     const RgbImage& pic = vp.Picture();
-    // Something is drawn on the box's edge, on the light's centre and on the marker.
+    // Something is drawn over the box's top face, on the light's centre and
+    // on the marker.
     Rgb grey = pic.At(5, 470);
-    IPoint2 edge = PixelOf(Point3(-25, 0, 0));
-    EXPECT_FALSE(pic.At(edge.x, edge.y) == grey);
+    IPoint2 top = PixelOf(Point3(-30, 0, 10));
+    EXPECT_FALSE(pic.At(top.x, top.y) == grey);
     IPoint2 light = PixelOf(Point3(30, 0, 0));
     EXPECT_FALSE(pic.At(light.x, light.y) == grey);
     EXPECT_EQ(static_cast<MarkerObject*>(m->GetNodeObject())->displays, 1);
     EXPECT_FALSE(m->DisplayInvalid());
 }
 
-TEST_F(RenderTest, SelectedNodeIsDrawnWhite) {
+TEST_F(RenderTest, SelectedBoxShowsWhiteEdgesOverItsFacesButNotThoseBehind) {
     vp.Grid().show = false;
     SceneNode* box = AddBox("box", Point3(0, 0, 0));
     TheScene().Select(box, true);
     vp.Redraw();
-    IPoint2 edge = PixelOf(Point3(5, 0, 0));
-    EXPECT_EQ(vp.Picture().At(edge.x, edge.y), (Rgb{255, 255, 255}));
+    const Rgb white{255, 255, 255};
+    // The top face's right edge is seen; the bottom's, hidden behind the
+    // top face from above, is not.
+    IPoint2 top = PixelOf(Point3(5, 0, 10)), bottom = PixelOf(Point3(5, 0, 0));
+    EXPECT_EQ(vp.Picture().At(top.x, top.y), white);
+    EXPECT_FALSE(vp.Picture().At(bottom.x, bottom.y) == white);
+    // Unselected, the box has no edges drawn.
+    TheScene().ClearSelection();
+    vp.Redraw();
+    EXPECT_FALSE(vp.Picture().At(top.x, top.y) == white);
 }
 
 TEST_F(RenderTest, BackgroundFollowingTheRendererFillsTheView) {

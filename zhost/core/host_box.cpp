@@ -36,6 +36,33 @@ void HostBox::SetSize(const Point3& s) {
     NotifyDependents(ALL_TIME, PART_SHAPE, NOTICE_CHANGED);
 }
 
+void HostBox::GetFaceTriangles(SceneTime, std::vector<FaceTriangle>& out) {
+    const float x0 = -size.x / 2, x1 = size.x / 2, y0 = -size.y / 2, y1 = size.y / 2, z0 = 0.0f, z1 = size.z;
+    // Each face from a corner along two edges whose cross product points
+    // outwards, so that the image reads the right way round from outside.
+    struct Face {
+        Point3 origin, across, up;
+    };
+    const Face faces[6] = {
+        {Point3(x1, y0, z0), Point3(0, size.y, 0), Point3(0, 0, size.z)},   // +x
+        {Point3(x0, y1, z0), Point3(0, -size.y, 0), Point3(0, 0, size.z)},  // -x
+        {Point3(x1, y1, z0), Point3(-size.x, 0, 0), Point3(0, 0, size.z)},  // +y
+        {Point3(x0, y0, z0), Point3(size.x, 0, 0), Point3(0, 0, size.z)},   // -y
+        {Point3(x0, y0, z1), Point3(size.x, 0, 0), Point3(0, size.y, 0)},   // top
+        {Point3(x0, y1, z0), Point3(size.x, 0, 0), Point3(0, -size.y, 0)},  // bottom
+    };
+    out.clear();
+    out.reserve(12);
+    for (const Face& f : faces) {
+        const FaceCorner q[4] = {{f.origin, 0.0f, 0.0f},
+                                 {f.origin + f.across, 1.0f, 0.0f},
+                                 {f.origin + f.across + f.up, 1.0f, 1.0f},
+                                 {f.origin + f.up, 0.0f, 1.0f}};
+        out.push_back({{q[0], q[1], q[2]}});
+        out.push_back({{q[0], q[2], q[3]}});
+    }
+}
+
 void HostBox::GetLocalBounds(SceneTime, HostNode*, ViewportView*, Box3& box) {
     box = Box3(Point3(-size.x / 2, -size.y / 2, 0.0f), Point3(size.x / 2, size.y / 2, size.z));
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "host/object.h"
+#include "zhost/core/object_faces.h"
 #include "zhost/core/object_params.h"
 
 namespace zhost {
@@ -53,7 +54,7 @@ private:
     int cone = 0;
 };
 
-class HostBox : public GeometryObject, public ObjectParams {
+class HostBox : public GeometryObject, public ObjectParams, public ObjectFaces {
 public:
     void GetClassName(CStr& s) override { s = "Box"; }
     Class_ID ClassID() override { return HOST_BOX_CLASS_ID; }
@@ -71,6 +72,9 @@ public:
     // -x/2..x/2, -y/2..y/2 and 0..z in the node's frame.
     Point3 Size() const { return size; }
     void SetSize(const Point3& s);
+    // Six faces of two triangles each, every face with its own 0..1
+    // coordinates: s along the face's first edge, t upwards on the sides.
+    void GetFaceTriangles(SceneTime t, std::vector<FaceTriangle>& out) override;
 
     std::vector<std::pair<std::string, std::string>> Params(SceneTime t) override;
     bool SetParam(SceneTime t, const std::string& name, const std::string& value) override;

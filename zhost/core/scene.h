@@ -6,7 +6,9 @@
 // Ownership: a Scene owns the nodes in its tree. A node taken out of the tree
 // by a user deletion or by undoing its creation is owned by the undo record
 // that took it out, until the record puts it back or is dropped. A node owns
-// the object it holds while it is the object's only dependent.
+// the object it holds while it is the object's only dependent. The scene
+// keeps every material and texture made for it (scene_materials.h) and
+// destroys them after its nodes; a node only refers to its material.
 //
 // Undo: when theHold is holding, every change made through Scene or
 // SceneNode (creation, deletion, transform, name, freeze, selection, object)
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "host/inode.h"
+#include "zhost/core/scene_materials.h"
 #include "zhost/core/scene_node.h"
 #include "zhost/core/scene_observer.h"
 
@@ -35,6 +38,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     SceneNode* Root() { return root; }
+    // The materials and textures the scene keeps.
+    SceneMaterials& Materials() { return materials; }
 
     // A new node holding obj (may be null) under parent (null: the root),
     // named name, or the object's default node name made unique ("Box001").
@@ -104,6 +109,9 @@ private:
     void AddName(const std::string& name);
     void RemoveName(const std::string& name);
 
+    // Declared before the root: the nodes go first (in the destructor's
+    // body), then the materials they referred to.
+    SceneMaterials materials;
     SceneNode* root;
     // How many nodes carry each name, and for each base the lowest number
     // that may be free, so that naming a new node does not walk the scene.

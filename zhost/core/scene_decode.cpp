@@ -7,6 +7,7 @@
 
 #include "zhost/core/chunk_reader.h"
 #include "zhost/core/class_registry.h"
+#include "zhost/core/material_chunks.h"
 #include "zhost/core/plugin_loader.h"
 #include "zhost/core/scene_file.h"
 #include "zhost/core/scene_format.h"
@@ -49,7 +50,9 @@ private:
 
     ChunkReader r;
     DecodedScene& out;
-    std::vector<SceneNode*> nodes;                          // by 1-based position - 1
+    std::vector<SceneNode*> nodes;     // by 1-based position - 1
+    std::vector<Material*> materials;  // by 1-based number - 1
+    bool haveMaterials = false;
     std::vector<std::pair<uint32_t, SceneNode*>> selected;  // selection order, node
 };
 
@@ -72,6 +75,14 @@ std::string Decoder::Run() {
                 if (r.CurrentChunkLength() != sf::SCENE_INFO_SIZE) return "scene information of the wrong size";
                 if (!ReadAll(buf, "scene information")) return Damage();
                 out.scene->SetTime(SceneTime(U32(buf.data())));
+                break;
+            case sf::MATERIALS:
+                // Nodes name their material by number, so the list comes first.
+                if (haveMaterials) return "a second material list";
+                if (haveNodes) return "the material list comes after the nodes";
+                haveMaterials = true;
+                e = ReadMaterials(r, *out.scene, materials);
+                if (!e.empty()) e = "materials: " + e;
                 break;
             case sf::NODES:
                 if (haveNodes) return "a second node list";
@@ -192,6 +203,17 @@ std::string Decoder::ReadNode(uint32_t position) {
                                       U32(buf.data() + 12), n, block);
                 break;
             }
+            case sf::NODE_MATERIAL: {
+                if (len != sf::NODE_MATERIAL_SIZE || !ReadAll(buf, "node material"))
+                    return where + ": bad material number";
+                uint32_t number = U32(buf.data());
+                if (number == 0 || number > materials.size())
+                    return where + ": material " + std::to_string(number) + " out of range (the file has " +
+                           std::to_string(materials.size()) + ")";
+                // Not SetMaterial: the node is in no scene yet and nothing is recorded.
+                node->MakeRefByID(ALL_TIME, 1, materials[number - 1]);
+                break;
+            }
             case sf::NODE_OBJECT:
                 if (haveObject) return where + ": a second object";
                 haveObject = true;
@@ -244,7 +266,8 @@ std::string Decoder::ReadObject(SceneNode* node) {
     SuperClassCode sclass;
     Class_ID cid;
     if (std::string e = ReadClassHeader(sclass, cid); !e.empty()) return e;
-    if (sclass == SUPER_UTILITY || sclass == SUPER_NODE || sclass == SUPER_MATERIAL || sclass == SUPER_TEXTURE)
+    if (sclass == SUPER_UTILITY || sclass == SUPER_NODE || sclass == SUPER_MATERIAL || sclass == SUPER_TEXTURE ||
+        sclass == SUPER_COORDINATES)
         return "super class " + FormatHex(sclass) + " cannot be a node's object";
     void* made = TheClassRegistry().CreateInstance(sclass, cid, true);
     if (!made)

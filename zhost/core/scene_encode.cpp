@@ -3,6 +3,7 @@
 
 #include "zhost/core/chunk_writer.h"
 #include "zhost/core/class_registry.h"
+#include "zhost/core/material_chunks.h"
 #include "zhost/core/scene_file.h"
 #include "zhost/core/scene_format.h"
 #include "zhost/core/version.h"
@@ -67,7 +68,8 @@ Status CheckChunks(const ChunkWriter& w, const std::string& whose, int readerBas
     return Status::Ok();
 }
 
-Status WriteNode(ChunkWriter& w, SceneNode* n, uint32_t parentIndex, uint32_t selOrder) {
+Status WriteNode(ChunkWriter& w, SceneNode* n, uint32_t parentIndex, uint32_t selOrder,
+                 const MaterialTable& materials) {
     w.StartChunk(sf::NODE);
     w.StartChunk(sf::NODE_INFO);
     w.WriteU32(parentIndex);
@@ -88,6 +90,11 @@ Status WriteNode(ChunkWriter& w, SceneNode* n, uint32_t parentIndex, uint32_t se
         w.WriteU32(a.superClassID);
         w.WriteU32(a.subID);
         w.Write(a.data, a.data ? a.length : 0, nullptr);
+        w.FinishChunk();
+    }
+    if (Material* m = n->GetMaterial()) {
+        w.StartChunk(sf::NODE_MATERIAL);
+        w.WriteU32(materials.materialNumber.at(m));
         w.FinishChunk();
     }
     Status status;
@@ -120,6 +127,9 @@ Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
     if (nodes.size() > sf::MAX_NODES)
         return Status::Error("the scene has " + std::to_string(nodes.size()) + " nodes; a scene file holds at most " +
                              std::to_string(sf::MAX_NODES));
+    MaterialTable materials;
+    if (Status s = CollectMaterials(nodes, materials); !s.ok()) return s;
+    WriteMaterials(w, materials);
     std::unordered_map<SceneNode*, uint32_t> index;
     std::unordered_map<SceneNode*, uint32_t> selOrder;
     for (int i = 0; i < scene.SelectionCount(); ++i) selOrder[scene.SelectedNode(i)] = uint32_t(i + 1);
@@ -132,7 +142,7 @@ Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
         uint32_t parent = n->Parent() && !n->Parent()->IsRootNode() ? index[n->Parent()] : 0;
         index[n] = ++position;
         if (Status s = CheckNodeName(n, position); !s.ok()) return s;
-        Status s = WriteNode(w, n, parent, selOrder.count(n) ? selOrder[n] : 0);
+        Status s = WriteNode(w, n, parent, selOrder.count(n) ? selOrder[n] : 0, materials);
         if (!s.ok()) return s;
     }
     w.FinishChunk();

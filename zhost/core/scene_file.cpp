@@ -106,6 +106,8 @@ Status MergeScene(const std::string& path, bool selectMerged, std::vector<SceneN
     // there are: a merge is linear in the nodes.
     from.SetSelection({});
     for (auto it = top.rbegin(); it != top.rend(); ++it) from.Detach(*it);
+    // The file's materials come along with the nodes that carry them.
+    scene.Materials().TakeAll(from.Materials());
     for (SceneNode* n : top) {
         scene.Attach(n, nullptr, -1);
         if (theHold.Holding()) theHold.Put(new CreateNodeRestore(&scene, n));

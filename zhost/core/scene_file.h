@@ -6,7 +6,8 @@
 // failure is a Status naming the file and what was wrong.
 //
 // Saved: the nodes (names, parents, transforms, flags, selection, AppData),
-// each node's object by class with its own chunks, the current time, and the
+// each node's object by class with its own chunks, the materials the nodes
+// carry with the textures those show, the current time, and the
 // data of every class descriptor whose NeedsToSave is nonzero. Open and
 // reset clear the undo history; reset and open call every descriptor's
 // ResetClassSettings(TRUE) before the new scene's class data is loaded.
@@ -27,7 +28,8 @@ void ResetScene();
 Status SaveScene(const std::string& path);
 Status OpenScene(const std::string& path);
 // Adds the file's nodes under the root of the current scene, selecting them
-// when selectMerged; class data in the file is ignored. Recorded for undo
+// when selectMerged; the file's materials join the current scene's, and its
+// class data is ignored. Recorded for undo
 // when holding. added (when given) receives the new top-level nodes.
 Status MergeScene(const std::string& path, bool selectMerged = false, std::vector<SceneNode*>* added = nullptr);
 

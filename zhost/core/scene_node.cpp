@@ -1,6 +1,7 @@
 // SceneNode: the host's concrete node.
 #include "zhost/core/scene_node.h"
 
+#include "zhost/core/material_records.h"
 #include "zhost/core/node_records.h"
 #include "zhost/core/scene.h"
 #include "zhost/core/undo.h"
@@ -105,7 +106,9 @@ void SceneNode::Freeze(int freeze) {
 }
 
 void SceneNode::SetMaterial(Material* m) {
-    material = m;
+    if (m == material) return;
+    if (theHold.Holding()) theHold.Put(new NodeMaterialRestore(this, material, m));
+    MakeRefByID(ALL_TIME, 1, m);
     Changed(NOTICE_CHANGED);
 }
 
@@ -114,17 +117,25 @@ void SceneNode::InvalidateRect(SceneTime) {
     if (scene) scene->Broadcast([this](SceneObserver& o) { o.NodeChanged(this); });
 }
 
-TargetPointer SceneNode::GetReference(int i) { return i == 0 ? object : nullptr; }
+TargetPointer SceneNode::GetReference(int i) {
+    if (i == 0) return object;
+    if (i == 1) return material;
+    return nullptr;
+}
 
 void SceneNode::SetReference(int i, TargetPointer rtarg) {
     if (i == 0) object = dynamic_cast<Object*>(rtarg);
+    if (i == 1) material = dynamic_cast<Material*>(rtarg);
 }
 
 ReferenceResult SceneNode::ReferenceChanged(Interval, TargetPointer hTarget, ChangedParts&, ReferenceMessage message) {
-    if (hTarget != object) return REF_DONE;
+    if (hTarget == nullptr || (hTarget != object && hTarget != material)) return REF_DONE;
     if (message == NOTICE_TARGET_DELETED) {
-        object = nullptr;
+        if (hTarget == object) object = nullptr;
+        if (hTarget == material) material = nullptr;
     } else if (message == NOTICE_CHANGED) {
+        // What a material shows is saved with the node that carries it.
+        if (hTarget == material && scene) scene->SetSaveRequired(true);
         // The object's own change reaches this node's dependents through the
         // notification's propagation; the viewports redraw the node.
         displayInvalid = true;

@@ -1,12 +1,17 @@
 // SceneNode: the host's concrete HostNode. A node holds a local transform
 // relative to its parent (so children follow their parent), a name, its
-// object through reference 0, selected and frozen flags, a material slot and
-// a display-invalid flag that the viewports clear when they redraw it.
+// object through reference 0, its material through reference 1, selected and
+// frozen flags and a display-invalid flag that the viewports clear when they
+// redraw it.
 //
-// Changes tell the node's dependents: NOTICE_CHANGED when its transform or
-// object changes (also when its object says it changed), and
-// NOTICE_NODE_RENAMED when it is renamed. Changes made while theHold is
-// holding are recorded for undo.
+// Changes tell the node's dependents: NOTICE_CHANGED when its transform,
+// object or material changes (also when its object or material says it
+// changed), and NOTICE_NODE_RENAMED when it is renamed. Changes made while
+// theHold is holding are recorded for undo.
+//
+// Ownership: the node owns its object while it is the object's only
+// dependent; its material belongs to the scene (scene_materials.h), never to
+// the node.
 #pragma once
 
 #include <string>
@@ -45,8 +50,8 @@ public:
     void SetMaterial(Material* m) override;
     void InvalidateRect(SceneTime t) override;
 
-    // ReferenceMaker: reference 0 is the object.
-    int NumRefs() override { return 1; }
+    // ReferenceMaker: reference 0 is the object, 1 the material.
+    int NumRefs() override { return 2; }
     TargetPointer GetReference(int i) override;
     void SetReference(int i, TargetPointer rtarg) override;
     ReferenceResult ReferenceChanged(Interval changeInt, TargetPointer hTarget, ChangedParts& partID,

@@ -1,10 +1,12 @@
 // Helpers shared by the script commands.
 #include "zhost/script/command_helpers.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "host/hold.h"
 #include "zhost/core/class_registry.h"
+#include "zhost/core/text_format.h"
 
 namespace zhost {
 
@@ -43,6 +45,14 @@ bool AsUndoStep(const char* label, const std::function<bool()>& change) {
         return false;
     }
     theHold.Accept(label);
+    return true;
+}
+
+bool MousePixel(ScriptContext& ctx, const std::string& text, int& out) {
+    float v;
+    if (!ParseFloatText(text, v) || !std::isfinite(v)) return ctx.Fail("\"" + text + "\" is not a pixel position");
+    if (v < -32768.0f || v > 32767.0f) return ctx.Fail("the pixel position " + text + " is off any window");
+    out = int(std::lround(v));
     return true;
 }
 

@@ -21,6 +21,11 @@ bool PointArgs(ScriptContext& ctx, const ScriptArgs& args, size_t at, Point3& ou
 // Runs change inside theHold: accepted under label when it answers true,
 // cancelled otherwise.
 bool AsUndoStep(const char* label, const std::function<bool()>& change);
+// A mouse position in window pixels: a whole pixel, as the system reports
+// it, signed (a held mouse may be left of or above the window); a number
+// with decimals lands on the nearest pixel. Positions travel as 16-bit
+// numbers in a message, so -32768 to 32767.
+bool MousePixel(ScriptContext& ctx, const std::string& text, int& out);
 bool ArgCount(ScriptContext& ctx, const ScriptArgs& args, size_t min, size_t max, const std::string& usage);
 
 }  // namespace zhost

@@ -53,6 +53,21 @@ ScriptCommandRegistrar panelActivations({"panel-activations", "panel-activations
                                              return true;
                                          }});
 
+ScriptCommandRegistrar refuseActions({"refuse-actions", "refuse-actions [on|off]",
+                                      "sets whether the host refuses plug-ins a new action in a viewport (off at "
+                                      "start), or prints it",
+                                      [](ScriptContext& ctx, const ScriptArgs& a) {
+                                          HostInterface& host = TheHostInterface();
+                                          if (a.size() > 1 || (a.size() == 1 && a[0] != "on" && a[0] != "off"))
+                                              return Usage(ctx, "refuse-actions [on|off]");
+                                          if (a.empty()) {
+                                              ctx.Print(host.RefusesNewAction() ? "on" : "off");
+                                              return true;
+                                          }
+                                          host.SetRefusesNewAction(a[0] == "on");
+                                          return true;
+                                      }});
+
 // Serves this thread's messages (the threads may send to its windows) until
 // every thread made through the layer has ended.
 ScriptCommandRegistrar waitThreads(

@@ -9,6 +9,7 @@
 #include "zhost/core/object_params.h"
 #include "zhost/core/text_format.h"
 #include "zhost/script/command_helpers.h"
+#include "zhost/ui/host_interface.h"
 
 namespace zhost {
 
@@ -68,6 +69,19 @@ bool Delete(ScriptContext& ctx, const ScriptArgs& args) {
     }
     return AsUndoStep("Delete", [&] {
         for (SceneNode* n : nodes) TheScene().DeleteNode(n);
+        return true;
+    });
+}
+
+// As a plug-in deletes a node, through the host interface, in an undo step
+// of its own: a deletion outside a step would leave earlier steps pointing
+// at a node that is gone.
+bool DeleteNode(ScriptContext& ctx, const ScriptArgs& args) {
+    if (!ArgCount(ctx, args, 1, 1, "delete-node <node>")) return false;
+    SceneNode* n = NodeArg(ctx, args[0]);
+    if (!n) return false;
+    return AsUndoStep("Delete", [&] {
+        TheHostInterface().DeleteNode(n, TRUE);
         return true;
     });
 }
@@ -262,6 +276,8 @@ const bool registered = [] {
         {"select", "select <node> [add]", "selects a node, replacing the selection unless add", Select},
         {"deselect", "deselect [<node>]", "takes a node, or every node, out of the selection", Deselect},
         {"delete", "delete <node> [<node>...]", "deletes nodes as one undo step", Delete},
+        {"delete-node", "delete-node <node>",
+         "deletes a node through the host interface, as a plug-in does, as one undo step", DeleteNode},
         {"rename", "rename <node> <new name>", "renames a node", Rename},
         {"move", "move <node> <dx> <dy> <dz>", "moves a node by an offset in world space",
          [](ScriptContext& c, const ScriptArgs& a) { return MoveOrPlace(c, a, false); }},

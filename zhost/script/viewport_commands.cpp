@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "winlayer/mouse_input.h"
 #include "winlayer/win.h"
 #include "zhost/core/text_format.h"
 #include "zhost/script/command_helpers.h"
@@ -25,16 +26,6 @@ Viewport* ViewportArg(ScriptContext& ctx, const std::string& key) {
 
 bool IntArgs(ScriptContext& ctx, const ScriptArgs& args, size_t at, int& a, int& b) {
     return ParseInt(ctx, args[at], a) && ParseInt(ctx, args[at + 1], b);
-}
-
-// A mouse position: a whole pixel, as the system reports it; a number with
-// decimals (a sub-pixel corner from a file) lands on the nearest pixel.
-bool MousePixel(ScriptContext& ctx, const std::string& text, int& out) {
-    float v;
-    if (!ParseFloatText(text, v) || !std::isfinite(v)) return ctx.Fail("\"" + text + "\" is not a pixel position");
-    if (v < -32768.0f || v > 32767.0f) return ctx.Fail("the pixel position " + text + " is off any window");
-    out = int(std::lround(v));
-    return true;
 }
 
 std::string Pixel(float x, float y) {
@@ -255,7 +246,8 @@ bool SnapPointCmd(ScriptContext& ctx, const ScriptArgs& args) {
 }
 
 // The mouse: each event is a window message to the viewport's window, as
-// the system would send it.
+// the system would send it; a press asks the window WM_MOUSEACTIVATE
+// first, as it asks every window pressed.
 bool SendMouse(ScriptContext& ctx, const ScriptArgs& args, UINT msg, const char* usage) {
     if (args.size() < 3 || args.size() > 4) return ctx.Fail(std::string("usage: ") + usage);
     Viewport* vp = ViewportArg(ctx, args[0]);
@@ -272,7 +264,10 @@ bool SendMouse(ScriptContext& ctx, const ScriptArgs& args, UINT msg, const char*
     }
     if (msg == WM_MOUSEMOVE && TheHostInterface().Mouse().ButtonIsDown()) keys |= MK_LBUTTON;
     if (msg == WM_LBUTTONDOWN) keys |= MK_LBUTTON;
-    SendMessageA(vp->GetHWnd(), msg, keys, MAKELPARAM(x, y));
+    if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN)
+        PressMouseButton(vp->GetHWnd(), msg, keys, MAKELPARAM(x, y));
+    else
+        SendMessageA(vp->GetHWnd(), msg, keys, MAKELPARAM(x, y));
     return true;
 }
 
@@ -298,11 +293,13 @@ bool Drag(ScriptContext& ctx, const ScriptArgs& args) {
     if (args.size() != 5 && args.size() != 6) return ctx.Fail(std::string("usage: ") + usage);
     Viewport* vp = ViewportArg(ctx, args[0]);
     int x0, y0, x1, y1, steps = 4;
-    if (!vp || !IntArgs(ctx, args, 1, x0, y0) || !IntArgs(ctx, args, 3, x1, y1)) return false;
+    if (!vp || !MousePixel(ctx, args[1], x0) || !MousePixel(ctx, args[2], y0) || !MousePixel(ctx, args[3], x1) ||
+        !MousePixel(ctx, args[4], y1))
+        return false;
     if (args.size() == 6 && !ParseInt(ctx, args[5], steps)) return false;
     if (steps < 1 || steps > 1000) return ctx.Fail("a drag takes 1 to 1000 steps");
     HWND h = vp->GetHWnd();
-    SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y0));
+    PressMouseButton(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y0));
     for (int i = 1; i <= steps; ++i) {
         int x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
         SendMessageA(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));

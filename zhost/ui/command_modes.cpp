@@ -12,8 +12,16 @@ void CommandModeStack::Enter(CommandMode* m, CommandMode* previous) {
     if (changed) changed();
 }
 
+void CommandModeStack::Leaving() {
+    if (leaving) leaving();
+}
+
 void CommandModeStack::Push(CommandMode* m) {
     if (!m || m == Current()) return;
+    Leaving();
+    // The leaving handler may have changed the stack (an aborted procedure
+    // that leaves its mode); m goes on top of what is current now.
+    if (m == Current()) return;
     CommandMode* old = Current();
     old->ExitMode();
     modes.push_back(m);
@@ -23,6 +31,9 @@ void CommandModeStack::Push(CommandMode* m) {
 void CommandModeStack::Pop() {
     if (modes.size() < 2) return;
     CommandMode* old = Current();
+    Leaving();
+    // A procedure that left old on hearing the abort left it already.
+    if (Current() != old) return;
     old->ExitMode();
     // ExitMode may itself have changed the stack; pop only what it left.
     if (modes.size() >= 2 && modes.back() == old) modes.pop_back();
@@ -38,6 +49,8 @@ void CommandModeStack::Remove(CommandMode* m) {
 
 void CommandModeStack::Set(CommandMode* m) {
     if (!m) return;
+    if (Current() == m && modes.size() <= 2) return;
+    Leaving();
     CommandMode* old = Current();
     if (old == m && modes.size() <= 2) return;
     old->ExitMode();

@@ -3,7 +3,10 @@
 // mouse. Entering a mode calls its EnterMode (after the previous current
 // mode's ExitMode) and asks it whether the foreground changes
 // (ChangeForeground with the previous mode); leaving calls ExitMode, and the mode
-// that becomes current again is entered anew.
+// that becomes current again is entered anew. Before the current mode is
+// left, ahead of its ExitMode, the leaving handler runs (the viewports'
+// mouse aborts its sequence there); it may itself change the stack, and
+// the change asked for then applies to what it left.
 //
 // Threads: the user-interface thread only. Modes are not owned.
 #pragma once
@@ -31,12 +34,16 @@ public:
     // Leaves every mode above the base and makes m current.
     void Set(CommandMode* m);
 
+    // Called before the current mode is left.
+    void SetLeavingHandler(std::function<void()> handler) { leaving = std::move(handler); }
     // Called after every change of the current mode.
     void SetChangedHandler(std::function<void()> handler) { changed = std::move(handler); }
 
 private:
     void Enter(CommandMode* m, CommandMode* previous);
+    void Leaving();
     std::vector<CommandMode*> modes;
+    std::function<void()> leaving;
     std::function<void()> changed;
 };
 

@@ -14,6 +14,7 @@ bool Creatable(const ClassEntry& e) {
         case SUPER_UTILITY:
         case SUPER_MATERIAL:
         case SUPER_TEXTURE:
+        case SUPER_COORDINATES:
         case SUPER_MODIFIER:
         case SUPER_NODE:
             return false;
@@ -59,6 +60,9 @@ Status CreatePanel::Pick(const std::string& className) {
 
 void CreatePanel::Leave() {
     if (!desc) return;
+    // A drag of the class's own mode under way hears its abort while the
+    // class is still active.
+    host.Mouse().AbortSequence();
     PluginClass* d = desc;
     desc = nullptr;
     if (ownCreation) {
@@ -67,7 +71,6 @@ void CreatePanel::Leave() {
         return;
     }
     host.Modes().Remove(this);
-    host.Mouse().Reset();
     Object* obj = object;
     object = nullptr;
     started = false;
@@ -102,7 +105,8 @@ void CreatePanel::Finish(const Matrix3& tm) {
 
 void CreatePanel::CreateWithoutMouse(const Matrix3& tm) {
     if (!object || ownCreation) return;
-    if (host.Mouse().InSequence()) host.Mouse().Reset();
+    // The keyboard finishes the creation the mouse began: its sequence is over.
+    if (host.Mouse().SequenceProcedure() == this) host.Mouse().Forget();
     Finish(tm);
 }
 

@@ -21,6 +21,7 @@
 #include "zhost/ui/custom_controls.h"
 #include "zhost/viewport/bitmap_manager.h"
 #include "zhost/viewport/scene_draw.h"
+#include "zhost/viewport/texture_files.h"
 
 namespace zhost {
 
@@ -34,8 +35,12 @@ public:
         host.modify.Follow();
     }
     void NodeRemoved(SceneNode* node) override { host.modify.NodeRemoved(node); }
-    // The edited object ends its editing before it is deleted with its scene.
-    void SceneEnding() override { host.modify.EndEditing(); }
+    // A drag under way is aborted, and the edited object ends its editing,
+    // before they are deleted with their scene.
+    void SceneEnding() override {
+        host.mouse.AbortSequence();
+        host.modify.EndEditing();
+    }
     void SceneReplaced() override {
         host.modify.Forget();
         host.modify.Follow();
@@ -56,7 +61,9 @@ HostInterface::HostInterface()
     RegisterCustomControlClasses();
     viewports.CreateWindows(&mouse);
     panel.Window();
-    modes.SetChangedHandler([this] { mouse.Reset(); });
+    // A mode left mid-sequence hears the abort before its ExitMode.
+    modes.SetLeavingHandler([this] { mouse.AbortSequence(); });
+    mouse.SetWindowOffsetSource([this](HWND hwnd) { return viewports.WindowOffset(hwnd); });
     TheScene().AddObserver(observer.get());
 }
 
@@ -196,6 +203,13 @@ std::vector<std::string> HostInterface::ImageFolders() const {
     return imageFolders;
 }
 
+BOOL HostInterface::FindImageFile(const char* name, CStr& path) {
+    std::string found = FindTextureFile(name ? name : "", ImageFolders());
+    if (found.empty()) return FALSE;
+    path = ToWindowsPath(found).c_str();
+    return TRUE;
+}
+
 void HostInterface::PanelActivated() { ++panelActivations; }
 
 HostNode* HostInterface::PickNode(HWND hWnd, IPoint2 pt) {
@@ -211,6 +225,12 @@ int HostInterface::MergeFromFile(const char* name, BOOL mergeAll, BOOL selMerged
     Status s = MergeScene(ToLinuxPath(name), selMerged != 0);
     if (s.ok()) RedrawViewports(GetTime());
     return s.ok() ? 1 : 0;
+}
+
+void HostInterface::DeleteNode(HostNode* node, BOOL redraw) {
+    auto* n = dynamic_cast<SceneNode*>(node);
+    if (!n || n->IsRootNode() || !TheScene().DeleteNode(n)) return;
+    if (redraw) RedrawViewports(GetTime());
 }
 
 namespace {

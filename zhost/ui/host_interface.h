@@ -72,6 +72,9 @@ public:
     Interface* GetCreationInterface() override { return this; }
     HostNode* PickNode(HWND hWnd, IPoint2 pt) override;
     int MergeFromFile(const char* name, BOOL mergeAll = TRUE, BOOL selMerged = FALSE) override;
+    void DeleteNode(HostNode* node, BOOL redraw = TRUE) override;
+    BOOL RefusesNewAction() override { return refusesNewAction ? TRUE : FALSE; }
+    BOOL FindImageFile(const char* name, CStr& path) override;
 
     // Host side.
     CommandPanel& Panel() { return panel; }
@@ -93,6 +96,9 @@ public:
     std::vector<std::string> ImageFolders() const;
     // How often a plug-in's panel page was clicked into.
     int PanelActivations() const { return panelActivations; }
+    // What RefusesNewAction answers: nothing in this host refuses on its
+    // own, a script may say so.
+    void SetRefusesNewAction(bool refuse) { refusesNewAction = refuse; }
 
 private:
     class Observer;
@@ -112,6 +118,7 @@ private:
     std::atomic<int> panelActivations{0};
     bool redrawing = false;
     bool shutDown = false;
+    bool refusesNewAction = false;
 };
 
 HostInterface& TheHostInterface();

@@ -112,6 +112,17 @@ Viewport* ViewportSet::FindByWindow(HWND hwnd) {
     return nullptr;
 }
 
+IPoint2 ViewportSet::WindowOffset(HWND hwnd) const {
+    for (size_t i = 0; i < views.size() && hwnd; ++i) {
+        if (views[i]->GetHWnd() != hwnd) continue;
+        IPoint2 at;
+        if (i % 2 == 1) at.x = views[i - 1]->Width();
+        if (i >= 2) at.y = views[i - 2]->Height();
+        return at;
+    }
+    return IPoint2();
+}
+
 void ViewportSet::SetActive(int i) {
     if (i >= 0 && i < Count()) active = i;
 }

@@ -2,7 +2,10 @@
 // "Left"), one of them active, each with a window of its own whose mouse
 // messages (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE, WM_RBUTTONDOWN with
 // the position in lParam) go to the command modes. A press in a viewport
-// makes it the active one.
+// makes it the active one. The views tile the host's main window two by
+// two from its top-left corner, in their order: Perspective and Top in the
+// upper row, Front and Left below; each view's place follows the sizes of
+// the views left of and above it.
 #pragma once
 
 #include <memory>
@@ -28,6 +31,9 @@ public:
     Viewport& At(int i) { return *views[size_t(i)]; }
     Viewport* Find(const std::string& nameOrIndex);
     Viewport* FindByWindow(HWND hwnd);
+    // The window's top-left corner in the main window; (0, 0) for a window
+    // that is no view's.
+    IPoint2 WindowOffset(HWND hwnd) const;
     Viewport& Active() { return *views[size_t(active)]; }
     int ActiveIndex() const { return active; }
     void SetActive(int i);

@@ -48,18 +48,29 @@ void ViewportGraphics::setColor(DrawColourKind t, float r, float g, float b) {
     }
 }
 
-void ViewportGraphics::Segment2D(float x0, float y0, float x1, float y1, Rgb c) {
+void ViewportGraphics::Segment2D(float x0, float y0, float x1, float y1, Rgb c, float d0, float d1) {
     if (Picking())
-        hits.Segment(x0, y0, x1, y1);
-    else if (image)
+        hits.Segment(x0, y0, x1, y1, d0, d1);
+    else if (!image)
+        return;
+    else if (d0 > 0.0f && d1 > 0.0f && DepthTesting())
+        DrawDepthLine(*image, depth, x0, y0, 1.0f / d0, x1, y1, 1.0f / d1, c);
+    else
         DrawLine(*image, x0, y0, x1, y1, c);
 }
 
-void ViewportGraphics::Marker2D(float x, float y, MarkerKind type) {
-    if (Picking())
-        hits.Marker(x, y, MarkerRadius(type));
-    else if (image)
-        DrawMarker(*image, x, y, type, lineColor);
+void ViewportGraphics::Marker2D(float x, float y, MarkerKind type, float d) {
+    if (Picking()) {
+        hits.Marker(x, y, MarkerRadius(type), d);
+        return;
+    }
+    if (!image) return;
+    // A marker is hidden as a whole when a face lies in front of its centre.
+    if (d > 0.0f && DepthTesting() && std::isfinite(x) && std::isfinite(y)) {
+        int cx = int(std::floor(x)), cy = int(std::floor(y));
+        if (image->Inside(cx, cy) && !depth.LineVisible(cx, cy, 1.0f / d)) return;
+    }
+    DrawMarker(*image, x, y, type, lineColor);
 }
 
 void ViewportGraphics::Text2D(float x, float y, const char* s) {
@@ -90,14 +101,15 @@ void ViewportGraphics::Segment3D(const Point3& a, const Point3& b, Rgb c) {
     float x0, y0, x1, y1;
     view.ViewToWindow(qa, x0, y0);
     view.ViewToWindow(qb, x1, y1);
-    Segment2D(x0, y0, x1, y1, c);
+    Segment2D(x0, y0, x1, y1, c, -qa.z, -qb.z);
 }
 
 void ViewportGraphics::marker(Point3* xyz, MarkerKind type) {
     if (!xyz) return;
+    Point3 q = view.WorldToView(TransformPoint(*xyz, transform));
     float px, py;
-    if (!view.WorldToWindow(TransformPoint(*xyz, transform), px, py)) return;
-    Marker2D(px, py, type);
+    if (!view.ViewToWindow(q, px, py)) return;
+    Marker2D(px, py, type, -q.z);
 }
 
 void ViewportGraphics::Polyline(int ct, const Point3* xyz, const Point3* rgb, int closed, bool onWindow) {

@@ -2,12 +2,16 @@
 // through the current transform (object to world) and the bound view onto
 // the viewport's picture; with LIMIT_HIT_TEST set in the render limits nothing is
 // drawn and every primitive is tested against the installed hit region.
-// Lines are clipped at a near plane just in front of the eye.
+// Lines are clipped at a near plane just in front of the eye. Once a redraw
+// has drawn faces, lines and markers given in 3D (not window positions or
+// text) are drawn only where no face lies in front of them, as long as
+// LIMIT_DEPTH_TEST is set.
 #pragma once
 
 #include <string>
 
 #include "host/gfx.h"
+#include "zhost/viewport/depth_buffer.h"
 #include "zhost/viewport/hit_region.h"
 #include "zhost/viewport/rgb_image.h"
 #include "zhost/viewport/view_projection.h"
@@ -26,6 +30,11 @@ public:
     // colours and limits, no hit region.
     void Reset();
     Rgb LineColor() const { return lineColor; }
+    RgbImage* Image() { return image; }
+    DepthBuffer& Depth() { return depth; }
+    // The depth along the view of the nearest primitive the hit test
+    // touched, 0 when it was given in window positions.
+    float HitDepth() const { return hits.Depth(); }
     Rgb TextColor() const { return textColor; }
 
     void setTransform(const Matrix3& m) override { transform = m; }
@@ -53,11 +62,13 @@ private:
     bool Picking() const { return (limits & LIMIT_HIT_TEST) != 0; }
     // A world segment clipped at the near plane and put on the window.
     void Segment3D(const Point3& a, const Point3& b, Rgb c);
-    void Segment2D(float x0, float y0, float x1, float y1, Rgb c);
+    // The depths are along the view (0: a window primitive, never hidden).
+    void Segment2D(float x0, float y0, float x1, float y1, Rgb c, float d0 = 0.0f, float d1 = 0.0f);
     // The segments of a polyline, in object space or (onWindow) in window
     // pixels, each in its point's colour or else the line colour.
     void Polyline(int ct, const Point3* xyz, const Point3* rgb, int closed, bool onWindow);
-    void Marker2D(float x, float y, MarkerKind type);
+    void Marker2D(float x, float y, MarkerKind type, float d = 0.0f);
+    bool DepthTesting() const { return depth.Used() && (limits & LIMIT_DEPTH_TEST) != 0; }
     void Text2D(float x, float y, const char* s);
 
     ViewProjection view;
@@ -70,6 +81,7 @@ private:
     Rgb lastColor;
     DWORD limits = DEFAULT_RND_LIMITS;
     HitTracker hits;
+    DepthBuffer depth;
 };
 
 }  // namespace zhost

@@ -21,11 +21,16 @@ void MakeHitRegion(HitRegion& hr, int type, int crossing, int epsilon, IPoint2* 
 
 namespace zhost {
 
-float DistanceToSegment(float px, float py, float x0, float y0, float x1, float y1) {
+float NearestFraction(float px, float py, float x0, float y0, float x1, float y1) {
     float dx = x1 - x0, dy = y1 - y0;
     float len2 = dx * dx + dy * dy;
     float t = len2 > 0.0f ? ((px - x0) * dx + (py - y0) * dy) / len2 : 0.0f;
-    t = std::clamp(t, 0.0f, 1.0f);
+    return std::clamp(t, 0.0f, 1.0f);
+}
+
+float DistanceToSegment(float px, float py, float x0, float y0, float x1, float y1) {
+    float dx = x1 - x0, dy = y1 - y0;
+    float t = NearestFraction(px, py, x0, y0, x1, y1);
     float cx = x0 + t * dx - px, cy = y0 + t * dy - py;
     return std::sqrt(cx * cx + cy * cy);
 }
@@ -41,15 +46,20 @@ void HitTracker::Clear() {
     drawnAny = false;
     allInside = true;
     distance = 0xFFFFFFFF;
+    depth = 0.0f;
 }
 
-void HitTracker::Touch(float d) {
+void HitTracker::Touch(float d, float atDepth) {
+    d = std::max(0.0f, d);
+    if (!touched || d < nearest) {
+        nearest = d;
+        depth = atDepth;
+    }
     touched = true;
-    DWORD whole = DWORD(std::max(0.0f, d));
-    distance = std::min(distance, whole);
+    distance = std::min(distance, DWORD(d));
 }
 
-void HitTracker::Segment(float x0, float y0, float x1, float y1) {
+void HitTracker::Segment(float x0, float y0, float x1, float y1, float d0, float d1) {
     if (!hasRegion) return;
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
     drawnAny = true;
@@ -58,28 +68,36 @@ void HitTracker::Segment(float x0, float y0, float x1, float y1) {
         auto inside = [&](float x, float y) { return x >= l && x <= r && y >= t && y <= b; };
         if (!inside(x0, y0) || !inside(x1, y1)) allInside = false;
         float a = x0, c = y0, e = x1, f = y1;
-        if (ClipSegment(a, c, e, f, l, t, r, b)) Touch(0.0f);
+        if (ClipSegment(a, c, e, f, l, t, r, b)) Touch(0.0f, 0.0f);
         return;
     }
-    float d = DistanceToSegment(float(region.pt.x), float(region.pt.y), x0, y0, x1, y1);
-    if (d <= float(region.epsilon)) Touch(d);
+    const float px = float(region.pt.x), py = float(region.pt.y);
+    float d = DistanceToSegment(px, py, x0, y0, x1, y1);
+    if (d > float(region.epsilon)) return;
+    // 1 / depth runs evenly along a projected line.
+    float at = 0.0f;
+    if (d0 > 0.0f && d1 > 0.0f) {
+        float f = NearestFraction(px, py, x0, y0, x1, y1);
+        at = 1.0f / ((1.0f - f) / d0 + f / d1);
+    }
+    Touch(d, at);
 }
 
-void HitTracker::Marker(float x, float y, int radius) {
+void HitTracker::Marker(float x, float y, int radius, float depthAt) {
     if (!hasRegion || !std::isfinite(x) || !std::isfinite(y)) return;
     drawnAny = true;
     if (region.type == REGION_RECTANGLE) {
         bool inside =
             x >= float(region.left) && x <= float(region.right) && y >= float(region.top) && y <= float(region.bottom);
         if (inside)
-            Touch(0.0f);
+            Touch(0.0f, depthAt);
         else
             allInside = false;
         return;
     }
     // The marker is a square of its extent; the distance is to its edge.
     float d = std::max(std::fabs(x - float(region.pt.x)), std::fabs(y - float(region.pt.y))) - float(radius);
-    if (d <= float(region.epsilon)) Touch(std::max(0.0f, d));
+    if (d <= float(region.epsilon)) Touch(std::max(0.0f, d), depthAt);
 }
 
 bool HitTracker::Hit() const {

@@ -78,6 +78,10 @@ bool IsHostObject(Object* obj) {
 
 Point3 NodeWireColor(HostNode* node, Object* obj, int index) {
     if (node->Selected()) return Point3(1.0f, 1.0f, 1.0f);
+    return NodeColor(node, obj, index);
+}
+
+Point3 NodeColor(HostNode* node, Object* obj, int index) {
     if (node->IsFrozen()) return Point3(0.6f, 0.6f, 0.6f);
     switch (obj->SuperClassID()) {
         case SUPER_CAMERA:

@@ -1,4 +1,5 @@
-// A viewport's redraw: clear, background image, grid, every node, label.
+// A viewport's redraw: clear, background image, grid, the faces of the
+// geometric objects, every node's lines, label.
 #include <cmath>
 
 #include "zhost/core/scene.h"
@@ -66,6 +67,28 @@ void DrawGrid(Viewport& vp, ViewportGraphics& gw) {
     }
 }
 
+// Every face of every geometric object, before any line, so that the lines
+// drawn afterwards are hidden where a face lies in front of them.
+void DrawFaces(Viewport& vp, ViewportGraphics& gw) {
+    RgbImage* image = gw.Image();
+    if (!image) return;
+    SceneTime t = TheScene().Time();
+    HostNode* viewCamera = vp.GetViewCamera();
+    std::vector<FaceTriangle> triangles;
+    int index = 0;
+    for (SceneNode* node : TheScene().AllNodes()) {
+        ++index;
+        if (node == viewCamera) continue;
+        Object* obj = node->EvaluateInWorld(t).obj;
+        ObjectFaces* faces = HostObjectFaces(obj);
+        if (!faces) continue;
+        Point3 c = NodeColor(node, obj, index);
+        FaceStyle style = NodeFaceStyle(node, t, RgbFromFloats(c.x, c.y, c.z));
+        WorldTriangles(node, faces, t, triangles);
+        for (const FaceTriangle& tri : triangles) DrawFaceTriangle(*image, gw.Depth(), gw.View(), tri, style);
+    }
+}
+
 void DrawNodes(Viewport& vp, ViewportGraphics& gw) {
     SceneTime t = TheScene().Time();
     HostNode* viewCamera = vp.GetViewCamera();
@@ -82,10 +105,14 @@ void DrawNodes(Viewport& vp, ViewportGraphics& gw) {
         Point3 c = NodeWireColor(node, obj, index);
         gw.setColor(COLOUR_LINES, c.x, c.y, c.z);
         gw.setColor(COLOUR_TEXT, c.x, c.y, c.z);
-        if (IsHostObject(obj))
+        // A shaded object shows its edges only when selected.
+        if (HostObjectFaces(obj) && !node->Selected()) {
+            // Its faces are drawn already.
+        } else if (IsHostObject(obj)) {
             DrawHostObject(gw, node, obj, t, aspect);
-        else
+        } else {
             obj->Display(t, node, &vp, 0);
+        }
         node->ValidateDisplay();
     }
     gw.Reset();
@@ -106,8 +133,11 @@ void Viewport::Redraw() {
     picture.Fill(BACKGROUND);
     DrawBackground(*this, picture);
     g.Reset();
+    g.Depth().Begin(picture.Width(), picture.Height());
     DrawGrid(*this, g);
+    DrawFaces(*this, g);
     DrawNodes(*this, g);
+    g.Depth().End();
     DrawLabel(*this, picture);
     drawing = false;
 }

@@ -10,13 +10,15 @@ extern "C" BOOL DllMain(HINSTANCE module, DWORD reason, void*) {
 }
 
 extern "C" const char* LibDescription() { return "UIPLUGIN.DLU: panels, modes and viewports under test"; }
-extern "C" int LibNumberClasses() { return 2; }
+extern "C" int LibNumberClasses() { return 3; }
 extern "C" PluginClass* LibClassDesc(int i) {
     switch (i) {
         case 0:
             return ProbeUtilityDesc();
         case 1:
             return MarkerDesc();
+        case 2:
+            return DropProbeDesc();
         default:
             return nullptr;
     }

@@ -7,6 +7,7 @@
 
 #define IDD_PROBE 200
 #define IDD_MARKER_ENTRY 201
+#define IDD_DROP_PROBE 202
 
 #define IDC_CLOSE 1
 #define IDC_COUNT_EDIT 1025
@@ -22,3 +23,8 @@
 #define IDC_Z_EDIT 3024
 #define IDC_Z_SPIN 3025
 #define IDC_CREATE 1002
+
+#define IDC_DROP_TREE 1040
+#define IDC_DROP_EVENTS 1041
+#define IDC_DROP_CLEAR 1042
+#define IDC_DROP_MODE 1043

@@ -1,0 +1,146 @@
+// Writing the materials and textures the nodes carry (layout in
+// scene_format.h).
+#include <algorithm>
+#include <cstring>
+
+#include "zhost/core/bitmap_texture.h"
+#include "zhost/core/material_chunks.h"
+#include "zhost/core/scene_format.h"
+#include "zhost/core/standard_material.h"
+
+namespace zhost {
+
+namespace sf = scenefile;
+
+namespace {
+
+uint32_t FloatBits(float f) {
+    uint32_t b;
+    std::memcpy(&b, &f, 4);
+    return b;
+}
+
+// What the reader would refuse is refused here, so that every saved file
+// opens again.
+Status CheckText(const std::string& text, const std::string& what) {
+    std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
+    if (text.size() > sf::MAX_NAME)
+        return Status::Error(what + " (\"" + shown + "\") is " + std::to_string(text.size()) +
+                             " bytes long; a scene file holds names of at most " + std::to_string(sf::MAX_NAME));
+    if (text.find('\0') != std::string::npos) return Status::Error(what + " holds a zero byte");
+    return Status::Ok();
+}
+
+Status AddTexture(Texmap* t, MaterialTable& table) {
+    if (!t || table.textureNumber.count(t)) return Status::Ok();
+    std::string where = "texture \"" + t->GetName().str() + "\"";
+    if (Status s = CheckText(t->GetName().str(), "the name of a texture"); !s.ok()) return s;
+    if (auto* b = dynamic_cast<BitmapTex*>(t)) {
+        const char* map = b->GetMapName();
+        if (Status s = CheckText(map ? map : "", "the map file name of " + where); !s.ok()) return s;
+    }
+    table.textures.push_back(t);
+    table.textureNumber[t] = uint32_t(table.textures.size());
+    return Status::Ok();
+}
+
+// The 13 values as their bit patterns, through the generator's getters
+// when it is not the host's own.
+void CoordinateBits(Texmap* t, uint32_t out[COORDINATE_VALUE_COUNT]) {
+    TextureCoordinates defaults;
+    CoordinateGenerator* g = t->GetCoordinateGenerator();
+    if (auto* own = dynamic_cast<TextureCoordinates*>(g)) {
+        for (int i = 0; i < COORDINATE_VALUE_COUNT; ++i) out[i] = own->ValueBits(i + 1);
+        return;
+    }
+    if (!g) {
+        for (int i = 0; i < COORDINATE_VALUE_COUNT; ++i) out[i] = defaults.ValueBits(i + 1);
+        return;
+    }
+    out[0] = uint32_t(g->GetMapChannel(0));
+    float floats[] = {g->GetUOffset(0), g->GetVOffset(0), g->GetUTiling(0), g->GetVTiling(0),   g->GetUAngle(0),
+                      g->GetVAngle(0),  g->GetWAngle(0),  g->GetBlur(0),    g->GetBlurOffset(0)};
+    for (int i = 0; i < 9; ++i) out[i + 1] = FloatBits(floats[i]);
+    out[10] = uint32_t(g->GetNoiseLevels(0));
+    out[11] = FloatBits(g->GetNoiseAmount(0));
+    out[12] = uint32_t(g->GetTilingFlags());
+}
+
+void WriteTexture(ChunkWriter& w, Texmap* t) {
+    w.StartChunk(sf::TEXTURE);
+    const std::string& name = t->GetName().str();
+    w.WriteChunk(sf::TEXTURE_NAME, name.data(), uint32_t(name.size()));
+    if (auto* b = dynamic_cast<BitmapTex*>(t)) {
+        const char* map = b->GetMapName();
+        if (!map) map = "";
+        w.WriteChunk(sf::TEXTURE_MAP, map, uint32_t(std::strlen(map)));
+    }
+    uint32_t bits[COORDINATE_VALUE_COUNT];
+    CoordinateBits(t, bits);
+    w.StartChunk(sf::TEXTURE_COORDINATES);
+    for (uint32_t b : bits) w.WriteU32(b);
+    w.FinishChunk();
+    w.FinishChunk();
+}
+
+void WriteMaterial(ChunkWriter& w, Material* m, const MaterialTable& table) {
+    int slots = std::min<int>(m->NumSubTexmaps(), int(sf::MATERIAL_SLOT_COUNT));
+    uint32_t displayedSlot = 0, displayedTexture = 0;
+    if (m->displayedTexture) {
+        for (int i = 0; i < slots && !displayedSlot; ++i) {
+            if (m->GetSubTexmap(i) == m->displayedTexture) displayedSlot = uint32_t(i + 1);
+        }
+        if (!displayedSlot) displayedTexture = table.textureNumber.at(m->displayedTexture);
+    }
+    w.StartChunk(sf::MATERIAL);
+    w.StartChunk(sf::MATERIAL_INFO);
+    w.WriteU32(m->flags);
+    w.WriteU32(displayedSlot);
+    w.WriteU32(displayedTexture);
+    w.FinishChunk();
+    const std::string& name = m->GetName().str();
+    w.WriteChunk(sf::MATERIAL_NAME, name.data(), uint32_t(name.size()));
+    Point3 colour(0.5f, 0.5f, 0.5f);
+    if (auto* standard = dynamic_cast<StandardMaterial*>(m)) colour = standard->Colour();
+    w.StartChunk(sf::MATERIAL_COLOUR);
+    w.WriteFloat(colour.x);
+    w.WriteFloat(colour.y);
+    w.WriteFloat(colour.z);
+    w.FinishChunk();
+    w.StartChunk(sf::MATERIAL_SLOTS);
+    for (int i = 0; i < int(sf::MATERIAL_SLOT_COUNT); ++i) {
+        Texmap* t = i < slots ? m->GetSubTexmap(i) : nullptr;
+        w.WriteU32(t ? table.textureNumber.at(t) : 0);
+    }
+    w.FinishChunk();
+    w.FinishChunk();
+}
+
+}  // namespace
+
+Status CollectMaterials(const std::vector<SceneNode*>& nodes, MaterialTable& table) {
+    for (SceneNode* n : nodes) {
+        Material* m = n->GetMaterial();
+        if (!m || table.materialNumber.count(m)) continue;
+        std::string where = "the material of node \"" + n->Name() + "\"";
+        if (Status s = CheckText(m->GetName().str(), "the name of " + where); !s.ok()) return s;
+        int slots = std::min<int>(m->NumSubTexmaps(), int(sf::MATERIAL_SLOT_COUNT));
+        for (int i = 0; i < slots; ++i) {
+            if (Status s = AddTexture(m->GetSubTexmap(i), table); !s.ok()) return s;
+        }
+        if (Status s = AddTexture(m->displayedTexture, table); !s.ok()) return s;
+        table.materials.push_back(m);
+        table.materialNumber[m] = uint32_t(table.materials.size());
+    }
+    return Status::Ok();
+}
+
+void WriteMaterials(ChunkWriter& w, const MaterialTable& table) {
+    if (table.materials.empty()) return;
+    w.StartChunk(sf::MATERIALS);
+    for (Texmap* t : table.textures) WriteTexture(w, t);
+    for (Material* m : table.materials) WriteMaterial(w, m, table);
+    w.FinishChunk();
+}
+
+}  // namespace zhost

@@ -1,0 +1,157 @@
+#include "zhost/viewport/face_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zhost {
+
+namespace {
+
+// View-space depth in front of the eye where faces are cut, as lines are.
+constexpr float NEAR_DEPTH = 1e-3f;
+// The darkest a lit face gets (seen edge-on); square-on is full colour.
+constexpr float AMBIENT = 0.3f;
+
+struct ViewCorner {
+    Point3 q;
+    float s, t;
+};
+
+// The triangle's part in front of the near plane: 0, 3 or 4 corners.
+int CutAtNearPlane(const ViewCorner in[3], ViewCorner out[4]) {
+    const float limit = -NEAR_DEPTH;
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+        const ViewCorner& a = in[i];
+        const ViewCorner& b = in[(i + 1) % 3];
+        bool aIn = a.q.z <= limit, bIn = b.q.z <= limit;
+        if (aIn) out[n++] = a;
+        if (aIn != bIn) {
+            float f = (limit - a.q.z) / (b.q.z - a.q.z);
+            ViewCorner cut{a.q + (b.q - a.q) * f, a.s + (b.s - a.s) * f, a.t + (b.t - a.t) * f};
+            cut.q.z = limit;
+            out[n++] = cut;
+        }
+    }
+    return n;
+}
+
+// A corner on the window. Coordinates are doubles: a corner just in front of
+// the eye lands very far out, and the edge functions of such a triangle
+// lose every bit of a float.
+struct WindowCorner {
+    double x, y;
+    float inv, sInv, tInv;  // 1 / depth, s / depth, t / depth
+};
+
+WindowCorner OnWindow(const ViewProjection& view, const ViewCorner& c) {
+    float px, py;
+    view.ViewToWindow(c.q, px, py);
+    float inv = -1.0f / c.q.z;
+    return WindowCorner{double(px), double(py), inv, c.s * inv, c.t * inv};
+}
+
+inline Rgb Lit(Rgb c, unsigned light) {
+    return Rgb{uint8_t((c.r * light) >> 8), uint8_t((c.g * light) >> 8), uint8_t((c.b * light) >> 8)};
+}
+
+void FillTriangle(RgbImage& image, DepthBuffer& depth, WindowCorner a, WindowCorner b, WindowCorner c,
+                  const FaceStyle& style, unsigned light) {
+    double area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (!std::isfinite(area) || area == 0.0) return;
+    if (area < 0.0) {
+        std::swap(b, c);
+        area = -area;
+    }
+    const int w = image.Width(), h = image.Height();
+    // Pixels whose centres may lie inside, kept to the picture.
+    double minX = std::min({a.x, b.x, c.x}) - 0.5, maxX = std::max({a.x, b.x, c.x}) - 0.5;
+    double minY = std::min({a.y, b.y, c.y}) - 0.5, maxY = std::max({a.y, b.y, c.y}) - 0.5;
+    int x0 = int(std::ceil(std::max(minX, 0.0))), x1 = int(std::floor(std::min(maxX, double(w - 1))));
+    int y0 = int(std::ceil(std::max(minY, 0.0))), y1 = int(std::floor(std::min(maxY, double(h - 1))));
+    if (x0 > x1 || y0 > y1) return;
+    // Edge functions, each positive inside and equal to the area at the
+    // corner opposite its edge; divided by the area they are the weights.
+    auto edge = [](const WindowCorner& p, const WindowCorner& q, double x, double y) {
+        return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+    };
+    const double inverseArea = 1.0 / area;
+    const double stepA = -(c.y - b.y), stepB = -(a.y - c.y), stepC = -(b.y - a.y);
+    const Rgb plain = Lit(style.colour, light);
+    uint8_t* pixels = image.Bytes().data();
+    for (int y = y0; y <= y1; ++y) {
+        double py = double(y) + 0.5, px = double(x0) + 0.5;
+        double ea = edge(b, c, px, py), eb = edge(c, a, px, py), ec = edge(a, b, px, py);
+        float* row = depth.Row(y);
+        uint8_t* out = pixels + (size_t(y) * size_t(w) + size_t(x0)) * 3;
+        for (int x = x0; x <= x1; ++x, ea += stepA, eb += stepB, ec += stepC, out += 3) {
+            if (ea < 0.0 || eb < 0.0 || ec < 0.0) continue;
+            float wa = float(ea * inverseArea), wb = float(eb * inverseArea), wc = float(ec * inverseArea);
+            float inv = wa * a.inv + wb * b.inv + wc * c.inv;
+            if (!(inv > row[x])) continue;
+            row[x] = inv;
+            Rgb colour = plain;
+            if (style.texture) {
+                float s = (wa * a.sInv + wb * b.sInv + wc * c.sInv) / inv;
+                float t = (wa * a.tInv + wb * b.tInv + wc * c.tInv) / inv;
+                float u, v;
+                style.mapping.Map(s, t, u, v);
+                colour = Lit(SampleTexture(*style.texture, u, v), light);
+            }
+            out[0] = colour.r;
+            out[1] = colour.g;
+            out[2] = colour.b;
+        }
+    }
+}
+
+}  // namespace
+
+float FaceLight(float cosine) { return AMBIENT + (1.0f - AMBIENT) * std::min(1.0f, std::fabs(cosine)); }
+
+void DrawFaceTriangle(RgbImage& image, DepthBuffer& depth, const ViewProjection& view, const FaceTriangle& world,
+                      const FaceStyle& style) {
+    if (image.Empty() || depth.Width() != image.Width() || depth.Height() != image.Height()) return;
+    ViewCorner v[3];
+    for (int i = 0; i < 3; ++i) v[i] = ViewCorner{view.WorldToView(world.c[i].p), world.c[i].s, world.c[i].t};
+    // The light shines along the view, so a face's brightness is its
+    // normal's share along the view axis, the same for every triangle of a
+    // flat face.
+    Point3 n = (v[1].q - v[0].q) ^ (v[2].q - v[0].q);
+    float len = Length(n);
+    if (!(len > 0.0f) || !std::isfinite(len)) return;
+    unsigned light = unsigned(std::lround(FaceLight(n.z / len) * 256.0f));
+    ViewCorner cut[4];
+    int count = CutAtNearPlane(v, cut);
+    if (count < 3) return;
+    depth.Prepare();
+    WindowCorner wc[4];
+    for (int i = 0; i < count; ++i) wc[i] = OnWindow(view, cut[i]);
+    for (int i = 1; i + 1 < count; ++i) FillTriangle(image, depth, wc[0], wc[i], wc[i + 1], style, light);
+}
+
+float TriangleDepthAt(const ViewProjection& view, const FaceTriangle& world, float px, float py) {
+    float hw = view.HalfWidth();
+    if (hw < 1.0f) return -1.0f;
+    // The ray through the window position in view coordinates, at depth 1.
+    float sx = (px - hw) / hw, sy = (py - view.HalfHeight()) / hw;
+    Point3 d(sx / view.focal, -sy / view.focal, -1.0f);
+    Point3 q0 = view.WorldToView(world.c[0].p), q1 = view.WorldToView(world.c[1].p),
+           q2 = view.WorldToView(world.c[2].p);
+    // Where the ray meets the triangle's plane, and the corner weights there.
+    Point3 e1 = q1 - q0, e2 = q2 - q0;
+    Point3 p = d ^ e2;
+    float det = e1 % p;
+    if (!(std::fabs(det) > 1e-12f)) return -1.0f;
+    float inv = 1.0f / det;
+    Point3 o = -q0;
+    float u = (o % p) * inv;
+    Point3 qv = o ^ e1;
+    float v = (d % qv) * inv;
+    const float slack = -1e-5f;
+    if (u < slack || v < slack || u + v > 1.0f - slack) return -1.0f;
+    float t = (e2 % qv) * inv;
+    return t > NEAR_DEPTH ? t : -1.0f;
+}
+
+}  // namespace zhost

@@ -1,0 +1,52 @@
+// The faces of the host's geometric objects as the viewports draw and pick
+// them, and the texture their material shows.
+#include <string>
+
+#include "host/material.h"
+#include "winlayer/paths.h"
+#include "zhost/viewport/bitmap_manager.h"
+#include "zhost/viewport/scene_draw.h"
+#include "zhost/viewport/texture_files.h"
+
+namespace zhost {
+
+ObjectFaces* HostObjectFaces(Object* obj) {
+    if (!obj || obj->SuperClassID() != SUPER_GEOMETRY || !IsHostObject(obj)) return nullptr;
+    return dynamic_cast<ObjectFaces*>(obj);
+}
+
+void WorldTriangles(HostNode* node, ObjectFaces* faces, SceneTime t, std::vector<FaceTriangle>& out) {
+    faces->GetFaceTriangles(t, out);
+    Matrix3 tm = node->GetObjectTransform(t);
+    for (FaceTriangle& tri : out)
+        for (FaceCorner& c : tri.c) c.p = TransformPoint(c.p, tm);
+}
+
+std::string TextureFilePath(const char* mapName) {
+    if (!mapName || !*mapName) return "";
+    // The host interface knows the image folders; without one (a viewport
+    // on its own) only names that start at a root are found.
+    Interface* host = TheBitmapManager().Host();
+    if (!host) return FindTextureFile(mapName, {});
+    CStr found;
+    if (!host->FindImageFile(mapName, found)) return "";
+    return ToLinuxPath(found.data());
+}
+
+FaceStyle NodeFaceStyle(HostNode* node, SceneTime t, Rgb colour) {
+    FaceStyle style;
+    style.colour = colour;
+    Material* m = node->GetMaterial();
+    if (!m || !(m->flags & MATERIAL_SHOW_TEXTURE)) return style;
+    auto* bitmap = dynamic_cast<BitmapTex*>(m->displayedTexture);
+    if (!bitmap) return style;
+    std::string path = TextureFilePath(bitmap->GetMapName());
+    if (path.empty()) return style;
+    style.texture = TheTextureCache().Get(path);
+    if (!style.texture) return style;
+    if (CoordinateGenerator* gen = bitmap->GetCoordinateGenerator())
+        style.mapping = TextureMapping::FromGenerator(*gen, t);
+    return style;
+}
+
+}  // namespace zhost
