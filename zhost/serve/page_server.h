@@ -36,7 +36,7 @@ struct PageServerOptions {
     int port = 7878;  // 0: any free port
     std::string token;
     size_t bodyLimit = 64 * 1024;
-    int threads = 16;
+    int threads = 32;
 };
 
 class PageServer {
