@@ -3,6 +3,7 @@
 
 #include "dropkit/browser_settings.h"
 #include "dropkit/browser_state.h"
+#include "dropkit/coordinates_export.h"
 #include "dropkit/directories_dialog.h"
 #include "dropkit/drop_tool.h"
 #include "dropkit/dropdesk.h"
@@ -137,8 +138,9 @@ INT_PTR CALLBACK BrowserPanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
             break;
         }
         case WM_COMMAND:
-            // The coordinates export (1263) comes with the TGA writer.
             if (LOWORD(wParam) == IDC_BROWSER_CONFIGURE && HIWORD(wParam) == BN_CLICKED) ConfigureBrowser();
+            if (LOWORD(wParam) == IDC_BROWSER_SAVE_COORDINATES && HIWORD(wParam) == BN_CLICKED)
+                ExportMaterialCoordinates();
             break;
         default:
             break;

@@ -2,12 +2,20 @@
 //
 // The mouse procedure ends the host's mouse sequence at once while no file
 // of the tree is current. With one, it follows the drag through its first
-// point, moves, release and abort; what a drop does to the scene is added
-// to those cases.
+// point, moves, release and abort, handing each to the scene drop
+// (drop_scene.cpp) or the image drop (drop_image.cpp) by the file's kind.
+// A drop cut short by the mode being left or the class ended is ended as
+// an abort ends it, so no hold stays open and no merged object is left
+// half placed.
 #include "dropkit/drop_tool.h"
 
 #include "dropkit/browser_panel.h"
 #include "dropkit/browser_state.h"
+#include "dropkit/drop_hold.h"
+#include "dropkit/drop_image.h"
+#include "dropkit/drop_node_list.h"
+#include "dropkit/drop_scene.h"
+#include "dropkit/drop_state.h"
 #include "dropkit/dropdesk.h"
 #include "resources/dropkit_ids.h"
 
@@ -17,7 +25,23 @@ namespace {
 // mode with the same one shares the foreground and needs no change.
 ForegroundChangeHandler* const SHARED_FOREGROUND = reinterpret_cast<ForegroundChangeHandler*>(1);
 
+int FirstPoint(DropTool& tool, ViewportView* vpt, IPoint2 m, const BrowserItem& item) {
+    BrowserState& b = TheBrowser();
+    // Refused: the drag stays pending, so the next press starts it again.
+    if (tool.hostInterface->RefusesNewAction()) return 0;
+    b.dragPending = 0;
+    b.dragActive = 1;
+    if (item.kind == FILE_KIND_SCENE) return MergeDroppedScene(tool, vpt, m, item);
+    if (item.kind == FILE_KIND_IMAGE) return StartDroppedMaterial(tool, item);
+    return 1;
+}
+
 }  // namespace
+
+DropTool::~DropTool() {
+    FreeNodeCells(&preexistingNodes);
+    FreeNodeCells(&TheDropState().mergedNodes);
+}
 
 void DropTool::Begin(Interface* ip) {
     hostInterface = ip;
@@ -27,35 +51,67 @@ void DropTool::Begin(Interface* ip) {
     arrowCursor = LoadCursor(nullptr, IDC_ARROW);
 }
 
-void DropTool::End() { ClosePanel(); }
+void DropTool::End() {
+    AbandonDrop();
+    ClosePanel();
+}
+
+void DropTool::AbandonDrop() {
+    BrowserState& b = TheBrowser();
+    b.dragPending = 0;
+    if (!b.dragActive) return;
+    // The drop's hold is dropped first, so the nodes a scene drop merged
+    // are deleted outside it and nothing of the drop is left to undo.
+    EndDropHold(nullptr);
+    if (RemoveMergedNodes(hostInterface) && hostInterface)
+        hostInterface->RedrawViewports(hostInterface->GetTime(), VIEWS_REDRAW_FINISH);
+    b.dragActive = 0;
+    SetCursor(arrowCursor);
+}
 
 int DropTool::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     (void)point;
     (void)flags;
-    (void)m;
     ViewportView* vpt = hostInterface ? hostInterface->GetViewport(hwnd) : nullptr;
     if (!vpt) {
+        // An abort needs no view: the host may abort a sequence for a mode
+        // change with no viewport at hand, and the drop must still end.
+        if (msg == MOUSE_CANCEL && hostInterface) {
+            AbandonDrop();
+            return 0;
+        }
         assert1(__LINE__, __FILE__);
         return 0;
     }
+    DrawingSurface* gw = vpt->getGW();
+    int width = gw ? gw->getWinSizeX() : 0;
+    int height = gw ? gw->getWinSizeY() : 0;
+    bool inside = m.x >= 0 && m.x < width && m.y >= 0 && m.y < height;
+
     BrowserState& b = TheBrowser();
     int answer = 1;
     if (!b.currentItem) {
         SetCursor(arrowCursor);
         answer = 0;
-    } else if (msg == MOUSE_CLICK && b.dragPending && !b.dragActive) {
-        b.dragPending = 0;
-        b.dragActive = 1;
-    } else if (msg == MOUSE_DRAG && b.dragActive) {
-        answer = 1;
-    } else if (msg == MOUSE_CLICK && b.dragActive) {
-        b.dragActive = 0;
-        SetCursor(arrowCursor);
-        answer = 0;
-    } else if (msg == MOUSE_CANCEL) {
-        b.dragActive = 0;
-        SetCursor(arrowCursor);
-        answer = 0;
+    } else {
+        const BrowserItem& item = *b.currentItem;
+        bool scene = item.kind == FILE_KIND_SCENE;
+        bool image = item.kind == FILE_KIND_IMAGE;
+        if (msg == MOUSE_CLICK && b.dragPending && !b.dragActive) {
+            answer = FirstPoint(*this, vpt, m, item);
+        } else if (msg == MOUSE_DRAG && b.dragActive) {
+            if (scene) FollowDroppedScene(*this, vpt, m, inside);
+            if (image) HoverDroppedMaterial(*this, hwnd, m, inside);
+            answer = 1;
+        } else if (msg == MOUSE_CLICK && b.dragActive) {
+            if (scene) FinishDroppedScene(*this, inside);
+            if (image) ApplyDroppedMaterial(*this, hwnd, m);
+            answer = 0;
+        } else if (msg == MOUSE_CANCEL) {
+            if (scene) UndoSceneMerge(*this);
+            if (image) CancelDroppedMaterial(*this);
+            answer = 0;
+        }
     }
     hostInterface->ReleaseViewport(vpt);
     return answer;
@@ -71,3 +127,5 @@ ForegroundChangeHandler* DropCommandMode::ForegroundHandler() { return SHARED_FO
 BOOL DropCommandMode::ChangeForeground(CommandMode* oldMode) {
     return oldMode->ForegroundHandler() != SHARED_FOREGROUND;
 }
+
+void DropCommandMode::ExitMode() { TheDropTool().AbandonDrop(); }

@@ -15,7 +15,8 @@ struct NodeCell {
 
 class DropTool : public MouseCallBack {
 public:
-    ~DropTool() override = default;
+    // Frees the cells of the node lists (the nodes are the scene's).
+    ~DropTool() override;
     int proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) override;
     // The viewport's window offset: the tool keeps none.
     void SetWindowOffset(IPoint2 offset) override { (void)offset; }
@@ -23,8 +24,12 @@ public:
 
     // The class is picked: the panel opens and the cursors load.
     void Begin(Interface* ip);
-    // The class is left: the panel closes.
+    // The class is left: a drop under way is abandoned and the panel closes.
     void End();
+    // Ends a drop under way as an abort does: its hold (when the drop began
+    // it) is dropped and a scene drop's merged nodes are removed.
+    // A pending drag is forgotten. Nothing happens without a drop.
+    void AbandonDrop();
 
     // Scene-merge and material drops use these two.
     NodeCell* preexistingNodes = nullptr;
@@ -53,5 +58,6 @@ public:
     ForegroundChangeHandler* ForegroundHandler() override;
     BOOL ChangeForeground(CommandMode* oldMode) override;
     void EnterMode() override {}
-    void ExitMode() override {}
+    // Leaving the mode abandons a drop under way.
+    void ExitMode() override;
 };

@@ -186,7 +186,44 @@ int Replace(const std::string& path, const void* data, size_t size, bool& readOn
     return 0;
 }
 
+// Gives the replacement the target's mode and owner, flushes it and renames
+// it over the target; answers 0 or an errno value.
+int ReplaceWithFile(const std::string& path, const std::string& replacement, bool& readOnly) {
+    if (path.empty() || replacement.empty()) return ENOENT;
+    std::string target;
+    struct stat st {};
+    bool exists = false;
+    if (int e = FollowLinks(path, target, st, exists)) return e;
+    if (!exists) return ENOENT;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) {
+        readOnly = true;
+        return EACCES;
+    }
+    int fd = ::open(replacement.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat rs {};
+    int e = ::fstat(fd, &rs) != 0 ? errno : S_ISREG(rs.st_mode) ? 0 : EINVAL;
+    if (e == 0 && ::fchmod(fd, st.st_mode & 07777) != 0) e = errno;
+    if (e == 0 && (st.st_uid != rs.st_uid || st.st_gid != rs.st_gid) && ::fchown(fd, st.st_uid, st.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), st.st_gid);
+    if (e == 0 && ::fsync(fd) != 0) e = errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e == 0 && ::rename(replacement.c_str(), target.c_str()) != 0) e = errno;
+    if (e == 0) SyncFolder(FolderOf(target));
+    return e;
+}
+
 }  // namespace
+
+std::string ReplaceFileWithFile(const std::string& path, const std::string& replacement, int* error) {
+    bool readOnly = false;
+    int e = ReplaceWithFile(path, replacement, readOnly);
+    if (error) *error = e;
+    if (e == 0) return "";
+    return readOnly ? "the file is read-only" : DescribeFileError(e);
+}
 
 std::string ReplaceFileContent(const std::string& path, const void* data, size_t size, int* error) {
     bool readOnly = false;

@@ -30,6 +30,14 @@ namespace winlayer {
 // (EACCES for a read-only file).
 std::string ReplaceFileContent(const std::string& path, const void* data, size_t size, int* error = nullptr);
 
+// The same replacement with bytes already written to a file of their own
+// beside the target (in the target's folder, after its links are
+// followed): the replacement takes the target's mode and owner as above,
+// is flushed to the disk and renamed over the target. A missing target
+// (ENOENT) or a read-only one (EACCES) is refused. On failure the target is
+// as it was and the replacement stays where it is, for the caller to remove.
+std::string ReplaceFileWithFile(const std::string& path, const std::string& replacement, int* error = nullptr);
+
 // The reason for an errno value in the words the messages above use.
 std::string DescribeFileError(int error);
 

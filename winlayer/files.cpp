@@ -2,6 +2,7 @@
 #include "winlayer/files.h"
 
 #include "winlayer/errors.h"
+#include "winlayer/file_replace.h"
 #include "winlayer/paths.h"
 
 #include <dirent.h>
@@ -260,6 +261,39 @@ BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags) {
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL ReplaceFileA(LPCSTR replaced, LPCSTR replacement, LPCSTR backup, DWORD flags, void* exclude, void* reserved) {
+    (void)flags;
+    (void)exclude;
+    (void)reserved;
+    if (!replaced || !replacement || backup) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    int e = 0;
+    winlayer::ReplaceFileWithFile(ToLinuxPath(replaced), ToLinuxPath(replacement), &e);
+    switch (e) {
+        case 0:
+            return TRUE;
+        case ENOENT:
+            SetLastError(ERROR_FILE_NOT_FOUND);
+            break;
+        case ENOSPC:
+        case EDQUOT:
+            SetLastError(ERROR_DISK_FULL);
+            break;
+        case EFBIG:
+            SetLastError(ERROR_FILE_TOO_LARGE);
+            break;
+        case EROFS:
+            SetLastError(ERROR_WRITE_PROTECT);
+            break;
+        default:
+            SetLastError(ERROR_ACCESS_DENIED);
+            break;
+    }
+    return FALSE;
 }
 
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {

@@ -57,6 +57,19 @@ BOOL MoveFileA(LPCSTR from, LPCSTR to);
 inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x00000001;
 BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags);
 inline BOOL MoveFileEx(LPCSTR from, LPCSTR to, DWORD flags) { return MoveFileExA(from, to, flags); }
+// Puts the file replacement in the place of the file replaced, which must
+// exist: replaced's links are followed and replacement (in the same folder
+// as what replaced names) takes its mode and, where the process may keep
+// them, its owner and group, then is flushed and renamed over it in one
+// step. No backup is made (backup must be null); flags, exclude and
+// reserved are ignored. FALSE with the last error (ERROR_FILE_NOT_FOUND for
+// a missing replaced, ERROR_ACCESS_DENIED for a read-only one) leaves
+// replaced as it was and replacement where it was.
+BOOL ReplaceFileA(LPCSTR replaced, LPCSTR replacement, LPCSTR backup, DWORD flags, void* exclude, void* reserved);
+inline BOOL ReplaceFile(LPCSTR replaced, LPCSTR replacement, LPCSTR backup, DWORD flags, void* exclude,
+                        void* reserved) {
+    return ReplaceFileA(replaced, replacement, backup, flags, exclude, reserved);
+}
 inline DWORD GetFileAttributes(LPCSTR path) { return GetFileAttributesA(path); }
 inline BOOL CreateDirectory(LPCSTR path, void* security) { return CreateDirectoryA(path, security); }
 inline BOOL DeleteFile(LPCSTR path) { return DeleteFileA(path); }

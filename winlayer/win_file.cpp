@@ -15,12 +15,13 @@ WinFile* WinFileOpen(const char* path, const char* mode) {
     if (!path || !mode) return nullptr;
     std::string m;
     for (const char* c = mode; *c; ++c) {
-        if (std::strchr("rwa+", *c))
+        if (std::strchr("rwa+x", *c))
             m += *c;
         else if (*c != 'b' && *c != 't')
             return nullptr;
     }
     if (m.empty() || !std::strchr("rwa", m[0])) return nullptr;
+    if (m.find('x') != std::string::npos && m[0] != 'w') return nullptr;
     std::string p = ToLinuxPath(path);
     if (p.empty()) return nullptr;
     FILE* f = std::fopen(p.c_str(), m.c_str());

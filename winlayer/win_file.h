@@ -2,7 +2,9 @@
 // collide with the C library.
 //
 // Modes as the C runtime takes them: "rb" reads, "r+b" reads and writes
-// without truncating, "wb"/"w+b" create or truncate, "ab" appends; the "b"
+// without truncating, "wb"/"w+b" create or truncate, "ab" appends; "wxb"
+// creates a new file only, failing when anything (a link included) already
+// has the name; the "b"
 // is accepted and changes nothing. Every function takes a null file and
 // answers failure for it.
 #pragma once

@@ -434,3 +434,19 @@ TEST_F(MaterialFileTest, SaveRefusesNamesTheReaderWouldRefuse) {
     m->SetName(CStr("fine"));
     EXPECT_TRUE(SaveScene(path).ok());
 }
+
+// A merge inside a plug-in's open step that fails after reading textures
+// and materials must leave nothing in the step: what it read goes with the
+// failed file, and a record of it would point at nothing.
+TEST_F(MaterialFileTest, FailedMergeInsideAStepRecordsNothing) {
+    WriteFile(HandMade(Materials([](ChunkWriter& w) {
+                           Texture(w);
+                           MaterialChunk(w, {8, 2, 0}, {0, 1, 0, 0});
+                       }),
+                       3));
+    theHold.Begin();
+    EXPECT_FALSE(MergeScene(path).ok());
+    theHold.Accept("Merge");
+    EXPECT_TRUE(TheUndo().UndoLabels().empty());
+    EXPECT_TRUE(TheScene().Materials().All().empty());
+}

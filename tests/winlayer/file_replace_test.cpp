@@ -2,6 +2,9 @@
 // says why and leaves the old file whole.
 #include "winlayer/file_replace.h"
 #include "tests/common/file_size_limit.h"
+#include "winlayer/errors.h"
+#include "winlayer/files.h"
+#include "winlayer/win_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -139,3 +142,78 @@ TEST_F(FileReplace, DevicesAreWrittenInPlace) {
 }
 
 }  // namespace
+
+// ReplaceFileA: a file written beside the target takes its place and its
+// mode; a refusal leaves both files as they were.
+TEST_F(FileReplace, ReplacementFileTakesTheTargetsPlaceAndMode) {
+    Write(dir / "a.tga", "old");
+    ASSERT_EQ(::chmod((dir / "a.tga").c_str(), 0640), 0);
+    Write(dir / "a.tga.new", "new");
+    ASSERT_TRUE(ReplaceFileA((dir / "a.tga").c_str(), (dir / "a.tga.new").c_str(), nullptr, 0, nullptr, nullptr));
+    EXPECT_EQ(Read(dir / "a.tga"), "new");
+    EXPECT_FALSE(fs::exists(dir / "a.tga.new"));
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "a.tga").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // Through a link, the file it names is replaced and the link stays.
+    Write(dir / "b.tga", "old b");
+    fs::create_symlink(dir / "b.tga", dir / "link.tga");
+    Write(dir / "b.tga.new", "new b");
+    ASSERT_TRUE(ReplaceFileA((dir / "link.tga").c_str(), (dir / "b.tga.new").c_str(), nullptr, 0, nullptr, nullptr));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.tga"));
+    EXPECT_EQ(Read(dir / "b.tga"), "new b");
+}
+
+TEST_F(FileReplace, ReplacementIsRefusedForAMissingOrReadOnlyTarget) {
+    struct Case {
+        const char* what;
+        void (*prepare)(const fs::path& target);
+        DWORD error;
+    } cases[] = {
+        {"missing target", [](const fs::path&) {}, ERROR_FILE_NOT_FOUND},
+        {"read-only target",
+         [](const fs::path& t) {
+             Write(t, "old");
+             ::chmod(t.c_str(), 0444);
+         },
+         ERROR_ACCESS_DENIED},
+        {"folder in the way", [](const fs::path& t) { fs::create_directories(t); }, ERROR_ACCESS_DENIED},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.prepare(dir / "a.tga");
+        Write(dir / "a.tga.new", "new");
+        SetLastError(0);
+        EXPECT_FALSE(ReplaceFileA((dir / "a.tga").c_str(), (dir / "a.tga.new").c_str(), nullptr, 0, nullptr, nullptr))
+            << c.what;
+        EXPECT_EQ(GetLastError(), c.error) << c.what;
+        EXPECT_EQ(Read(dir / "a.tga.new"), "new") << c.what;
+        if (fs::is_regular_file(dir / "a.tga")) {
+            EXPECT_EQ(Read(dir / "a.tga"), "old") << c.what;
+        }
+    }
+    Write(dir / "b.tga", "old");
+    SetLastError(0);
+    EXPECT_FALSE(
+        ReplaceFileA((dir / "b.tga").c_str(), (dir / "a.tga.new").c_str(), (dir / "bak").c_str(), 0, nullptr, nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(Read(dir / "b.tga"), "old");
+}
+
+// "wxb" makes a new file only: an existing file or a link under the name
+// is never opened.
+TEST_F(FileReplace, ExclusiveOpenRefusesAnyExistingName) {
+    Write(dir / "victim", "keep");
+    fs::create_symlink(dir / "victim", dir / "planted");
+    EXPECT_EQ(WinFileOpen((dir / "planted").c_str(), "wxb"), nullptr);
+    EXPECT_EQ(WinFileOpen((dir / "victim").c_str(), "wxb"), nullptr);
+    EXPECT_EQ(WinFileOpen((dir / "x").c_str(), "rx"), nullptr);
+    WinFile* f = WinFileOpen((dir / "fresh").c_str(), "wxb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(WinFileWrite("new", 1, 3, f), 3u);
+    EXPECT_EQ(WinFileClose(f), 0);
+    EXPECT_EQ(Read(dir / "fresh"), "new");
+    EXPECT_EQ(Read(dir / "victim"), "keep");
+}

@@ -40,6 +40,12 @@ std::string FormatValue(int number, uint32_t bits, bool hex) {
     return text;
 }
 
+// Prints one line and answers true, for a field that was found.
+bool Printed(ScriptContext& ctx, const std::string& text) {
+    ctx.Print(text);
+    return true;
+}
+
 uint32_t ValueOf(CoordinateGenerator* g, int number) {
     if (auto* own = dynamic_cast<TextureCoordinates*>(g)) return own->ValueBits(number);
     switch (number) {
@@ -80,8 +86,11 @@ std::string DisplayedName(Material* m) {
     return "other";
 }
 
-// One texture's lines, or its one field (answers false when field is none
-// of them).
+bool IsTextureField(const std::string& field) {
+    return field == "texture" || field == "map" || field == "active" || CoordinateValueNumber(field) != 0;
+}
+
+// One texture's lines, or its one field (IsTextureField).
 bool PrintTexture(ScriptContext& ctx, Texmap* t, const std::string& field, bool hex) {
     auto* bitmap = dynamic_cast<BitmapTex*>(t);
     const char* map = bitmap && bitmap->GetMapName() ? bitmap->GetMapName() : "";
@@ -95,14 +104,12 @@ bool PrintTexture(ScriptContext& ctx, Texmap* t, const std::string& field, bool 
             ctx.Print(std::string(FindCoordinateValue(v)->name) + " " + FormatValue(v, ValueOf(g, v), hex));
         return true;
     }
-    if (field == "texture") return ctx.Print(t->GetName().str()), true;
-    if (field == "map") return ctx.Print(map), true;
-    if (field == "active") return ctx.Print(std::to_string(t->ActiveCount())), true;
+    if (field == "texture") return Printed(ctx, t->GetName().str());
+    if (field == "map") return Printed(ctx, map);
+    if (field == "active") return Printed(ctx, std::to_string(t->ActiveCount()));
     int v = CoordinateValueNumber(field);
-    if (!v) return false;
     if (!g) return ctx.Fail("the texture \"" + t->GetName().str() + "\" has no coordinates");
-    ctx.Print(FormatValue(v, ValueOf(g, v), hex));
-    return true;
+    return Printed(ctx, FormatValue(v, ValueOf(g, v), hex));
 }
 
 constexpr const char* PRINT_USAGE = "material-print <node> [<field>] [hex]";
@@ -145,15 +152,16 @@ bool MaterialPrint(ScriptContext& ctx, const ScriptArgs& args) {
         }
         return true;
     }
-    if (field == "material") return ctx.Print(m->GetName().str()), true;
-    if (field == "flags") return ctx.Print(flags), true;
-    if (field == "displayed") return ctx.Print(DisplayedName(m)), true;
-    // Anything else is a field of the displayed texture.
+    if (field == "material") return Printed(ctx, m->GetName().str());
+    if (field == "flags") return Printed(ctx, flags);
+    if (field == "displayed") return Printed(ctx, DisplayedName(m));
+    if (!IsTextureField(field))
+        return ctx.Fail("\"" + field +
+                        "\" is not a field (material, flags, displayed, texture, map, active, or a coordinate value "
+                        "such as u-tiling)");
+    // The other fields are the displayed texture's.
     if (!m->displayedTexture) return ctx.Fail("the material of node \"" + n->Name() + "\" shows no texture");
-    if (PrintTexture(ctx, m->displayedTexture, field, hex)) return true;
-    return ctx.Fail("\"" + field +
-                    "\" is not a field (material, flags, displayed, texture, map, active, or a coordinate value such "
-                    "as u-tiling)");
+    return PrintTexture(ctx, m->displayedTexture, field, hex);
 }
 
 // A value's text: a whole number for the integer values (decimal or 0x),

@@ -1,0 +1,122 @@
+#include "dropkit/coordinates_export.h"
+
+#include <cstring>
+#include <vector>
+
+#include "dropkit/byte_source.h"
+#include "dropkit/dropdesk.h"
+#include "dropkit/material_coordinates.h"
+#include "dropkit/tga_rewrite.h"
+#include "host/bitmap.h"
+#include "resources/dropkit_ids.h"
+#include "winlayer/win.h"
+
+namespace tf = tga_format;
+
+namespace {
+
+constexpr int MAX_SCRATCH_TRIES = 100;
+constexpr size_t COPY_BLOCK = 1 << 16;
+
+int Fail(int textId, const char* name = nullptr) {
+    const char* text = GetString(textId);
+    std::string shown = name ? WithName(text ? text : "%hs", name) : std::string(text ? text : "");
+    const char* caption = GetString(IDS_COORDINATES_CAPTION);
+    MessageBoxA(nullptr, shown.c_str(), caption ? caption : "", MB_OK);
+    return 1;
+}
+
+// A new file beside path, made only if the name is free (a planted link is
+// never written through).
+WinFile* OpenScratch(const std::string& path, std::string& scratch) {
+    for (int i = 0; i < MAX_SCRATCH_TRIES; ++i) {
+        scratch = path + ".saving-" + std::to_string(i);
+        if (WinFile* f = WinFileOpen(scratch.c_str(), "wxb")) return f;
+        if (GetFileAttributesA(scratch.c_str()) == INVALID_FILE_ATTRIBUTES) break;  // not a name clash
+    }
+    scratch.clear();
+    return nullptr;
+}
+
+bool WritePieces(const TgaRewrite& plan, ByteSource& old, WinFile* out) {
+    std::vector<uint8_t> block;
+    for (const TgaPiece& p : plan.pieces) {
+        if (!p.fromOld) {
+            if (WinFileWrite(p.bytes.data(), 1, p.bytes.size(), out) != p.bytes.size()) return false;
+            continue;
+        }
+        for (uint64_t done = 0; done < p.length;) {
+            size_t n = size_t(std::min<uint64_t>(COPY_BLOCK, p.length - done));
+            block.resize(n);
+            if (!old.Read(p.at + done, block.data(), n) || WinFileWrite(block.data(), 1, n, out) != n) return false;
+            done += n;
+        }
+    }
+    return true;
+}
+
+// The record written into the file at path. Answers 0, or the message
+// shown (1).
+int RewriteFile(const std::string& path, const char* name, const uint8_t (&record)[tf::RECORD_SIZE]) {
+    WinFile* in = WinFileOpen(path.c_str(), "rb");
+    if (!in) return Fail(IDS_CANNOT_WRITE, name);
+    FileBytes old(in);
+    TgaRewrite plan;
+    if (old.Ok()) plan = PlanCoordinatesRewrite(old, record);
+    if (plan.outcome == TgaRewriteOutcome::NOT_TGA) {
+        WinFileClose(in);
+        return Fail(IDS_TGA_ONLY);
+    }
+    if (plan.outcome == TgaRewriteOutcome::DAMAGED) {
+        WinFileClose(in);
+        return Fail(IDS_TGA_DAMAGED, name);
+    }
+    if (plan.outcome != TgaRewriteOutcome::PLANNED) {
+        WinFileClose(in);
+        return Fail(IDS_CANNOT_WRITE, name);
+    }
+    std::string scratch;
+    WinFile* out = OpenScratch(path, scratch);
+    bool ok = out && WritePieces(plan, old, out);
+    if (out && WinFileClose(out) != 0) ok = false;
+    WinFileClose(in);
+    ok = ok && ReplaceFileA(path.c_str(), scratch.c_str(), nullptr, 0, nullptr, nullptr);
+    if (!ok) {
+        if (!scratch.empty()) DeleteFileA(scratch.c_str());
+        return Fail(IDS_CANNOT_WRITE, name);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string WithName(const char* text, const char* name) {
+    std::string out = text ? text : "";
+    std::string shown = name ? std::string(name, strnlen(name, MAX_PATH - 1)) : "";
+    if (size_t at = out.find("%hs"); at != std::string::npos) out.replace(at, 3, shown);
+    return out;
+}
+
+int ExportMaterialCoordinates() { return ExportMaterialCoordinates(TheManager ? TheManager->Host() : nullptr); }
+
+int ExportMaterialCoordinates(Interface* ip) {
+    if (!ip || ip->GetSelectedNodeCount() <= 0) return Fail(IDS_NO_SELECTION);
+    HostNode* node = ip->GetSelectedNode(0);
+    if (!node) return Fail(IDS_NO_SELECTION);
+    Material* material = node->GetMaterial();
+    if (!material) return Fail(IDS_NO_MATERIAL);
+    // Only a bitmap texture has a file to write into, and only a generator
+    // has values to write.
+    auto* texture = dynamic_cast<BitmapTex*>(material->displayedTexture);
+    CoordinateGenerator* generator = texture ? texture->GetCoordinateGenerator() : nullptr;
+    if (!generator) return Fail(IDS_NO_TEXMAP);
+    uint8_t record[tf::RECORD_SIZE];
+    GatherCoordinates(generator, record);
+
+    const char* name = texture->GetMapName();
+    if (!name) name = "";
+    if (!std::strstr(name, ".tga") && !std::strstr(name, ".TGA")) return Fail(IDS_TGA_ONLY);
+    CStr found;
+    if (!ip->FindImageFile(name, found)) return Fail(IDS_CANNOT_WRITE, name);
+    return RewriteFile(found.data(), name, record);
+}

@@ -1,0 +1,6 @@
+#include "dropkit/drop_state.h"
+
+DropState& TheDropState() {
+    static DropState state;
+    return state;
+}

@@ -1,0 +1,23 @@
+// The drop command mode's own state, beside the DropTool's fields and the
+// browser state: what the scene drop under way added, where its objects
+// stand, and whether the drop under way opened the undo hold.
+//
+// One instance for the library; the user-interface thread only.
+#pragma once
+
+#include "dropkit/drop_tool.h"
+
+struct DropState {
+    // The nodes the scene drop under way added, newest first; the cells are
+    // ours, the nodes the scene's.
+    NodeCell* mergedNodes = nullptr;
+    // The world offset the merged objects stand at; kept between drops.
+    Point3 lastDropPosition{0.0f, 0.0f, 0.0f};
+    // Set before the merged nodes are selected; cleared after the first.
+    bool firstSelection = false;
+    // The drop under way began the open hold, so it ends it; a hold that
+    // was already open when the drop began belongs to someone else.
+    bool holdBegun = false;
+};
+
+DropState& TheDropState();

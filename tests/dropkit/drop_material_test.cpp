@@ -1,0 +1,120 @@
+// The material made from a dropped image, and where it goes on release.
+#include "drop_fixture.h"
+#include "dropkit/browser_state.h"
+#include "dropkit/dropdesk.h"
+#include "dropkit/dropped_material.h"
+#include "zhost/core/host_objects.h"
+#include "zhost/core/undo.h"
+
+using zhost::HostBox;
+using zhost::HostCamera;
+using zhost::SceneNode;
+
+namespace {
+
+class DroppedMaterial : public DropFixture {
+protected:
+    // A window position where the host picks node.
+    bool PointOver(HostNode* node, IPoint2& at) {
+        for (int y = 0; y < height; y += 2)
+            for (int x = 0; x < width; x += 2)
+                if (host.PickNode(view, IPoint2(x, y)) == node) {
+                    at = IPoint2(x, y);
+                    return true;
+                }
+        return false;
+    }
+};
+
+TEST_F(DroppedMaterial, IsNamedAfterTheFileAndShowsItAsItsDiffuseTexture) {
+    struct Names {
+        const char* path;
+        const char* name;
+        const char* mapName;
+    };
+    const Names cases[] = {{"C:\\maps\\brick.jpg", "brick.jpg", "brick.jpg"},
+                           {"C:\\a\\b\\wall tile.TGA", "wall tile.TGA", "wall tile.TGA"},
+                           {"bare.png", "bare.png", "bare.png"}};
+    for (const Names& c : cases) {
+        SCOPED_TRACE(c.path);
+        Material* m = MakeDroppedMaterial(c.path, c.name);
+        ASSERT_NE(nullptr, m);
+        EXPECT_EQ(m, tool.droppedMaterial);
+        EXPECT_STREQ(c.name, m->GetName().data());
+        auto* texture = dynamic_cast<BitmapTex*>(m->GetSubTexmap(TEXTURE_SLOT_DIFFUSE));
+        ASSERT_NE(nullptr, texture);
+        EXPECT_EQ(std::string(c.name) + " texture", texture->GetName().data());
+        EXPECT_STREQ(c.mapName, texture->GetMapName());
+        EXPECT_EQ(1, texture->ActiveCount());
+        EXPECT_EQ(texture, m->displayedTexture);
+        EXPECT_NE(0u, m->flags & MATERIAL_SHOW_TEXTURE);
+        for (int slot = 0; slot < m->NumSubTexmaps(); ++slot)
+            if (slot != TEXTURE_SLOT_DIFFUSE) {
+                EXPECT_EQ(nullptr, m->GetSubTexmap(slot)) << slot;
+            }
+    }
+}
+
+TEST_F(DroppedMaterial, AFileWithoutStoredCoordinatesLeavesTheDefaults) {
+    WriteFile("maps/brick.jpg", "no footer here");
+    BitmapTex* fresh = NewDefaultBitmapTex();
+    CoordinateGenerator* defaults = fresh->GetCoordinateGenerator();
+    ASSERT_NE(nullptr, defaults);
+    Material* m = MakeDroppedMaterial("C:\\maps\\brick.jpg", "brick.jpg");
+    CoordinateGenerator* g = m->GetSubTexmap(TEXTURE_SLOT_DIFFUSE)->GetCoordinateGenerator();
+    ASSERT_NE(nullptr, g);
+    EXPECT_EQ(defaults->GetMapChannel(0), g->GetMapChannel(0));
+    EXPECT_EQ(defaults->GetUTiling(0), g->GetUTiling(0));
+    EXPECT_EQ(defaults->GetWAngle(0), g->GetWAngle(0));
+    EXPECT_EQ(defaults->GetTilingFlags(), g->GetTilingFlags());
+}
+
+TEST_F(DroppedMaterial, TheReleaseGivesItToTheObjectUnderTheMouseAsOneUndoStep) {
+    WriteFile("maps/brick.jpg", "pixels");
+    zhost::Scene& scene = zhost::TheScene();
+    // A box seen edge on from above is picked near its outline.
+    SceneNode* box = scene.CreateNode(new HostBox, nullptr, "wall");
+    static_cast<HostBox*>(box->GetNodeObject())->SetSize(Point3(40, 40, 10));
+    SceneNode* camera = scene.CreateNode(new HostCamera, nullptr, "eye");
+    camera->SetNodeTransform(0, TransMatrix(Point3(-60, 0, 0)));
+    BrowserItem* brick = Item("maps/brick.jpg", FILE_KIND_IMAGE);
+
+    struct Target {
+        const char* name;
+        HostNode* node;
+        HCURSOR hover;
+    };
+    const Target targets[] = {{"wall", box, tool.applyMaterialCursor},
+                              {"eye", camera, tool.noDropCursor},
+                              {"empty space", nullptr, tool.noDropCursor}};
+    for (const Target& t : targets) {
+        SCOPED_TRACE(t.name);
+        zhost::TheUndo().Clear();
+        IPoint2 at(5, 5);
+        if (t.node) {
+            ASSERT_TRUE(PointOver(t.node, at));
+        } else {
+            ASSERT_EQ(nullptr, host.PickNode(view, at));
+        }
+        BeginDrag(brick);
+        ASSERT_EQ(1, Press(width / 2, height / 2));
+        Material* made = tool.droppedMaterial;
+        ASSERT_NE(nullptr, made);
+        Move(at.x, at.y);
+        EXPECT_EQ(t.hover, GetCursor());
+        EXPECT_EQ(0, Release(at.x, at.y));
+        EXPECT_EQ(tool.arrowCursor, GetCursor());
+        EXPECT_EQ(nullptr, TheBrowser().currentItem);
+        EXPECT_FALSE(theHold.Holding());
+        if (t.node) {
+            // A camera takes the material too: only the cursor tells.
+            EXPECT_EQ(made, t.node->GetMaterial());
+            EXPECT_EQ(std::vector<std::string>{"Drag Material"}, zhost::TheUndo().UndoLabels());
+        } else {
+            EXPECT_NE(made, box->GetMaterial());
+            EXPECT_NE(made, camera->GetMaterial());
+        }
+    }
+}
+
+}  // namespace

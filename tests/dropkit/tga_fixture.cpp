@@ -1,0 +1,101 @@
+#include "tga_fixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "winlayer/win.h"
+
+namespace tf = tga_format;
+
+uint32_t U32At(const Bytes& b, size_t at) { return at + 4 <= b.size() ? tf::ReadU32(b.data() + at) : 0xDEADBEEF; }
+uint16_t U16At(const Bytes& b, size_t at) { return at + 2 <= b.size() ? tf::ReadU16(b.data() + at) : 0xDEAD; }
+void PutU32At(Bytes& b, size_t at, uint32_t v) { tf::PutU32(b.data() + at, v); }
+void PutU16At(Bytes& b, size_t at, uint16_t v) { tf::PutU16(b.data() + at, v); }
+
+Bytes PlainTga(size_t size) {
+    Bytes b(size, 0);
+    b[2] = 3;  // grey
+    const size_t width = size - tf::HEADER_SIZE;
+    PutU16At(b, 12, uint16_t(width));
+    PutU16At(b, 14, 1);
+    b[16] = 8;
+    for (size_t i = tf::HEADER_SIZE; i < size; ++i) b[i] = uint8_t(i * 7);
+    return b;
+}
+
+Bytes Filler(size_t size, uint8_t first) {
+    Bytes b(size);
+    for (size_t i = 0; i < size; ++i) b[i] = uint8_t(first + i);
+    return b;
+}
+
+Bytes RecordBytes(uint32_t first) {
+    Bytes b(tf::RECORD_SIZE);
+    for (size_t i = 0; i < 13; ++i) tf::PutU32(b.data() + 4 * i, first + uint32_t(i));
+    return b;
+}
+
+size_t TgaTailBuilder::AddBytes(const Bytes& b) {
+    size_t at = bytes.size();
+    bytes.insert(bytes.end(), b.begin(), b.end());
+    return at;
+}
+
+size_t TgaTailBuilder::AddField(uint16_t tag, const Bytes& b) {
+    size_t at = AddBytes(b);
+    entries.push_back({tag, uint32_t(at), uint32_t(b.size())});
+    return at;
+}
+
+size_t TgaTailBuilder::AddDirectory() {
+    Bytes d(2 + entries.size() * 10);
+    PutU16At(d, 0, uint16_t(entries.size()));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        PutU16At(d, 2 + 10 * i, entries[i].tag);
+        PutU32At(d, 4 + 10 * i, entries[i].offset);
+        PutU32At(d, 8 + 10 * i, entries[i].size);
+    }
+    directoryAt = uint32_t(AddBytes(d));
+    return directoryAt;
+}
+
+size_t TgaTailBuilder::AddExtension(uint16_t size, uint32_t colourTable, uint32_t stamp, uint32_t scanLines) {
+    Bytes area = Filler(size, 0x40);
+    if (size >= 2) PutU16At(area, 0, size);
+    if (size >= tf::EXTENSION_WITH_TABLES) {
+        PutU32At(area, 470, colourTable);
+        PutU32At(area, 474, stamp);
+        PutU32At(area, 478, scanLines);
+    }
+    extensionAt = uint32_t(AddBytes(area));
+    return extensionAt;
+}
+
+Bytes TgaTailBuilder::Finish() const {
+    Bytes b = bytes;
+    Bytes footer(tf::FOOTER_SIZE, 0);
+    PutU32At(footer, 0, extensionAt);
+    PutU32At(footer, 4, directoryAt);
+    std::memcpy(footer.data() + 8, tf::SIGNATURE, 16);
+    footer[24] = '.';
+    b.insert(b.end(), footer.begin(), footer.end());
+    return b;
+}
+
+BOOL FakeHost::FindImageFile(const char* name, CStr& path) {
+    lookedUp.push_back(name ? name : "");
+    if (!name || !*name || imageFolder.empty()) return FALSE;
+    std::string candidate = imageFolder + "\\" + name;
+    if (GetFileAttributesA(candidate.c_str()) == INVALID_FILE_ATTRIBUTES) return FALSE;
+    path = candidate.c_str();
+    return TRUE;
+}
+
+TexturedScene::TexturedScene(const std::string& mapName, const std::string& imageFolder) {
+    texture.mapName = mapName;
+    texture.generator = &generator;
+    material.displayedTexture = &texture;
+    node.material = &material;
+    host.selection = {&node};
+    host.imageFolder = imageFolder;
+}
