@@ -4,10 +4,10 @@
 
 #include "winlayer/canvas.h"
 #include "winlayer/dialog.h"
-#include "winlayer/image_codec.h"
 #include "winlayer/message_queue.h"
 #include "winlayer/render.h"
 #include "winlayer/window.h"
+#include "zhost/serve/page_png.h"
 #include "zhost/ui/host_interface.h"
 
 namespace zhost {
@@ -122,9 +122,7 @@ std::map<std::string, PublishedState::Bytes> PartPictures::Refresh() {
     for (ShownPart& p : parts) {
         if (!Draw(p) || p.width <= 0 || p.height <= 0) continue;
         auto png = std::make_shared<std::string>();
-        std::vector<uint8_t> file;
-        if (!winlayer::EncodePng(p.rgb.data(), p.width, p.height, file).empty()) continue;
-        png->assign(file.begin(), file.end());
+        if (!EncodePagePng(p.rgb.data(), p.width, p.height, *png)) continue;
         changed[p.name] = std::move(png);
     }
     return changed;
