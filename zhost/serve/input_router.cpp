@@ -8,6 +8,7 @@
 
 #include "winlayer/automation.h"
 #include "winlayer/mouse_input.h"
+#include "winlayer/tree_automation.h"
 #include "winlayer/win.h"
 #include "zhost/ui/custom_controls.h"
 #include "zhost/ui/host_interface.h"
@@ -116,6 +117,35 @@ void InputRouter::ReleaseHeld() {
     held = Held::None;
     heldWindow = nullptr;
     heldPart.clear();
+    fromTree = false;
+}
+
+bool InputRouter::ViewPoint(const ShownPart& view, const PageEvent& e, int& x, int& y) const {
+    if (e.part == view.name) {
+        x = e.x;
+        y = e.y;
+        return true;
+    }
+    if (view.viewIndex < 0 || size_t(view.viewIndex) >= e.views.size()) return false;
+    x = e.views[size_t(view.viewIndex)].first;
+    y = e.views[size_t(view.viewIndex)].second;
+    return true;
+}
+
+void InputRouter::TakeHandedDrag() {
+    HostInterface& host = TheHostInterface();
+    if (held != Held::Window || ClassOf(heldWindow) != WC_TREEVIEW || !host.Mouse().ButtonIsDown()) return;
+    std::string view = "view" + std::to_string(host.Viewports().ActiveIndex());
+    if (!parts.Find(view)) return;
+    treeTitle = OwnerTitle(heldWindow);
+    treeId = GetDlgCtrlID(heldWindow);
+    held = Held::View;
+    heldWindow = host.Viewports().Active().GetHWnd();
+    heldPart = view;
+    fromTree = true;
+    // The plug-in pressed the view at (0, 0).
+    pressX = pressY = lastViewX = lastViewY = 0;
+    moved = true;
 }
 
 std::string InputRouter::Handle(const PageEvent& e) {
@@ -171,6 +201,8 @@ std::string InputRouter::Press(const ShownPart& part, const PageEvent& e, bool t
         if (e.x < 0 || e.y < 0 || e.x >= part.width || e.y >= part.height) return "outside the view";
         held = Held::View;
         heldWindow = part.window;
+        lastViewX = e.x;
+        lastViewY = e.y;
         SendMessageA(part.window, twice ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, keys, MAKELPARAM(e.x, e.y));
         return "";
     }
@@ -197,6 +229,12 @@ std::string InputRouter::Press(const ShownPart& part, const PageEvent& e, bool t
         return "";
     }
     held = Held::Window;
+    if (ClassOf(target) == WC_TREEVIEW) {
+        TVHITTESTINFO hit{};
+        hit.pt = client;
+        SendMessageA(target, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+        treePath = hit.hItem && (hit.flags & TVHT_ONITEM) ? TreeItemPath(target, hit.hItem) : "";
+    }
     if (!PressMouseButton(target, twice ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, keys, MAKELPARAM(client.x, client.y)))
         ReleaseHeld();
     return "";
@@ -212,9 +250,14 @@ std::string InputRouter::Move(const ShownPart& part, const PageEvent& e) {
             // Hovering matters to the views' command modes only.
             if (part.kind == PartKind::View) SendMessageA(part.window, WM_MOUSEMOVE, keys, MAKELPARAM(e.x, e.y));
             return "";
-        case Held::View:
-            SendMessageA(heldWindow, WM_MOUSEMOVE, keys | MK_LBUTTON, MAKELPARAM(e.x, e.y));
+        case Held::View: {
+            int x = 0, y = 0;
+            if (!ViewPoint(part, e, x, y)) return "";
+            lastViewX = x;
+            lastViewY = y;
+            SendMessageA(heldWindow, WM_MOUSEMOVE, keys | MK_LBUTTON, MAKELPARAM(x, y));
             return "";
+        }
         case Held::Spinner: {
             // Up increases: a step a pixel, whole numbers for whole-number
             // spinners.
@@ -225,6 +268,9 @@ std::string InputRouter::Move(const ShownPart& part, const PageEvent& e) {
         case Held::Window: {
             POINT p = ClientPoint(part, heldWindow, e.x, e.y);
             SendMessageA(heldWindow, WM_MOUSEMOVE, keys | MK_LBUTTON, MAKELPARAM(p.x, p.y));
+            TakeHandedDrag();
+            if (held == Held::View)
+                if (const ShownPart* view = parts.Find(heldPart)) return Move(*view, e);
             return "";
         }
         case Held::Button:
@@ -237,19 +283,25 @@ std::string InputRouter::Release(const ShownPart& part, const PageEvent& e) {
     WPARAM keys = (e.shift ? MK_SHIFT : 0) | (e.ctrl ? MK_CONTROL : 0);
     HWND w = heldWindow;
     Held what = held;
+    bool tree = fromTree;
     ReleaseHeld();
     switch (what) {
         case Held::None:
             return "";
         case Held::View: {
-            SendMessageA(w, WM_LBUTTONUP, keys, MAKELPARAM(e.x, e.y));
+            int x = lastViewX, y = lastViewY;
+            ViewPoint(part, e, x, y);
+            SendMessageA(w, WM_LBUTTONUP, keys, MAKELPARAM(x, y));
             std::string view = Word(part.title);
             std::string mods = e.shift ? " shift" : e.ctrl ? " ctrl" : "";
-            if (!moved && e.x == pressX && e.y == pressY)
-                record("click " + view + " " + std::to_string(e.x) + " " + std::to_string(e.y) + mods);
+            if (tree)
+                record("tree-drop " + Word(treeTitle) + " " + std::to_string(treeId) + " " + Word(treePath) + " " +
+                       view + " " + std::to_string(x) + " " + std::to_string(y));
+            else if (!moved && x == pressX && y == pressY)
+                record("click " + view + " " + std::to_string(x) + " " + std::to_string(y) + mods);
             else
                 record("drag " + view + " " + std::to_string(pressX) + " " + std::to_string(pressY) + " " +
-                       std::to_string(e.x) + " " + std::to_string(e.y));
+                       std::to_string(x) + " " + std::to_string(y));
             return "";
         }
         case Held::Button: {

@@ -38,6 +38,12 @@ private:
     // The position in the held window's client area of a point of a part.
     POINT ClientPoint(const ShownPart& part, HWND window, int x, int y) const;
     void ReleaseHeld();
+    // The pointer over the held view's picture, from an event of any part;
+    // false when the event does not tell.
+    bool ViewPoint(const ShownPart& view, const PageEvent& e, int& x, int& y) const;
+    // After a move in the panel: a tree whose drag the plug-in handed to
+    // the active view (the view's mouse went down) gives the mouse to it.
+    void TakeHandedDrag();
 
     const PartPictures& parts;
     LineSink record;
@@ -45,8 +51,14 @@ private:
     HWND heldWindow = nullptr;
     std::string heldPart;
     int pressX = 0, pressY = 0, lastX = 0, lastY = 0;
+    int lastViewX = 0, lastViewY = 0;  // the held view's last pointer position
     float spinnerStart = 0.0f;
     bool moved = false;
+    // A drag that a tree of the panel handed to a view: what the drop's
+    // script line names.
+    bool fromTree = false;
+    std::string treeTitle, treePath;
+    int treeId = 0;
     // The field typed into: its first key replaces the text shown.
     HWND typingField = nullptr;
     std::string typed;

@@ -129,6 +129,27 @@ bool ParsePageEvent(const std::string& body, PageEvent& event, std::string& why)
         return true;
     }
     if (event.kind == PageEventKind::Wheel && !IntField(j, "delta", -100, 100, event.delta, why)) return false;
+    if (auto views = j.find("views"); views != j.end()) {
+        if (!views->is_array() || views->size() > 8) {
+            why = "\"views\" must be a list of at most 8 positions";
+            return false;
+        }
+        for (const json& v : *views) {
+            int x = 0, y = 0;
+            if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer()) {
+                why = "a view position is [x, y]";
+                return false;
+            }
+            long long vx = v[0].get<long long>(), vy = v[1].get<long long>();
+            if (vx < -PIXEL_LIMIT || vx > PIXEL_LIMIT || vy < -PIXEL_LIMIT || vy > PIXEL_LIMIT) {
+                why = "a view position is out of range";
+                return false;
+            }
+            x = int(vx);
+            y = int(vy);
+            event.views.emplace_back(x, y);
+        }
+    }
     return IntField(j, "x", -PIXEL_LIMIT, PIXEL_LIMIT, event.x, why) &&
            IntField(j, "y", -PIXEL_LIMIT, PIXEL_LIMIT, event.y, why);
 }

@@ -8,6 +8,8 @@
 //   kinds: press, move, release, dblclick (x, y: pixels of the picture),
 //          wheel (delta: notches, up positive), key (key: one character,
 //          or Enter, Backspace, Escape, Tab),
+//          move and release may add "views": [[x,y], ...], the pointer
+//          over each view's picture (for a drag handed to a view),
 //          background (file: an index into the file listing), open-scene
 //          (file), save-scene (name: a plain file name ending in .ztx)
 #pragma once
@@ -32,6 +34,10 @@ struct PageEvent {
     std::string key;
     int file = -1;
     std::string name;
+    // For a move or release: the pointer's position over each view's
+    // picture ("views":[[x,y],...], in order), inside it or not; a drag
+    // handed from the panel to a view goes on there.
+    std::vector<std::pair<int, int>> views;
 };
 
 // Reads one event; answers false with why set for anything malformed (not

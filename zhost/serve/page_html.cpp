@@ -85,6 +85,18 @@ function pixel(img, e) {
   return { x, y };
 }
 
+// Where the pointer is over each view's picture, for a drag that the panel
+// hands to a view.
+function overViews(e) {
+  const out = [];
+  for (let i = 0; i < 4; ++i) {
+    const img = document.getElementById("part-view" + i);
+    if (!img) break;
+    out.push([pixel(img, e).x, pixel(img, e).y]);
+  }
+  return out;
+}
+
 function makeFigure(part) {
   const fig = document.createElement("figure");
   const cap = document.createElement("figcaption");
@@ -107,14 +119,18 @@ function makeFigure(part) {
   img.addEventListener("pointermove", e => {
     if (!down && part.kind !== "view") return;
     const p = pixel(img, e);
-    sendMove({ kind: "move", part: part.name, x: p.x, y: p.y, shift: e.shiftKey, ctrl: e.ctrlKey });
+    const move = { kind: "move", part: part.name, x: p.x, y: p.y, shift: e.shiftKey, ctrl: e.ctrlKey };
+    if (down && part.kind !== "view") move.views = overViews(e);
+    sendMove(move);
   });
   img.addEventListener("pointerup", e => {
     if (e.button !== 0 || !down) return;
     down = false;
     const p = pixel(img, e);
     moveWaiting = null;
-    send({ kind: "release", part: part.name, x: p.x, y: p.y, shift: e.shiftKey, ctrl: e.ctrlKey });
+    const release = { kind: "release", part: part.name, x: p.x, y: p.y, shift: e.shiftKey, ctrl: e.ctrlKey };
+    if (part.kind !== "view") release.views = overViews(e);
+    send(release);
   });
   img.addEventListener("wheel", e => {
     e.preventDefault();

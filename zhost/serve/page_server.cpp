@@ -28,6 +28,12 @@ std::string CookieToken(const std::string& header) {
 
 void NoStore(httplib::Response& res) { res.set_header("Cache-Control", "no-store"); }
 
+void Refuse(void* r) {
+    auto& res = *static_cast<httplib::Response*>(r);
+    res.status = 403;
+    res.set_content("a valid token is required\n", "text/plain");
+}
+
 }  // namespace
 
 std::string PageAddress(const std::string& address, int port, const std::string& token) {
@@ -51,10 +57,12 @@ bool PageServer::Authorised(const void* r) const {
 
 void PageServer::Routes() {
     httplib::Server& s = *server;
+    // A refused POST still has its body read (within the limit) before the
+    // answer: a connection closed on an unread body is reset, and the
+    // client would see no answer at all.
     s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        if (Authorised(&req)) return httplib::Server::HandlerResponse::Unhandled;
-        res.status = 403;
-        res.set_content("a valid token is required\n", "text/plain");
+        if (Authorised(&req) || req.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
+        Refuse(&res);
         return httplib::Server::HandlerResponse::Handled;
     });
     s.Get("/", [this](const httplib::Request&, httplib::Response& res) {
@@ -104,6 +112,7 @@ void PageServer::Routes() {
         });
     });
     s.Post("/input", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!Authorised(&req)) return Refuse(&res);
         PageEvent event;
         std::string why;
         if (!ParsePageEvent(req.body, event, why)) {
@@ -118,9 +127,15 @@ void PageServer::Routes() {
         }
         res.status = 204;
     });
-    s.Post("/quit", [this](const httplib::Request&, httplib::Response& res) {
+    s.Post("/quit", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!Authorised(&req)) return Refuse(&res);
         res.status = 204;
         if (quitRequested) quitRequested();
+    });
+    s.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!Authorised(&req)) return Refuse(&res);
+        res.status = 404;
+        res.set_content("no such request\n", "text/plain");
     });
 }
 

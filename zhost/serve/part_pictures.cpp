@@ -1,11 +1,13 @@
 #include "zhost/serve/part_pictures.h"
 
+#include <cstring>
 #include <memory>
 
 #include "winlayer/canvas.h"
 #include "winlayer/dialog.h"
 #include "winlayer/message_queue.h"
 #include "winlayer/render.h"
+#include "winlayer/tree_automation.h"
 #include "winlayer/window.h"
 #include "zhost/serve/page_png.h"
 #include "zhost/ui/host_interface.h"
@@ -149,6 +151,21 @@ void CollectControls(HWND w, const RECT& origin, int titleBar, std::vector<Contr
             box.rowHeight = int(SendMessageA(c, LB_GETITEMHEIGHT, 0, 0));
             box.rows = int(SendMessageA(c, LB_GETCOUNT, 0, 0));
             box.selection = int(SendMessageA(c, LB_GETCURSEL, 0, 0));
+        }
+        if (box.className == WC_TREEVIEW) {
+            auto item = reinterpret_cast<HTREEITEM>(SendMessageA(c, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0));
+            for (int n = 0; item && n < 500; ++n) {
+                // The item goes in as the rectangle's first bytes.
+                RECT ir{};
+                std::memcpy(&ir, &item, sizeof item);
+                if (!SendMessageA(c, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&ir)) || ir.top >= box.height)
+                    break;
+                if (ir.bottom > 0)
+                    box.items.push_back(ControlBox::Item{TreeItemPath(c, item), box.x + ir.left, box.y + ir.top,
+                                                         ir.right - ir.left, ir.bottom - ir.top});
+                item = reinterpret_cast<HTREEITEM>(
+                    SendMessageA(c, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, reinterpret_cast<LPARAM>(item)));
+            }
         }
         out.push_back(std::move(box));
         CollectControls(c, origin, titleBar, out);

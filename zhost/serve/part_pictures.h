@@ -40,6 +40,11 @@ struct ControlBox {
     std::string className, text;
     int x = 0, y = 0, width = 0, height = 0;
     int topRow = -1, rowHeight = 0, rows = 0, selection = -1;  // lists only
+    struct Item {
+        std::string path;  // texts from the root, "/" between
+        int x, y, width, height;
+    };
+    std::vector<Item> items;  // a tree's rows that show
 };
 std::vector<ControlBox> ControlsOf(const ShownPart& part);
 

@@ -261,6 +261,13 @@ void Session::Publish() {
                 box["rows"] = c.rows;
                 box["selection"] = c.selection;
             }
+            if (!c.items.empty()) {
+                json items = json::array();
+                for (const ControlBox::Item& i : c.items)
+                    items.push_back(
+                        {{"path", i.path}, {"x", i.x}, {"y", i.y}, {"width", i.width}, {"height", i.height}});
+                box["items"] = std::move(items);
+            }
             controls.push_back(std::move(box));
         }
         parts.push_back({{"name", p.name},
