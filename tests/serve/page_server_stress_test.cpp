@@ -201,6 +201,18 @@ TEST_F(PageServerTest, SurvivesManyConnectionsGarbageAndDroppedStreams) {
     EXPECT_EQ(after->body, R"({"parts":[]})");
 }
 
+TEST_F(PageServerTest, ASecondServerCannotShareThePort) {
+    PageEventQueue otherEvents;
+    PublishedState otherState;
+    PageServerOptions o;
+    o.port = server->Port();
+    o.token = TOKEN;
+    PageServer other(o, otherEvents, otherState, nullptr);
+    std::string why;
+    EXPECT_FALSE(other.Start(why));
+    EXPECT_NE(why.find(std::to_string(server->Port())), std::string::npos) << why;
+}
+
 TEST_F(PageServerTest, UpdateStreamTellsEachPublication) {
     std::string received;  // the reader's until it is joined
     std::atomic<bool> first{false};

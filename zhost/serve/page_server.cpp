@@ -1,6 +1,7 @@
 #include "zhost/serve/page_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "zhost/serve/access_token.h"
 #include "zhost/serve/page_html.h"
@@ -147,6 +148,13 @@ bool PageServer::Start(std::string& why) {
     server = std::make_unique<httplib::Server>();
     int threads = options.threads;
     server->new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
+    // The library's default also shares the port (SO_REUSEPORT): a second
+    // host on the same port would take half the page's connections. One
+    // host a port; a restart may take it again at once.
+    server->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server->set_payload_max_length(options.bodyLimit);
     server->set_read_timeout(5, 0);
     server->set_write_timeout(5, 0);
