@@ -1,5 +1,6 @@
 #include "dropkit/coordinates_export.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 

@@ -6,8 +6,11 @@
 #pragma once
 
 #include "dropkit/drop_tool.h"
+#include "dropkit/file_kind.h"
 
 struct DropState {
+    // The kind of file (FILE_KIND_...) of the drop under way.
+    int dropKind = FILE_KIND_OTHER;
     // The nodes the scene drop under way added, newest first; the cells are
     // ours, the nodes the scene's.
     NodeCell* mergedNodes = nullptr;

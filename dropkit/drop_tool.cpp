@@ -31,6 +31,7 @@ int FirstPoint(DropTool& tool, ViewportView* vpt, IPoint2 m, const BrowserItem& 
     if (tool.hostInterface->RefusesNewAction()) return 0;
     b.dragPending = 0;
     b.dragActive = 1;
+    TheDropState().dropKind = item.kind;
     if (item.kind == FILE_KIND_SCENE) return MergeDroppedScene(tool, vpt, m, item);
     if (item.kind == FILE_KIND_IMAGE) return StartDroppedMaterial(tool, item);
     return 1;
@@ -38,10 +39,9 @@ int FirstPoint(DropTool& tool, ViewportView* vpt, IPoint2 m, const BrowserItem& 
 
 }  // namespace
 
-DropTool::~DropTool() {
-    FreeNodeCells(&preexistingNodes);
-    FreeNodeCells(&TheDropState().mergedNodes);
-}
+// The merged nodes' cells were freed when the drop mode was left, which
+// the host does for every plug-in mode before it unloads a library.
+DropTool::~DropTool() { FreeNodeCells(&preexistingNodes); }
 
 void DropTool::Begin(Interface* ip) {
     hostInterface = ip;
@@ -89,16 +89,20 @@ int DropTool::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     bool inside = m.x >= 0 && m.x < width && m.y >= 0 && m.y < height;
 
     BrowserState& b = TheBrowser();
+    DropState& s = TheDropState();
     int answer = 1;
-    if (!b.currentItem) {
+    if (!b.currentItem && !b.dragActive) {
         SetCursor(arrowCursor);
         answer = 0;
     } else {
-        const BrowserItem& item = *b.currentItem;
-        bool scene = item.kind == FILE_KIND_SCENE;
-        bool image = item.kind == FILE_KIND_IMAGE;
+        // A drop under way goes on as the kind it began as: the tree's
+        // selection, and with it the current file, may move meanwhile (the
+        // worker replaces the items it gives pictures).
+        int kind = b.dragActive ? s.dropKind : b.currentItem->kind;
+        bool scene = kind == FILE_KIND_SCENE;
+        bool image = kind == FILE_KIND_IMAGE;
         if (msg == MOUSE_CLICK && b.dragPending && !b.dragActive) {
-            answer = FirstPoint(*this, vpt, m, item);
+            answer = FirstPoint(*this, vpt, m, *b.currentItem);
         } else if (msg == MOUSE_DRAG && b.dragActive) {
             if (scene) FollowDroppedScene(*this, vpt, m, inside);
             if (image) HoverDroppedMaterial(*this, hwnd, m, inside);

@@ -15,7 +15,7 @@ struct NodeCell {
 
 class DropTool : public MouseCallBack {
 public:
-    // Frees the cells of the node lists (the nodes are the scene's).
+    // Frees the cells of preexistingNodes (the nodes are the scene's).
     ~DropTool() override;
     int proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) override;
     // The viewport's window offset: the tool keeps none.

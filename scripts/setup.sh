@@ -52,10 +52,12 @@ cmake -S "$root" -B "$build" ${ZT_CMAKE_ARGS:-}
 
 case "$mode" in
   main)
-    cmake --build "$build" -j"$jobs" --target zhost lensfit
+    cmake --build "$build" -j"$jobs" --target zhost lensfit dropkit
     mkdir -p "$build/out"
     ZT_EXAMPLES="$root/examples" ZT_OUT="$build/out" \
       "$build/bin/zhost" --plugins "$build/plugins" --script "$root/examples/chessboard/camera_match.zs"
+    ZT_EXAMPLES="$root/examples" ZT_OUT="$build/out" \
+      "$build/bin/zhost" --plugins "$build/plugins" --script "$root/examples/browser/drag_and_drop.zs"
     ;;
   test)
     cmake --build "$build" -j"$jobs"

@@ -194,7 +194,32 @@ TEST_F(MaterialTest, TextureChangesReachTheNodesShowingThem) {
     counter.changed.clear();
     t->SetMapName("brick.jpg");
     EXPECT_EQ(counter.changed, std::vector<SceneNode*>{shows});
-    (void)plain;
+    // A displayed texture kept in no slot is heard too, once the display
+    // switch has seen it.
+    Material* loose = NewDefaultStdMat();
+    BitmapTex* shown = NewDefaultBitmapTex();
+    plain->SetMaterial(loose);
+    loose->displayedTexture = shown;
+    loose->SetTextureDisplay(TRUE);
+    counter.changed.clear();
+    shown->GetCoordinateGenerator()->SetUOffset(0.5f, 0);
+    EXPECT_EQ(counter.changed, std::vector<SceneNode*>{plain});
+    // Put in a slot, it is heard once.
+    loose->SetSubTexmap(TEXTURE_SLOT_SPECULAR, shown);
+    counter.changed.clear();
+    shown->GetCoordinateGenerator()->SetUOffset(0.625f, 0);
+    EXPECT_EQ(counter.changed, std::vector<SceneNode*>{plain});
+    loose->SetSubTexmap(TEXTURE_SLOT_SPECULAR, nullptr);
+    counter.changed.clear();
+    shown->GetCoordinateGenerator()->SetUOffset(0.5f, 0);
+    EXPECT_EQ(counter.changed, std::vector<SceneNode*>{plain});
+    // Switched to another, the first is no longer heard.
+    loose->displayedTexture = t;
+    loose->SetTextureDisplay(TRUE);
+    counter.changed.clear();
+    shown->GetCoordinateGenerator()->SetUOffset(0.75f, 0);
+    EXPECT_TRUE(counter.changed.empty());
+    EXPECT_TRUE(shown->Dependents().empty());
 }
 
 TEST_F(MaterialTest, NodeMaterialIsReferenceOneAndUndoable) {

@@ -3,6 +3,7 @@
 // of file; the item-less and refused first points; the mode's answers.
 #include "drop_fixture.h"
 #include "dropkit/browser_state.h"
+#include "dropkit/drop_state.h"
 #include "dropkit/dropdesk.h"
 #include "zhost/core/host_objects.h"
 #include "zhost/core/scene_file.h"
@@ -71,6 +72,8 @@ TEST_F(DropCases, EachEventFallsUnderItsRow) {
         b.currentItem = item;
         b.dragPending = c.pending;
         b.dragActive = c.active;
+        // As the first point of a drop of this file leaves it.
+        TheDropState().dropKind = c.kind;
         int x = c.outside ? width : width / 2;
         int answer = Send(c.msg, x, height / 2);
         EXPECT_EQ(c.answer != 0, answer != 0) << "answered " << answer;

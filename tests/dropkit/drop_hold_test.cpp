@@ -8,6 +8,7 @@
 #include "dropkit/drop_state.h"
 #include "dropkit/dropdesk.h"
 #include "zhost/core/host_objects.h"
+#include "zhost/core/scene_file.h"
 #include "zhost/core/undo.h"
 
 using zhost::HostBox;
@@ -171,6 +172,34 @@ TEST_F(DropHold, AnAbortFromNoViewportStillEndsTheDrop) {
         EXPECT_FALSE(theHold.Holding());
         EXPECT_EQ(0, TheBrowser().dragActive);
         EXPECT_TRUE(NodeNames().empty());
+    }
+}
+
+TEST_F(DropHold, ADropUnderWayOutlivesAChangeOfTheCurrentFile) {
+    struct Change {
+        const char* name;
+        BrowserItem* dropped;
+        BrowserItem* currentAfter;  // what the tree's selection moved to
+        bool abort;
+        std::vector<std::string> labels;
+        size_t nodes;
+    };
+    const Change changes[] = {{"image, to a folder", image, nullptr, false, {"Drag Material"}, 0},
+                              {"image, to a scene file", image, scene, false, {"Drag Material"}, 0},
+                              {"scene, to an image file", scene, image, false, {"Drag"}, 1},
+                              {"scene, to a folder, aborted", scene, nullptr, true, {}, 0}};
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        zhost::ResetScene();
+        BeginDrag(c.dropped);
+        ASSERT_EQ(1, Press(width / 2, height / 2));
+        TheBrowser().currentItem = c.currentAfter;
+        EXPECT_EQ(1, Move(width / 2 + 5, height / 2));
+        EXPECT_EQ(0, c.abort ? Abort() : Release(width / 2 + 5, height / 2));
+        EXPECT_FALSE(theHold.Holding());
+        EXPECT_EQ(0, TheBrowser().dragActive);
+        EXPECT_EQ(c.labels, zhost::TheUndo().UndoLabels());
+        EXPECT_EQ(c.nodes, NodeNames().size());
     }
 }
 

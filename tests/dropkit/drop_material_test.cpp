@@ -1,4 +1,6 @@
 // The material made from a dropped image, and where it goes on release.
+#include <cstring>
+
 #include "drop_fixture.h"
 #include "dropkit/browser_state.h"
 #include "dropkit/dropdesk.h"
@@ -67,6 +69,54 @@ TEST_F(DroppedMaterial, AFileWithoutStoredCoordinatesLeavesTheDefaults) {
     EXPECT_EQ(defaults->GetUTiling(0), g->GetUTiling(0));
     EXPECT_EQ(defaults->GetWAngle(0), g->GetWAngle(0));
     EXPECT_EQ(defaults->GetTilingFlags(), g->GetTilingFlags());
+}
+
+// A plain 2 x 1 TGA image followed by a record of values and a developer
+// directory pointing at it under tag 21212, and the TGA 2.0 footer.
+std::string TgaWithRecord(const uint32_t (&values)[13]) {
+    std::string bytes(18, '\0');
+    bytes[2] = 2;   // true colour
+    bytes[12] = 2;  // width
+    bytes[14] = 1;  // height
+    bytes[16] = 24;
+    bytes += std::string(6, '\x7f');
+    auto put32 = [&bytes](uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes += char((v >> (8 * i)) & 0xFF);
+    };
+    uint32_t record = uint32_t(bytes.size());
+    for (uint32_t v : values) put32(v);
+    uint32_t directory = uint32_t(bytes.size());
+    bytes += std::string("\x01\x00\xdc\x52", 4);
+    put32(record);
+    put32(52);
+    put32(0);
+    put32(directory);
+    bytes += "TRUEVISION-XFILE.";
+    bytes += '\0';
+    return bytes;
+}
+
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    return u;
+}
+
+TEST_F(DroppedMaterial, ATgaFilesStoredCoordinatesComeBackBitForBit) {
+    const uint32_t values[13] = {3,           Bits(-0.0f),  0x7FC00123u,      Bits(2.5f), Bits(0.75f),
+                                 Bits(10.0f), Bits(-20.0f), Bits(45.0f),      Bits(0.3f), Bits(1e-30f),
+                                 4,           Bits(0.125f), TILE_V | MIRROR_U};
+    WriteFile("maps/tiles.tga", TgaWithRecord(values));
+    Material* m = MakeDroppedMaterial("C:\\maps\\tiles.tga", "tiles.tga");
+    ASSERT_NE(nullptr, m);
+    CoordinateGenerator* g = m->GetSubTexmap(TEXTURE_SLOT_DIFFUSE)->GetCoordinateGenerator();
+    ASSERT_NE(nullptr, g);
+    const uint32_t got[13] = {uint32_t(g->GetMapChannel(0)), Bits(g->GetUOffset(0)),         Bits(g->GetVOffset(0)),
+                              Bits(g->GetUTiling(0)),        Bits(g->GetVTiling(0)),         Bits(g->GetUAngle(0)),
+                              Bits(g->GetVAngle(0)),         Bits(g->GetWAngle(0)),          Bits(g->GetBlur(0)),
+                              Bits(g->GetBlurOffset(0)),     uint32_t(g->GetNoiseLevels(0)), Bits(g->GetNoiseAmount(0)),
+                              uint32_t(g->GetTilingFlags())};
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(values[i], got[i]) << "value " << i + 1;
 }
 
 TEST_F(DroppedMaterial, TheReleaseGivesItToTheObjectUnderTheMouseAsOneUndoStep) {

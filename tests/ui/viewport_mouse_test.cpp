@@ -116,6 +116,22 @@ TEST_F(MouseTest, PositionsOutsideTheWindowArriveSigned) {
     EXPECT_EQ(Log(), expected);
 }
 
+TEST_F(MouseTest, TheViewADragBeganInHoldsTheMouseOverTheOthers) {
+    host.EnterCommandMode(&mode);
+    Send(WM_LBUTTONDOWN, 0, 0, 0);
+    Log().clear();
+    // Top lies right of Perspective, Front below it, Left below Top.
+    Send(WM_MOUSEMOVE, 10, 20, 1);
+    Send(WM_MOUSEMOVE, 10, 20, 2);
+    Send(WM_LBUTTONUP, 10, 20, 3);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"2:1 650,20 left", "2:1 10,500 left", "1:1 650,500"}));
+    EXPECT_EQ(host.Viewports().ActiveIndex(), 0);
+    // With the drag over, each view has its own mouse again.
+    Send(WM_LBUTTONDOWN, 5, 5, 2);
+    EXPECT_EQ(Log().back(), "1:0 5,5 left");
+    EXPECT_EQ(host.Viewports().ActiveIndex(), 2);
+}
+
 // Each way the host leaves a mode or replaces the scene, with a drag under
 // way: the procedure hears one abort, before the mode's ExitMode.
 TEST_F(MouseTest, EveryModeChangeAbortsTheDragOnceBeforeExitMode) {
@@ -163,6 +179,17 @@ TEST_F(MouseTest, LeavingTheCreationClassAbortsItsDragBeforeTheClassEnds) {
     host.Creation().Leave();
     host.RemoveCommandMode(&mode);
     EXPECT_EQ(Log(), (std::vector<std::string>{"0:1 0,0", "EndCreate", "exit"}));
+}
+
+TEST_F(MouseTest, LeavingAClassMidCreationAbortsItsPlacementOnce) {
+    ASSERT_TRUE(host.Creation().Pick("Probe").ok());
+    Send(WM_LBUTTONDOWN, 10, 10);
+    Send(WM_MOUSEMOVE, 20, 20);
+    Log().clear();
+    host.Creation().Leave();
+    EXPECT_EQ(Count("cb 0 1"), 1);
+    EXPECT_FALSE(host.Mouse().InSequence());
+    EXPECT_EQ(TheScene().NodeCount(), 0);
 }
 
 TEST_F(MouseTest, ADragThatEndedHearsNoAbort) {

@@ -11,8 +11,10 @@
 
 #include "scene_fixture.h"
 #include "test_materials.h"
+#include "zhost/core/standard_material.h"
 #include "zhost/viewport/face_raster.h"
 #include "zhost/viewport/image_files.h"
+#include "zhost/viewport/scene_draw.h"
 #include "zhost/viewport/texture_files.h"
 
 namespace zhost {
@@ -90,6 +92,24 @@ TEST_F(ShadingTest, NearerBoxHidesFartherWhereverItComesInTheScene) {
         EXPECT_EQ(pic.At(overlap.x, overlap.y), pic.At(tallOnly.x, tallOnly.y));
         EXPECT_FALSE(pic.At(overlap.x, overlap.y) == pic.At(lowOnly.x, lowOnly.y));
     }
+}
+
+TEST_F(ShadingTest, BoxTurnedInsideOutByAMirroringTransformShowsTheSameFaces) {
+    // Seen from the side, so that its top and one side show.
+    vp.SetPerspective(LookAtTransform(Point3(60, -40, 70), Point3(0, 0, 5)), PI / 3.0f);
+    SceneNode* box = AddBox("box", Point3(0, 0, 0), 10.0f);
+    vp.Redraw();
+    RgbImage plain = vp.Picture();
+    // Mirrored in x about its own origin: the same box, wound the other way.
+    Matrix3 mirror(Point3(-1, 0, 0), Point3(0, 1, 0), Point3(0, 0, 1), Point3(0, 0, 0));
+    box->SetNodeTransform(0, mirror);
+    vp.Redraw();
+    int differing = 0;
+    for (int y = 0; y < plain.Height(); ++y)
+        for (int x = 0; x < plain.Width(); ++x) differing += !(plain.At(x, y) == vp.Picture().At(x, y));
+    EXPECT_EQ(differing, 0);
+    IPoint2 top = PixelOf(Point3(0, 0, 10));
+    EXPECT_FALSE(vp.Picture().At(top.x, top.y) == vp.Picture().At(5, 470));
 }
 
 TEST_F(ShadingTest, FaceSquareToTheViewIsBrightestAndOneTurnedAwayDarker) {
@@ -192,6 +212,57 @@ TEST_F(ShadingTest, TextureShowsThroughOffsetTilingRotationAndWrapping) {
     }
 }
 
+TEST(TextureWrapping, MirrorBeforeRepeatBeforeClamp) {
+    struct Case {
+        float x;
+        bool tile, mirror;
+        float expected;
+    } cases[] = {
+        {0.25f, false, false, 0.25f}, {1.5f, false, false, 1.0f},   {-0.5f, false, false, 0.0f},
+        {1.25f, true, false, 0.25f},  {-0.25f, true, false, 0.75f}, {1.25f, false, true, 0.75f},
+        {2.25f, false, true, 0.25f},  {-0.25f, true, true, 0.25f},  {3.0f, false, true, 1.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(WrapCoordinate(c.x, c.tile, c.mirror), c.expected)
+            << c.x << " tile " << c.tile << " mirror " << c.mirror;
+    // Nothing that is not finite reads outside the image.
+    RgbImage img = Quadrants();
+    const float nan = std::nanf(""), inf = INFINITY;
+    for (float u : {nan, inf, -inf, 1e30f, -1e30f})
+        for (bool tile : {false, true})
+            for (bool mirror : {false, true}) {
+                float w = WrapCoordinate(u, tile, mirror);
+                Rgb c = SampleTexture(img, w, w);
+                EXPECT_TRUE(c == RED || c == GREEN || c == BLUE || c == YELLOW);
+            }
+}
+
+TEST_F(ShadingTest, ValuesNotFiniteOrOutOfAllMeasureStillDrawTheFace) {
+    TexturedBox();
+    const float nan = std::nanf(""), inf = INFINITY;
+    struct Case {
+        float uOffset, uTiling, wAngle;
+        int flags;
+    } cases[] = {{nan, 1, 0, 3}, {0, nan, 0, 3},   {0, 1, nan, 3},  {inf, 1, 0, 3},       {0, inf, 0, 12},
+                 {0, 0, 0, 3},   {0, 1e30f, 0, 0}, {0, -2, 45, 15}, {1e30f, 1, 1e30f, 3}, {0, 1e-40f, 0, 3}};
+    for (const Case& c : cases) {
+        texture.coordinates.uOffset = c.uOffset;
+        texture.coordinates.uTiling = c.uTiling;
+        texture.coordinates.wAngle = c.wAngle;
+        texture.coordinates.tilingFlags = c.flags;
+        vp.Redraw();
+        EXPECT_STRNE(Hue(TopFaceAt(0.5f, 0.5f)), "other") << c.uOffset << " " << c.uTiling << " " << c.wAngle;
+    }
+    // A box far larger than the view (the eye inside it), and one of no
+    // size at all: drawn and picked without a fault (the sanitizers watch).
+    SceneNode* box = TheScene().AllNodes().front();
+    for (float size : {1e30f, 3e38f, 0.0f, 1e-30f}) {
+        static_cast<HostBox*>(box->GetNodeObject())->SetSize(Point3(size, size, size));
+        vp.Redraw();
+        PickNodeAt(vp, IPoint2(320, 240));
+    }
+}
+
 TEST_F(ShadingTest, TextureIsPerspectiveCorrectOnARecedingFace) {
     // Low over the box's top, the far half of the face is squeezed on the
     // window: a straight interpolation puts the image's middle elsewhere.
@@ -235,6 +306,22 @@ TEST_F(ShadingTest, MaterialWithoutTextureDisplayOrImageDrawsThePlainColour) {
     material.displayedTexture = nullptr;
     vp.Redraw();
     EXPECT_EQ(TopFaceAt(0.25f, 0.75f), plain) << "no texture";
+}
+
+TEST_F(ShadingTest, StandardMaterialsColourShowsUnlessTheNodeIsFrozen) {
+    SceneNode* box = AddBox("box", Point3(0, 0, 0), 40.0f);
+    vp.Redraw();
+    const Rgb own = TopFaceAt(0.5f, 0.5f);
+    Material* m = NewDefaultStdMat();
+    static_cast<StandardMaterial*>(m)->SetColour(Point3(0.2f, 0.4f, 1.0f));
+    box->SetMaterial(m);
+    vp.Redraw();
+    // The top face is square to the view, so at its full colour.
+    EXPECT_EQ(Describe(TopFaceAt(0.5f, 0.5f)), Describe(RgbFromFloats(0.2f, 0.4f, 1.0f)));
+    box->Freeze(1);
+    vp.Redraw();
+    EXPECT_FALSE(TopFaceAt(0.5f, 0.5f) == RgbFromFloats(0.2f, 0.4f, 1.0f));
+    EXPECT_FALSE(TopFaceAt(0.5f, 0.5f) == own);
 }
 
 TEST_F(ShadingTest, RedrawsDecodeTheImageOnceUntilTheFileChanges) {

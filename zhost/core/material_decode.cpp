@@ -195,6 +195,7 @@ std::string MaterialDecoder::ReadMaterial(const std::string& where) {
     // The viewports' count of users is not saved; a material that shows its
     // texture counts as one, as it did when its display was switched on.
     if (m->displayedTexture && (m->flags & MATERIAL_SHOW_TEXTURE)) m->displayedTexture->IncrActive();
+    m->WatchDisplayedTexture();
     return "";
 }
 

@@ -11,8 +11,8 @@
 // destroys them after its nodes; a node only refers to its material.
 //
 // Undo: when theHold is holding, every change made through Scene or
-// SceneNode (creation, deletion, transform, name, freeze, selection, object)
-// puts its own record into the open step.
+// SceneNode (creation, deletion, transform, name, freeze, selection, object,
+// material) puts its own record into the open step.
 //
 // Threads: everything here runs on the host's user-interface thread.
 #pragma once

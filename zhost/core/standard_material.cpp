@@ -14,6 +14,7 @@ void StandardMaterial::SetSubTexmap(int slot, Texmap* map) {
     if (slot < 0 || slot >= STANDARD_TEXTURE_SLOTS || slots[slot] == map) return;
     if (theHold.Holding()) theHold.Put(new TextureSlotRestore(this, slot, slots[slot], map));
     MakeRefByID(ALL_TIME, slot, map);
+    WatchDisplayedTexture();
     Changed();
 }
 
@@ -25,9 +26,20 @@ void StandardMaterial::SetTextureDisplay(BOOL on) {
     DWORD next = on ? (flags | MATERIAL_SHOW_TEXTURE) : (flags & ~MATERIAL_SHOW_TEXTURE);
     if (next != flags && theHold.Holding()) theHold.Put(new MaterialFlagsRestore(this, flags, next));
     flags = next;
+    WatchDisplayedTexture();
     // Told even when the bit stood already: the caller may just have set
     // displayedTexture, which the viewports must now show.
     Changed();
+}
+
+void StandardMaterial::WatchDisplayedTexture() {
+    // A texture in a slot is heard through the slot; held twice, each of its
+    // changes would reach the nodes twice.
+    Texmap* next = displayedTexture;
+    for (Texmap* s : slots) {
+        if (s == next) next = nullptr;
+    }
+    if (watched != next) MakeRefByID(ALL_TIME, DISPLAYED_REFERENCE, next);
 }
 
 void StandardMaterial::SetColour(const Point3& c) {
@@ -38,11 +50,13 @@ void StandardMaterial::SetColour(const Point3& c) {
 void StandardMaterial::Changed() { NotifyDependents(ALL_TIME, PART_EVERY, NOTICE_CHANGED); }
 
 TargetPointer StandardMaterial::GetReference(int i) {
+    if (i == DISPLAYED_REFERENCE) return watched;
     if (i < 0 || i >= STANDARD_TEXTURE_SLOTS) return nullptr;
     return slots[i];
 }
 
 void StandardMaterial::SetReference(int i, TargetPointer rtarg) {
+    if (i == DISPLAYED_REFERENCE) watched = dynamic_cast<Texmap*>(rtarg);
     if (i < 0 || i >= STANDARD_TEXTURE_SLOTS) return;
     slots[i] = dynamic_cast<Texmap*>(rtarg);
 }
@@ -53,6 +67,7 @@ ReferenceResult StandardMaterial::ReferenceChanged(Interval, TargetPointer hTarg
         for (Texmap*& s : slots) {
             if (s == hTarget) s = nullptr;
         }
+        if (watched == hTarget) watched = nullptr;
         if (displayedTexture == hTarget) displayedTexture = nullptr;
     }
     // A texture's change goes on to the nodes carrying this material.

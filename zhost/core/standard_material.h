@@ -2,7 +2,10 @@
 // STANDARD_TEXTURE_SLOTS texture slots (TEXTURE_SLOT_DIFFUSE shows on the
 // colour). Slot i is reference i; the material holds its textures by
 // reference and tells its dependents (the nodes that carry it) when a slot,
-// the display switch or the colour changes, or a texture in a slot changes.
+// the display switch or the colour changes, or a texture it holds changes.
+// displayedTexture is a plain field that plug-ins set; when it is in no
+// slot, the display switch also takes it as reference DISPLAYED_REFERENCE,
+// so that the nodes hear of its changes all the same.
 //
 // Ownership: the scene it was made for keeps the material and its textures
 // (scene_materials.h); a slot never owns its texture. Slot changes and the
@@ -32,8 +35,10 @@ public:
     Point3 Colour() const { return colour; }
     void SetColour(const Point3& c);
 
-    // References 0 to STANDARD_TEXTURE_SLOTS - 1 are the slots.
-    int NumRefs() override { return STANDARD_TEXTURE_SLOTS; }
+    // References 0 to STANDARD_TEXTURE_SLOTS - 1 are the slots, then the
+    // displayed texture as the display switch last saw it.
+    static constexpr int DISPLAYED_REFERENCE = STANDARD_TEXTURE_SLOTS;
+    int NumRefs() override { return STANDARD_TEXTURE_SLOTS + 1; }
     TargetPointer GetReference(int i) override;
     void SetReference(int i, TargetPointer rtarg) override;
     ReferenceResult ReferenceChanged(Interval changeInt, TargetPointer hTarget, ChangedParts& partID,
@@ -44,6 +49,9 @@ public:
     void LoadSubTexmap(int slot, Texmap* map);
     // Sets the colour with no notice (the reader).
     void LoadColour(const Point3& c) { colour = c; }
+    // Takes displayedTexture as it stands as the watched reference (none
+    // when a slot holds it).
+    void WatchDisplayedTexture();
 
     // Tells the dependents that the material changed (undo records use it
     // after putting the fields back).
@@ -51,6 +59,7 @@ public:
 
 private:
     Texmap* slots[STANDARD_TEXTURE_SLOTS] = {};
+    Texmap* watched = nullptr;
     Point3 colour{0.5f, 0.5f, 0.5f};
 };
 

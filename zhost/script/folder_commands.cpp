@@ -1,5 +1,5 @@
 // Script commands for files and folders a script sets up or checks: making
-// folders, writing and reading small text files, whether a file exists,
+// folders, writing and reading small text files, copying files, whether a file exists,
 // the process's current folder and the network folder of the path map.
 // See docs/zhost.md.
 #include "zhost/script/script_command.h"
@@ -47,6 +47,19 @@ ScriptCommandRegistrar fileWrite({"file-write", "file-write <file> <text>",
                                       out << text;
                                       return out.good() || ctx.Fail("cannot write " + a[0]);
                                   }});
+
+ScriptCommandRegistrar fileCopy(
+    {"file-copy", "file-copy <file> <copy>", "copies a file byte for byte, replacing the copy, making its folder",
+     [](ScriptContext& ctx, const ScriptArgs& a) {
+         if (a.size() != 2) return Usage(ctx, "file-copy <file> <copy>");
+         std::filesystem::path from = ctx.ResolvePath(a[0]);
+         std::filesystem::path to = ctx.ResolvePath(a[1]);
+         std::error_code ec;
+         if (!std::filesystem::is_regular_file(from, ec)) return ctx.Fail("cannot copy " + a[0] + ": not a file");
+         std::filesystem::create_directories(to.parent_path(), ec);
+         std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+         return !ec || ctx.Fail("cannot copy " + a[0] + " to " + a[1] + ": " + ec.message());
+     }});
 
 ScriptCommandRegistrar filePrint({"file-print", "file-print <file>", "prints a text file's lines",
                                   [](ScriptContext& ctx, const ScriptArgs& a) {

@@ -3,6 +3,7 @@
 // one value of the texture a node shows.
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -182,6 +183,9 @@ bool ParseValue(ScriptContext& ctx, int number, const ScriptArgs& args, uint32_t
     if (FindCoordinateValue(number)->isFloat) {
         float f = text.empty() ? 0 : std::strtof(text.c_str(), &end);
         if (text.empty() || *end) return ctx.Fail("\"" + text + "\" is not a number");
+        // Too large for a float is an error, not infinity ("inf" is asked for
+        // by name); too small gives the nearest float, as a user expects.
+        if (errno == ERANGE && std::isinf(f)) return ctx.Fail("\"" + text + "\" is too large for a 32-bit float");
         bits = FloatBits(f);
         return true;
     }

@@ -54,6 +54,8 @@ public:
 
     bool InSequence() const { return active; }
     MouseCallBack* SequenceProcedure() const { return active ? proc : nullptr; }
+    // The window the sequence under way began in, which holds the mouse.
+    HWND SequenceWindow() const { return active ? window : nullptr; }
     int NextPoint() const { return point; }
     bool ButtonIsDown() const { return buttonDown; }
 

@@ -28,6 +28,15 @@ int KeyFlags(WPARAM wParam) {
 LRESULT CALLBACK ViewportWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!link.set || !link.mouse) return DefWindowProcA(hwnd, msg, wParam, lParam);
     IPoint2 m(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    // While a sequence is on, its window holds the mouse: what happens over
+    // another view reaches it, at the position in its own pixels.
+    HWND held = link.mouse->SequenceWindow();
+    if (held && held != hwnd && link.set->FindByWindow(held) &&
+        (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_LBUTTONUP || msg == WM_MOUSEMOVE)) {
+        IPoint2 from = link.set->WindowOffset(hwnd), to = link.set->WindowOffset(held);
+        m = IPoint2(m.x + from.x - to.x, m.y + from.y - to.y);
+        hwnd = held;
+    }
     switch (msg) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:

@@ -5,7 +5,9 @@
 // makes it the active one. The views tile the host's main window two by
 // two from its top-left corner, in their order: Perspective and Top in the
 // upper row, Front and Left below; each view's place follows the sizes of
-// the views left of and above it.
+// the views left of and above it. While a mouse sequence is on, the view it
+// began in holds the mouse: presses, moves and releases over another view
+// reach it, in its own pixels.
 #pragma once
 
 #include <memory>

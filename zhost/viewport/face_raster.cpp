@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zhost {
 
@@ -67,8 +68,15 @@ void FillTriangle(RgbImage& image, DepthBuffer& depth, WindowCorner a, WindowCor
     // Pixels whose centres may lie inside, kept to the picture.
     double minX = std::min({a.x, b.x, c.x}) - 0.5, maxX = std::max({a.x, b.x, c.x}) - 0.5;
     double minY = std::min({a.y, b.y, c.y}) - 0.5, maxY = std::max({a.y, b.y, c.y}) - 0.5;
-    int x0 = int(std::ceil(std::max(minX, 0.0))), x1 = int(std::floor(std::min(maxX, double(w - 1))));
-    int y0 = int(std::ceil(std::max(minY, 0.0))), y1 = int(std::floor(std::min(maxY, double(h - 1))));
+    // Clamped on both sides before the conversion: a triangle wholly off
+    // the picture may lie further out than an int reaches.
+    auto pixel = [](double v, int last) { return int(std::clamp(v, -1.0, double(last) + 1.0)); };
+    int x0 = pixel(std::ceil(minX), w - 1), x1 = pixel(std::floor(maxX), w - 1);
+    int y0 = pixel(std::ceil(minY), h - 1), y1 = pixel(std::floor(maxY), h - 1);
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, w - 1);
+    y1 = std::min(y1, h - 1);
     if (x0 > x1 || y0 > y1) return;
     // Edge functions, each positive inside and equal to the area at the
     // corner opposite its edge; divided by the area they are the weights.
@@ -77,25 +85,45 @@ void FillTriangle(RgbImage& image, DepthBuffer& depth, WindowCorner a, WindowCor
     };
     const double inverseArea = 1.0 / area;
     const double stepA = -(c.y - b.y), stepB = -(a.y - c.y), stepC = -(b.y - a.y);
+    const float invStep = float((stepA * a.inv + stepB * b.inv + stepC * c.inv) * (1.0 / area));
+    const float sStep = float((stepA * a.sInv + stepB * b.sInv + stepC * c.sInv) * (1.0 / area));
+    const float tStep = float((stepA * a.tInv + stepB * b.tInv + stepC * c.tInv) * (1.0 / area));
     const Rgb plain = Lit(style.colour, light);
     uint8_t* pixels = image.Bytes().data();
     for (int y = y0; y <= y1; ++y) {
         double py = double(y) + 0.5, px = double(x0) + 0.5;
         double ea = edge(b, c, px, py), eb = edge(c, a, px, py), ec = edge(a, b, px, py);
+        // The pixels of the row inside all three edges, from where each
+        // edge function crosses zero; the test below still guards each.
+        double from = double(x0), to = double(x1);
+        bool empty = false;
+        for (auto [e, step] : {std::pair{ea, stepA}, std::pair{eb, stepB}, std::pair{ec, stepC}}) {
+            if (step > 0.0)
+                from = std::max(from, double(x0) + std::ceil(-e / step));
+            else if (step < 0.0)
+                to = std::min(to, double(x0) + std::floor(e / -step));
+            else if (e < 0.0)
+                empty = true;
+        }
+        if (empty || from > to) continue;
+        const int xs = int(from), xe = int(to);
+        // 1 / depth and s / depth, t / depth are affine on the window: their
+        // values at the span's first pixel, then a step a pixel.
+        double k = double(xs - x0);
+        double wa = (ea + stepA * k) * inverseArea, wb = (eb + stepB * k) * inverseArea;
+        double wc = (ec + stepC * k) * inverseArea;
+        float inv = float(wa * a.inv + wb * b.inv + wc * c.inv);
+        float sInv = float(wa * a.sInv + wb * b.sInv + wc * c.sInv);
+        float tInv = float(wa * a.tInv + wb * b.tInv + wc * c.tInv);
         float* row = depth.Row(y);
-        uint8_t* out = pixels + (size_t(y) * size_t(w) + size_t(x0)) * 3;
-        for (int x = x0; x <= x1; ++x, ea += stepA, eb += stepB, ec += stepC, out += 3) {
-            if (ea < 0.0 || eb < 0.0 || ec < 0.0) continue;
-            float wa = float(ea * inverseArea), wb = float(eb * inverseArea), wc = float(ec * inverseArea);
-            float inv = wa * a.inv + wb * b.inv + wc * c.inv;
+        uint8_t* out = pixels + (size_t(y) * size_t(w) + size_t(xs)) * 3;
+        for (int x = xs; x <= xe; ++x, inv += invStep, sInv += sStep, tInv += tStep, out += 3) {
             if (!(inv > row[x])) continue;
             row[x] = inv;
             Rgb colour = plain;
             if (style.texture) {
-                float s = (wa * a.sInv + wb * b.sInv + wc * c.sInv) / inv;
-                float t = (wa * a.tInv + wb * b.tInv + wc * c.tInv) / inv;
                 float u, v;
-                style.mapping.Map(s, t, u, v);
+                style.mapping.Map(sInv / inv, tInv / inv, u, v);
                 colour = Lit(SampleTexture(*style.texture, u, v), light);
             }
             out[0] = colour.r;
@@ -120,6 +148,9 @@ void DrawFaceTriangle(RgbImage& image, DepthBuffer& depth, const ViewProjection&
     Point3 n = (v[1].q - v[0].q) ^ (v[2].q - v[0].q);
     float len = Length(n);
     if (!(len > 0.0f) || !std::isfinite(len)) return;
+    // A closed object's faces turned away from the eye lie behind its
+    // others: not drawn. The eye is the view's origin.
+    if (style.cullBackFaces && ((n % v[0].q) > 0.0f) != style.mirrored) return;
     unsigned light = unsigned(std::lround(FaceLight(n.z / len) * 256.0f));
     ViewCorner cut[4];
     int count = CutAtNearPlane(v, cut);

@@ -16,6 +16,10 @@ struct FaceStyle {
     // With a texture, the image through the mapping in place of the colour.
     const RgbImage* texture = nullptr;
     TextureMapping mapping;
+    // Skips triangles whose front (counter-clockwise side) faces away from
+    // the eye; mirrored, when the object's transform turns it inside out.
+    bool cullBackFaces = false;
+    bool mirrored = false;
 };
 
 // Brightness 0..1 of a face whose normal makes an angle with the direction

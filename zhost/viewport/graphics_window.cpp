@@ -49,8 +49,10 @@ void ViewportGraphics::setColor(DrawColourKind t, float r, float g, float b) {
 }
 
 void ViewportGraphics::Segment2D(float x0, float y0, float x1, float y1, Rgb c, float d0, float d1) {
+    // What is drawn without the depth test is never hidden, in picking too.
+    bool depthTest = (limits & LIMIT_DEPTH_TEST) != 0;
     if (Picking())
-        hits.Segment(x0, y0, x1, y1, d0, d1);
+        hits.Segment(x0, y0, x1, y1, depthTest ? d0 : 0.0f, depthTest ? d1 : 0.0f);
     else if (!image)
         return;
     else if (d0 > 0.0f && d1 > 0.0f && DepthTesting())
@@ -61,12 +63,12 @@ void ViewportGraphics::Segment2D(float x0, float y0, float x1, float y1, Rgb c, 
 
 void ViewportGraphics::Marker2D(float x, float y, MarkerKind type, float d) {
     if (Picking()) {
-        hits.Marker(x, y, MarkerRadius(type), d);
+        hits.Marker(x, y, MarkerRadius(type), (limits & LIMIT_DEPTH_TEST) ? d : 0.0f);
         return;
     }
     if (!image) return;
     // A marker is hidden as a whole when a face lies in front of its centre.
-    if (d > 0.0f && DepthTesting() && std::isfinite(x) && std::isfinite(y)) {
+    if (d > 0.0f && DepthTesting() && std::fabs(x) < 1e7f && std::fabs(y) < 1e7f) {
         int cx = int(std::floor(x)), cy = int(std::floor(y));
         if (image->Inside(cx, cy) && !depth.LineVisible(cx, cy, 1.0f / d)) return;
     }

@@ -32,8 +32,9 @@ public:
     Rgb LineColor() const { return lineColor; }
     RgbImage* Image() { return image; }
     DepthBuffer& Depth() { return depth; }
-    // The depth along the view of the nearest primitive the hit test
-    // touched, 0 when it was given in window positions.
+    // The depth along the view of the front-most primitive the hit test
+    // touched, 0 when that was given in window positions or drawn without
+    // the depth test.
     float HitDepth() const { return hits.Depth(); }
     Rgb TextColor() const { return textColor; }
 

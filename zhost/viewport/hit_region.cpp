@@ -50,13 +50,11 @@ void HitTracker::Clear() {
 }
 
 void HitTracker::Touch(float d, float atDepth) {
-    d = std::max(0.0f, d);
-    if (!touched || d < nearest) {
-        nearest = d;
-        depth = atDepth;
-    }
+    // The front-most touch decides whether faces hide the hit (0, a window
+    // primitive, is in front of everything).
+    if (!touched || atDepth < depth) depth = atDepth;
     touched = true;
-    distance = std::min(distance, DWORD(d));
+    distance = std::min(distance, DWORD(std::max(0.0f, d)));
 }
 
 void HitTracker::Segment(float x0, float y0, float x1, float y1, float d0, float d1) {

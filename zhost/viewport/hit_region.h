@@ -2,8 +2,8 @@
 // A HitTracker gathers what one hit test has seen: whether anything touched
 // the region (point and crossing box regions), whether everything drawn lay
 // inside it (window box regions), the smallest distance in pixels and the
-// depth along the view where that nearest touch was (0 for primitives given
-// in window positions).
+// depth along the view of the front-most primitive that touched it (0 for
+// primitives given in window positions or drawn without the depth test).
 #pragma once
 
 #include "host/gfx.h"
@@ -32,7 +32,6 @@ private:
     bool drawnAny = false;
     bool allInside = true;
     DWORD distance = 0xFFFFFFFF;
-    float nearest = 0.0f;  // the pixel distance of the touch depth belongs to
     float depth = 0.0f;
 };
 

@@ -4,6 +4,7 @@
 
 #include "host/material.h"
 #include "winlayer/paths.h"
+#include "zhost/core/standard_material.h"
 #include "zhost/viewport/bitmap_manager.h"
 #include "zhost/viewport/scene_draw.h"
 #include "zhost/viewport/texture_files.h"
@@ -37,7 +38,14 @@ FaceStyle NodeFaceStyle(HostNode* node, SceneTime t, Rgb colour) {
     FaceStyle style;
     style.colour = colour;
     Material* m = node->GetMaterial();
-    if (!m || !(m->flags & MATERIAL_SHOW_TEXTURE)) return style;
+    if (!m) return style;
+    // A standard material's colour stands in for the node's own, except on
+    // a frozen node, which stays grey as every frozen object does.
+    if (auto* standard = dynamic_cast<StandardMaterial*>(m); standard && !node->IsFrozen()) {
+        Point3 c = standard->Colour();
+        style.colour = RgbFromFloats(c.x, c.y, c.z);
+    }
+    if (!(m->flags & MATERIAL_SHOW_TEXTURE)) return style;
     auto* bitmap = dynamic_cast<BitmapTex*>(m->displayedTexture);
     if (!bitmap) return style;
     std::string path = TextureFilePath(bitmap->GetMapName());

@@ -84,6 +84,10 @@ void DrawFaces(Viewport& vp, ViewportGraphics& gw) {
         if (!faces) continue;
         Point3 c = NodeColor(node, obj, index);
         FaceStyle style = NodeFaceStyle(node, t, RgbFromFloats(c.x, c.y, c.z));
+        // The host's objects are closed and wound outwards.
+        Matrix3 tm = node->GetObjectTransform(t);
+        style.cullBackFaces = true;
+        style.mirrored = ((tm.GetRow(0) ^ tm.GetRow(1)) % tm.GetRow(2)) < 0.0f;
         WorldTriangles(node, faces, t, triangles);
         for (const FaceTriangle& tri : triangles) DrawFaceTriangle(*image, gw.Depth(), gw.View(), tri, style);
     }

@@ -32,7 +32,8 @@ ObjectFaces* HostObjectFaces(Object* obj);
 // The object's triangles in world coordinates at the node's transform.
 void WorldTriangles(HostNode* node, ObjectFaces* faces, SceneTime t, std::vector<FaceTriangle>& out);
 // How the node's faces look: its material's displayed texture when the
-// material shows it and its image can be found and read, else the colour.
+// material shows it and its image can be found and read, else a standard
+// material's colour (unless the node is frozen), else the given colour.
 FaceStyle NodeFaceStyle(HostNode* node, SceneTime t, Rgb colour);
 // The image file a bitmap texture's map name stands for ("" if none), found
 // as Interface::FindImageFile finds it.

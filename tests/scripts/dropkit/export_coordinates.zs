@@ -1,6 +1,7 @@
 # The panel's Save button writes the selected box's texture coordinates
 # into the TGA file its texture shows, found in the browser's image folders
-# (C:\art\photos holds corner.tga, a plain TGA image of 76818 bytes).
+# (C:\art\photos holds corner.tga, a plain TGA image of 76818 bytes);
+# dropping the file again from the browser restores them bit for bit.
 let photos ${ZT_OUT}/dropkit_export_coordinates_drive/art/photos
 create-pick Drag
 wait-threads
@@ -36,6 +37,23 @@ msgbox-expect none
 expect "76908" file-size ${photos}/corner.tga
 expect "00 00 80 40" file-bytes ${photos}/corner.tga 76830 4
 expect "01 00 dc 52 12 2c 01 00 34 00 00 00" file-bytes ${photos}/corner.tga 76870 12
+# Dropped again onto the box, once an untextured material replaced its
+# own, the file gives the new texture every value back bit for bit.
+material-new box
+expect "none" material-print box displayed
+tree-expand "Object List" 1261 C:
+tree-expand "Object List" 1261 C:/art
+tree-expand "Object List" 1261 C:/art/photos
+expect "box" pick Perspective 320 240
+tree-drag "Object List" 1261 C:/art/photos/corner.tga
+mouse-move Perspective 320 240
+mouse-up Perspective 320 240
+expect "material corner.tga\nflags 0x8\ndisplayed diffuse\nslot diffuse\ntexture corner.tga texture\nmap corner.tga\nactive 1\nchannel 0xFFFFFFF9\nu-offset 0x80000000\nv-offset 0x7FA00001\nu-tiling 0x40800000\nv-tiling 0x40400000\nu-angle 0x00000000\nv-angle 0x00000000\nw-angle 0x41F00000\nblur 0x00000001\nblur-offset 0x00000000\nnoise-levels 0x7FFFFFFF\nnoise-amount 0x3F800000\ntiling-flags 0x00000003" material-print box hex
+expect-match "Drag Material\n(.|\n)*" undo-labels
+undo
+expect "none" material-print box displayed
+redo
+expect "0x40800000" material-print box u-tiling hex
 # A texture whose file is not a .TGA file.
 create Box other 60 0 0
 material-new other board.png

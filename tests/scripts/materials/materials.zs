@@ -30,6 +30,11 @@ expect "0x80000000" material-print a w-angle hex
 expect "-0" material-print a w-angle
 expect "5" material-print a tiling-flags
 expect "-3" material-print a noise-levels
+texture-set a noise-amount 1e-45
+expect "0x00000001" material-print a noise-amount hex
+texture-set a noise-amount -inf
+expect "-inf" material-print a noise-amount
+undo 2
 expect "Texture Value\nTexture Value\nTexture Value\nTexture Value\nTexture Value\nTexture Value\nNew Material\nCreate\nCreate" undo-labels
 
 # Each value change is its own step.
@@ -51,6 +56,7 @@ expect-error "is not a coordinate value" texture-set a 14 1
 expect-error "is not a coordinate value" texture-set a wobble 1
 expect-error "is not a whole number" texture-set a channel 1.5
 expect-error "is not a number" texture-set a blur soft
+expect-error "too large for a 32-bit float" texture-set a blur 1e39
 expect-error "is not a 32-bit pattern" texture-set a blur bits 1FFFFFFFF
 expect-error "has no material" texture-set b blur 2
 expect-error "is not a field" material-print a colour
