@@ -2,7 +2,8 @@
 // aspect following the view, a click that assigns a point's position asks
 // whether to fix it. The box shows as a dialog over the page, the rest of
 // the page waits, and a click on "Yes" answers it: the aspect is fixed, so
-// the next click asks nothing.
+// the next click asks nothing. Then keys typed into a spinner's field and
+// a drag of the spinner.
 "use strict";
 const { test } = require("node:test");
 const assert = require("node:assert");
@@ -11,9 +12,9 @@ const { chromium } = require("playwright-core");
 const zp = require("./zhost_page.js");
 
 const out = process.env.ZT_OUT;
-const ASSIGN = 1018;
+const ASSIGN = 1018, ITERATIONS_FIELD = 1025, ITERATIONS_SPINNER = 1026;
 
-test("a message box answered by a click", { timeout: 120000 }, async () => {
+test("a message box answered by a click; keys and a drag on a spinner", { timeout: 120000 }, async () => {
   const session = zp.startHost(path.join(__dirname, "message_box_setup.zs"), path.join(out, "web-message-box"), []);
   const browser = await zp.launch(chromium);
   try {
@@ -46,6 +47,25 @@ test("a message box answered by a click", { timeout: 120000 }, async () => {
     state = await zp.waitFor(page, "the second click", s => s.script.includes("click Perspective 120 110"));
     assert.strictEqual(state.dialog, false);
     assert.strictEqual(state.script.filter(l => l.startsWith("msgbox-answer")).length, 1);
+
+    // Keys go to the field clicked into: the first replaces its text, Enter
+    // gives the spinner the value, and a spinner drags up to raise it.
+    await zp.clickControl(page, state, "panel", ITERATIONS_FIELD);
+    await page.keyboard.type("25x");
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type("0");
+    await page.keyboard.press("Enter");
+    state = await zp.waitFor(page, "the typed value", s => s.script.includes("spinner-type Lensfit 1026 250"));
+    assert.strictEqual(zp.control(state, "panel", ITERATIONS_FIELD).text, "250");
+    const spinner = zp.control(state, "panel", ITERATIONS_SPINNER);
+    const grip = await zp.pagePoint(page, "panel", spinner.x + 5, spinner.y + 8);
+    await page.mouse.move(grip.x, grip.y);
+    await page.mouse.down();
+    await page.mouse.move(grip.x, grip.y - 10, { steps: 5 });
+    await page.mouse.up();
+    state = await zp.waitFor(page, "the spinner's drag", s => s.script.includes("spinner-release Lensfit 1026"));
+    assert.strictEqual(zp.control(state, "panel", ITERATIONS_FIELD).text, "260");
+    assert.ok(state.script.includes("spinner-drag Lensfit 1026 260"));
   } finally {
     await browser.close();
     session.host.kill("SIGTERM");
