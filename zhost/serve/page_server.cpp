@@ -3,6 +3,8 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <chrono>
+
 #include "zhost/serve/access_token.h"
 #include "zhost/serve/page_html.h"
 
@@ -171,6 +173,9 @@ bool PageServer::Start(std::string& why) {
         return false;
     }
     listener = std::thread([this] { server->listen_after_bind(); });
+    // A stop before the loop runs would be lost (the library ignores it)
+    // and the listener would wait for a connection for ever.
+    for (int i = 0; i < 5000 && !server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
