@@ -34,7 +34,7 @@ endforeach()
 set_target_properties(${programs} PROPERTIES INSTALL_RPATH "$ORIGIN/${lib_from_bin}")
 install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-set(host_libraries winlayer zbase zhost_core zhost_viewport zhost_ui zhost_script)
+set(host_libraries winlayer zbase zhost_core zhost_viewport zhost_ui zhost_script zhost_serve)
 set_target_properties(${host_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS ${host_libraries} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 

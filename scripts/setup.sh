@@ -28,7 +28,10 @@ build=${ZT_BUILD_DIR:-$root/build}
 
 packages=(build-essential cmake g++ clang clang-format libgtest-dev libgmock-dev googletest libbenchmark-dev
           libpng-dev libjpeg-dev libgif-dev libtiff-dev libgraphicsmagick1-dev libfreetype-dev fonts-dejavu-core
-          nlohmann-json3-dev libcli11-dev)
+          nlohmann-json3-dev libcli11-dev libcpp-httplib-dev pkg-config chromium)
+# The browser tests run on node and npm: the machine's own when it has them.
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -36,6 +39,13 @@ done
 if ((${#missing[@]})); then
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+fi
+
+# playwright-core for the browser tests, at the version package-lock.json
+# pins (it drives Debian's chromium; it downloads no browser of its own).
+if [[ $mode == test && ! -f "$root/tests/web/node_modules/.package-lock.json" ]] ||
+   [[ $mode == test && "$root/tests/web/package-lock.json" -nt "$root/tests/web/node_modules/.package-lock.json" ]]; then
+  (cd "$root/tests/web" && npm ci --no-audit --no-fund)
 fi
 
 cmake -S "$root" -B "$build" ${ZT_CMAKE_ARGS:-}

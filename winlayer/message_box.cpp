@@ -13,6 +13,7 @@ struct Boxes {
     std::deque<int> answers;
     std::vector<MessageBoxRecord> shown;
     MessageBoxObserver observer;
+    MessageBoxAsker asker;
 };
 
 Boxes& TheBoxes() {
@@ -34,19 +35,37 @@ int DefaultMessageBoxAnswer(UINT style) {
     return buttons[type][which];
 }
 
+namespace {
+// Whether a button of the box's style gives that answer.
+bool IsAnswerOf(UINT style, int answer) {
+    for (UINT which = 0; which < 3; ++which)
+        if (DefaultMessageBoxAnswer((style & ~MB_DEFMASK) | (which << 8)) == answer) return true;
+    return false;
+}
+}  // namespace
+
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     Boxes& b = TheBoxes();
     MessageBoxRecord box;
     MessageBoxObserver observer;
+    MessageBoxAsker asker;
+    // A null caption shows the system's default caption.
+    box = MessageBoxRecord{owner, text ? text : "", caption ? caption : "Error", style, DefaultMessageBoxAnswer(style)};
     {
         std::lock_guard lock(b.mutex);
-        int answer = DefaultMessageBoxAnswer(style);
         if (!b.answers.empty()) {
-            answer = b.answers.front();
+            box.answer = b.answers.front();
             b.answers.pop_front();
+        } else {
+            asker = b.asker;
         }
-        // A null caption shows the system's default caption.
-        box = MessageBoxRecord{owner, text ? text : "", caption ? caption : "Error", style, answer};
+    }
+    if (asker) {
+        int answer = asker(box);
+        if (IsAnswerOf(style, answer)) box.answer = answer;
+    }
+    {
+        std::lock_guard lock(b.mutex);
         b.shown.push_back(box);
         observer = b.observer;
     }
@@ -58,6 +77,12 @@ void SetMessageBoxObserver(MessageBoxObserver observer) {
     Boxes& b = TheBoxes();
     std::lock_guard lock(b.mutex);
     b.observer = std::move(observer);
+}
+
+void SetMessageBoxAsker(MessageBoxAsker asker) {
+    Boxes& b = TheBoxes();
+    std::lock_guard lock(b.mutex);
+    b.asker = std::move(asker);
 }
 
 void QueueMessageBoxAnswer(int answer) {

@@ -18,6 +18,8 @@
 #include "zhost/core/plugin_loader.h"
 #include "zhost/script/interpreter.h"
 #include "zhost/script/program_paths.h"
+#include "zhost/script/script_files.h"
+#include "zhost/serve/serve_session.h"
 #include "zhost/ui/host_interface.h"
 
 #ifndef ZT_VERSION
@@ -119,6 +121,16 @@ int main(int argc, char** argv) {
     app.add_flag("-i,--interactive", interactive, "a session with a prompt even when standard input is not a terminal");
     app.add_option("--folder", folders, "a host folder plug-ins ask for, by number (9, 12); may repeat")
         ->option_text("<id>=<path>");
+    bool serve = false;
+    zhost::ServeOptions serveOptions;
+    app.add_flag("--serve", serve,
+                 "after the script (if any), serve a live page of the host to a web browser; the address with its "
+                 "access token is printed");
+    app.add_option("--port", serveOptions.port, "the page's port (default 7878; 0 takes any free port)")
+        ->option_text("<n>")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--address", serveOptions.address, "the address the page is served on (default 127.0.0.1)")
+        ->option_text("<address>");
     app.set_version_flag("--version", std::string("zhost ") + ZT_VERSION);
     try {
         app.parse(argc, argv);
@@ -155,10 +167,20 @@ int main(int argc, char** argv) {
         runner.SetKeepGoing(keepGoing);
         if (!script.empty())
             status = runner.RunFile(script);
+        else if (serve)
+            status = 0;
         else if (interactive || isatty(STDIN_FILENO))
             status = Session(runner);
         else
             status = runner.Run(std::cin, "<stdin>");
+    }
+    if (serve && status == 0) {
+        // The page may open the pictures and scenes of the working folder
+        // and of the script's folder, and saves scenes in the first.
+        char here[4096];
+        if (getcwd(here, sizeof here)) serveOptions.folders.push_back(here);
+        if (!script.empty()) serveOptions.folders.push_back(zhost::AbsoluteFolderOf(script));
+        status = zhost::ServePage(serveOptions, std::cout, std::cerr);
     }
     std::cout.flush();
     Shutdown();

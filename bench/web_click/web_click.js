@@ -1,0 +1,45 @@
+// Time from a click on the page to the updated picture shown, and the
+// page's memory, with the 54 points of the main job shown. Run by hand
+// from a build (never in CI):
+//   ZT_ZHOST=build/bin/zhost ZT_PLUGINS=build/plugins ZT_EXAMPLES=examples ZT_OUT=build/out \
+//     node bench/web_click/web_click.js
+// Each click selects another row of the "CamPoint Info" list: the host
+// redraws the panel and the view (the current point's marker) and the page
+// loads the new pictures.
+"use strict";
+const path = require("node:path");
+const fs = require("node:fs");
+const web = path.join(__dirname, "..", "..", "tests", "web");
+const { chromium } = require(path.join(web, "node_modules", "playwright-core"));
+const zp = require(path.join(web, "zhost_page.js"));
+
+(async () => {
+  process.env.ZT_WEB_TESTS = web;
+  const session = zp.startHost(path.join(__dirname, "setup.zs"), path.join(process.env.ZT_OUT, "web-click-bench"), []);
+  const browser = await zp.launch(chromium);
+  const page = await browser.newPage({ viewport: { width: 1900, height: 1100 } });
+  await page.goto(await session.address);
+  let state = await zp.waitFor(page, "the list", s => zp.control(s, "panel", 1034), 60000);
+  await zp.settled(page);
+  const times = [];
+  for (let i = 0; i < 40; ++i) {
+    const row = i % 6;
+    const list = zp.control(state, "panel", 1034);
+    const before = zp.part(state, "panel").version;
+    const at = await zp.pagePoint(page, "panel", list.x + 20, list.y + row * list.rowHeight + 6);
+    const start = Date.now();
+    await page.mouse.click(at.x, at.y);
+    await page.waitForFunction(v => window.ztShown.panel > v && window.ztShown.view0 === window.ztState.parts[0].version, before);
+    times.push(Date.now() - start);
+    state = await page.evaluate(() => window.ztState);
+    if (i === 0) await page.screenshot({ path: path.join(process.env.ZT_OUT, "web-click-bench.png") });
+  }
+  times.sort((a, b) => a - b);
+  const heap = await page.evaluate(() => performance.memory ? performance.memory.usedJSHeapSize : 0);
+  const status = fs.readFileSync(`/proc/${session.host.pid}/status`, "utf8");
+  const hostPeak = (status.match(/VmHWM:\s+(\d+)/) || [])[1];
+  console.log(`clicks: ${times.length}, median ${times[times.length >> 1]} ms, worst ${times[times.length - 1]} ms`);
+  console.log(`page JS heap: ${(heap / 1048576).toFixed(1)} MiB; host peak resident: ${(hostPeak / 1024).toFixed(1)} MiB`);
+  await browser.close();
+  session.host.kill("SIGTERM");
+})();

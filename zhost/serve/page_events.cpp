@@ -1,0 +1,184 @@
+#include "zhost/serve/page_events.h"
+
+#include <nlohmann/json.hpp>
+
+namespace zhost {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int PIXEL_LIMIT = 32767;
+
+struct KindName {
+    const char* name;
+    PageEventKind kind;
+};
+const KindName KINDS[] = {
+    {"press", PageEventKind::Press},           {"move", PageEventKind::Move},
+    {"release", PageEventKind::Release},       {"dblclick", PageEventKind::DoubleClick},
+    {"wheel", PageEventKind::Wheel},           {"key", PageEventKind::Key},
+    {"background", PageEventKind::Background}, {"open-scene", PageEventKind::OpenScene},
+    {"save-scene", PageEventKind::SaveScene},
+};
+
+const char* const NAMED_KEYS[] = {"Enter", "Backspace", "Escape", "Tab"};
+
+bool IntField(const json& j, const char* name, int lo, int hi, int& out, std::string& why) {
+    auto it = j.find(name);
+    if (it == j.end() || !it->is_number_integer()) {
+        why = std::string("\"") + name + "\" must be a whole number";
+        return false;
+    }
+    long long v = it->get<long long>();
+    if (v < lo || v > hi) {
+        why = std::string("\"") + name + "\" is out of range";
+        return false;
+    }
+    out = int(v);
+    return true;
+}
+
+bool BoolField(const json& j, const char* name, bool& out, std::string& why) {
+    auto it = j.find(name);
+    if (it == j.end()) return true;
+    if (!it->is_boolean()) {
+        why = std::string("\"") + name + "\" must be true or false";
+        return false;
+    }
+    out = it->get<bool>();
+    return true;
+}
+
+bool StringField(const json& j, const char* name, std::string& out, std::string& why) {
+    auto it = j.find(name);
+    if (it == j.end() || !it->is_string()) {
+        why = std::string("\"") + name + "\" must be a text";
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+
+bool IsKey(const std::string& key) {
+    for (const char* k : NAMED_KEYS)
+        if (key == k) return true;
+    return key.size() == 1 && static_cast<unsigned char>(key[0]) >= 0x20 && static_cast<unsigned char>(key[0]) < 0x7f;
+}
+
+}  // namespace
+
+bool IsPartName(const std::string& name) {
+    if (name.empty() || name.size() > 24) return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+bool IsSceneFileName(const std::string& name) {
+    if (name.size() < 5 || name.size() > 64 || name[0] == '.') return false;
+    if (name.compare(name.size() - 4, 4, ".ztx") != 0) return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+              c == '.'))
+            return false;
+    return true;
+}
+
+bool ParsePageEvent(const std::string& body, PageEvent& event, std::string& why) {
+    json j = json::parse(body, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        why = "the body is not a JSON object";
+        return false;
+    }
+    std::string kind;
+    if (!StringField(j, "kind", kind, why)) return false;
+    bool known = false;
+    for (const KindName& k : KINDS)
+        if (kind == k.name) event.kind = k.kind, known = true;
+    if (!known) {
+        why = "unknown kind \"" + kind.substr(0, 32) + "\"";
+        return false;
+    }
+    switch (event.kind) {
+        case PageEventKind::Background:
+        case PageEventKind::OpenScene:
+            return IntField(j, "file", 0, 1 << 20, event.file, why);
+        case PageEventKind::SaveScene:
+            if (!StringField(j, "name", event.name, why)) return false;
+            if (!IsSceneFileName(event.name)) {
+                why = "a scene is saved under a plain name ending in .ztx";
+                return false;
+            }
+            return true;
+        default:
+            break;
+    }
+    if (!StringField(j, "part", event.part, why)) return false;
+    if (!IsPartName(event.part)) {
+        why = "bad part name";
+        return false;
+    }
+    if (!BoolField(j, "shift", event.shift, why) || !BoolField(j, "ctrl", event.ctrl, why)) return false;
+    if (event.kind == PageEventKind::Key) {
+        if (!StringField(j, "key", event.key, why)) return false;
+        if (!IsKey(event.key)) {
+            why = "unknown key";
+            return false;
+        }
+        return true;
+    }
+    if (event.kind == PageEventKind::Wheel && !IntField(j, "delta", -100, 100, event.delta, why)) return false;
+    if (auto views = j.find("views"); views != j.end()) {
+        if (!views->is_array() || views->size() > 8) {
+            why = "\"views\" must be a list of at most 8 positions";
+            return false;
+        }
+        for (const json& v : *views) {
+            int x = 0, y = 0;
+            if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer()) {
+                why = "a view position is [x, y]";
+                return false;
+            }
+            long long vx = v[0].get<long long>(), vy = v[1].get<long long>();
+            if (vx < -PIXEL_LIMIT || vx > PIXEL_LIMIT || vy < -PIXEL_LIMIT || vy > PIXEL_LIMIT) {
+                why = "a view position is out of range";
+                return false;
+            }
+            x = int(vx);
+            y = int(vy);
+            event.views.emplace_back(x, y);
+        }
+    }
+    return IntField(j, "x", -PIXEL_LIMIT, PIXEL_LIMIT, event.x, why) &&
+           IntField(j, "y", -PIXEL_LIMIT, PIXEL_LIMIT, event.y, why);
+}
+
+bool PageEventQueue::Push(PageEvent event) {
+    {
+        std::lock_guard lock(mutex);
+        if (events.size() >= limit) return false;
+        events.push_back(std::move(event));
+    }
+    ready.notify_one();
+    return true;
+}
+
+std::vector<PageEvent> PageEventQueue::TakeAll(std::chrono::milliseconds wait) {
+    std::unique_lock lock(mutex);
+    ready.wait_for(lock, wait, [this] { return !events.empty() || woken; });
+    woken = false;
+    std::vector<PageEvent> out(std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
+    events.clear();
+    return out;
+}
+
+void PageEventQueue::Wake() {
+    {
+        std::lock_guard lock(mutex);
+        woken = true;
+    }
+    ready.notify_all();
+}
+
+}  // namespace zhost

@@ -1,0 +1,53 @@
+#include "zhost/serve/published_state.h"
+
+namespace zhost {
+
+void PublishedState::Publish(const std::map<std::string, Bytes>& changed, const std::map<std::string, bool>& keep,
+                             std::string text) {
+    {
+        std::lock_guard lock(mutex);
+        for (auto it = pictures.begin(); it != pictures.end();)
+            it = keep.count(it->first) ? std::next(it) : pictures.erase(it);
+        for (const auto& [name, bytes] : changed) pictures[name] = bytes;
+        state = std::move(text);
+        ++generation;
+    }
+    changedSignal.notify_all();
+}
+
+PublishedState::Bytes PublishedState::Picture(const std::string& part) const {
+    std::lock_guard lock(mutex);
+    auto it = pictures.find(part);
+    return it == pictures.end() ? nullptr : it->second;
+}
+
+std::string PublishedState::State() const {
+    std::lock_guard lock(mutex);
+    return state;
+}
+
+unsigned long PublishedState::Generation() const {
+    std::lock_guard lock(mutex);
+    return generation;
+}
+
+unsigned long PublishedState::WaitForChange(unsigned long seen, std::chrono::milliseconds wait) const {
+    std::unique_lock lock(mutex);
+    changedSignal.wait_for(lock, wait, [&] { return generation != seen || closed; });
+    return generation;
+}
+
+void PublishedState::Close() {
+    {
+        std::lock_guard lock(mutex);
+        closed = true;
+    }
+    changedSignal.notify_all();
+}
+
+bool PublishedState::Closed() const {
+    std::lock_guard lock(mutex);
+    return closed;
+}
+
+}  // namespace zhost

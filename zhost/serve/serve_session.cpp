@@ -1,0 +1,305 @@
+#include "zhost/serve/serve_session.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <deque>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "winlayer/automation.h"
+#include "winlayer/message_box.h"
+#include "winlayer/message_queue.h"
+#include "zhost/core/object_params.h"
+#include "zhost/core/scene.h"
+#include "zhost/core/text_format.h"
+#include "zhost/script/interpreter.h"
+#include "zhost/serve/access_token.h"
+#include "zhost/serve/input_router.h"
+#include "zhost/serve/page_files.h"
+#include "zhost/serve/page_message_box.h"
+#include "zhost/serve/page_server.h"
+#include "zhost/serve/part_pictures.h"
+#include "zhost/ui/host_interface.h"
+
+namespace zhost {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using nlohmann::json;
+
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void OnStopSignal(int) { stopSignal = 1; }
+
+constexpr size_t SCRIPT_LINES_KEPT = 1000;
+constexpr size_t OUTPUT_LINES_KEPT = 200;
+// Worker threads' results (thumbnails, say) show without input too.
+constexpr auto IDLE_REDRAW = std::chrono::milliseconds(250);
+constexpr auto EVENT_WAIT = std::chrono::milliseconds(20);
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+void Keep(std::deque<std::string>& lines, const std::string& line, size_t limit) {
+    lines.push_back(line);
+    while (lines.size() > limit) lines.pop_front();
+}
+
+std::vector<std::string> SelectionLines() {
+    std::vector<std::string> lines;
+    Scene& scene = TheScene();
+    SceneTime t = scene.Time();
+    for (SceneNode* n : scene.Selection()) {
+        if (lines.size() >= 4) break;
+        std::string line = n->Name() + ": position " + FormatPoint(n->GetNodeTransform(t).GetTranslation());
+        if (auto* params = dynamic_cast<ObjectParams*>(n->GetNodeObject()))
+            for (auto& [name, value] : params->Params(t)) line += "; " + name + " " + value;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class Session {
+public:
+    Session(const ServeOptions& options, std::ostream& out, std::ostream& err)
+        : options(options),
+          out(out),
+          err(err),
+          runner(runnerOut, runnerOut),
+          router(pictures, [this](const std::string& line) { Keep(script, line, SCRIPT_LINES_KEPT); }) {}
+
+    int Run();
+
+private:
+    bool Stopping() const { return quitRequested || stopSignal; }
+    // One turn of the host's loop; answers true with a script line to run
+    // (or, inside a modal dialog's loop, with "" once input was taken, so
+    // the dialog sees whether it ended).
+    bool Turn(std::string& line, bool modal);
+    void TakeCommand(const PageEvent& e);
+    void RunLine(const std::string& line);
+    void CollectOutput();
+    void Publish();
+
+    const ServeOptions& options;
+    std::ostream& out;
+    std::ostream& err;
+    std::ostringstream runnerOut;
+    ScriptRunner runner;
+    PageEventQueue events;
+    PublishedState state;
+    PartPictures pictures;
+    InputRouter router;
+    std::atomic<bool> quitRequested{false};
+    std::deque<PageEvent> backlog;  // taken, not yet handled (in order)
+    std::deque<std::string> pendingLines;
+    std::deque<std::string> script, output;
+    std::vector<PageFile> files;
+    std::string notice;
+    Clock::time_point lastDraw;
+};
+
+int Session::Run() {
+    PageServerOptions serverOptions;
+    serverOptions.address = options.address;
+    serverOptions.port = options.port;
+    serverOptions.token = MakeAccessToken();
+    PageServer server(serverOptions, events, state, [this] {
+        quitRequested = true;
+        events.Wake();
+    });
+    files = ListPageFiles(options.folders);
+    Publish();
+    std::string why;
+    if (!server.Start(why)) {
+        err << "zhost: " << why << "\n";
+        return 2;
+    }
+    out << "zhost: the page is at " << PageAddress(options.address, server.Port(), serverOptions.token) << "\n"
+        << "zhost: Ctrl+C (or the page's Quit) ends the session" << std::endl;
+
+    auto oldInt = std::signal(SIGINT, OnStopSignal);
+    auto oldTerm = std::signal(SIGTERM, OnStopSignal);
+    runner.SetInteractive(true);
+    runner.SetLineSource([this](std::string& line) { return Turn(line, true); });
+    // A box shown to the person: its answer is a line of the session's
+    // script, ahead of the action that showed it.
+    SetMessageBoxAsker([this](const MessageBoxRecord& box) {
+        size_t at = script.size();
+        int answer = AskWithMessageBoxDialog(box);
+        // The click on the box's button is the answer itself.
+        std::string ownClick = "button-click \"" + box.caption + "\" ";
+        for (size_t i = at; i < script.size();)
+            if (script[i].compare(0, ownClick.size(), ownClick) == 0)
+                script.erase(script.begin() + long(i));
+            else
+                ++i;
+        at = std::min(at, script.size());
+        script.insert(script.begin() + long(at), std::string("msgbox-answer ") + MessageBoxAnswerName(answer));
+        return answer;
+    });
+
+    std::string line;
+    while (!Stopping())
+        if (Turn(line, false)) RunLine(line);
+
+    SetMessageBoxAsker({});
+    server.Stop();
+    std::signal(SIGINT, oldInt);
+    std::signal(SIGTERM, oldTerm);
+    out << "zhost: the page session ended" << std::endl;
+    return 0;
+}
+
+bool Session::Turn(std::string& line, bool modal) {
+    while (!Stopping()) {
+        if (!pendingLines.empty()) {
+            line = pendingLines.front();
+            pendingLines.pop_front();
+            Keep(script, line, SCRIPT_LINES_KEPT);
+            Keep(output, "> " + line, OUTPUT_LINES_KEPT);
+            return true;
+        }
+        for (PageEvent& e : events.TakeAll(backlog.empty() ? EVENT_WAIT : std::chrono::milliseconds(0)))
+            backlog.push_back(std::move(e));
+        PumpUntilIdle();
+        bool acted = !backlog.empty();
+        // What the page is told of input it sent that did nothing lasts
+        // until its next input.
+        if (acted) notice.clear();
+        while (!backlog.empty() && pendingLines.empty() && !Stopping()) {
+            PageEvent e = std::move(backlog.front());
+            backlog.pop_front();
+            bool command = e.kind == PageEventKind::Background || e.kind == PageEventKind::OpenScene ||
+                           e.kind == PageEventKind::SaveScene;
+            if (command) {
+                TakeCommand(e);
+            } else {
+                pictures.ListParts();
+                std::string why = router.Handle(e);
+                if (!why.empty()) notice = why;
+            }
+            PumpUntilIdle();
+        }
+        if (acted || Clock::now() - lastDraw > IDLE_REDRAW) Publish();
+        if (!pendingLines.empty()) continue;
+        if (modal && acted) {
+            line.clear();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Session::TakeCommand(const PageEvent& e) {
+    if (pictures.DialogShown()) {
+        notice = "a dialog is open";
+        return;
+    }
+    if (e.kind == PageEventKind::SaveScene) {
+        if (options.folders.empty()) return;
+        std::string line = "save " + Quoted(options.folders.front() + "/" + e.name);
+        pendingLines.push_back(line);
+        return;
+    }
+    if (e.file < 0 || size_t(e.file) >= files.size()) {
+        notice = "no such file in the listing";
+        return;
+    }
+    const PageFile& f = files[size_t(e.file)];
+    if (e.kind == PageEventKind::OpenScene) {
+        if (!f.scene) {
+            notice = f.name + " is not a scene file";
+            return;
+        }
+        pendingLines.push_back("open " + Quoted(f.path));
+    } else {
+        if (f.scene) {
+            notice = f.name + " is not a picture";
+            return;
+        }
+        pendingLines.push_back("viewport-background active " + Quoted(f.path) + " 2");
+    }
+}
+
+void Session::RunLine(const std::string& line) {
+    if (line.empty()) return;
+    runner.Feed(line);
+    CollectOutput();
+    files = ListPageFiles(options.folders);
+    Publish();
+}
+
+void Session::CollectOutput() {
+    std::string text = runnerOut.str();
+    runnerOut.str("");
+    if (text.empty()) return;
+    out << text << std::flush;
+    std::istringstream lines(text);
+    for (std::string l; std::getline(lines, l);) Keep(output, l, OUTPUT_LINES_KEPT);
+}
+
+void Session::Publish() {
+    // A dialog's own lines print while it is open.
+    CollectOutput();
+    std::map<std::string, PublishedState::Bytes> changed = pictures.Refresh();
+    lastDraw = Clock::now();
+    json parts = json::array();
+    std::map<std::string, bool> shown;
+    for (const ShownPart& p : pictures.Parts()) {
+        shown[p.name] = true;
+        const char* kind = p.kind == PartKind::View ? "view" : p.kind == PartKind::Panel ? "panel" : "window";
+        json controls = json::array();
+        for (const ControlBox& c : ControlsOf(p)) {
+            json box = {{"id", c.id}, {"class", c.className}, {"text", c.text},    {"x", c.x},
+                        {"y", c.y},   {"width", c.width},     {"height", c.height}};
+            if (c.className == "ListBox") {
+                box["top"] = c.topRow;
+                box["rowHeight"] = c.rowHeight;
+                box["rows"] = c.rows;
+                box["selection"] = c.selection;
+            }
+            if (!c.items.empty()) {
+                json items = json::array();
+                for (const ControlBox::Item& i : c.items)
+                    items.push_back(
+                        {{"path", i.path}, {"x", i.x}, {"y", i.y}, {"width", i.width}, {"height", i.height}});
+                box["items"] = std::move(items);
+            }
+            controls.push_back(std::move(box));
+        }
+        parts.push_back({{"name", p.name},
+                         {"kind", kind},
+                         {"title", p.title},
+                         {"version", p.version},
+                         {"width", p.width},
+                         {"height", p.height},
+                         {"controls", controls}});
+    }
+    json fileList = json::array();
+    for (size_t i = 0; i < files.size(); ++i)
+        fileList.push_back({{"index", i}, {"name", files[i].name}, {"scene", files[i].scene}});
+    json s = {
+        {"parts", parts},
+        {"dialog", pictures.DialogShown()},
+        {"active", TheHostInterface().Viewports().ActiveIndex()},
+        {"selection", SelectionLines()},
+        {"files", fileList},
+        {"script", std::vector<std::string>(script.begin(), script.end())},
+        {"output", std::vector<std::string>(output.begin(), output.end())},
+        {"notice", notice},
+    };
+    state.Publish(changed, shown, s.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+}  // namespace
+
+int ServePage(const ServeOptions& options, std::ostream& out, std::ostream& err) {
+    stopSignal = 0;
+    Session session(options, out, err);
+    return session.Run();
+}
+
+}  // namespace zhost
