@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "zhost/core/bitmap_texture.h"
+#include "zhost/core/byte_order.h"
 #include "zhost/core/material_chunks.h"
 #include "zhost/core/scene_format.h"
 #include "zhost/core/standard_material.h"
@@ -14,17 +15,6 @@ namespace zhost {
 namespace sf = scenefile;
 
 namespace {
-
-uint32_t U32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-float F32(const uint8_t* p) {
-    uint32_t v = U32(p);
-    float f;
-    std::memcpy(&f, &v, 4);
-    return f;
-}
 
 class MaterialDecoder {
 public:

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "zhost/core/byte_order.h"
 #include "zhost/core/chunk_reader.h"
 #include "zhost/core/class_registry.h"
 #include "zhost/core/material_chunks.h"
@@ -18,17 +19,6 @@ namespace zhost {
 namespace sf = scenefile;
 
 namespace {
-
-uint32_t U32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-float F32(const uint8_t* p) {
-    uint32_t v = U32(p);
-    float f;
-    std::memcpy(&f, &v, 4);
-    return f;
-}
 
 class Decoder {
 public:
