@@ -151,6 +151,15 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
             return LB_OKAY;
         case LB_GETITEMHEIGHT:
             return ListRowHeightLocked(s, *w);
+        case WM_MOUSEWHEEL: {
+            // Three rows a notch, never past the last full page of rows.
+            int visible = std::max(1, static_cast<int>(w->rect.bottom - w->rect.top) / ListRowHeightLocked(s, *w));
+            int last = std::max(0, static_cast<int>(list.rows.size()) - visible);
+            int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+            list.topRow = std::clamp(list.topRow - 3 * notches, 0, last);
+            MarkForPaintLocked(*w);
+            return 0;
+        }
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             if (w->style & WS_DISABLED) return 0;

@@ -47,6 +47,7 @@ inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT WM_RBUTTONUP = 0x0205;
+inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
 
@@ -55,6 +56,13 @@ inline constexpr WPARAM MK_LBUTTON = 0x0001;
 inline constexpr WPARAM MK_RBUTTON = 0x0002;
 inline constexpr WPARAM MK_SHIFT = 0x0004;
 inline constexpr WPARAM MK_CONTROL = 0x0008;
+
+// WM_MOUSEWHEEL: the high word of wParam is the signed turn, positive away
+// from the user, in multiples of WHEEL_DELTA a notch; the low word the key
+// flags; lParam the mouse position on the screen.
+inline constexpr int WHEEL_DELTA = 120;
+#define GET_WHEEL_DELTA_WPARAM(wParam) (static_cast<short>(HIWORD(wParam)))
+#define GET_KEYSTATE_WPARAM(wParam) (LOWORD(wParam))
 
 // WM_MOUSEACTIVATE answers, and the hit-test code of the client area
 // (the low word of its lParam).

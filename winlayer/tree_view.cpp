@@ -268,6 +268,8 @@ LRESULT CALLBACK TreeViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         case WM_LBUTTONDBLCLK:
         case WM_MOUSEMOVE:
             return TreeMouse(hwnd, msg, wParam, lParam);
+        case WM_MOUSEWHEEL:
+            return TreeWheel(hwnd, wParam);
         case TVM_SELECTITEM:
             if (wParam == TVGN_CARET) return TreeSelectItem(hwnd, Item(lParam), TVC_UNKNOWN);
             break;

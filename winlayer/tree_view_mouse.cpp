@@ -1,11 +1,13 @@
 // The tree-view's mouse: a click on an item selects it (on release, so that
 // a drag does not), a click on its button or a double click on it expands or
 // collapses it, and a press on an item followed by a move of 4 pixels or
-// more begins a drag (TVN_BEGINDRAG).
+// more begins a drag (TVN_BEGINDRAG). The wheel scrolls it, three rows a
+// notch.
 #include "winlayer/detail/state.h"
 #include "winlayer/detail/tree_view_state.h"
 #include "winlayer/message_queue.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace winlayer {
@@ -75,6 +77,18 @@ bool TreeExpandAsUser(HWND hwnd, HTREEITEM item, UINT action) {
     }
     NotifyTreeParent(hwnd, TVN_ITEMEXPANDEDA, how, TVITEMA{}, after, POINT{});
     return true;
+}
+
+LRESULT TreeWheel(HWND hwnd, WPARAM wParam) {
+    auto w = LookUpWindow(hwnd);
+    if (!w) return 0;
+    State& s = GlobalState();
+    std::lock_guard lock(s.mutex);
+    TreeViewState& t = ControlStateLocked<TreeViewState>(w->control);
+    t.topRow = std::max(0, t.topRow - 3 * (GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA));
+    TreeClampScrollLocked(s, *w, t);
+    MarkForPaintLocked(*w);
+    return 0;
 }
 
 LRESULT TreeMouse(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

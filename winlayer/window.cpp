@@ -304,6 +304,11 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             LRESULT answer = parent ? SendMessageA(parent, WM_MOUSEACTIVATE, wParam, lParam) : 0;
             return answer ? answer : MA_ACTIVATE;
         }
+        case WM_MOUSEWHEEL: {
+            // A child that does not use the wheel hands it to its parent.
+            HWND parent = (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
+            return parent ? SendMessageA(parent, WM_MOUSEWHEEL, wParam, lParam) : 0;
+        }
         default:
             return 0;
     }

@@ -85,6 +85,7 @@ TVITEMA NotifiedItem(const TreeViewState& t, HTREEITEM h);
 HTREEITEM TreeHitTest(HWND hwnd, POINT at, UINT* flags);
 // The mouse messages of the tree (tree_view_mouse.cpp).
 LRESULT TreeMouse(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+LRESULT TreeWheel(HWND hwnd, WPARAM wParam);
 // Selects an item (null: none) and tells the parent TVN_SELCHANGING (which
 // may refuse) and TVN_SELCHANGED when the selection changes; collapsed
 // ancestors are expanded and the item scrolled into view. FALSE for an

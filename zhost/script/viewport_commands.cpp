@@ -308,6 +308,22 @@ bool Drag(ScriptContext& ctx, const ScriptArgs& args) {
     return true;
 }
 
+// The wheel: WM_MOUSEWHEEL to the viewport's window, a turn of whole
+// notches, positive away from the user (a zoom in).
+bool Wheel(ScriptContext& ctx, const ScriptArgs& args) {
+    const char* usage = "wheel <viewport> <px> <py> <notches>";
+    if (args.size() != 4) return ctx.Fail(std::string("usage: ") + usage);
+    Viewport* vp = ViewportArg(ctx, args[0]);
+    int x, y, notches;
+    if (!vp || !MousePixel(ctx, args[1], x) || !MousePixel(ctx, args[2], y) || !ParseInt(ctx, args[3], notches))
+        return false;
+    if (notches == 0 || notches < -100 || notches > 100)
+        return ctx.Fail("a wheel turn is 1 to 100 notches, negative toward the user");
+    WPARAM keys = TheHostInterface().Mouse().ButtonIsDown() ? MK_LBUTTON : 0;
+    TurnMouseWheel(vp->GetHWnd(), notches, keys, POINT{x, y});
+    return true;
+}
+
 bool Abort(ScriptContext& ctx, const ScriptArgs& args) {
     if (!ArgCount(ctx, args, 0, 1, "mouse-abort [<viewport>]")) return false;
     Viewport* vp = args.empty() ? &TheHostInterface().Viewports().Active() : ViewportArg(ctx, args[0]);
@@ -362,6 +378,8 @@ const ScriptCommandRegistrar registrars[] = {
         {"right-click", "right-click <viewport> <px> <py> [shift|ctrl]", "clicks the right button", RightClick}),
     ScriptCommandRegistrar({"drag", "drag <viewport> <x0> <y0> <x1> <y1> [<steps>]",
                             "presses, moves in steps and releases the left button", Drag}),
+    ScriptCommandRegistrar({"wheel", "wheel <viewport> <px> <py> <notches>",
+                            "turns the mouse wheel over a viewport (positive: away from the user)", Wheel}),
     ScriptCommandRegistrar(
         {"mouse-abort", "mouse-abort [<viewport>]", "aborts the mouse sequence (as the Escape key)", Abort}),
     ScriptCommandRegistrar({"redraw-count", "redraw-count", "prints how often the views were redrawn", Redraws}),

@@ -348,7 +348,18 @@ std::string InputRouter::Release(const ShownPart& part, const PageEvent& e) {
 }
 
 std::string InputRouter::Wheel(const ShownPart& part, const PageEvent& e) {
-    if (part.kind == PartKind::View || e.delta == 0) return "";
+    if (e.delta == 0) return "";
+    if (part.kind == PartKind::View) {
+        // As the script's wheel command sends it, so the recorded line
+        // replays the same turn.
+        if (e.x < 0 || e.y < 0 || e.x >= part.width || e.y >= part.height) return "outside the view";
+        WPARAM keys = (held == Held::View ? MK_LBUTTON : 0) | (e.shift ? MK_SHIFT : 0) | (e.ctrl ? MK_CONTROL : 0);
+        int notches = std::clamp(e.delta, -100, 100);
+        TurnMouseWheel(part.window, notches, keys, POINT{e.x, e.y});
+        record("wheel " + Word(part.title) + " " + std::to_string(e.x) + " " + std::to_string(e.y) + " " +
+               std::to_string(notches));
+        return "";
+    }
     POINT client{};
     HWND w = WindowAtPicturePoint(part.window, part.titleBar, e.x, e.y, client);
     // A list under the wheel shows other rows, three a notch.

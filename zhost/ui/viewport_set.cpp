@@ -53,6 +53,12 @@ LRESULT CALLBACK ViewportWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
         case WM_MOUSEMOVE:
             link.mouse->Move(hwnd, m, KeyFlags(wParam));
             return 0;
+        case WM_MOUSEWHEEL:
+            // A zoom of this view only: a mouse sequence under way, here or
+            // in another view, goes on as it was.
+            if (Viewport* vp = link.set->FindByWindow(hwnd))
+                if (vp->ZoomByWheel(GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA)) vp->Redraw();
+            return 0;
         default:
             return DefWindowProcA(hwnd, msg, wParam, lParam);
     }

@@ -1,5 +1,6 @@
 #include "zhost/viewport/viewport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "zhost/core/scene.h"
@@ -9,6 +10,10 @@ namespace zhost {
 
 namespace {
 constexpr float DEFAULT_FOV = 45.0f * PI / 180.0f;
+// The eye keeps this much of its distance to the target for each notch in.
+constexpr float WHEEL_ZOOM_KEEPS = 0.8f;
+// However the wheel turns, the eye stays this near and far from the target.
+constexpr float NEAREST_TARGET = 0.01f, FARTHEST_TARGET = 1.0e6f;
 }  // namespace
 
 Viewport::Viewport(int id_, std::string name_) : id(id_), name(std::move(name_)), perspectiveFov(DEFAULT_FOV) {
@@ -39,6 +44,19 @@ void Viewport::SetPerspective(const Matrix3& viewTM, float fov) {
 }
 
 void Viewport::SetCameraView(HostNode* node) { camera.MakeRefByID(ALL_TIME, 0, node); }
+
+bool Viewport::ZoomByWheel(int notches) {
+    if (notches == 0 || GetViewCamera()) return false;
+    Point3 eye = perspectiveTM.GetRow(3);
+    Point3 forward = Normalize(perspectiveTM.GetRow(2)) * -1.0f;
+    float depth = DotProduct(Point3(0, 0, 0) - eye, forward);
+    if (!(depth > NEAREST_TARGET)) depth = 100.0f;
+    Point3 target = eye + forward * depth;
+    float distance = depth * std::pow(WHEEL_ZOOM_KEEPS, static_cast<float>(notches));
+    distance = std::clamp(distance, NEAREST_TARGET, FARTHEST_TARGET);
+    perspectiveTM.SetRow(3, target - forward * distance);
+    return true;
+}
 
 ViewProjection Viewport::Projection() {
     if (drawing) return drawingView;

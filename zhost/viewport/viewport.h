@@ -61,6 +61,14 @@ public:
     // backward, eye) and a field of view across the width in radians.
     void SetPerspective(const Matrix3& viewTM, float fov);
     void SetCameraView(HostNode* camera);
+    // Moves the free view's eye along its line of sight toward its target
+    // (notches > 0) or away from it, a fifth of the distance a notch in and
+    // the inverse out, so a notch in and one out return the view. The
+    // target is where the line of sight passes nearest the world origin
+    // (100 units ahead when the origin lies behind the eye). The view
+    // through a camera is the camera's and is left alone. Answers whether
+    // the view moved.
+    bool ZoomByWheel(int notches);
     // The projection as it stands now (the camera's at the scene's time);
     // during a redraw, the one the redraw started with.
     ViewProjection Projection();
