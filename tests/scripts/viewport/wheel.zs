@@ -1,0 +1,21 @@
+# The wheel over a view zooms it: a box drawn before, two notches in and
+# two back out (the pictures land in ${ZT_OUT}), the view returned as it
+# was, and bad turns refused.
+reset
+viewport-grid Perspective off
+create Box wheelbox 0 0 0
+set wheelbox length 40
+set wheelbox width 40
+set wheelbox height 40
+expect "362.585 210.666" project Perspective 10 10 10
+render Perspective ${ZT_OUT}/wheel-before.png
+wheel Perspective 320 240 2
+expect "386.998 193.849" project Perspective 10 10 10
+render Perspective ${ZT_OUT}/wheel-in.png
+wheel Perspective 320 240 -2
+expect "362.585 210.666" project Perspective 10 10 10
+render Perspective ${ZT_OUT}/wheel-out.png
+# Another view zooms on its own.
+wheel Top 100 100 1
+expect-error "a wheel turn is 1 to 100 notches, negative toward the user" wheel Top 1 1 0
+expect-error "a wheel turn is 1 to 100 notches, negative toward the user" wheel Top 1 1 101
