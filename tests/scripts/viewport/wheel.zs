@@ -2,6 +2,8 @@
 # two back out (the pictures land in ${ZT_OUT}), the view returned as it
 # was, and bad turns refused.
 reset
+viewport-size Perspective 640 480
+viewport-view Perspective perspective 140 -180 120 0 0 0
 viewport-grid Perspective off
 create Box wheelbox 0 0 0
 set wheelbox length 40
