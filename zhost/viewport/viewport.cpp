@@ -40,6 +40,7 @@ void Viewport::SetSize(int w, int h) {
 void Viewport::SetPerspective(const Matrix3& viewTM, float fov) {
     perspectiveTM = viewTM;
     perspectiveFov = fov;
+    wheelTargetDistance = 0.0f;
     camera.DeleteReference(0);
 }
 
@@ -49,12 +50,16 @@ bool Viewport::ZoomByWheel(int notches) {
     if (notches == 0 || GetViewCamera()) return false;
     Point3 eye = perspectiveTM.GetRow(3);
     Point3 forward = Normalize(perspectiveTM.GetRow(2)) * -1.0f;
-    float depth = DotProduct(Point3(0, 0, 0) - eye, forward);
-    if (!(depth > NEAREST_TARGET)) depth = 100.0f;
-    Point3 target = eye + forward * depth;
-    float distance = depth * std::pow(WHEEL_ZOOM_KEEPS, static_cast<float>(notches));
-    distance = std::clamp(distance, NEAREST_TARGET, FARTHEST_TARGET);
-    perspectiveTM.SetRow(3, target - forward * distance);
+    // The target found at the first turn stays put for the next ones, so
+    // that a turn back returns the eye wherever the origin lies.
+    if (!(wheelTargetDistance > 0.0f)) {
+        wheelTargetDistance = DotProduct(Point3(0, 0, 0) - eye, forward);
+        if (!(wheelTargetDistance > NEAREST_TARGET)) wheelTargetDistance = 100.0f;
+    }
+    Point3 target = eye + forward * wheelTargetDistance;
+    float distance = wheelTargetDistance * std::pow(WHEEL_ZOOM_KEEPS, static_cast<float>(notches));
+    wheelTargetDistance = std::clamp(distance, NEAREST_TARGET, FARTHEST_TARGET);
+    perspectiveTM.SetRow(3, target - forward * wheelTargetDistance);
     return true;
 }
 

@@ -65,7 +65,8 @@ public:
     // (notches > 0) or away from it, a fifth of the distance a notch in and
     // the inverse out, so a notch in and one out return the view. The
     // target is where the line of sight passes nearest the world origin
-    // (100 units ahead when the origin lies behind the eye). The view
+    // (100 units ahead when the origin lies behind the eye) at the first
+    // turn after the view was set, and stays there. The view
     // through a camera is the camera's and is left alone. Answers whether
     // the view moved.
     bool ZoomByWheel(int notches);
@@ -112,6 +113,9 @@ private:
     int width = 640, height = 480;
     Matrix3 perspectiveTM;
     float perspectiveFov;
+    // The eye's distance to the wheel's target; 0 until the first turn
+    // after the view was set.
+    float wheelTargetDistance = 0.0f;
     CameraLink camera;
     Matrix3 constructionTM;
     BackgroundImage background;
