@@ -5,7 +5,8 @@
 //     node bench/web_click/web_click.js
 // Each click selects another row of the "CamPoint Info" list: the host
 // redraws the panel and the view (the current point's marker) and the page
-// loads the new pictures.
+// loads the new pictures. Then the host is left alone for 10 s: its
+// processor time then.
 "use strict";
 const path = require("node:path");
 const fs = require("node:fs");
