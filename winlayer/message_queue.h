@@ -52,3 +52,8 @@ inline BOOL IsDialogMessage(HWND dialog, MSG* msg) { return IsDialogMessageA(dia
 // pending; answers the number of messages dispatched. A quit request stays
 // queued and stops the pumping.
 int PumpUntilIdle();
+
+// How many window procedure calls were made so far, on every thread. The
+// controls keep their state behind their messages, so while this stays
+// put no window can look different.
+unsigned long WindowProcedureCalls();

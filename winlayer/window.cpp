@@ -8,6 +8,7 @@
 #include "winlayer/threads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -100,9 +101,12 @@ std::shared_ptr<WindowClass> FindClassLocked(State& s, const char* name) {
     return it == s.classes.end() ? nullptr : it->second;
 }
 
+std::atomic<unsigned long> procedureCalls{0};
+
 LRESULT CallWindowProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto w = LookUpWindow(hwnd);
     if (!w) return 0;
+    procedureCalls.fetch_add(1, std::memory_order_relaxed);
     WNDPROC proc;
     {
         std::lock_guard lock(GlobalState().mutex);
@@ -118,6 +122,8 @@ void NotifyParent(HWND control, WORD code) {
 }
 
 }  // namespace winlayer
+
+unsigned long WindowProcedureCalls() { return winlayer::procedureCalls.load(std::memory_order_relaxed); }
 
 BOOL SetClassRenderer(const char* className, RenderProc render) {
     State& s = GlobalState();

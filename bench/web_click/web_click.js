@@ -5,7 +5,8 @@
 //     node bench/web_click/web_click.js
 // Each click selects another row of the "CamPoint Info" list: the host
 // redraws the panel and the view (the current point's marker) and the page
-// loads the new pictures.
+// loads the new pictures. Then the host is left alone for 10 s: its
+// processor time then.
 "use strict";
 const path = require("node:path");
 const fs = require("node:fs");
@@ -39,6 +40,16 @@ const zp = require(path.join(web, "zhost_page.js"));
   const status = fs.readFileSync(`/proc/${session.host.pid}/status`, "utf8");
   const hostPeak = (status.match(/VmHWM:\s+(\d+)/) || [])[1];
   console.log(`clicks: ${times.length}, median ${times[times.length >> 1]} ms, worst ${times[times.length - 1]} ms`);
+  // The host's processor time (user and system ticks) over 10 s with the
+  // page open and nothing done.
+  const ticks = () => {
+    const fields = fs.readFileSync(`/proc/${session.host.pid}/stat`, "utf8").split(") ")[1].split(" ");
+    return Number(fields[11]) + Number(fields[12]);
+  };
+  const idleStart = ticks();
+  await new Promise(r => setTimeout(r, 10000));
+  const idleTicks = ticks() - idleStart;
+  console.log(`host idle: ${idleTicks} ticks of 1/100 s in 10 s (${idleTicks / 10} % of a core)`);
   console.log(`page JS heap: ${(heap / 1048576).toFixed(1)} MiB; host peak resident: ${(hostPeak / 1024).toFixed(1)} MiB`);
   await browser.close();
   session.host.kill("SIGTERM");

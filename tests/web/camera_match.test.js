@@ -15,7 +15,7 @@ const examples = process.env.ZT_EXAMPLES;
 const out = process.env.ZT_OUT;
 const corners = require(path.join(examples, "chessboard", "left07-corners.json")).corners;
 
-const LIST = 1034, ASSIGN = 1018, MODIFY_CAMERA = 1023, ERROR_FIELD = 1020;
+const LIST = 1034, ASSIGN = 1018, MODIFY_CAMERA = 1023, ERROR_FIELD = 1020, PIXEL_X = 3028;
 
 // Rolls the list with the wheel until the row shows; answers the state then.
 async function showRow(page, state, row) {
@@ -82,6 +82,22 @@ test("the camera match by clicks on the page", { timeout: 240000 }, async () => 
     assert.ok(state.script.includes('button-press "CamPoint Info" 1018'));
     assert.ok(state.script.includes("click Perspective " + corners[0].pixel.map(Math.round).join(" ")));
     assert.ok(state.script.includes("button-click Lensfit 1023"));
+
+    // The selected point's pixel spinner dragged: its marker moves in the
+    // view while the button is still held.
+    await zp.settled(page);
+    state = await page.evaluate(() => window.ztState);
+    const viewBefore = zp.part(state, "view0").version;
+    const spinner = zp.control(state, "panel", PIXEL_X);
+    const grip = await zp.pagePoint(page, "panel", spinner.x + 5, spinner.y + 8);
+    await page.mouse.move(grip.x, grip.y);
+    await page.mouse.down();
+    await page.mouse.move(grip.x, grip.y - 20, { steps: 5 });
+    await zp.waitFor(page, "the marker to follow the drag", s => zp.part(s, "view0").version > viewBefore);
+    await zp.settled(page);
+    await page.screenshot({ path: path.join(out, "web-camera-match-4-dragging.png"), fullPage: true });
+    await page.mouse.up();
+    await zp.waitFor(page, "the drag's end", s => s.script.some(l => l.startsWith('spinner-release "CamPoint Info" 3028')));
 
     await page.click("#quit");
     const ended = await session.ended;

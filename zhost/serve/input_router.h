@@ -26,6 +26,9 @@ public:
 
     // Answers "" when the event was taken, else why not (for the page).
     std::string Handle(const PageEvent& event);
+    // Whether the mouse is held by a view (pressed there, or a tree's drag
+    // handed to it): the panel's events then go to that view.
+    bool HoldsView() const { return held == Held::View; }
 
 private:
     enum class Held { None, View, Button, Spinner, Window };

@@ -53,11 +53,14 @@ std::string PartPictures::WindowPartName(HWND window) {
     return "window" + std::to_string(it->second);
 }
 
-bool PartPictures::Draw(ShownPart& part) {
+bool PartPictures::Draw(ShownPart& part, Stale stale) {
+    bool fresh = part.version == 0;
+    bool view = part.kind == PartKind::View;
+    if (!fresh && !(view ? stale.views || stale.viewsDrawn : stale.windows)) return false;
     std::vector<uint8_t> rgb;
-    if (part.kind == PartKind::View) {
+    if (view) {
         Viewport& vp = TheHostInterface().Viewports().At(part.viewIndex);
-        vp.Redraw();
+        if (fresh || stale.views) vp.Redraw();
         const RgbImage& picture = vp.Picture();
         part.width = picture.Width();
         part.height = picture.Height();
@@ -118,11 +121,11 @@ void PartPictures::ListParts() {
     parts = std::move(now);
 }
 
-std::map<std::string, PublishedState::Bytes> PartPictures::Refresh() {
+std::map<std::string, PublishedState::Bytes> PartPictures::Refresh(Stale stale) {
     ListParts();
     std::map<std::string, PublishedState::Bytes> changed;
     for (ShownPart& p : parts) {
-        if (!Draw(p) || p.width <= 0 || p.height <= 0) continue;
+        if (!Draw(p, stale) || p.width <= 0 || p.height <= 0) continue;
         auto png = std::make_shared<std::string>();
         if (!EncodePagePng(p.rgb.data(), p.width, p.height, *png)) continue;
         changed[p.name] = std::move(png);

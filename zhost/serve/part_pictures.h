@@ -3,7 +3,8 @@
 // the panel window with its rollup pages) and each top-level dialog that
 // is shown ("window<n>", message boxes among them). Drawn on the
 // user-interface thread by the same renderers as the PNG files scripts
-// write; a part's version goes up only when its pixels changed.
+// write; a part is drawn again only when something may have changed it,
+// and its version goes up only when its pixels did.
 //
 // Threads: the user-interface thread only.
 #pragma once
@@ -50,8 +51,18 @@ std::vector<ControlBox> ControlsOf(const ShownPart& part);
 
 class PartPictures {
 public:
-    // Draws every part; answers the new PNG bytes of those that changed.
-    std::map<std::string, PublishedState::Bytes> Refresh();
+    // What may have changed since the last drawing; a part not named is
+    // drawn only when it is new.
+    struct Stale {
+        bool views = false;  // input to a view, a script line: draw them again
+        // The host drew its views on a redraw request since: their pictures
+        // are the ones to show, without drawing them once more.
+        bool viewsDrawn = false;
+        bool windows = false;  // the panel and the dialogs
+    };
+    // Draws the parts that may have changed; answers the new PNG bytes of
+    // those whose pixels did.
+    std::map<std::string, PublishedState::Bytes> Refresh(Stale stale);
     // Takes in the windows opened and closed since, without drawing: input
     // is routed by what is shown now (a dialog that opened during a press,
     // say), not by the last pictures sent.
@@ -64,7 +75,7 @@ public:
     const ShownPart* NewestDialog() const;
 
 private:
-    bool Draw(ShownPart& part);
+    bool Draw(ShownPart& part, Stale stale);
     std::string WindowPartName(HWND window);
 
     std::vector<ShownPart> parts;

@@ -28,7 +28,6 @@ namespace zhost {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using nlohmann::json;
 
 volatile std::sig_atomic_t stopSignal = 0;
@@ -36,8 +35,6 @@ extern "C" void OnStopSignal(int) { stopSignal = 1; }
 
 constexpr size_t SCRIPT_LINES_KEPT = 1000;
 constexpr size_t OUTPUT_LINES_KEPT = 200;
-// Worker threads' results (thumbnails, say) show without input too.
-constexpr auto IDLE_REDRAW = std::chrono::milliseconds(250);
 constexpr auto EVENT_WAIT = std::chrono::milliseconds(20);
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
@@ -82,6 +79,8 @@ private:
     void RunLine(const std::string& line);
     void CollectOutput();
     void Publish();
+    // Whether anything may look different since the last publication.
+    bool Stale() const;
 
     const ServeOptions& options;
     std::ostream& out;
@@ -98,7 +97,12 @@ private:
     std::deque<std::string> script, output;
     std::vector<PageFile> files;
     std::string notice;
-    Clock::time_point lastDraw;
+    // What the last publication saw; counters that moved since mean the
+    // host drew its views or a window procedure ran (the worker threads'
+    // results among them).
+    PartPictures::Stale stale;
+    unsigned long lastProcedureCalls = 0;
+    int lastViewRedraws = -1;
 };
 
 int Session::Run() {
@@ -178,12 +182,17 @@ bool Session::Turn(std::string& line, bool modal) {
                 TakeCommand(e);
             } else {
                 pictures.ListParts();
+                bool viewBefore = router.HoldsView();
                 std::string why = router.Handle(e);
                 if (!why.empty()) notice = why;
+                if (viewBefore || router.HoldsView() || e.part.compare(0, 4, "view") == 0 ||
+                    e.kind == PageEventKind::Key)
+                    stale.views = true;
             }
+            stale.windows = true;
             PumpUntilIdle();
         }
-        if (acted || Clock::now() - lastDraw > IDLE_REDRAW) Publish();
+        if (acted || Stale()) Publish();
         if (!pendingLines.empty()) continue;
         if (modal && acted) {
             line.clear();
@@ -229,6 +238,7 @@ void Session::RunLine(const std::string& line) {
     runner.Feed(line);
     CollectOutput();
     files = ListPageFiles(options.folders);
+    stale.views = stale.windows = true;
     Publish();
 }
 
@@ -244,8 +254,10 @@ void Session::CollectOutput() {
 void Session::Publish() {
     // A dialog's own lines print while it is open.
     CollectOutput();
-    std::map<std::string, PublishedState::Bytes> changed = pictures.Refresh();
-    lastDraw = Clock::now();
+    HostInterface& host = TheHostInterface();
+    if (host.Viewports().Redraws() != lastViewRedraws) stale.viewsDrawn = true;
+    if (WindowProcedureCalls() != lastProcedureCalls) stale.windows = true;
+    std::map<std::string, PublishedState::Bytes> changed = pictures.Refresh(stale);
     json parts = json::array();
     std::map<std::string, bool> shown;
     for (const ShownPart& p : pictures.Parts()) {
@@ -284,7 +296,7 @@ void Session::Publish() {
     json s = {
         {"parts", parts},
         {"dialog", pictures.DialogShown()},
-        {"active", TheHostInterface().Viewports().ActiveIndex()},
+        {"active", host.Viewports().ActiveIndex()},
         {"selection", SelectionLines()},
         {"files", fileList},
         {"script", std::vector<std::string>(script.begin(), script.end())},
@@ -292,6 +304,16 @@ void Session::Publish() {
         {"notice", notice},
     };
     state.Publish(changed, shown, s.dump(-1, ' ', false, json::error_handler_t::replace));
+    // Taken after the drawing and the controls' places, which call window
+    // procedures themselves.
+    stale = {};
+    lastProcedureCalls = WindowProcedureCalls();
+    lastViewRedraws = host.Viewports().Redraws();
+}
+
+bool Session::Stale() const {
+    return stale.views || stale.windows || WindowProcedureCalls() != lastProcedureCalls ||
+           TheHostInterface().Viewports().Redraws() != lastViewRedraws;
 }
 
 }  // namespace
