@@ -14,7 +14,7 @@ TEST(InputRouterWheel, AWheelOverAViewZoomsItAndRecordsTheWheelLine) {
     view.SetSize(640, 480);
     view.SetPerspective(LookAtTransform(Point3(140, -180, 120), Point3(0, 0, 0)), view.PerspectiveFov());
     PartPictures parts;
-    parts.Refresh();
+    parts.Refresh(PartPictures::Stale{});
     std::vector<std::string> lines;
     InputRouter router(parts, [&](const std::string& line) { lines.push_back(line); });
     float before = Length(view.Projection().eye);
