@@ -43,6 +43,7 @@ protected:
     Point3 Eye(int i) { return host.Viewports().At(i).Projection().eye; }
     HWND View(int i) { return host.Viewports().At(i).GetHWnd(); }
     Matrix3 saved[4];
+    DragMode mode;  // a member, so it outlives the tear-down that leaves it
 };
 
 float Distance(const Point3& a, const Point3& b) { return Length(a - b); }
@@ -78,7 +79,6 @@ TEST_F(WheelTest, TheEyeNeverReachesTheTargetHoweverFarTheWheelTurns) {
 }
 
 TEST_F(WheelTest, AWheelDuringADragZoomsWithoutEndingIt) {
-    DragMode mode;
     host.EnterCommandMode(&mode);
     SendMessageA(View(0), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
     SendMessageA(View(0), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(20, 20));
