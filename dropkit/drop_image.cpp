@@ -4,26 +4,14 @@
 // The whole drop is one undo step, "Drag Material" (drop_hold.h).
 #include "dropkit/drop_image.h"
 
-#include "dropkit/browser_state.h"
 #include "dropkit/drop_hold.h"
-#include "dropkit/dropdesk.h"
 #include "dropkit/dropped_material.h"
 #include "resources/dropkit_ids.h"
-
-namespace {
-
-void EndImageDrop(DropTool& tool) {
-    TheBrowser().dragActive = 0;
-    SetCursor(tool.arrowCursor);
-}
-
-}  // namespace
 
 int StartDroppedMaterial(DropTool& tool, const BrowserItem& item) {
     BeginDropHold();
     if (!MakeDroppedMaterial(item.path, item.name)) {
-        EndDropHold(nullptr);
-        EndImageDrop(tool);
+        DiscardDrop(tool);
         return 0;
     }
     return 1;
@@ -41,19 +29,7 @@ void HoverDroppedMaterial(DropTool& tool, HWND hwnd, IPoint2 m, bool inside) {
 }
 
 void ApplyDroppedMaterial(DropTool& tool, HWND hwnd, IPoint2 m) {
-    Interface* ip = tool.hostInterface;
     // Whatever the object is: only the hover cursor tells geometry apart.
-    if (HostNode* node = ip->PickNode(hwnd, m)) {
-        node->SetMaterial(tool.droppedMaterial);
-        ip->RedrawViewports(ip->GetTime(), VIEWS_REDRAW_FINISH);
-    }
-    TheBrowser().currentItem = nullptr;
-    EndImageDrop(tool);
-    const char* label = GetString(IDS_DRAG_MATERIAL);
-    EndDropHold(label ? label : "");
-}
-
-void CancelDroppedMaterial(DropTool& tool) {
-    EndDropHold(nullptr);
-    EndImageDrop(tool);
+    if (HostNode* node = tool.hostInterface->PickNode(hwnd, m)) node->SetMaterial(tool.droppedMaterial);
+    KeepDrop(tool, IDS_DRAG_MATERIAL);
 }

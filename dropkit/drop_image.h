@@ -15,7 +15,6 @@
 int StartDroppedMaterial(DropTool& tool, const BrowserItem& item);
 // A move: the cursor shows whether the object under the mouse takes it.
 void HoverDroppedMaterial(DropTool& tool, HWND hwnd, IPoint2 m, bool inside);
-// The release: the object under the mouse gets the material.
+// The release: the object under the mouse gets the material. An abort
+// drops the drop's hold (DiscardDrop).
 void ApplyDroppedMaterial(DropTool& tool, HWND hwnd, IPoint2 m);
-// An abort: the drop's hold is dropped.
-void CancelDroppedMaterial(DropTool& tool);

@@ -1,9 +1,9 @@
-// Scene drops: the merge, the objects following the mouse, and the two ways
-// a drop ends (kept or removed).
+// Scene drops: the merge and the objects following the mouse; the drop
+// ends kept or discarded as every drop does (drop_tool.h).
 //
 // The nodes the merge added are found by walking the tree before and after
-// it: the nodes that stood before are kept in the tool's list and, for the
-// look-ups, in a hash set, so finding the new ones is linear in the scene.
+// it: the nodes that stood before are kept in a hash set, so finding the
+// new ones is linear in the scene.
 // The objects moved are the added nodes whose parent is the root; their
 // children follow through the link and keep their own transforms.
 //
@@ -19,7 +19,6 @@
 #include <string>
 #include <unordered_set>
 
-#include "dropkit/browser_state.h"
 #include "dropkit/drop_hold.h"
 #include "dropkit/drop_node_list.h"
 #include "dropkit/drop_state.h"
@@ -59,20 +58,6 @@ void MoveMergedNodes(Interface* ip, const Point3& from, const Point3& to) {
     }
 }
 
-void EndSceneDrop(DropTool& tool) {
-    TheBrowser().dragActive = 0;
-    SetCursor(tool.arrowCursor);
-}
-
-// Ends the drop with nothing kept: its nodes deleted, its hold dropped.
-void DiscardSceneDrop(DropTool& tool) {
-    Interface* ip = tool.hostInterface;
-    bool removed = RemoveMergedNodes(ip);
-    EndDropHold(nullptr);
-    if (removed) ip->RedrawViewports(ip->GetTime(), VIEWS_REDRAW_FINISH);
-    EndSceneDrop(tool);
-}
-
 }  // namespace
 
 bool DropPosition(ViewportView* vpt, IPoint2 m, Point3& position) {
@@ -100,29 +85,25 @@ int MergeDroppedScene(DropTool& tool, ViewportView* vpt, IPoint2 m, const Browse
     DropState& s = TheDropState();
 
     BeginDropHold();
-    FreeNodeCells(&tool.preexistingNodes);
     std::unordered_set<HostNode*> before;
-    WalkNodeTree(ip->GetRootNode(), [&](HostNode* node) {
-        PushNodeCell(&tool.preexistingNodes, node);
-        before.insert(node);
-    });
+    WalkNodeTree(ip->GetRootNode(), [&](HostNode* node) { before.insert(node); });
 
     int merged = ip->MergeFromFile(item.path, 1, 0);
 
     FreeNodeCells(&s.mergedNodes);
-    s.firstSelection = true;
+    // The first node selected replaces the user's selection.
+    bool first = true;
     WalkNodeTree(ip->GetRootNode(), [&](HostNode* node) {
         if (before.count(node)) return;
         PushNodeCell(&s.mergedNodes, node);
         // A failed merge selects nothing: whatever it left is removed below.
         if (!merged) return;
-        ip->SelectNode(node, s.firstSelection ? 1 : 0);
-        s.firstSelection = false;
+        ip->SelectNode(node, first ? 1 : 0);
+        first = false;
     });
-    FreeNodeCells(&tool.preexistingNodes);
 
     if (!merged) {
-        DiscardSceneDrop(tool);
+        DiscardDrop(tool);
         ShowMergeFailed(item.path);
         return 0;
     }
@@ -155,20 +136,8 @@ void FollowDroppedScene(DropTool& tool, ViewportView* vpt, IPoint2 m, bool insid
 }
 
 void FinishDroppedScene(DropTool& tool, bool inside) {
-    if (!inside) return DiscardSceneDrop(tool);
-    Interface* ip = tool.hostInterface;
-    FreeNodeCells(&TheDropState().mergedNodes);
-    EndSceneDrop(tool);
-    TheBrowser().currentItem = nullptr;
-    ip->RedrawViewports(ip->GetTime(), VIEWS_REDRAW_FINISH);
-    const char* label = GetString(IDS_MERGE_CAPTION);
-    EndDropHold(label ? label : "");
-}
-
-void UndoSceneMerge(DropTool& tool) {
-    Interface* ip = tool.hostInterface;
-    RemoveMergedNodes(ip);
-    EndDropHold(nullptr);
-    ip->RedrawViewports(ip->GetTime(), VIEWS_REDRAW_FINISH);
-    EndSceneDrop(tool);
+    if (inside)
+        KeepDrop(tool, IDS_MERGE_CAPTION);
+    else
+        DiscardDrop(tool);
 }

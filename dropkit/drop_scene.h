@@ -16,10 +16,9 @@
 int MergeDroppedScene(DropTool& tool, ViewportView* vpt, IPoint2 m, const BrowserItem& item);
 // A move: inside the view the objects follow the mouse.
 void FollowDroppedScene(DropTool& tool, ViewportView* vpt, IPoint2 m, bool inside);
-// The release: inside keeps the objects, outside removes them.
+// The release: inside keeps the objects, outside removes them. An abort
+// removes them as well (DiscardDrop).
 void FinishDroppedScene(DropTool& tool, bool inside);
-// An abort: removes the objects the drop added.
-void UndoSceneMerge(DropTool& tool);
 
 // Deletes every node the drop under way added (without a redraw) and frees
 // their cells; answers whether there were any.

@@ -14,10 +14,9 @@ struct DropState {
     // The nodes the scene drop under way added, newest first; the cells are
     // ours, the nodes the scene's.
     NodeCell* mergedNodes = nullptr;
-    // The world offset the merged objects stand at; kept between drops.
+    // The world offset the merged objects stand at: set by each merge and
+    // moved with them; the end of a drop leaves it as it was.
     Point3 lastDropPosition{0.0f, 0.0f, 0.0f};
-    // Set before the merged nodes are selected; cleared after the first.
-    bool firstSelection = false;
     // The drop under way began the open hold, so it ends it; a hold that
     // was already open when the drop began belongs to someone else.
     bool holdBegun = false;

@@ -6,7 +6,8 @@
 // (drop_scene.cpp) or the image drop (drop_image.cpp) by the file's kind.
 // A drop cut short by the mode being left or the class ended is ended as
 // an abort ends it, so no hold stays open and no merged object is left
-// half placed.
+// half placed. Every drop, of either kind, ends through DiscardDrop or
+// KeepDrop.
 #include "dropkit/drop_tool.h"
 
 #include "dropkit/browser_panel.h"
@@ -39,10 +40,6 @@ int FirstPoint(DropTool& tool, ViewportView* vpt, IPoint2 m, const BrowserItem& 
 
 }  // namespace
 
-// The merged nodes' cells were freed when the drop mode was left, which
-// the host does for every plug-in mode before it unloads a library.
-DropTool::~DropTool() { FreeNodeCells(&preexistingNodes); }
-
 void DropTool::Begin(Interface* ip) {
     hostInterface = ip;
     OpenPanel(ip);
@@ -59,15 +56,7 @@ void DropTool::End() {
 void DropTool::AbandonDrop() {
     BrowserState& b = TheBrowser();
     b.dragPending = 0;
-    if (!b.dragActive) return;
-    // The nodes a scene drop merged are deleted inside the drop's hold and
-    // the hold dropped after, so nothing of the drop is left to undo and the
-    // steps before it stay.
-    bool removed = RemoveMergedNodes(hostInterface);
-    EndDropHold(nullptr);
-    if (removed && hostInterface) hostInterface->RedrawViewports(hostInterface->GetTime(), VIEWS_REDRAW_FINISH);
-    b.dragActive = 0;
-    SetCursor(arrowCursor);
+    if (b.dragActive) DiscardDrop(*this);
 }
 
 int DropTool::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
@@ -113,13 +102,37 @@ int DropTool::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
             if (image) ApplyDroppedMaterial(*this, hwnd, m);
             answer = 0;
         } else if (msg == MOUSE_CANCEL) {
-            if (scene) UndoSceneMerge(*this);
-            if (image) CancelDroppedMaterial(*this);
+            if (scene || image) DiscardDrop(*this);
             answer = 0;
         }
     }
     hostInterface->ReleaseViewport(vpt);
     return answer;
+}
+
+void DiscardDrop(DropTool& tool) {
+    Interface* ip = tool.hostInterface;
+    // The nodes a scene drop merged are deleted inside the drop's hold and
+    // the hold dropped after, so nothing of the drop is left to undo and the
+    // steps before it stay.
+    RemoveMergedNodes(ip);
+    EndDropHold(nullptr);
+    if (ip) ip->RedrawViewports(ip->GetTime(), VIEWS_REDRAW_FINISH);
+    TheBrowser().dragActive = 0;
+    SetCursor(tool.arrowCursor);
+}
+
+void KeepDrop(DropTool& tool, int labelId) {
+    Interface* ip = tool.hostInterface;
+    // The merged nodes are the scene's now; only their cells go.
+    FreeNodeCells(&TheDropState().mergedNodes);
+    BrowserState& b = TheBrowser();
+    b.currentItem = nullptr;
+    b.dragActive = 0;
+    SetCursor(tool.arrowCursor);
+    if (ip) ip->RedrawViewports(ip->GetTime(), VIEWS_REDRAW_FINISH);
+    const char* label = GetString(labelId);
+    EndDropHold(label ? label : "");
 }
 
 MouseCallBack* DropCommandMode::GetMouseHandler(int* numPoints) {

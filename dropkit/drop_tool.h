@@ -15,8 +15,6 @@ struct NodeCell {
 
 class DropTool : public MouseCallBack {
 public:
-    // Frees the cells of preexistingNodes (the nodes are the scene's).
-    ~DropTool() override;
     int proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) override;
     // The viewport's window offset: the tool keeps none.
     void SetWindowOffset(IPoint2 offset) override { (void)offset; }
@@ -31,8 +29,10 @@ public:
     // A pending drag is forgotten. Nothing happens without a drop.
     void AbandonDrop();
 
-    // Scene-merge and material drops use these two.
+    // Left empty: a scene drop keeps the nodes that stood before its merge
+    // in a hash set, which is all it looks them up in.
     NodeCell* preexistingNodes = nullptr;
+    // The material an image drop made at its first point.
     Material* droppedMaterial = nullptr;
 
     HIMAGELIST imageList = nullptr;
@@ -48,6 +48,16 @@ public:
     int folderClosedIcon = 3;
     int folderOpenIcon = 4;
 };
+
+// The two ways a drop under way ends, whatever the kind of its file.
+// Discarded: the nodes a scene drop merged are deleted, the hold the drop
+// opened is dropped and the views are redrawn (with no host, the merged
+// nodes' cells are only freed). The drag stops and the arrow shows.
+void DiscardDrop(DropTool& tool);
+// Kept: what the drop did stays, the views are redrawn, the file is no
+// longer current and the hold the drop opened is accepted as one step
+// named by the string labelId. The drag stops and the arrow shows.
+void KeepDrop(DropTool& tool, int labelId);
 
 class DropCommandMode : public CommandMode {
 public:
