@@ -1,8 +1,6 @@
 #include "dropkit/coordinates_export.h"
 
-#include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "dropkit/byte_source.h"
 #include "dropkit/dropdesk.h"
@@ -17,7 +15,6 @@ namespace tf = tga_format;
 namespace {
 
 constexpr int MAX_SCRATCH_TRIES = 100;
-constexpr size_t COPY_BLOCK = 1 << 16;
 
 int Fail(int textId, const char* name = nullptr) {
     const char* text = GetString(textId);
@@ -39,23 +36,6 @@ WinFile* OpenScratch(const std::string& path, std::string& scratch) {
     return nullptr;
 }
 
-bool WritePieces(const TgaRewrite& plan, ByteSource& old, WinFile* out) {
-    std::vector<uint8_t> block;
-    for (const TgaPiece& p : plan.pieces) {
-        if (!p.fromOld) {
-            if (WinFileWrite(p.bytes.data(), 1, p.bytes.size(), out) != p.bytes.size()) return false;
-            continue;
-        }
-        for (uint64_t done = 0; done < p.length;) {
-            size_t n = size_t(std::min<uint64_t>(COPY_BLOCK, p.length - done));
-            block.resize(n);
-            if (!old.Read(p.at + done, block.data(), n) || WinFileWrite(block.data(), 1, n, out) != n) return false;
-            done += n;
-        }
-    }
-    return true;
-}
-
 // The record written into the file at path. Answers 0, or the message
 // shown (1).
 int RewriteFile(const std::string& path, const char* name, const uint8_t (&record)[tf::RECORD_SIZE]) {
@@ -64,21 +44,16 @@ int RewriteFile(const std::string& path, const char* name, const uint8_t (&recor
     FileBytes old(in);
     TgaRewrite plan;
     if (old.Ok()) plan = PlanCoordinatesRewrite(old, record);
-    if (plan.outcome == TgaRewriteOutcome::NOT_TGA) {
-        WinFileClose(in);
-        return Fail(IDS_TGA_ONLY);
-    }
-    if (plan.outcome == TgaRewriteOutcome::DAMAGED) {
-        WinFileClose(in);
-        return Fail(IDS_TGA_DAMAGED, name);
-    }
     if (plan.outcome != TgaRewriteOutcome::PLANNED) {
         WinFileClose(in);
-        return Fail(IDS_CANNOT_WRITE, name);
+        // Only the refusal of a file that is no TGA image names no file.
+        if (plan.outcome == TgaRewriteOutcome::NOT_TGA) return Fail(IDS_TGA_ONLY);
+        return Fail(plan.outcome == TgaRewriteOutcome::DAMAGED ? IDS_TGA_DAMAGED : IDS_CANNOT_WRITE, name);
     }
     std::string scratch;
     WinFile* out = OpenScratch(path, scratch);
-    bool ok = out && WritePieces(plan, old, out);
+    bool ok = out && CopyPieces(plan, old,
+                                [out](const uint8_t* bytes, size_t n) { return WinFileWrite(bytes, 1, n, out) == n; });
     if (out && WinFileClose(out) != 0) ok = false;
     WinFileClose(in);
     ok = ok && ReplaceFileA(path.c_str(), scratch.c_str(), nullptr, 0, nullptr, nullptr);

@@ -62,8 +62,8 @@ bool ReadMaterialCoordinates(const char* path, CoordinateGenerator* generator) {
         // Any damage in the structures leaves the defaults, even when the
         // record's own entry would read.
         TgaTail tail = ReadTgaTail(bytes);
-        if (tail.kind == TgaTailKind::FOOTER && tail.coordinatesEntry >= 0)
-            found = bytes.Read(tail.entries[size_t(tail.coordinatesEntry)].offset, record, sizeof record);
+        const TgaDirectoryEntry* field = tail.CoordinatesField();
+        if (tail.kind == TgaTailKind::FOOTER && field) found = bytes.Read(field->offset, record, sizeof record);
     }
     WinFileClose(file);
     if (found) ApplyCoordinates(record, generator);

@@ -113,6 +113,7 @@ TgaRewrite Refused(TgaRewriteOutcome outcome, const char* fault) {
 }
 
 constexpr uint64_t MAX_OFFSET = std::numeric_limits<uint32_t>::max();
+constexpr size_t COPY_BLOCK = size_t(1) << 16;
 
 }  // namespace
 
@@ -128,15 +129,13 @@ TgaRewrite PlanCoordinatesRewrite(ByteSource& file, const uint8_t (&record)[tf::
     uint64_t imageEnd = 0;
     if (!TgaImageExtent(file, imageEnd)) return Refused(TgaRewriteOutcome::NOT_TGA, "not a TGA image");
     if (tail.kind == TgaTailKind::DAMAGED) return Refused(TgaRewriteOutcome::DAMAGED, tail.fault);
-    // The record never goes over the pixels.
-    if (tail.kind == TgaTailKind::FOOTER) {
-        uint64_t firstWritten = tail.coordinatesEntry >= 0 ? tail.entries[size_t(tail.coordinatesEntry)].offset
-                                : tail.directoryAt         ? tail.directoryAt
-                                : tail.extensionAt         ? tail.extensionAt
-                                                           : tail.footerAt;
-        if (firstWritten < imageEnd)
-            return Refused(TgaRewriteOutcome::DAMAGED, "the developer directory or extension area overlaps the pixels");
-    }
+    // With a footer, the old file is first written at the record's field
+    // (A), or from cut on, where the tail is rewritten (B and C). The record
+    // never goes over the pixels.
+    const TgaDirectoryEntry* field = tail.CoordinatesField();
+    const uint64_t cut = tail.directoryAt ? tail.directoryAt : tail.extensionAt ? tail.extensionAt : tail.footerAt;
+    if (tail.kind == TgaTailKind::FOOTER && (field ? field->offset : cut) < imageEnd)
+        return Refused(TgaRewriteOutcome::DAMAGED, "the developer directory or extension area overlaps the pixels");
 
     TgaRewrite plan;
     plan.outcome = TgaRewriteOutcome::PLANNED;
@@ -155,9 +154,9 @@ TgaRewrite PlanCoordinatesRewrite(ByteSource& file, const uint8_t (&record)[tf::
         return plan;
     }
 
-    if (tail.coordinatesEntry >= 0) {
+    if (field) {
         plan.layoutCase = 'A';
-        const uint64_t at = tail.entries[size_t(tail.coordinatesEntry)].offset;
+        const uint64_t at = field->offset;
         out.Old(0, at);
         out.New(recordBytes);
         out.Old(at + tf::RECORD_SIZE, tail.fileSize - at - tf::RECORD_SIZE);
@@ -166,7 +165,6 @@ TgaRewrite PlanCoordinatesRewrite(ByteSource& file, const uint8_t (&record)[tf::
 
     // B with a directory, C without one.
     plan.layoutCase = tail.directoryAt ? 'B' : 'C';
-    const uint64_t cut = tail.directoryAt ? tail.directoryAt : tail.extensionAt ? tail.extensionAt : tail.footerAt;
     if (tail.entries.size() >= size_t(std::numeric_limits<int16_t>::max()))
         return Refused(TgaRewriteOutcome::NO_ROOM, "the developer directory is full");
     std::vector<KeptSpan> kept = KeptSpans(tail, cut);
@@ -199,17 +197,28 @@ TgaRewrite PlanCoordinatesRewrite(ByteSource& file, const uint8_t (&record)[tf::
     return plan;
 }
 
+bool CopyPieces(const TgaRewrite& plan, ByteSource& file, const std::function<bool(const uint8_t*, size_t)>& sink) {
+    std::vector<uint8_t> block;
+    for (const TgaPiece& p : plan.pieces) {
+        if (!p.fromOld) {
+            if (!sink(p.bytes.data(), p.bytes.size())) return false;
+            continue;
+        }
+        for (uint64_t done = 0; done < p.length;) {
+            size_t n = size_t(std::min<uint64_t>(COPY_BLOCK, p.length - done));
+            block.resize(n);
+            if (!file.Read(p.at + done, block.data(), n) || !sink(block.data(), n)) return false;
+            done += n;
+        }
+    }
+    return true;
+}
+
 bool BuildRewrite(const TgaRewrite& plan, ByteSource& file, std::vector<uint8_t>& out) {
     out.clear();
     out.reserve(size_t(plan.NewSize()));
-    for (const TgaPiece& p : plan.pieces) {
-        if (!p.fromOld) {
-            out.insert(out.end(), p.bytes.begin(), p.bytes.end());
-            continue;
-        }
-        size_t at = out.size();
-        out.resize(at + size_t(p.length));
-        if (!file.Read(p.at, out.data() + at, size_t(p.length))) return false;
-    }
-    return true;
+    return CopyPieces(plan, file, [&out](const uint8_t* bytes, size_t n) {
+        out.insert(out.end(), bytes, bytes + n);
+        return true;
+    });
 }

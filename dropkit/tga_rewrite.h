@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "dropkit/byte_source.h"
@@ -53,5 +54,11 @@ struct TgaRewrite {
 
 TgaRewrite PlanCoordinatesRewrite(ByteSource& file, const uint8_t (&record)[tga_format::RECORD_SIZE]);
 
-// The new file in memory; false when the old one could not be read.
+// Hands the new file to sink in order: each new piece whole, each range of
+// the old file in blocks of at most 64 KiB read from file. Answers false,
+// and stops there, when the old file could not be read or sink answered
+// false.
+bool CopyPieces(const TgaRewrite& plan, ByteSource& file, const std::function<bool(const uint8_t*, size_t)>& sink);
+// The new file in memory, through CopyPieces as the export writes it;
+// false when the old one could not be read.
 bool BuildRewrite(const TgaRewrite& plan, ByteSource& file, std::vector<uint8_t>& out);

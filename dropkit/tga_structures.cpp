@@ -92,12 +92,11 @@ TgaTail ReadTgaTail(ByteSource& file) {
         }
     }
 
-    if (tail.coordinatesEntry >= 0) {
-        const TgaDirectoryEntry& e = tail.entries[size_t(tail.coordinatesEntry)];
-        if (e.size < tf::RECORD_SIZE || !BeforeFooter(e.offset, tf::RECORD_SIZE, tail))
+    if (const TgaDirectoryEntry* e = tail.CoordinatesField()) {
+        if (e->size < tf::RECORD_SIZE || !BeforeFooter(e->offset, tf::RECORD_SIZE, tail))
             return Damaged(tail, "the material-coordinates field is too short or outside the file");
-        if ((tail.directoryAt && Overlap(e.offset, tf::RECORD_SIZE, tail.directoryAt, directorySize)) ||
-            (tail.extensionAt && Overlap(e.offset, tf::RECORD_SIZE, tail.extensionAt, tail.extension.size())))
+        if ((tail.directoryAt && Overlap(e->offset, tf::RECORD_SIZE, tail.directoryAt, directorySize)) ||
+            (tail.extensionAt && Overlap(e->offset, tf::RECORD_SIZE, tail.extensionAt, tail.extension.size())))
             return Damaged(tail, "the material-coordinates field overlaps the directory or the extension area");
     }
     return tail;

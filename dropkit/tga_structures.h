@@ -34,6 +34,10 @@ struct TgaTail {
     int coordinatesEntry = -1;  // index of the first entry of tag 21212
     const char* fault = "";     // what did not fit, for DAMAGED
 
+    // The first entry of tag 21212, or null when there is none.
+    const TgaDirectoryEntry* CoordinatesField() const {
+        return coordinatesEntry >= 0 ? &entries[size_t(coordinatesEntry)] : nullptr;
+    }
     // Offset i (0 colour correction, 1 postage stamp, 2 scan lines) that the
     // extension area holds; 0 when absent or the area is too short for it.
     uint32_t ExtensionTable(int i) const;

@@ -80,8 +80,9 @@ void CheckExported(const std::vector<uint8_t>& old, const TgaRewrite& plan, cons
     if (now.size() != plan.NewSize()) std::abort();
     MemoryBytes bytes(now);
     TgaTail tail = ReadTgaTail(bytes);
-    if (tail.kind != TgaTailKind::FOOTER || tail.directoryAt == 0 || tail.coordinatesEntry < 0) std::abort();
-    const TgaDirectoryEntry& e = tail.entries[size_t(tail.coordinatesEntry)];
+    const TgaDirectoryEntry* field = tail.CoordinatesField();
+    if (tail.kind != TgaTailKind::FOOTER || tail.directoryAt == 0 || !field) std::abort();
+    const TgaDirectoryEntry& e = *field;
     if (std::memcmp(now.data() + e.offset, record, tf::RECORD_SIZE) != 0) std::abort();
     int tagged = 0;
     for (const TgaDirectoryEntry& entry : tail.entries) tagged += entry.tag == tf::COORDINATES_TAG;
@@ -107,11 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
     RecordingGenerator g;
     bool applied = ReadMaterialCoordinates(windowsFile.c_str(), &g);
-    if (applied != g.set || applied != (tail.kind == TgaTailKind::FOOTER && tail.coordinatesEntry >= 0)) std::abort();
+    const TgaDirectoryEntry* field = tail.CoordinatesField();
+    if (applied != g.set || applied != (tail.kind == TgaTailKind::FOOTER && field)) std::abort();
     if (applied) {
-        const TgaDirectoryEntry& e = tail.entries[size_t(tail.coordinatesEntry)];
         for (int i = 0; i < 13; ++i)
-            if (g.bits[i] != tf::ReadU32(data + e.offset + 4 * size_t(i))) std::abort();
+            if (g.bits[i] != tf::ReadU32(data + field->offset + 4 * size_t(i))) std::abort();
     }
 
     // The export's new file, twice: the second time is always case A.

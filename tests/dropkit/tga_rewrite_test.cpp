@@ -1,6 +1,7 @@
 // The new file the export plans, byte for byte, for each starting state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "dropkit/tga_rewrite.h"
@@ -234,4 +235,34 @@ TEST(CoordinatesRewrite, RefusesWhatItCannotWrite) {
     for (int i = 0; i < 32767; ++i) t.AddEntry(5, 0, 0);
     t.AddDirectory();
     EXPECT_EQ(TgaRewriteOutcome::NO_ROOM, Rewrite(t.Finish()).plan.outcome);
+}
+
+// The export writes through the same copy: a field longer than two blocks
+// before the directory arrives in blocks of 64 KiB, and a sink that fails
+// stops the copy at once.
+TEST(CoordinatesRewrite, TheOldFileIsCopiedInBlocksUntilTheSinkFails) {
+    TgaTailBuilder t;
+    t.AddField(5, Filler(150000, 1));
+    t.AddDirectory();
+    Bytes old = t.Finish();
+    MemoryBytes source(old);
+    Bytes r = RecordBytes(0x1000);
+    uint8_t record[52];
+    std::memcpy(record, r.data(), 52);
+    TgaRewrite plan = PlanCoordinatesRewrite(source, record);
+    ASSERT_EQ(TgaRewriteOutcome::PLANNED, plan.outcome);
+
+    Bytes joined;
+    size_t largest = 0;
+    EXPECT_TRUE(CopyPieces(plan, source, [&](const uint8_t* bytes, size_t n) {
+        joined.insert(joined.end(), bytes, bytes + n);
+        largest = std::max(largest, n);
+        return true;
+    }));
+    EXPECT_EQ(size_t(1) << 16, largest);
+    EXPECT_EQ(Rewrite(old).bytes, joined);
+
+    int calls = 0;
+    EXPECT_FALSE(CopyPieces(plan, source, [&](const uint8_t*, size_t) { return ++calls < 2; }));
+    EXPECT_EQ(2, calls);
 }
