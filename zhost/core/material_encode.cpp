@@ -7,18 +7,13 @@
 #include "zhost/core/material_chunks.h"
 #include "zhost/core/scene_format.h"
 #include "zhost/core/standard_material.h"
+#include "zhost/core/texture_coordinates.h"
 
 namespace zhost {
 
 namespace sf = scenefile;
 
 namespace {
-
-uint32_t FloatBits(float f) {
-    uint32_t b;
-    std::memcpy(&b, &f, 4);
-    return b;
-}
 
 // What the reader would refuse is refused here, so that every saved file
 // opens again.
@@ -44,28 +39,6 @@ Status AddTexture(Texmap* t, MaterialTable& table) {
     return Status::Ok();
 }
 
-// The 13 values as their bit patterns, through the generator's getters
-// when it is not the host's own.
-void CoordinateBits(Texmap* t, uint32_t out[COORDINATE_VALUE_COUNT]) {
-    TextureCoordinates defaults;
-    CoordinateGenerator* g = t->GetCoordinateGenerator();
-    if (auto* own = dynamic_cast<TextureCoordinates*>(g)) {
-        for (int i = 0; i < COORDINATE_VALUE_COUNT; ++i) out[i] = own->ValueBits(i + 1);
-        return;
-    }
-    if (!g) {
-        for (int i = 0; i < COORDINATE_VALUE_COUNT; ++i) out[i] = defaults.ValueBits(i + 1);
-        return;
-    }
-    out[0] = uint32_t(g->GetMapChannel(0));
-    float floats[] = {g->GetUOffset(0), g->GetVOffset(0), g->GetUTiling(0), g->GetVTiling(0),   g->GetUAngle(0),
-                      g->GetVAngle(0),  g->GetWAngle(0),  g->GetBlur(0),    g->GetBlurOffset(0)};
-    for (int i = 0; i < 9; ++i) out[i + 1] = FloatBits(floats[i]);
-    out[10] = uint32_t(g->GetNoiseLevels(0));
-    out[11] = FloatBits(g->GetNoiseAmount(0));
-    out[12] = uint32_t(g->GetTilingFlags());
-}
-
 void WriteTexture(ChunkWriter& w, Texmap* t) {
     w.StartChunk(sf::TEXTURE);
     const std::string& name = t->GetName().str();
@@ -75,10 +48,9 @@ void WriteTexture(ChunkWriter& w, Texmap* t) {
         if (!map) map = "";
         w.WriteChunk(sf::TEXTURE_MAP, map, uint32_t(std::strlen(map)));
     }
-    uint32_t bits[COORDINATE_VALUE_COUNT];
-    CoordinateBits(t, bits);
+    CoordinateGenerator* g = t->GetCoordinateGenerator();
     w.StartChunk(sf::TEXTURE_COORDINATES);
-    for (uint32_t b : bits) w.WriteU32(b);
+    for (int v = 1; v <= COORDINATE_VALUE_COUNT; ++v) w.WriteU32(CoordinateValueBits(g, v));
     w.FinishChunk();
     w.FinishChunk();
 }
