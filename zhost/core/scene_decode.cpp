@@ -256,9 +256,7 @@ std::string Decoder::ReadObject(SceneNode* node) {
     SuperClassCode sclass;
     Class_ID cid;
     if (std::string e = ReadClassHeader(sclass, cid); !e.empty()) return e;
-    if (sclass == SUPER_UTILITY || sclass == SUPER_NODE || sclass == SUPER_MATERIAL || sclass == SUPER_TEXTURE ||
-        sclass == SUPER_COORDINATES)
-        return "super class " + FormatHex(sclass) + " cannot be a node's object";
+    if (!MakesNodeObjects(sclass)) return "super class " + FormatHex(sclass) + " cannot be a node's object";
     void* made = TheClassRegistry().CreateInstance(sclass, cid, true);
     if (!made)
         return "unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass) +
