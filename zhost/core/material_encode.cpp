@@ -6,6 +6,7 @@
 #include "zhost/core/bitmap_texture.h"
 #include "zhost/core/material_chunks.h"
 #include "zhost/core/scene_format.h"
+#include "zhost/core/scene_names.h"
 #include "zhost/core/standard_material.h"
 #include "zhost/core/texture_coordinates.h"
 
@@ -15,24 +16,13 @@ namespace sf = scenefile;
 
 namespace {
 
-// What the reader would refuse is refused here, so that every saved file
-// opens again.
-Status CheckText(const std::string& text, const std::string& what) {
-    std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
-    if (text.size() > sf::MAX_NAME)
-        return Status::Error(what + " (\"" + shown + "\") is " + std::to_string(text.size()) +
-                             " bytes long; a scene file holds names of at most " + std::to_string(sf::MAX_NAME));
-    if (text.find('\0') != std::string::npos) return Status::Error(what + " holds a zero byte");
-    return Status::Ok();
-}
-
 Status AddTexture(Texmap* t, MaterialTable& table) {
     if (!t || table.textureNumber.count(t)) return Status::Ok();
     std::string where = "texture \"" + t->GetName().str() + "\"";
-    if (Status s = CheckText(t->GetName().str(), "the name of a texture"); !s.ok()) return s;
+    if (Status s = sf::CheckName(t->GetName().str(), "the name of a texture"); !s.ok()) return s;
     if (auto* b = dynamic_cast<BitmapTex*>(t)) {
         const char* map = b->GetMapName();
-        if (Status s = CheckText(map ? map : "", "the map file name of " + where); !s.ok()) return s;
+        if (Status s = sf::CheckName(map ? map : "", "the map file name of " + where); !s.ok()) return s;
     }
     table.textures.push_back(t);
     table.textureNumber[t] = uint32_t(table.textures.size());
@@ -95,7 +85,7 @@ Status CollectMaterials(const std::vector<SceneNode*>& nodes, MaterialTable& tab
         Material* m = n->GetMaterial();
         if (!m || table.materialNumber.count(m)) continue;
         std::string where = "the material of node \"" + n->Name() + "\"";
-        if (Status s = CheckText(m->GetName().str(), "the name of " + where); !s.ok()) return s;
+        if (Status s = sf::CheckName(m->GetName().str(), "the name of " + where); !s.ok()) return s;
         int slots = std::min<int>(m->NumSubTexmaps(), int(sf::MATERIAL_SLOT_COUNT));
         for (int i = 0; i < slots; ++i) {
             if (Status s = AddTexture(m->GetSubTexmap(i), table); !s.ok()) return s;
