@@ -47,13 +47,10 @@ void WriteTexture(ChunkWriter& w, Texmap* t) {
 
 void WriteMaterial(ChunkWriter& w, Material* m, const MaterialTable& table) {
     int slots = std::min<int>(m->NumSubTexmaps(), int(sf::MATERIAL_SLOT_COUNT));
-    uint32_t displayedSlot = 0, displayedTexture = 0;
-    if (m->displayedTexture) {
-        for (int i = 0; i < slots && !displayedSlot; ++i) {
-            if (m->GetSubTexmap(i) == m->displayedTexture) displayedSlot = uint32_t(i + 1);
-        }
-        if (!displayedSlot) displayedTexture = table.textureNumber.at(m->displayedTexture);
-    }
+    // The file's slots are the standard ones, which DisplayedSlot searches.
+    static_assert(sf::MATERIAL_SLOT_COUNT == STANDARD_TEXTURE_SLOTS);
+    uint32_t displayedSlot = uint32_t(DisplayedSlot(m) + 1), displayedTexture = 0;
+    if (m->displayedTexture && !displayedSlot) displayedTexture = table.textureNumber.at(m->displayedTexture);
     w.StartChunk(sf::MATERIAL);
     w.StartChunk(sf::MATERIAL_INFO);
     w.WriteU32(m->flags);

@@ -41,10 +41,8 @@ bool Printed(ScriptContext& ctx, const std::string& text) {
 
 std::string DisplayedName(Material* m) {
     if (!m->displayedTexture) return "none";
-    for (int i = 0; i < STANDARD_TEXTURE_SLOTS && i < m->NumSubTexmaps(); ++i) {
-        if (m->GetSubTexmap(i) == m->displayedTexture) return SLOT_NAMES[i];
-    }
-    return "other";
+    int slot = DisplayedSlot(m);
+    return slot < 0 ? "other" : SLOT_NAMES[slot];
 }
 
 bool IsTextureField(const std::string& field) {
@@ -97,17 +95,18 @@ bool MaterialPrint(ScriptContext& ctx, const ScriptArgs& args) {
     }
     char flags[16];
     std::snprintf(flags, sizeof flags, "0x%X", unsigned(m->flags));
+    std::string displayed = DisplayedName(m);
     if (field.empty()) {
         ctx.Print("material " + m->GetName().str());
         ctx.Print(std::string("flags ") + flags);
-        ctx.Print("displayed " + DisplayedName(m));
+        ctx.Print("displayed " + displayed);
         for (int i = 0; i < STANDARD_TEXTURE_SLOTS && i < m->NumSubTexmaps(); ++i) {
             Texmap* t = m->GetSubTexmap(i);
             if (!t) continue;
             ctx.Print(std::string("slot ") + SLOT_NAMES[i]);
             PrintTexture(ctx, t, "", hex);
         }
-        if (DisplayedName(m) == "other") {
+        if (displayed == "other") {
             ctx.Print("slot other");
             PrintTexture(ctx, m->displayedTexture, "", hex);
         }
@@ -115,7 +114,7 @@ bool MaterialPrint(ScriptContext& ctx, const ScriptArgs& args) {
     }
     if (field == "material") return Printed(ctx, m->GetName().str());
     if (field == "flags") return Printed(ctx, flags);
-    if (field == "displayed") return Printed(ctx, DisplayedName(m));
+    if (field == "displayed") return Printed(ctx, displayed);
     if (!IsTextureField(field))
         return ctx.Fail("\"" + field +
                         "\" is not a field (material, flags, displayed, texture, map, active, or a coordinate value "
