@@ -1,7 +1,8 @@
-// Nodes destroyed while the undo history may still refer to them: a deletion
-// outside any step, and a step cancelled after it made and deleted nodes.
-// Run under the address sanitizer, a record left pointing at a freed node
-// shows as a use after free.
+// Nodes and objects destroyed while the undo history may still refer to
+// them: a deletion or an object replaced outside any step, and a step
+// cancelled after it made and deleted nodes. Run under the address
+// sanitizer, a record left pointing at a freed node or object shows as a
+// use after free.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -183,5 +184,52 @@ TEST_F(SceneHistoryTest, CancellingAStepThatMadeAndDeletedNodesFreesEachOnce) {
         EXPECT_EQ(scene().NodeCount(), 0);
         ASSERT_TRUE(TheUndo().Redo());
         EXPECT_NE(scene().FindNode("kept"), nullptr);
+    }
+}
+
+TEST_F(SceneHistoryTest, ObjectReplacedOutsideAStepClearsTheHistoryThatRefersToTheOldOne) {
+    // A node's object replaced in a step, then replaced again outside any:
+    // the records of the step must not be redone or dropped after the
+    // object they name is gone. Each case leaves the node holding the
+    // object to replace and answers the one to replace it with.
+    struct Case {
+        const char* what;
+        std::function<Object*(SceneNode*, Object* first, Object* second)> make;
+    };
+    const Case cases[] = {
+        {"replaced in a step",
+         [&](SceneNode* n, Object*, Object* second) {
+             Step("Object", [&] { n->SetNodeObject(second); });
+             return new CountedBox(&alive);
+         }},
+        {"replaced in a step, then undone",
+         [&](SceneNode* n, Object*, Object* second) {
+             Step("Object", [&] { n->SetNodeObject(second); });
+             TheUndo().Undo();
+             return new CountedBox(&alive);
+         }},
+        {"replaced in a step, then the first one put back",
+         [&](SceneNode* n, Object* first, Object* second) {
+             Step("Object", [&] { n->SetNodeObject(second); });
+             return first;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplaceScene(std::make_unique<Scene>());
+        SceneNode* n = Box("n");
+        Object* first = n->GetNodeObject();
+        Object* next = c.make(n, first, new CountedBox(&alive));
+        ASSERT_FALSE(TheUndo().UndoLabels().empty() && TheUndo().RedoLabels().empty());
+
+        n->SetNodeObject(next);
+        EXPECT_EQ(n->GetNodeObject(), next);
+        EXPECT_EQ(alive, 1);
+        EXPECT_EQ(TheUndo().UndoLabels(), Labels{});
+        EXPECT_EQ(TheUndo().RedoLabels(), Labels{});
+        EXPECT_FALSE(TheUndo().Undo());
+        EXPECT_FALSE(TheUndo().Redo());
+        ReplaceScene(std::make_unique<Scene>());
+        EXPECT_EQ(alive, 0);
     }
 }

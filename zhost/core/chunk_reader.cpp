@@ -60,6 +60,11 @@ IOResult ChunkReader::ReadExact(void* buf, uint32_t size, const char* what) {
     return CHUNK_OK;
 }
 
+bool ChunkReader::ReadAll(std::vector<uint8_t>& buf, const char* what) {
+    buf.resize(CurrentChunkLength());
+    return ReadExact(buf.data(), uint32_t(buf.size()), what) == CHUNK_OK;
+}
+
 IOResult ChunkReader::LeaveChunk() {
     if (Failed()) return CHUNK_ERROR;
     if (int(open.size()) <= floor) return CHUNK_ERROR;  // nothing of the caller's is open

@@ -36,8 +36,13 @@ public:
 
     // Reads exactly size bytes or fails (CHUNK_ERROR, with the reason kept).
     IOResult ReadExact(void* buf, uint32_t size, const char* what);
+    // The whole data of the open chunk, or false on damage.
+    bool ReadAll(std::vector<uint8_t>& buf, const char* what);
     bool Failed() const { return !error.empty(); }
     const std::string& Error() const { return error; }
+    // What a reader says of damage: the reason kept, or else that the
+    // chunks do not nest as they should.
+    std::string Damage() const { return Failed() ? error : "damaged chunk structure"; }
     // Offset of the next byte to be read, for messages.
     size_t Offset() const { return pos; }
 

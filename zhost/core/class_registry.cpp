@@ -50,6 +50,20 @@ void ClassRegistry::ResetAll(bool fileReset) const {
     for (const ClassEntry& e : entries) e.desc->ResetClassSettings(fileReset ? TRUE : FALSE);
 }
 
+bool MakesNodeObjects(SuperClassCode superClass) {
+    switch (superClass) {
+        case SUPER_UTILITY:
+        case SUPER_MATERIAL:
+        case SUPER_TEXTURE:
+        case SUPER_COORDINATES:
+        case SUPER_MODIFIER:
+        case SUPER_NODE:
+            return false;
+        default:
+            return true;
+    }
+}
+
 ClassRegistry& TheClassRegistry() {
     static ClassRegistry registry = [] {
         ClassRegistry r;

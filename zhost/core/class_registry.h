@@ -43,6 +43,11 @@ private:
     std::vector<ClassEntry> entries;
 };
 
+// Whether the classes of a super class make objects a node can carry (all
+// but utilities, materials, textures, coordinate generators, modifiers and
+// nodes): only theirs may be taken for an Object.
+bool MakesNodeObjects(SuperClassCode superClass);
+
 // The host's registry, with the host's own classes in it.
 ClassRegistry& TheClassRegistry();
 

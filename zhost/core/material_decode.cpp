@@ -1,13 +1,13 @@
 // Reading the materials and textures of a scene file (layout in
 // scene_format.h). Every length, number and name is checked before it is
 // used; the first fault ends the read with what was wrong.
-#include <algorithm>
 #include <cstring>
 
 #include "zhost/core/bitmap_texture.h"
 #include "zhost/core/byte_order.h"
 #include "zhost/core/material_chunks.h"
 #include "zhost/core/scene_format.h"
+#include "zhost/core/scene_names.h"
 #include "zhost/core/standard_material.h"
 
 namespace zhost {
@@ -23,11 +23,6 @@ public:
     std::string Run();
 
 private:
-    std::string Damage() { return r.Failed() ? r.Error() : "damaged chunk structure"; }
-    // The whole data of the open chunk, or false on damage.
-    bool ReadAll(std::vector<uint8_t>& buf, const char* what);
-    // A name's bytes: not too long, no zero byte.
-    std::string ReadText(std::string& text, const std::string& where, const char* what);
     std::string ReadTexture(const std::string& where);
     std::string ReadMaterial(const std::string& where);
     // Texture number n (1-based) of those read so far, or an error.
@@ -38,21 +33,6 @@ private:
     std::vector<Material*>& materials;
     std::vector<Texmap*> textures;
 };
-
-bool MaterialDecoder::ReadAll(std::vector<uint8_t>& buf, const char* what) {
-    buf.resize(r.CurrentChunkLength());
-    return r.ReadExact(buf.data(), uint32_t(buf.size()), what) == CHUNK_OK;
-}
-
-std::string MaterialDecoder::ReadText(std::string& text, const std::string& where, const char* what) {
-    uint32_t len = r.CurrentChunkLength();
-    if (len > sf::MAX_NAME) return where + ": " + what + " of absurd length " + std::to_string(len);
-    std::vector<uint8_t> buf;
-    if (!ReadAll(buf, what)) return Damage();
-    if (std::find(buf.begin(), buf.end(), 0) != buf.end()) return where + ": " + what + " holds a zero byte";
-    text.assign(buf.begin(), buf.end());
-    return "";
-}
 
 std::string MaterialDecoder::Run() {
     IOResult res;
@@ -73,9 +53,9 @@ std::string MaterialDecoder::Run() {
                 break;  // a chunk of a later version
         }
         if (!e.empty()) return e;
-        if (r.LeaveChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return r.Damage();
     }
-    return res == CHUNK_END ? "" : Damage();
+    return res == CHUNK_END ? "" : r.Damage();
 }
 
 std::string MaterialDecoder::ReadTexture(const std::string& where) {
@@ -89,18 +69,18 @@ std::string MaterialDecoder::ReadTexture(const std::string& where) {
         std::string text, e;
         switch (r.CurrentChunkId()) {
             case sf::TEXTURE_NAME:
-                e = ReadText(text, where, "name");
+                e = sf::ReadName(r, text, where, "name");
                 if (e.empty()) t->SetName(CStr(text));
                 break;
             case sf::TEXTURE_MAP:
-                e = ReadText(text, where, "map file name");
+                e = sf::ReadName(r, text, where, "map file name");
                 if (e.empty()) t->SetMapName(text.c_str());
                 break;
             case sf::TEXTURE_COORDINATES:
                 if (r.CurrentChunkLength() != sf::TEXTURE_COORDINATES_SIZE)
                     return where + ": coordinates of the wrong size (" + std::to_string(r.CurrentChunkLength()) +
                            " bytes, not " + std::to_string(sf::TEXTURE_COORDINATES_SIZE) + ")";
-                if (!ReadAll(buf, "texture coordinates")) return Damage();
+                if (!r.ReadAll(buf, "texture coordinates")) return r.Damage();
                 for (int i = 0; i < COORDINATE_VALUE_COUNT; ++i)
                     t->Coordinates()->LoadValueBits(i + 1, U32(&buf[size_t(i) * 4]));
                 break;
@@ -108,9 +88,9 @@ std::string MaterialDecoder::ReadTexture(const std::string& where) {
                 break;
         }
         if (!e.empty()) return e;
-        if (r.LeaveChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return r.Damage();
     }
-    return res == CHUNK_END ? "" : Damage();
+    return res == CHUNK_END ? "" : r.Damage();
 }
 
 std::string MaterialDecoder::TextureNumbered(uint32_t n, Texmap*& t, const std::string& where) {
@@ -135,7 +115,7 @@ std::string MaterialDecoder::ReadMaterial(const std::string& where) {
         std::string text, e;
         switch (r.CurrentChunkId()) {
             case sf::MATERIAL_INFO: {
-                if (len != sf::MATERIAL_INFO_SIZE || !ReadAll(buf, "material information"))
+                if (len != sf::MATERIAL_INFO_SIZE || !r.ReadAll(buf, "material information"))
                     return where + ": bad material information";
                 m->flags = U32(buf.data());
                 displayedSlot = U32(buf.data() + 4);
@@ -150,15 +130,16 @@ std::string MaterialDecoder::ReadMaterial(const std::string& where) {
                 break;
             }
             case sf::MATERIAL_NAME:
-                e = ReadText(text, where, "name");
+                e = sf::ReadName(r, text, where, "name");
                 if (e.empty()) m->SetName(CStr(text));
                 break;
             case sf::MATERIAL_COLOUR:
-                if (len != sf::MATERIAL_COLOUR_SIZE || !ReadAll(buf, "material colour")) return where + ": bad colour";
+                if (len != sf::MATERIAL_COLOUR_SIZE || !r.ReadAll(buf, "material colour"))
+                    return where + ": bad colour";
                 m->LoadColour(Point3(F32(buf.data()), F32(buf.data() + 4), F32(buf.data() + 8)));
                 break;
             case sf::MATERIAL_SLOTS:
-                if (len != sf::MATERIAL_SLOTS_SIZE || !ReadAll(buf, "material slots"))
+                if (len != sf::MATERIAL_SLOTS_SIZE || !r.ReadAll(buf, "material slots"))
                     return where + ": bad texture slots";
                 for (uint32_t i = 0; i < sf::MATERIAL_SLOT_COUNT && e.empty(); ++i) {
                     uint32_t n = U32(&buf[i * 4]);
@@ -171,9 +152,9 @@ std::string MaterialDecoder::ReadMaterial(const std::string& where) {
                 break;
         }
         if (!e.empty()) return e;
-        if (r.LeaveChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return r.Damage();
     }
-    if (res != CHUNK_END) return Damage();
+    if (res != CHUNK_END) return r.Damage();
     if (!haveInfo) return where + ": no material information";
     if (displayedSlot) {
         m->displayedTexture = m->GetSubTexmap(int(displayedSlot - 1));

@@ -6,7 +6,9 @@
 #include "zhost/core/bitmap_texture.h"
 #include "zhost/core/material_chunks.h"
 #include "zhost/core/scene_format.h"
+#include "zhost/core/scene_names.h"
 #include "zhost/core/standard_material.h"
+#include "zhost/core/texture_coordinates.h"
 
 namespace zhost {
 
@@ -14,56 +16,17 @@ namespace sf = scenefile;
 
 namespace {
 
-uint32_t FloatBits(float f) {
-    uint32_t b;
-    std::memcpy(&b, &f, 4);
-    return b;
-}
-
-// What the reader would refuse is refused here, so that every saved file
-// opens again.
-Status CheckText(const std::string& text, const std::string& what) {
-    std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
-    if (text.size() > sf::MAX_NAME)
-        return Status::Error(what + " (\"" + shown + "\") is " + std::to_string(text.size()) +
-                             " bytes long; a scene file holds names of at most " + std::to_string(sf::MAX_NAME));
-    if (text.find('\0') != std::string::npos) return Status::Error(what + " holds a zero byte");
-    return Status::Ok();
-}
-
 Status AddTexture(Texmap* t, MaterialTable& table) {
     if (!t || table.textureNumber.count(t)) return Status::Ok();
     std::string where = "texture \"" + t->GetName().str() + "\"";
-    if (Status s = CheckText(t->GetName().str(), "the name of a texture"); !s.ok()) return s;
+    if (Status s = sf::CheckName(t->GetName().str(), "the name of a texture"); !s.ok()) return s;
     if (auto* b = dynamic_cast<BitmapTex*>(t)) {
         const char* map = b->GetMapName();
-        if (Status s = CheckText(map ? map : "", "the map file name of " + where); !s.ok()) return s;
+        if (Status s = sf::CheckName(map ? map : "", "the map file name of " + where); !s.ok()) return s;
     }
     table.textures.push_back(t);
     table.textureNumber[t] = uint32_t(table.textures.size());
     return Status::Ok();
-}
-
-// The 13 values as their bit patterns, through the generator's getters
-// when it is not the host's own.
-void CoordinateBits(Texmap* t, uint32_t out[COORDINATE_VALUE_COUNT]) {
-    TextureCoordinates defaults;
-    CoordinateGenerator* g = t->GetCoordinateGenerator();
-    if (auto* own = dynamic_cast<TextureCoordinates*>(g)) {
-        for (int i = 0; i < COORDINATE_VALUE_COUNT; ++i) out[i] = own->ValueBits(i + 1);
-        return;
-    }
-    if (!g) {
-        for (int i = 0; i < COORDINATE_VALUE_COUNT; ++i) out[i] = defaults.ValueBits(i + 1);
-        return;
-    }
-    out[0] = uint32_t(g->GetMapChannel(0));
-    float floats[] = {g->GetUOffset(0), g->GetVOffset(0), g->GetUTiling(0), g->GetVTiling(0),   g->GetUAngle(0),
-                      g->GetVAngle(0),  g->GetWAngle(0),  g->GetBlur(0),    g->GetBlurOffset(0)};
-    for (int i = 0; i < 9; ++i) out[i + 1] = FloatBits(floats[i]);
-    out[10] = uint32_t(g->GetNoiseLevels(0));
-    out[11] = FloatBits(g->GetNoiseAmount(0));
-    out[12] = uint32_t(g->GetTilingFlags());
 }
 
 void WriteTexture(ChunkWriter& w, Texmap* t) {
@@ -75,23 +38,19 @@ void WriteTexture(ChunkWriter& w, Texmap* t) {
         if (!map) map = "";
         w.WriteChunk(sf::TEXTURE_MAP, map, uint32_t(std::strlen(map)));
     }
-    uint32_t bits[COORDINATE_VALUE_COUNT];
-    CoordinateBits(t, bits);
+    CoordinateGenerator* g = t->GetCoordinateGenerator();
     w.StartChunk(sf::TEXTURE_COORDINATES);
-    for (uint32_t b : bits) w.WriteU32(b);
+    for (int v = 1; v <= COORDINATE_VALUE_COUNT; ++v) w.WriteU32(CoordinateValueBits(g, v));
     w.FinishChunk();
     w.FinishChunk();
 }
 
 void WriteMaterial(ChunkWriter& w, Material* m, const MaterialTable& table) {
     int slots = std::min<int>(m->NumSubTexmaps(), int(sf::MATERIAL_SLOT_COUNT));
-    uint32_t displayedSlot = 0, displayedTexture = 0;
-    if (m->displayedTexture) {
-        for (int i = 0; i < slots && !displayedSlot; ++i) {
-            if (m->GetSubTexmap(i) == m->displayedTexture) displayedSlot = uint32_t(i + 1);
-        }
-        if (!displayedSlot) displayedTexture = table.textureNumber.at(m->displayedTexture);
-    }
+    // The file's slots are the standard ones, which DisplayedSlot searches.
+    static_assert(sf::MATERIAL_SLOT_COUNT == STANDARD_TEXTURE_SLOTS);
+    uint32_t displayedSlot = uint32_t(DisplayedSlot(m) + 1), displayedTexture = 0;
+    if (m->displayedTexture && !displayedSlot) displayedTexture = table.textureNumber.at(m->displayedTexture);
     w.StartChunk(sf::MATERIAL);
     w.StartChunk(sf::MATERIAL_INFO);
     w.WriteU32(m->flags);
@@ -123,7 +82,7 @@ Status CollectMaterials(const std::vector<SceneNode*>& nodes, MaterialTable& tab
         Material* m = n->GetMaterial();
         if (!m || table.materialNumber.count(m)) continue;
         std::string where = "the material of node \"" + n->Name() + "\"";
-        if (Status s = CheckText(m->GetName().str(), "the name of " + where); !s.ok()) return s;
+        if (Status s = sf::CheckName(m->GetName().str(), "the name of " + where); !s.ok()) return s;
         int slots = std::min<int>(m->NumSubTexmaps(), int(sf::MATERIAL_SLOT_COUNT));
         for (int i = 0; i < slots; ++i) {
             if (Status s = AddTexture(m->GetSubTexmap(i), table); !s.ok()) return s;

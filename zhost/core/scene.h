@@ -14,9 +14,10 @@
 //
 // Undo: when theHold is holding, every change made through Scene or
 // SceneNode (creation, deletion, transform, name, freeze, selection, object,
-// material) puts its own record into the open step. A deletion made when
-// theHold is not holding cannot be undone, so it clears the undo and redo
-// history first, as any change the host cannot undo does.
+// material) puts its own record into the open step. A deletion, or a
+// node's object replaced, when theHold is not holding cannot be undone and
+// destroys what earlier records may refer to, so it clears the undo and redo
+// history first.
 //
 // Threads: everything here runs on the host's user-interface thread.
 #pragma once

@@ -12,6 +12,7 @@
 #include "zhost/core/plugin_loader.h"
 #include "zhost/core/scene_file.h"
 #include "zhost/core/scene_format.h"
+#include "zhost/core/scene_names.h"
 #include "zhost/core/text_format.h"
 
 namespace zhost {
@@ -28,8 +29,6 @@ public:
     std::string Run();
 
 private:
-    std::string Damage() { return r.Failed() ? r.Error() : "damaged chunk structure"; }
-    bool ReadAll(std::vector<uint8_t>& buf, const char* what);
     std::string ReadHeader();
     std::string ReadNodes();
     std::string ReadNode(uint32_t position);
@@ -46,11 +45,6 @@ private:
     std::vector<std::pair<uint32_t, SceneNode*>> selected;  // selection order, node
 };
 
-bool Decoder::ReadAll(std::vector<uint8_t>& buf, const char* what) {
-    buf.resize(r.CurrentChunkLength());
-    return r.ReadExact(buf.data(), uint32_t(buf.size()), what) == CHUNK_OK;
-}
-
 std::string Decoder::Run() {
     out.scene = std::make_unique<Scene>();
     if (std::string e = ReadHeader(); !e.empty()) return e;
@@ -63,7 +57,7 @@ std::string Decoder::Run() {
         switch (r.CurrentChunkId()) {
             case sf::SCENE_INFO:
                 if (r.CurrentChunkLength() != sf::SCENE_INFO_SIZE) return "scene information of the wrong size";
-                if (!ReadAll(buf, "scene information")) return Damage();
+                if (!r.ReadAll(buf, "scene information")) return r.Damage();
                 out.scene->SetTime(SceneTime(U32(buf.data())));
                 break;
             case sf::MATERIALS:
@@ -89,9 +83,9 @@ std::string Decoder::Run() {
                 break;  // a chunk of a later version
         }
         if (!e.empty()) return e;
-        if (r.LeaveChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return r.Damage();
     }
-    if (res != CHUNK_END) return Damage();
+    if (res != CHUNK_END) return r.Damage();
     if (!haveNodes) return "no node list";
     if (!haveEnd) return "the file ends early (truncated)";
     std::stable_sort(selected.begin(), selected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -107,12 +101,12 @@ std::string Decoder::ReadHeader() {
         return r.Failed() ? r.Error() : "not a scene file";
     if (r.CurrentChunkLength() != sf::FILE_HEADER_SIZE) return "file header of the wrong size";
     uint8_t h[sf::FILE_HEADER_SIZE];
-    if (r.ReadExact(h, sizeof h, "file header") != CHUNK_OK) return Damage();
+    if (r.ReadExact(h, sizeof h, "file header") != CHUNK_OK) return r.Damage();
     if (std::memcmp(h, sf::MAGIC, 4) != 0) return "not a scene file";
     uint32_t version = U32(h + 4);
     if (version == 0 || version > sf::FORMAT_VERSION)
         return "scene format version " + std::to_string(version) + " is not supported";
-    if (r.LeaveChunk() != CHUNK_OK) return Damage();
+    if (r.LeaveChunk() != CHUNK_OK) return r.Damage();
     return "";
 }
 
@@ -134,9 +128,9 @@ std::string Decoder::ReadNodes() {
             if (nodes.size() >= count) return "more nodes than the count of " + std::to_string(count);
             if (std::string e = ReadNode(uint32_t(nodes.size() + 1)); !e.empty()) return e;
         }
-        if (r.LeaveChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return r.Damage();
     }
-    if (res != CHUNK_END) return Damage();
+    if (res != CHUNK_END) return r.Damage();
     if (nodes.size() != count)
         return "node count " + std::to_string(count) + " but " + std::to_string(nodes.size()) + " nodes";
     return "";
@@ -159,7 +153,7 @@ std::string Decoder::ReadNode(uint32_t position) {
         uint32_t len = r.CurrentChunkLength();
         switch (r.CurrentChunkId()) {
             case sf::NODE_INFO:
-                if (len != sf::NODE_INFO_SIZE || !ReadAll(buf, "node information"))
+                if (len != sf::NODE_INFO_SIZE || !r.ReadAll(buf, "node information"))
                     return where + ": bad node information";
                 parent = U32(buf.data());
                 flags = U32(buf.data() + 4);
@@ -168,14 +162,14 @@ std::string Decoder::ReadNode(uint32_t position) {
                     return where + ": parent " + std::to_string(parent) + " does not come before it";
                 haveInfo = true;
                 break;
-            case sf::NODE_NAME:
-                if (len > sf::MAX_NAME) return where + ": name of absurd length " + std::to_string(len);
-                if (!ReadAll(buf, "node name")) return Damage();
-                if (std::find(buf.begin(), buf.end(), 0) != buf.end()) return where + ": name holds a zero byte";
-                node->SetNameQuietly(std::string(buf.begin(), buf.end()));
+            case sf::NODE_NAME: {
+                std::string name;
+                if (std::string e = sf::ReadName(r, name, where, "name", "node name"); !e.empty()) return e;
+                node->SetNameQuietly(name);
                 break;
+            }
             case sf::NODE_TM: {
-                if (len != sf::NODE_TM_SIZE || !ReadAll(buf, "node transform")) return where + ": bad transform";
+                if (len != sf::NODE_TM_SIZE || !r.ReadAll(buf, "node transform")) return where + ": bad transform";
                 Matrix3 tm;
                 for (int row = 0; row < 4; ++row)
                     tm.SetRow(row, Point3(F32(&buf[size_t(row * 12)]), F32(&buf[size_t(row * 12 + 4)]),
@@ -184,7 +178,7 @@ std::string Decoder::ReadNode(uint32_t position) {
                 break;
             }
             case sf::NODE_APPDATA: {
-                if (len < sf::APPDATA_KEY_SIZE || !ReadAll(buf, "AppData")) return where + ": bad AppData chunk";
+                if (len < sf::APPDATA_KEY_SIZE || !r.ReadAll(buf, "AppData")) return where + ": bad AppData chunk";
                 uint32_t n = len - sf::APPDATA_KEY_SIZE;
                 void* block = n ? std::malloc(n) : nullptr;
                 if (n && !block) return where + ": out of memory for AppData";
@@ -194,7 +188,7 @@ std::string Decoder::ReadNode(uint32_t position) {
                 break;
             }
             case sf::NODE_MATERIAL: {
-                if (len != sf::NODE_MATERIAL_SIZE || !ReadAll(buf, "node material"))
+                if (len != sf::NODE_MATERIAL_SIZE || !r.ReadAll(buf, "node material"))
                     return where + ": bad material number";
                 uint32_t number = U32(buf.data());
                 if (number == 0 || number > materials.size())
@@ -212,9 +206,9 @@ std::string Decoder::ReadNode(uint32_t position) {
             default:
                 break;
         }
-        if (r.LeaveChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return r.Damage();
     }
-    if (res != CHUNK_END) return Damage();
+    if (res != CHUNK_END) return r.Damage();
     if (!haveInfo) return where + ": no node information";
     node->SetFrozenQuietly(flags & sf::NODE_FLAG_FROZEN);
     out.scene->Attach(node, parent ? nodes[parent - 1] : nullptr, -1);
@@ -242,7 +236,7 @@ std::string Decoder::ReadOwnData(Animatable* a) {
     int floor = r.SetFloor();
     IOResult res = a->Load(&r);
     IOResult restored = r.RestoreFloor(floor);
-    if (restored != CHUNK_OK) return Damage();
+    if (restored != CHUNK_OK) return r.Damage();
     r.LeaveChunk();
     if (res != CHUNK_OK) {
         CStr name;
@@ -256,9 +250,7 @@ std::string Decoder::ReadObject(SceneNode* node) {
     SuperClassCode sclass;
     Class_ID cid;
     if (std::string e = ReadClassHeader(sclass, cid); !e.empty()) return e;
-    if (sclass == SUPER_UTILITY || sclass == SUPER_NODE || sclass == SUPER_MATERIAL || sclass == SUPER_TEXTURE ||
-        sclass == SUPER_COORDINATES)
-        return "super class " + FormatHex(sclass) + " cannot be a node's object";
+    if (!MakesNodeObjects(sclass)) return "super class " + FormatHex(sclass) + " cannot be a node's object";
     void* made = TheClassRegistry().CreateInstance(sclass, cid, true);
     if (!made)
         return "unknown class " + FormatClassID(cid) + " of super class " + FormatHex(sclass) +
@@ -287,13 +279,13 @@ std::string Decoder::ReadClassData() {
             if (r.EnterChunk() != CHUNK_OK || r.CurrentChunkId() != sf::OBJECT_DATA)
                 return r.Failed() ? r.Error() : "class data without its data";
             DecodedScene::ClassBlock block{desc, {}};
-            if (!ReadAll(block.bytes, "class data")) return Damage();
+            if (!r.ReadAll(block.bytes, "class data")) return r.Damage();
             r.LeaveChunk();
             out.classData.push_back(std::move(block));
         }
-        if (r.LeaveChunk() != CHUNK_OK) return Damage();
+        if (r.LeaveChunk() != CHUNK_OK) return r.Damage();
     }
-    return res == CHUNK_END ? "" : Damage();
+    return res == CHUNK_END ? "" : r.Damage();
 }
 
 }  // namespace

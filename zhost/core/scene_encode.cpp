@@ -6,6 +6,7 @@
 #include "zhost/core/material_chunks.h"
 #include "zhost/core/scene_file.h"
 #include "zhost/core/scene_format.h"
+#include "zhost/core/scene_names.h"
 #include "zhost/core/version.h"
 
 namespace zhost {
@@ -38,20 +39,6 @@ IOResult WriteOwnData(ChunkWriter& w, F save) {
     while (w.OpenDepth() > depth) w.FinishChunk();
     w.FinishChunk();
     return r;
-}
-
-// What the reader would refuse is refused here, so that every saved file
-// opens again.
-Status CheckNodeName(const SceneNode* n, uint32_t position) {
-    const std::string& name = n->Name();
-    std::string shown = name.size() > 40 ? name.substr(0, 40) + "..." : name;
-    if (name.size() > sf::MAX_NAME)
-        return Status::Error("the name of node " + std::to_string(position) + " (\"" + shown + "\") is " +
-                             std::to_string(name.size()) + " bytes long; a scene file holds names of at most " +
-                             std::to_string(sf::MAX_NAME));
-    if (name.find('\0') != std::string::npos)
-        return Status::Error("the name of node " + std::to_string(position) + " holds a zero byte");
-    return Status::Ok();
 }
 
 // A plug-in's chunks that nest deeper than a reader follows, or outgrow a
@@ -141,7 +128,7 @@ Status EncodeScene(Scene& scene, std::vector<uint8_t>& out) {
     for (SceneNode* n : nodes) {
         uint32_t parent = n->Parent() && !n->Parent()->IsRootNode() ? index[n->Parent()] : 0;
         index[n] = ++position;
-        if (Status s = CheckNodeName(n, position); !s.ok()) return s;
+        if (Status s = sf::CheckName(n->Name(), "the name of node " + std::to_string(position)); !s.ok()) return s;
         Status s = WriteNode(w, n, parent, selOrder.count(n) ? selOrder[n] : 0, materials);
         if (!s.ok()) return s;
     }

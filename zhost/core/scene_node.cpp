@@ -54,14 +54,44 @@ int SceneNode::IndexInParent() const {
     return -1;
 }
 
+namespace {
+
+// Keeps a target referenced while it lives, so that nothing deletes it as
+// unreferenced meanwhile.
+class KeepReferenced : public ReferenceMaker {
+public:
+    explicit KeepReferenced(ReferenceTarget* t) { MakeRefByID(ALL_TIME, 0, t); }
+    SuperClassCode SuperClassID() override { return 0; }
+    int NumRefs() override { return 1; }
+    TargetPointer GetReference(int) override { return held; }
+    void SetReference(int, TargetPointer t) override { held = t; }
+    ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
+        return REF_DONE;
+    }
+
+private:
+    TargetPointer held = nullptr;
+};
+
+}  // namespace
+
 void SceneNode::SetNodeObject(Object* o) {
     Object* old = object;
     if (o == old) return;
     bool holding = theHold.Holding();
+    bool lasting = !holding && !TheUndo().Restoring();
+    if (lasting) {
+        // The change cannot be undone, and earlier steps may refer to the old
+        // object, which goes now: they go first. Dropped records delete the
+        // objects no one holds, so the node still holds the old one and the
+        // new one is held meanwhile.
+        KeepReferenced keep(o);
+        TheUndo().ClearHistory();
+    }
     if (holding) theHold.Put(new ObjectRefRestore(this, old, o));
     MakeRefByID(ALL_TIME, 0, o);
     // The record keeps the old object for undo; otherwise it goes now.
-    if (!holding && !TheUndo().Restoring()) DeleteIfUnreferenced(old);
+    if (lasting) DeleteIfUnreferenced(old);
     Changed(NOTICE_CHANGED);
 }
 

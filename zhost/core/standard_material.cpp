@@ -5,6 +5,14 @@
 
 namespace zhost {
 
+int DisplayedSlot(Material* m) {
+    if (!m->displayedTexture) return -1;
+    for (int i = 0; i < STANDARD_TEXTURE_SLOTS && i < m->NumSubTexmaps(); ++i) {
+        if (m->GetSubTexmap(i) == m->displayedTexture) return i;
+    }
+    return -1;
+}
+
 Texmap* StandardMaterial::GetSubTexmap(int slot) {
     if (slot < 0 || slot >= STANDARD_TEXTURE_SLOTS) return nullptr;
     return slots[slot];
@@ -35,10 +43,7 @@ void StandardMaterial::SetTextureDisplay(BOOL on) {
 void StandardMaterial::WatchDisplayedTexture() {
     // A texture in a slot is heard through the slot; held twice, each of its
     // changes would reach the nodes twice.
-    Texmap* next = displayedTexture;
-    for (Texmap* s : slots) {
-        if (s == next) next = nullptr;
-    }
+    Texmap* next = DisplayedSlot(this) < 0 ? displayedTexture : nullptr;
     if (watched != next) MakeRefByID(ALL_TIME, DISPLAYED_REFERENCE, next);
 }
 

@@ -17,6 +17,11 @@
 
 namespace zhost {
 
+// The first of a material's standard slots (0 to STANDARD_TEXTURE_SLOTS - 1)
+// that holds its displayed texture, or -1 when it shows none or one in no
+// slot.
+int DisplayedSlot(Material* m);
+
 class StandardMaterial : public Material {
 public:
     StandardMaterial() = default;

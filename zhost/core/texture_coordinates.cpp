@@ -1,6 +1,7 @@
 // The host's coordinate generator.
 #include "zhost/core/texture_coordinates.h"
 
+#include <bit>
 #include <cstring>
 
 #include "zhost/core/material_records.h"
@@ -39,6 +40,41 @@ int CoordinateValueNumber(const std::string& name) {
         if (name == VALUES[i].name) return i + 1;
     }
     return 0;
+}
+
+uint32_t CoordinateValueBits(CoordinateGenerator* g, int number) {
+    if (auto* own = dynamic_cast<TextureCoordinates*>(g)) return own->ValueBits(number);
+    const CoordinateValueInfo* info = FindCoordinateValue(number);
+    if (!info) return 0;
+    if (!g) return info->defaultBits;
+    switch (number) {
+        case 1:
+            return std::bit_cast<uint32_t>(g->GetMapChannel(0));
+        case 2:
+            return std::bit_cast<uint32_t>(g->GetUOffset(0));
+        case 3:
+            return std::bit_cast<uint32_t>(g->GetVOffset(0));
+        case 4:
+            return std::bit_cast<uint32_t>(g->GetUTiling(0));
+        case 5:
+            return std::bit_cast<uint32_t>(g->GetVTiling(0));
+        case 6:
+            return std::bit_cast<uint32_t>(g->GetUAngle(0));
+        case 7:
+            return std::bit_cast<uint32_t>(g->GetVAngle(0));
+        case 8:
+            return std::bit_cast<uint32_t>(g->GetWAngle(0));
+        case 9:
+            return std::bit_cast<uint32_t>(g->GetBlur(0));
+        case 10:
+            return std::bit_cast<uint32_t>(g->GetBlurOffset(0));
+        case 11:
+            return std::bit_cast<uint32_t>(g->GetNoiseLevels(0));
+        case 12:
+            return std::bit_cast<uint32_t>(g->GetNoiseAmount(0));
+        default:
+            return std::bit_cast<uint32_t>(g->GetTilingFlags());
+    }
 }
 
 TextureCoordinates::TextureCoordinates() {

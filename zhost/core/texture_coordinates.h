@@ -32,6 +32,10 @@ struct CoordinateValueInfo {
 const CoordinateValueInfo* FindCoordinateValue(int number);
 // The number of the value with that name, or 0.
 int CoordinateValueNumber(const std::string& name);
+// Value number 1 to 13 of any generator as its bit pattern: the host's own
+// answers its kept bits (NaN payloads exact), another its getter, and no
+// generator the value's default.
+uint32_t CoordinateValueBits(CoordinateGenerator* g, int number);
 
 class TextureCoordinates : public CoordinateGenerator {
 public:

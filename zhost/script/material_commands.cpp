@@ -1,12 +1,12 @@
 // Script commands on materials: give a node a textured material, print a
 // node's material with its textures and their 13 coordinate values, and set
 // one value of the texture a node shows.
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "zhost/core/standard_material.h"
 #include "zhost/core/texture_coordinates.h"
@@ -18,12 +18,6 @@ namespace {
 
 const char* const SLOT_NAMES[STANDARD_TEXTURE_SLOTS] = {"ambient", "diffuse", "specular", "opacity"};
 
-uint32_t FloatBits(float f) {
-    uint32_t b;
-    std::memcpy(&b, &f, 4);
-    return b;
-}
-
 // A value as scripts read it: floats with enough digits to read back bit
 // for bit (a NaN as nan or -nan, so print the bits for its payload), or the
 // raw bits in hex.
@@ -32,9 +26,7 @@ std::string FormatValue(int number, uint32_t bits, bool hex) {
     if (hex) {
         std::snprintf(text, sizeof text, "0x%08X", bits);
     } else if (FindCoordinateValue(number)->isFloat) {
-        float f;
-        std::memcpy(&f, &bits, 4);
-        std::snprintf(text, sizeof text, "%.9g", double(f));
+        std::snprintf(text, sizeof text, "%.9g", double(std::bit_cast<float>(bits)));
     } else {
         std::snprintf(text, sizeof text, "%d", int(bits));
     }
@@ -47,44 +39,10 @@ bool Printed(ScriptContext& ctx, const std::string& text) {
     return true;
 }
 
-uint32_t ValueOf(CoordinateGenerator* g, int number) {
-    if (auto* own = dynamic_cast<TextureCoordinates*>(g)) return own->ValueBits(number);
-    switch (number) {
-        case 1:
-            return uint32_t(g->GetMapChannel(0));
-        case 2:
-            return FloatBits(g->GetUOffset(0));
-        case 3:
-            return FloatBits(g->GetVOffset(0));
-        case 4:
-            return FloatBits(g->GetUTiling(0));
-        case 5:
-            return FloatBits(g->GetVTiling(0));
-        case 6:
-            return FloatBits(g->GetUAngle(0));
-        case 7:
-            return FloatBits(g->GetVAngle(0));
-        case 8:
-            return FloatBits(g->GetWAngle(0));
-        case 9:
-            return FloatBits(g->GetBlur(0));
-        case 10:
-            return FloatBits(g->GetBlurOffset(0));
-        case 11:
-            return uint32_t(g->GetNoiseLevels(0));
-        case 12:
-            return FloatBits(g->GetNoiseAmount(0));
-        default:
-            return uint32_t(g->GetTilingFlags());
-    }
-}
-
 std::string DisplayedName(Material* m) {
     if (!m->displayedTexture) return "none";
-    for (int i = 0; i < STANDARD_TEXTURE_SLOTS && i < m->NumSubTexmaps(); ++i) {
-        if (m->GetSubTexmap(i) == m->displayedTexture) return SLOT_NAMES[i];
-    }
-    return "other";
+    int slot = DisplayedSlot(m);
+    return slot < 0 ? "other" : SLOT_NAMES[slot];
 }
 
 bool IsTextureField(const std::string& field) {
@@ -102,7 +60,7 @@ bool PrintTexture(ScriptContext& ctx, Texmap* t, const std::string& field, bool 
         ctx.Print("active " + std::to_string(t->ActiveCount()));
         if (!g) return true;
         for (int v = 1; v <= COORDINATE_VALUE_COUNT; ++v)
-            ctx.Print(std::string(FindCoordinateValue(v)->name) + " " + FormatValue(v, ValueOf(g, v), hex));
+            ctx.Print(std::string(FindCoordinateValue(v)->name) + " " + FormatValue(v, CoordinateValueBits(g, v), hex));
         return true;
     }
     if (field == "texture") return Printed(ctx, t->GetName().str());
@@ -110,7 +68,7 @@ bool PrintTexture(ScriptContext& ctx, Texmap* t, const std::string& field, bool 
     if (field == "active") return Printed(ctx, std::to_string(t->ActiveCount()));
     int v = CoordinateValueNumber(field);
     if (!g) return ctx.Fail("the texture \"" + t->GetName().str() + "\" has no coordinates");
-    return Printed(ctx, FormatValue(v, ValueOf(g, v), hex));
+    return Printed(ctx, FormatValue(v, CoordinateValueBits(g, v), hex));
 }
 
 constexpr const char* PRINT_USAGE = "material-print <node> [<field>] [hex]";
@@ -137,17 +95,18 @@ bool MaterialPrint(ScriptContext& ctx, const ScriptArgs& args) {
     }
     char flags[16];
     std::snprintf(flags, sizeof flags, "0x%X", unsigned(m->flags));
+    std::string displayed = DisplayedName(m);
     if (field.empty()) {
         ctx.Print("material " + m->GetName().str());
         ctx.Print(std::string("flags ") + flags);
-        ctx.Print("displayed " + DisplayedName(m));
+        ctx.Print("displayed " + displayed);
         for (int i = 0; i < STANDARD_TEXTURE_SLOTS && i < m->NumSubTexmaps(); ++i) {
             Texmap* t = m->GetSubTexmap(i);
             if (!t) continue;
             ctx.Print(std::string("slot ") + SLOT_NAMES[i]);
             PrintTexture(ctx, t, "", hex);
         }
-        if (DisplayedName(m) == "other") {
+        if (displayed == "other") {
             ctx.Print("slot other");
             PrintTexture(ctx, m->displayedTexture, "", hex);
         }
@@ -155,7 +114,7 @@ bool MaterialPrint(ScriptContext& ctx, const ScriptArgs& args) {
     }
     if (field == "material") return Printed(ctx, m->GetName().str());
     if (field == "flags") return Printed(ctx, flags);
-    if (field == "displayed") return Printed(ctx, DisplayedName(m));
+    if (field == "displayed") return Printed(ctx, displayed);
     if (!IsTextureField(field))
         return ctx.Fail("\"" + field +
                         "\" is not a field (material, flags, displayed, texture, map, active, or a coordinate value "
@@ -186,7 +145,7 @@ bool ParseValue(ScriptContext& ctx, int number, const ScriptArgs& args, uint32_t
         // Too large for a float is an error, not infinity ("inf" is asked for
         // by name); too small gives the nearest float, as a user expects.
         if (errno == ERANGE && std::isinf(f)) return ctx.Fail("\"" + text + "\" is too large for a 32-bit float");
-        bits = FloatBits(f);
+        bits = std::bit_cast<uint32_t>(f);
         return true;
     }
     long long v = text.empty() ? 0 : std::strtoll(text.c_str(), &end, 0);

@@ -23,8 +23,7 @@ bool Create(ScriptContext& ctx, const ScriptArgs& args) {
     if (!desc) return false;
     Point3 pos;
     if (args.size() == 5 && !PointArgs(ctx, args, 2, pos)) return false;
-    SuperClassCode sc = desc->SuperClassID();
-    if (sc == SUPER_UTILITY || sc == SUPER_MATERIAL || sc == SUPER_TEXTURE)
+    if (!MakesNodeObjects(desc->SuperClassID()))
         return ctx.Fail(std::string("class \"") + desc->ClassName() + "\" does not make scene objects");
     auto* obj = static_cast<Object*>(desc->Create(FALSE));
     if (!obj) return ctx.Fail(std::string("class \"") + desc->ClassName() + "\" made no object");

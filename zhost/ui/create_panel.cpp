@@ -9,19 +9,7 @@ namespace zhost {
 
 namespace {
 
-bool Creatable(const ClassEntry& e) {
-    switch (e.superClass) {
-        case SUPER_UTILITY:
-        case SUPER_MATERIAL:
-        case SUPER_TEXTURE:
-        case SUPER_COORDINATES:
-        case SUPER_MODIFIER:
-        case SUPER_NODE:
-            return false;
-        default:
-            return e.desc->IsListed() != 0;
-    }
-}
+bool Creatable(const ClassEntry& e) { return MakesNodeObjects(e.superClass) && e.desc->IsListed() != 0; }
 
 }  // namespace
 
