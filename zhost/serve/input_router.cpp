@@ -10,6 +10,7 @@
 #include "winlayer/mouse_input.h"
 #include "winlayer/tree_automation.h"
 #include "winlayer/win.h"
+#include "zhost/script/script_lexer.h"
 #include "zhost/ui/custom_controls.h"
 #include "zhost/ui/host_interface.h"
 
@@ -31,17 +32,6 @@ std::string ClassOf(HWND w) {
     return cls;
 }
 
-// A word of a script line: quoted when it holds a blank or is empty.
-std::string Word(const std::string& text) {
-    bool plain = !text.empty();
-    for (char c : text)
-        if (c == ' ' || c == '"' || c == '\t') plain = false;
-    if (plain) return text;
-    std::string q = "\"";
-    for (char c : text) q += c == '"' ? '\'' : c;
-    return q + "\"";
-}
-
 // The rollup page or top-level window a control belongs to, by the title
 // scripts name it with.
 std::string OwnerTitle(HWND control) {
@@ -55,8 +45,8 @@ std::string OwnerTitle(HWND control) {
 }
 
 std::string ControlLine(const char* command, HWND control, const std::string& rest = "") {
-    return std::string(command) + " " + Word(OwnerTitle(control)) + " " + std::to_string(GetDlgCtrlID(control)) +
-           (rest.empty() ? "" : " " + rest);
+    return std::string(command) + " " + QuoteScriptWord(OwnerTitle(control)) + " " +
+           std::to_string(GetDlgCtrlID(control)) + (rest.empty() ? "" : " " + rest);
 }
 
 bool IsEditField(HWND w) {
@@ -159,7 +149,8 @@ std::string InputRouter::Handle(const PageEvent& e) {
         // In a script the press that asked is a click, after the answer.
         if (held == Held::View)
             if (const ShownPart* view = parts.Find(heldPart))
-                record("click " + Word(view->title) + " " + std::to_string(pressX) + " " + std::to_string(pressY));
+                record("click " + QuoteScriptWord(view->title) + " " + std::to_string(pressX) + " " +
+                       std::to_string(pressY));
         ReleaseHeld();
     }
     // A release still goes to the window that took the press, wherever it
@@ -292,11 +283,11 @@ std::string InputRouter::Release(const ShownPart& part, const PageEvent& e) {
             int x = lastViewX, y = lastViewY;
             ViewPoint(part, e, x, y);
             SendMessageA(w, WM_LBUTTONUP, keys, MAKELPARAM(x, y));
-            std::string view = Word(part.title);
+            std::string view = QuoteScriptWord(part.title);
             std::string mods = e.shift ? " shift" : e.ctrl ? " ctrl" : "";
             if (tree)
-                record("tree-drop " + Word(treeTitle) + " " + std::to_string(treeId) + " " + Word(treePath) + " " +
-                       view + " " + std::to_string(x) + " " + std::to_string(y));
+                record("tree-drop " + QuoteScriptWord(treeTitle) + " " + std::to_string(treeId) + " " +
+                       QuoteScriptWord(treePath) + " " + view + " " + std::to_string(x) + " " + std::to_string(y));
             else if (!moved && x == pressX && y == pressY)
                 record("click " + view + " " + std::to_string(x) + " " + std::to_string(y) + mods);
             else
@@ -320,8 +311,8 @@ std::string InputRouter::Release(const ShownPart& part, const PageEvent& e) {
             int id = GetDlgCtrlID(w);
             SpinnerEndDrag(w, true);
             if (moved) {
-                record("spinner-drag " + Word(title) + " " + std::to_string(id) + " " + value);
-                record("spinner-release " + Word(title) + " " + std::to_string(id));
+                record("spinner-drag " + QuoteScriptWord(title) + " " + std::to_string(id) + " " + value);
+                record("spinner-release " + QuoteScriptWord(title) + " " + std::to_string(id));
             }
             return "";
         }
@@ -356,7 +347,7 @@ std::string InputRouter::Wheel(const ShownPart& part, const PageEvent& e) {
         WPARAM keys = (held == Held::View ? MK_LBUTTON : 0) | (e.shift ? MK_SHIFT : 0) | (e.ctrl ? MK_CONTROL : 0);
         int notches = std::clamp(e.delta, -100, 100);
         TurnMouseWheel(part.window, notches, keys, POINT{e.x, e.y});
-        record("wheel " + Word(part.title) + " " + std::to_string(e.x) + " " + std::to_string(e.y) + " " +
+        record("wheel " + QuoteScriptWord(part.title) + " " + std::to_string(e.x) + " " + std::to_string(e.y) + " " +
                std::to_string(notches));
         return "";
     }
@@ -379,7 +370,7 @@ std::string InputRouter::Wheel(const ShownPart& part, const PageEvent& e) {
     SendMessageA(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
     SendMessageA(page, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 10 - dy));
     SendMessageA(page, WM_LBUTTONUP, 0, MAKELPARAM(10, 10 - dy));
-    record("panel-scroll " + Word(OwnerTitle(page)) + " " + std::to_string(dy));
+    record("panel-scroll " + QuoteScriptWord(OwnerTitle(page)) + " " + std::to_string(dy));
     return "";
 }
 
@@ -415,12 +406,12 @@ std::string InputRouter::Key(const PageEvent& e) {
     std::string text = typed;
     typed.clear();
     if (HWND spinner = SpinnerOfField(field)) {
-        std::string line = ControlLine("spinner-type", spinner, Word(text));
+        std::string line = ControlLine("spinner-type", spinner, QuoteScriptWord(text));
         if (!SpinnerType(spinner, text)) return "the spinner refused \"" + text + "\"";
         record(line);
         return "";
     }
-    std::string line = ControlLine("edit-type", field, Word(text));
+    std::string line = ControlLine("edit-type", field, QuoteScriptWord(text));
     WinStatus s = TypeIntoControl(field, text);
     if (!s.ok) return s.message;
     record(line);

@@ -16,6 +16,7 @@
 #include "zhost/core/scene.h"
 #include "zhost/core/text_format.h"
 #include "zhost/script/interpreter.h"
+#include "zhost/script/script_lexer.h"
 #include "zhost/serve/access_token.h"
 #include "zhost/serve/input_router.h"
 #include "zhost/serve/page_files.h"
@@ -37,7 +38,11 @@ constexpr size_t SCRIPT_LINES_KEPT = 1000;
 constexpr size_t OUTPUT_LINES_KEPT = 200;
 constexpr auto EVENT_WAIT = std::chrono::milliseconds(20);
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+// A path goes in quotes even when plain, as the page's lines always wrote it.
+std::string Quoted(const std::string& path) {
+    std::string word = QuoteScriptWord(path);
+    return word.front() == '"' ? word : "\"" + word + "\"";
+}
 
 void Keep(std::deque<std::string>& lines, const std::string& line, size_t limit) {
     lines.push_back(line);
