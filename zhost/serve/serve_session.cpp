@@ -1,6 +1,5 @@
 #include "zhost/serve/serve_session.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -23,6 +22,7 @@
 #include "zhost/serve/page_message_box.h"
 #include "zhost/serve/page_server.h"
 #include "zhost/serve/part_pictures.h"
+#include "zhost/serve/recorded_script.h"
 #include "zhost/ui/host_interface.h"
 
 namespace zhost {
@@ -70,7 +70,7 @@ public:
           out(out),
           err(err),
           runner(runnerOut, runnerOut),
-          router(pictures, [this](const std::string& line) { Keep(script, line, SCRIPT_LINES_KEPT); }) {}
+          router(pictures, [this](const std::string& line) { script.Add(line); }) {}
 
     int Run();
 
@@ -99,7 +99,8 @@ private:
     std::atomic<bool> quitRequested{false};
     std::deque<PageEvent> backlog;  // taken, not yet handled (in order)
     std::deque<std::string> pendingLines;
-    std::deque<std::string> script, output;
+    RecordedScript script{SCRIPT_LINES_KEPT};
+    std::deque<std::string> output;
     std::vector<PageFile> files;
     std::string notice;
     // What the last publication saw; counters that moved since mean the
@@ -136,17 +137,9 @@ int Session::Run() {
     // A box shown to the person: its answer is a line of the session's
     // script, ahead of the action that showed it.
     SetMessageBoxAsker([this](const MessageBoxRecord& box) {
-        size_t at = script.size();
+        size_t mark = script.Mark();
         int answer = AskWithMessageBoxDialog(box);
-        // The click on the box's button is the answer itself.
-        std::string ownClick = "button-click \"" + box.caption + "\" ";
-        for (size_t i = at; i < script.size();)
-            if (script[i].compare(0, ownClick.size(), ownClick) == 0)
-                script.erase(script.begin() + long(i));
-            else
-                ++i;
-        at = std::min(at, script.size());
-        script.insert(script.begin() + long(at), std::string("msgbox-answer ") + MessageBoxAnswerName(answer));
+        script.AnswerBox(mark, box.caption, MessageBoxAnswerName(answer));
         return answer;
     });
 
@@ -167,7 +160,7 @@ bool Session::Turn(std::string& line, bool modal) {
         if (!pendingLines.empty()) {
             line = pendingLines.front();
             pendingLines.pop_front();
-            Keep(script, line, SCRIPT_LINES_KEPT);
+            script.Add(line);
             Keep(output, "> " + line, OUTPUT_LINES_KEPT);
             return true;
         }
@@ -304,7 +297,7 @@ void Session::Publish() {
         {"active", host.Viewports().ActiveIndex()},
         {"selection", SelectionLines()},
         {"files", fileList},
-        {"script", std::vector<std::string>(script.begin(), script.end())},
+        {"script", std::vector<std::string>(script.Lines().begin(), script.Lines().end())},
         {"output", std::vector<std::string>(output.begin(), output.end())},
         {"notice", notice},
     };
