@@ -6,6 +6,7 @@
 #include <deque>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "winlayer/automation.h"
@@ -257,9 +258,9 @@ void Session::Publish() {
     if (WindowProcedureCalls() != lastProcedureCalls) stale.windows = true;
     std::map<std::string, PublishedState::Bytes> changed = pictures.Refresh(stale);
     json parts = json::array();
-    std::map<std::string, bool> shown;
+    std::set<std::string> shown;
     for (const ShownPart& p : pictures.Parts()) {
-        shown[p.name] = true;
+        shown.insert(p.name);
         const char* kind = p.kind == PartKind::View ? "view" : p.kind == PartKind::Panel ? "panel" : "window";
         json controls = json::array();
         for (const ControlBox& c : ControlsOf(p)) {
