@@ -51,6 +51,8 @@ public:
     // Answers an empty message, or what went wrong.
     std::string SavePng(const std::string& path) const;
     COLORREF PixelAt(int x, int y) const;  // absolute coordinates
+    // Every pixel as red, green and blue bytes, rows top down.
+    const std::vector<uint8_t>& Pixels() const { return rgb_; }
 
 private:
     struct Frame {

@@ -23,7 +23,7 @@ const std::string TOKEN = "00112233445566778899aabbccddeeff";
 class PageServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.Publish({{"panel", std::make_shared<std::string>("PNG-BYTES")}}, {{"panel", true}}, R"({"parts":[]})");
+        state.Publish({{"panel", std::make_shared<std::string>("PNG-BYTES")}}, {"panel"}, R"({"parts":[]})");
         PageServerOptions o;
         o.port = 0;
         o.token = TOKEN;
@@ -227,7 +227,7 @@ TEST_F(PageServerTest, UpdateStreamTellsEachPublication) {
     });
     // The first event is the state as it stands; then each publication.
     for (int i = 0; i < 500 && !first; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    state.Publish({}, {{"panel", true}}, R"({"second":1})");
+    state.Publish({}, {"panel"}, R"({"second":1})");
     reader.join();
     EXPECT_NE(received.find("event: state\ndata: {\"parts\":[]}\n\n"), std::string::npos) << received;
     EXPECT_NE(received.find("data: {\"second\":1}"), std::string::npos) << received;

@@ -27,5 +27,10 @@ bool AsUndoStep(const char* label, const std::function<bool()>& change);
 // numbers in a message, so -32768 to 32767.
 bool MousePixel(ScriptContext& ctx, const std::string& text, int& out);
 bool ArgCount(ScriptContext& ctx, const ScriptArgs& args, size_t min, size_t max, const std::string& usage);
+// Scrolls the command panel by dy pixels (up for a positive dy) as a drag
+// over one of its rollup pages does: down, move and up on the page, whose
+// dialog procedure passes the drag to the panel. The drag's end travels as
+// a 16-bit mouse position.
+void DragPanelPage(HWND page, int dy);
 
 }  // namespace zhost

@@ -95,4 +95,22 @@ bool SplitScriptLine(const std::string& line, std::vector<std::string>& words, s
     return true;
 }
 
+std::string QuoteScriptWord(const std::string& word) {
+    // A # first would make the line's rest a comment were the word first.
+    bool plain = !word.empty() && word[0] != '#';
+    for (char c : word)
+        if (Blank(c) || c == '\n' || c == '"' || c == '\\' || c == '$') plain = false;
+    if (plain) return word;
+    std::string q = "\"";
+    for (char c : word) {
+        if (c == '\n') {
+            q += "\\n";
+            continue;
+        }
+        if (c == '"' || c == '\\' || c == '$') q += '\\';
+        q += c;
+    }
+    return q + "\"";
+}
+
 }  // namespace zhost

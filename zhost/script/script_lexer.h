@@ -21,4 +21,10 @@ using ScriptLookup = std::function<bool(const std::string& name, std::string& va
 bool SplitScriptLine(const std::string& line, std::vector<std::string>& words, std::string& why,
                      const ScriptLookup& lookup = nullptr);
 
+// The word as a script line writes it, so that SplitScriptLine (with or
+// without a lookup) reads it back as it is: as it stands when it can, else
+// in quotes with \\, \", \$ and \n for a backslash, a quote, a dollar and a
+// line break.
+std::string QuoteScriptWord(const std::string& word);
+
 }  // namespace zhost

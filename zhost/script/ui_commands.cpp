@@ -149,10 +149,7 @@ bool PanelScroll(ScriptContext& ctx, const ScriptArgs& args) {
     if (dy < -PANEL_SCROLL_LIMIT || dy > PANEL_SCROLL_LIMIT)
         return ctx.Fail("the pixels to scroll must lie between -" + std::to_string(PANEL_SCROLL_LIMIT) + " and " +
                         std::to_string(PANEL_SCROLL_LIMIT));
-    // The page's own dialog procedure passes the drag to the panel.
-    SendMessageA(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-    SendMessageA(page, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 10 - dy));
-    SendMessageA(page, WM_LBUTTONUP, 0, MAKELPARAM(10, 10 - dy));
+    DragPanelPage(page, dy);
     return true;
 }
 
@@ -286,5 +283,11 @@ const ScriptCommandRegistrar registrars[] = {
 };
 
 }  // namespace
+
+void DragPanelPage(HWND page, int dy) {
+    SendMessageA(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    SendMessageA(page, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 10 - dy));
+    SendMessageA(page, WM_LBUTTONUP, 0, MAKELPARAM(10, 10 - dy));
+}
 
 }  // namespace zhost

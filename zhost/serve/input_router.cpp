@@ -10,6 +10,8 @@
 #include "winlayer/mouse_input.h"
 #include "winlayer/tree_automation.h"
 #include "winlayer/win.h"
+#include "zhost/script/command_helpers.h"
+#include "zhost/script/script_lexer.h"
 #include "zhost/ui/custom_controls.h"
 #include "zhost/ui/host_interface.h"
 
@@ -31,17 +33,6 @@ std::string ClassOf(HWND w) {
     return cls;
 }
 
-// A word of a script line: quoted when it holds a blank or is empty.
-std::string Word(const std::string& text) {
-    bool plain = !text.empty();
-    for (char c : text)
-        if (c == ' ' || c == '"' || c == '\t') plain = false;
-    if (plain) return text;
-    std::string q = "\"";
-    for (char c : text) q += c == '"' ? '\'' : c;
-    return q + "\"";
-}
-
 // The rollup page or top-level window a control belongs to, by the title
 // scripts name it with.
 std::string OwnerTitle(HWND control) {
@@ -55,27 +46,13 @@ std::string OwnerTitle(HWND control) {
 }
 
 std::string ControlLine(const char* command, HWND control, const std::string& rest = "") {
-    return std::string(command) + " " + Word(OwnerTitle(control)) + " " + std::to_string(GetDlgCtrlID(control)) +
-           (rest.empty() ? "" : " " + rest);
+    return std::string(command) + " " + QuoteScriptWord(OwnerTitle(control)) + " " +
+           std::to_string(GetDlgCtrlID(control)) + (rest.empty() ? "" : " " + rest);
 }
 
 bool IsEditField(HWND w) {
     std::string c = ClassOf(w);
     return c == "Edit" || c == "CustEdit";
-}
-
-// The spinner that shows its value in the field: the control just after
-// it (or before it) in the page's order.
-HWND SpinnerOfField(HWND field) {
-    HWND next = GetWindow(field, GW_HWNDNEXT);
-    if (next && IsSpinner(next)) return next;
-    HWND parent = GetParent(field);
-    HWND before = nullptr;
-    for (HWND c = parent ? GetWindow(parent, GW_CHILD) : nullptr; c; c = GetWindow(c, GW_HWNDNEXT)) {
-        if (c == field) return before && IsSpinner(before) ? before : nullptr;
-        before = c;
-    }
-    return nullptr;
 }
 
 HWND DeepestAt(HWND w, POINT screen) {
@@ -159,7 +136,8 @@ std::string InputRouter::Handle(const PageEvent& e) {
         // In a script the press that asked is a click, after the answer.
         if (held == Held::View)
             if (const ShownPart* view = parts.Find(heldPart))
-                record("click " + Word(view->title) + " " + std::to_string(pressX) + " " + std::to_string(pressY));
+                record("click " + QuoteScriptWord(view->title) + " " + std::to_string(pressX) + " " +
+                       std::to_string(pressY));
         ReleaseHeld();
     }
     // A release still goes to the window that took the press, wherever it
@@ -193,8 +171,8 @@ std::string InputRouter::Handle(const PageEvent& e) {
 
 std::string InputRouter::Press(const ShownPart& part, const PageEvent& e, bool twice) {
     WPARAM keys = MK_LBUTTON | (e.shift ? MK_SHIFT : 0) | (e.ctrl ? MK_CONTROL : 0);
-    pressX = lastX = e.x;
-    pressY = lastY = e.y;
+    pressX = e.x;
+    pressY = e.y;
     moved = false;
     heldPart = part.name;
     if (part.kind == PartKind::View) {
@@ -203,7 +181,9 @@ std::string InputRouter::Press(const ShownPart& part, const PageEvent& e, bool t
         heldWindow = part.window;
         lastViewX = e.x;
         lastViewY = e.y;
-        SendMessageA(part.window, twice ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, keys, MAKELPARAM(e.x, e.y));
+        // As the script's click sends it: the view hears of the press first.
+        if (!PressMouseButton(part.window, twice ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, keys, MAKELPARAM(e.x, e.y)))
+            ReleaseHeld();
         return "";
     }
     POINT client{};
@@ -243,8 +223,6 @@ std::string InputRouter::Press(const ShownPart& part, const PageEvent& e, bool t
 std::string InputRouter::Move(const ShownPart& part, const PageEvent& e) {
     WPARAM keys = (e.shift ? MK_SHIFT : 0) | (e.ctrl ? MK_CONTROL : 0);
     if (e.x != pressX || e.y != pressY) moved = moved || held != Held::None;
-    lastX = e.x;
-    lastY = e.y;
     switch (held) {
         case Held::None:
             // Hovering matters to the views' command modes only.
@@ -291,17 +269,19 @@ std::string InputRouter::Release(const ShownPart& part, const PageEvent& e) {
         case Held::View: {
             int x = lastViewX, y = lastViewY;
             ViewPoint(part, e, x, y);
-            SendMessageA(w, WM_LBUTTONUP, keys, MAKELPARAM(x, y));
-            std::string view = Word(part.title);
+            std::string view = QuoteScriptWord(part.title);
             std::string mods = e.shift ? " shift" : e.ctrl ? " ctrl" : "";
+            std::string line;
             if (tree)
-                record("tree-drop " + Word(treeTitle) + " " + std::to_string(treeId) + " " + Word(treePath) + " " +
-                       view + " " + std::to_string(x) + " " + std::to_string(y));
+                line = "tree-drop " + QuoteScriptWord(treeTitle) + " " + std::to_string(treeId) + " " +
+                       QuoteScriptWord(treePath) + " " + view + " " + std::to_string(x) + " " + std::to_string(y);
             else if (!moved && x == pressX && y == pressY)
-                record("click " + view + " " + std::to_string(x) + " " + std::to_string(y) + mods);
+                line = "click " + view + " " + std::to_string(x) + " " + std::to_string(y) + mods;
             else
-                record("drag " + view + " " + std::to_string(pressX) + " " + std::to_string(pressY) + " " +
-                       std::to_string(x) + " " + std::to_string(y));
+                line = "drag " + view + " " + std::to_string(pressX) + " " + std::to_string(pressY) + " " +
+                       std::to_string(x) + " " + std::to_string(y);
+            SendMessageA(w, WM_LBUTTONUP, keys, MAKELPARAM(x, y));
+            record(line);
             return "";
         }
         case Held::Button: {
@@ -320,8 +300,8 @@ std::string InputRouter::Release(const ShownPart& part, const PageEvent& e) {
             int id = GetDlgCtrlID(w);
             SpinnerEndDrag(w, true);
             if (moved) {
-                record("spinner-drag " + Word(title) + " " + std::to_string(id) + " " + value);
-                record("spinner-release " + Word(title) + " " + std::to_string(id));
+                record("spinner-drag " + QuoteScriptWord(title) + " " + std::to_string(id) + " " + value);
+                record("spinner-release " + QuoteScriptWord(title) + " " + std::to_string(id));
             }
             return "";
         }
@@ -355,18 +335,17 @@ std::string InputRouter::Wheel(const ShownPart& part, const PageEvent& e) {
         if (e.x < 0 || e.y < 0 || e.x >= part.width || e.y >= part.height) return "outside the view";
         WPARAM keys = (held == Held::View ? MK_LBUTTON : 0) | (e.shift ? MK_SHIFT : 0) | (e.ctrl ? MK_CONTROL : 0);
         int notches = std::clamp(e.delta, -100, 100);
+        std::string line = "wheel " + QuoteScriptWord(part.title) + " " + std::to_string(e.x) + " " +
+                           std::to_string(e.y) + " " + std::to_string(notches);
         TurnMouseWheel(part.window, notches, keys, POINT{e.x, e.y});
-        record("wheel " + Word(part.title) + " " + std::to_string(e.x) + " " + std::to_string(e.y) + " " +
-               std::to_string(notches));
+        record(line);
         return "";
     }
     POINT client{};
     HWND w = WindowAtPicturePoint(part.window, part.titleBar, e.x, e.y, client);
-    // A list under the wheel shows other rows, three a notch.
+    // A list under the wheel rolls its rows itself.
     if (w && ClassOf(w) == "ListBox") {
-        int top = int(SendMessageA(w, LB_GETTOPINDEX, 0, 0)) - 3 * e.delta;
-        int count = int(SendMessageA(w, LB_GETCOUNT, 0, 0));
-        if (count > 0) SendMessageA(w, LB_SETTOPINDEX, WPARAM(std::clamp(top, 0, count - 1)), 0);
+        TurnMouseWheel(w, e.delta, 0, client);
         return "";
     }
     if (part.kind != PartKind::Panel) return "";
@@ -376,10 +355,9 @@ std::string InputRouter::Wheel(const ShownPart& part, const PageEvent& e) {
         if (GetParent(a) == part.window) page = a;
     if (!page) return "";
     int dy = -e.delta * 40;
-    SendMessageA(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-    SendMessageA(page, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 10 - dy));
-    SendMessageA(page, WM_LBUTTONUP, 0, MAKELPARAM(10, 10 - dy));
-    record("panel-scroll " + Word(OwnerTitle(page)) + " " + std::to_string(dy));
+    std::string line = "panel-scroll " + QuoteScriptWord(OwnerTitle(page)) + " " + std::to_string(dy);
+    DragPanelPage(page, dy);
+    record(line);
     return "";
 }
 
@@ -414,13 +392,13 @@ std::string InputRouter::Key(const PageEvent& e) {
     }
     std::string text = typed;
     typed.clear();
-    if (HWND spinner = SpinnerOfField(field)) {
-        std::string line = ControlLine("spinner-type", spinner, Word(text));
+    if (HWND spinner = SpinnerOfEdit(field)) {
+        std::string line = ControlLine("spinner-type", spinner, QuoteScriptWord(text));
         if (!SpinnerType(spinner, text)) return "the spinner refused \"" + text + "\"";
         record(line);
         return "";
     }
-    std::string line = ControlLine("edit-type", field, Word(text));
+    std::string line = ControlLine("edit-type", field, QuoteScriptWord(text));
     WinStatus s = TypeIntoControl(field, text);
     if (!s.ok) return s.message;
     record(line);

@@ -7,6 +7,10 @@
 // keeps the mouse until the release. Each finished action is handed on as
 // the script line that does the same.
 //
+// A part (a ShownPart reference) is not to be used after any message sent
+// to a window: a modal loop inside may run the session's turn, which lists
+// the parts anew. Recorded lines are made before the send.
+//
 // Threads: the user-interface thread only.
 #pragma once
 
@@ -53,7 +57,7 @@ private:
     Held held = Held::None;
     HWND heldWindow = nullptr;
     std::string heldPart;
-    int pressX = 0, pressY = 0, lastX = 0, lastY = 0;
+    int pressX = 0, pressY = 0;
     int lastViewX = 0, lastViewY = 0;  // the held view's last pointer position
     float spinnerStart = 0.0f;
     bool moved = false;

@@ -31,10 +31,16 @@ std::string CookieToken(const std::string& header) {
 
 void NoStore(httplib::Response& res) { res.set_header("Cache-Control", "no-store"); }
 
-void Refuse(void* r) {
-    auto& res = *static_cast<httplib::Response*>(r);
+void Refuse(httplib::Response& res) {
     res.status = 403;
     res.set_content("a valid token is required\n", "text/plain");
+}
+
+bool Authorised(const httplib::Request& req, const std::string& expected) {
+    if (req.has_header(TOKEN_HEADER) && TokensMatch(req.get_header_value(TOKEN_HEADER), expected)) return true;
+    if (req.has_header("Cookie") && TokensMatch(CookieToken(req.get_header_value("Cookie")), expected)) return true;
+    // The address printed at start: the page itself, token in the query.
+    return req.path == "/" && req.has_param("token") && TokensMatch(req.get_param_value("token"), expected);
 }
 
 }  // namespace
@@ -49,25 +55,24 @@ PageServer::PageServer(PageServerOptions o, PageEventQueue& e, PublishedState& s
 
 PageServer::~PageServer() { Stop(); }
 
-bool PageServer::Authorised(const void* r) const {
-    const auto& req = *static_cast<const httplib::Request*>(r);
-    const std::string& expected = options.token;
-    if (req.has_header(TOKEN_HEADER) && TokensMatch(req.get_header_value(TOKEN_HEADER), expected)) return true;
-    if (req.has_header("Cookie") && TokensMatch(CookieToken(req.get_header_value("Cookie")), expected)) return true;
-    // The address printed at start: the page itself, token in the query.
-    return req.path == "/" && req.has_param("token") && TokensMatch(req.get_param_value("token"), expected);
-}
-
 void PageServer::Routes() {
     httplib::Server& s = *server;
     // A refused POST still has its body read (within the limit) before the
     // answer: a connection closed on an unread body is reset, and the
     // client would see no answer at all.
     s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        if (Authorised(&req) || req.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
-        Refuse(&res);
+        if (Authorised(req, options.token) || req.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
+        Refuse(res);
         return httplib::Server::HandlerResponse::Handled;
     });
+    // So every POST route checks the token, the pre-routing check having
+    // let it through.
+    auto post = [this, &s](const std::string& pattern, httplib::Server::Handler handle) {
+        s.Post(pattern, [this, handle = std::move(handle)](const httplib::Request& req, httplib::Response& res) {
+            if (!Authorised(req, options.token)) return Refuse(res);
+            handle(req, res);
+        });
+    };
     s.Get("/", [this](const httplib::Request&, httplib::Response& res) {
         NoStore(res);
         res.set_header("Set-Cookie",
@@ -114,8 +119,7 @@ void PageServer::Routes() {
             return sink.is_writable() && sink.write(message.data(), message.size());
         });
     });
-    s.Post("/input", [this](const httplib::Request& req, httplib::Response& res) {
-        if (!Authorised(&req)) return Refuse(&res);
+    post("/input", [this](const httplib::Request& req, httplib::Response& res) {
         PageEvent event;
         std::string why;
         if (!ParsePageEvent(req.body, event, why)) {
@@ -130,13 +134,11 @@ void PageServer::Routes() {
         }
         res.status = 204;
     });
-    s.Post("/quit", [this](const httplib::Request& req, httplib::Response& res) {
-        if (!Authorised(&req)) return Refuse(&res);
+    post("/quit", [this](const httplib::Request&, httplib::Response& res) {
         res.status = 204;
         if (quitRequested) quitRequested();
     });
-    s.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
-        if (!Authorised(&req)) return Refuse(&res);
+    post(".*", [](const httplib::Request&, httplib::Response& res) {
         res.status = 404;
         res.set_content("no such request\n", "text/plain");
     });

@@ -55,7 +55,6 @@ public:
     void Stop();
 
 private:
-    bool Authorised(const void* request) const;
     void Routes();
 
     PageServerOptions options;

@@ -22,8 +22,16 @@ std::string TitleOf(HWND w) {
     return text;
 }
 
+// Takes the picture when its pixels differ from those shown.
+bool TakePicture(ShownPart& part, const std::vector<uint8_t>& rgb) {
+    if (rgb == part.rgb) return false;
+    part.rgb = rgb;
+    ++part.version;
+    return true;
+}
+
 // The layer's own picture of a window and what it holds.
-bool DrawWindowPart(ShownPart& part, std::vector<uint8_t>& rgb) {
+bool DrawWindowPart(ShownPart& part) {
     int width = 0, height = 0;
     if (!WindowPictureSize(part.window, &width, &height)) return false;
     winlayer::Canvas canvas(width, height, RGB(240, 240, 240));
@@ -33,16 +41,7 @@ bool DrawWindowPart(ShownPart& part, std::vector<uint8_t>& rgb) {
     part.titleBar = height - (client.bottom - client.top);
     part.width = width;
     part.height = height;
-    rgb.resize(size_t(width) * size_t(height) * 3);
-    uint8_t* p = rgb.data();
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            COLORREF c = canvas.PixelAt(x, y);
-            *p++ = GetRValue(c);
-            *p++ = GetGValue(c);
-            *p++ = GetBValue(c);
-        }
-    return true;
+    return TakePicture(part, canvas.Pixels());
 }
 
 }  // namespace
@@ -57,22 +56,14 @@ bool PartPictures::Draw(ShownPart& part, Stale stale) {
     bool fresh = part.version == 0;
     bool view = part.kind == PartKind::View;
     if (!fresh && !(view ? stale.views || stale.viewsDrawn : stale.windows)) return false;
-    std::vector<uint8_t> rgb;
-    if (view) {
-        Viewport& vp = TheHostInterface().Viewports().At(part.viewIndex);
-        if (fresh || stale.views) vp.Redraw();
-        const RgbImage& picture = vp.Picture();
-        part.width = picture.Width();
-        part.height = picture.Height();
-        part.titleBar = 0;
-        rgb = picture.Bytes();
-    } else if (!DrawWindowPart(part, rgb)) {
-        return false;
-    }
-    if (rgb == part.rgb) return false;
-    part.rgb = std::move(rgb);
-    ++part.version;
-    return true;
+    if (!view) return DrawWindowPart(part);
+    Viewport& vp = TheHostInterface().Viewports().At(part.viewIndex);
+    if (fresh || stale.views) vp.Redraw();
+    const RgbImage& picture = vp.Picture();
+    part.width = picture.Width();
+    part.height = picture.Height();
+    part.titleBar = 0;
+    return TakePicture(part, picture.Bytes());
 }
 
 void PartPictures::ListParts() {

@@ -2,7 +2,7 @@
 
 namespace zhost {
 
-void PublishedState::Publish(const std::map<std::string, Bytes>& changed, const std::map<std::string, bool>& keep,
+void PublishedState::Publish(const std::map<std::string, Bytes>& changed, const std::set<std::string>& keep,
                              std::string text) {
     {
         std::lock_guard lock(mutex);
@@ -24,11 +24,6 @@ PublishedState::Bytes PublishedState::Picture(const std::string& part) const {
 std::string PublishedState::State() const {
     std::lock_guard lock(mutex);
     return state;
-}
-
-unsigned long PublishedState::Generation() const {
-    std::lock_guard lock(mutex);
-    return generation;
 }
 
 unsigned long PublishedState::WaitForChange(unsigned long seen, std::chrono::milliseconds wait) const {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace zhost {
@@ -20,12 +21,10 @@ public:
 
     // Replaces the pictures named (others stay) and the state text; parts
     // missing from keep are dropped. Wakes every waiting stream.
-    void Publish(const std::map<std::string, Bytes>& changed, const std::map<std::string, bool>& keep,
-                 std::string state);
+    void Publish(const std::map<std::string, Bytes>& changed, const std::set<std::string>& keep, std::string state);
     // Null for a part that is not shown.
     Bytes Picture(const std::string& part) const;
     std::string State() const;
-    unsigned long Generation() const;
     // Waits until the generation passes seen, the time is up or the state
     // is closed; answers the generation then.
     unsigned long WaitForChange(unsigned long seen, std::chrono::milliseconds wait) const;

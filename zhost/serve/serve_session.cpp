@@ -1,12 +1,12 @@
 #include "zhost/serve/serve_session.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <deque>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "winlayer/automation.h"
@@ -16,12 +16,14 @@
 #include "zhost/core/scene.h"
 #include "zhost/core/text_format.h"
 #include "zhost/script/interpreter.h"
+#include "zhost/script/script_lexer.h"
 #include "zhost/serve/access_token.h"
 #include "zhost/serve/input_router.h"
 #include "zhost/serve/page_files.h"
 #include "zhost/serve/page_message_box.h"
 #include "zhost/serve/page_server.h"
 #include "zhost/serve/part_pictures.h"
+#include "zhost/serve/recorded_script.h"
 #include "zhost/ui/host_interface.h"
 
 namespace zhost {
@@ -37,7 +39,11 @@ constexpr size_t SCRIPT_LINES_KEPT = 1000;
 constexpr size_t OUTPUT_LINES_KEPT = 200;
 constexpr auto EVENT_WAIT = std::chrono::milliseconds(20);
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+// A path goes in quotes even when plain, as the page's lines always wrote it.
+std::string Quoted(const std::string& path) {
+    std::string word = QuoteScriptWord(path);
+    return word.front() == '"' ? word : "\"" + word + "\"";
+}
 
 void Keep(std::deque<std::string>& lines, const std::string& line, size_t limit) {
     lines.push_back(line);
@@ -65,7 +71,7 @@ public:
           out(out),
           err(err),
           runner(runnerOut, runnerOut),
-          router(pictures, [this](const std::string& line) { Keep(script, line, SCRIPT_LINES_KEPT); }) {}
+          router(pictures, [this](const std::string& line) { script.Add(line); }) {}
 
     int Run();
 
@@ -94,7 +100,8 @@ private:
     std::atomic<bool> quitRequested{false};
     std::deque<PageEvent> backlog;  // taken, not yet handled (in order)
     std::deque<std::string> pendingLines;
-    std::deque<std::string> script, output;
+    RecordedScript script{SCRIPT_LINES_KEPT};
+    std::deque<std::string> output;
     std::vector<PageFile> files;
     std::string notice;
     // What the last publication saw; counters that moved since mean the
@@ -131,17 +138,9 @@ int Session::Run() {
     // A box shown to the person: its answer is a line of the session's
     // script, ahead of the action that showed it.
     SetMessageBoxAsker([this](const MessageBoxRecord& box) {
-        size_t at = script.size();
+        size_t mark = script.Mark();
         int answer = AskWithMessageBoxDialog(box);
-        // The click on the box's button is the answer itself.
-        std::string ownClick = "button-click \"" + box.caption + "\" ";
-        for (size_t i = at; i < script.size();)
-            if (script[i].compare(0, ownClick.size(), ownClick) == 0)
-                script.erase(script.begin() + long(i));
-            else
-                ++i;
-        at = std::min(at, script.size());
-        script.insert(script.begin() + long(at), std::string("msgbox-answer ") + MessageBoxAnswerName(answer));
+        script.AnswerBox(mark, box.caption, MessageBoxAnswerName(answer));
         return answer;
     });
 
@@ -162,7 +161,7 @@ bool Session::Turn(std::string& line, bool modal) {
         if (!pendingLines.empty()) {
             line = pendingLines.front();
             pendingLines.pop_front();
-            Keep(script, line, SCRIPT_LINES_KEPT);
+            script.Add(line);
             Keep(output, "> " + line, OUTPUT_LINES_KEPT);
             return true;
         }
@@ -259,9 +258,9 @@ void Session::Publish() {
     if (WindowProcedureCalls() != lastProcedureCalls) stale.windows = true;
     std::map<std::string, PublishedState::Bytes> changed = pictures.Refresh(stale);
     json parts = json::array();
-    std::map<std::string, bool> shown;
+    std::set<std::string> shown;
     for (const ShownPart& p : pictures.Parts()) {
-        shown[p.name] = true;
+        shown.insert(p.name);
         const char* kind = p.kind == PartKind::View ? "view" : p.kind == PartKind::Panel ? "panel" : "window";
         json controls = json::array();
         for (const ControlBox& c : ControlsOf(p)) {
@@ -299,7 +298,7 @@ void Session::Publish() {
         {"active", host.Viewports().ActiveIndex()},
         {"selection", SelectionLines()},
         {"files", fileList},
-        {"script", std::vector<std::string>(script.begin(), script.end())},
+        {"script", std::vector<std::string>(script.Lines().begin(), script.Lines().end())},
         {"output", std::vector<std::string>(output.begin(), output.end())},
         {"notice", notice},
     };

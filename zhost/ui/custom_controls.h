@@ -48,6 +48,8 @@ bool IsSpinner(HWND hwnd);
 bool IsCustButton(HWND hwnd);
 bool IsCustEdit(HWND hwnd);
 std::string SpinnerText(HWND spinner);
+// The spinner whose value shows in the edit field (AttachEditBox), or null.
+HWND SpinnerOfEdit(HWND edit);
 bool CustButtonChecked(HWND button);
 DWORD CustButtonHighlight(HWND button);
 

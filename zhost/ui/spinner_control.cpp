@@ -169,6 +169,13 @@ std::string SpinnerText(HWND spinner) {
     return s ? s->Text() : std::string();
 }
 
+HWND SpinnerOfEdit(HWND edit) {
+    if (!edit) return nullptr;
+    for (const auto& [hwnd, s] : Spinners())
+        if (s->edit == edit) return hwnd;
+    return nullptr;
+}
+
 bool SpinnerBeginDrag(HWND spinner) {
     auto* s = FindSpinner(spinner);
     if (!s || !s->IsEnabled() || s->dragging) return false;
