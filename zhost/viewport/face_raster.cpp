@@ -8,8 +8,6 @@ namespace zhost {
 
 namespace {
 
-// View-space depth in front of the eye where faces are cut, as lines are.
-constexpr float NEAR_DEPTH = 1e-3f;
 // The darkest a lit face gets (seen edge-on); square-on is full colour.
 constexpr float AMBIENT = 0.3f;
 
@@ -162,11 +160,8 @@ void DrawFaceTriangle(RgbImage& image, DepthBuffer& depth, const ViewProjection&
 }
 
 float TriangleDepthAt(const ViewProjection& view, const FaceTriangle& world, float px, float py) {
-    float hw = view.HalfWidth();
-    if (hw < 1.0f) return -1.0f;
-    // The ray through the window position in view coordinates, at depth 1.
-    float sx = (px - hw) / hw, sy = (py - view.HalfHeight()) / hw;
-    Point3 d(sx / view.focal, -sy / view.focal, -1.0f);
+    if (view.HalfWidth() < 1.0f) return -1.0f;
+    Point3 d = view.ViewRay(px, py);
     Point3 q0 = view.WorldToView(world.c[0].p), q1 = view.WorldToView(world.c[1].p),
            q2 = view.WorldToView(world.c[2].p);
     // Where the ray meets the triangle's plane, and the corner weights there.
