@@ -136,6 +136,45 @@ std::string DescribeFileError(int error) {
 
 namespace {
 
+// Whether the regular file target (st its status) may be replaced; answers
+// 0 or an errno value, with readOnly set when it refused for its mode.
+int CheckWritable(const std::string& target, const struct stat& st, bool& readOnly) {
+    // Checked on the mode as well, since a process with every privilege
+    // passes the access test.
+    if ((st.st_mode & 0222) == 0) {
+        readOnly = true;
+        return EACCES;
+    }
+    if (::access(target.c_str(), W_OK) != 0) {
+        int e = errno;
+        readOnly = e == EACCES;
+        return e;
+    }
+    return 0;
+}
+
+// Gives the new file fd, owned by uid and gid, the mode of the file it
+// replaces (st its status) and, where the process may, its owner and group.
+int TakeModeAndOwner(int fd, const struct stat& st, uid_t uid, gid_t gid) {
+    if (::fchmod(fd, st.st_mode & 07777) != 0) return errno;
+    // The owner can be kept only by a privileged process; the group by one
+    // of its members. Neither is worth refusing the save over.
+    if ((st.st_uid != uid || st.st_gid != gid) && ::fchown(fd, st.st_uid, st.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), st.st_gid);
+    return 0;
+}
+
+// Flushes and closes the new file fd, named from, and renames it over
+// target, unless e (the failure so far) is set; answers 0 or an errno value.
+// fd is closed either way.
+int Commit(int fd, int e, const std::string& from, const std::string& target) {
+    if (e == 0 && ::fsync(fd) != 0) e = errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e == 0 && ::rename(from.c_str(), target.c_str()) != 0) e = errno;
+    if (e == 0) SyncFolder(FolderOf(target));
+    return e;
+}
+
 // The replacement itself; answers 0 or an errno value, with readOnly set
 // when the target refused for its mode.
 int Replace(const std::string& path, const void* data, size_t size, bool& readOnly) {
@@ -148,17 +187,7 @@ int Replace(const std::string& path, const void* data, size_t size, bool& readOn
     if (exists) {
         if (S_ISDIR(st.st_mode)) return EISDIR;
         if (!S_ISREG(st.st_mode)) return WriteInPlace(target, data, size);
-        // Checked on the mode as well, since a process with every privilege
-        // passes the access test.
-        if ((st.st_mode & 0222) == 0) {
-            readOnly = true;
-            return EACCES;
-        }
-        if (::access(target.c_str(), W_OK) != 0) {
-            int e = errno;
-            readOnly = e == EACCES;
-            return e;
-        }
+        if (int e = CheckWritable(target, st, readOnly)) return e;
     }
 
     std::string temp;
@@ -166,24 +195,11 @@ int Replace(const std::string& path, const void* data, size_t size, bool& readOn
     // one gets its own mode back below.
     int fd = CreateTemporary(target, exists ? 0600 : 0666, temp);
     if (fd < 0) return errno;
-    int e = 0;
-    if (exists) {
-        if (::fchmod(fd, st.st_mode & 07777) != 0) e = errno;
-        // The owner can be kept only by a privileged process; the group by
-        // one of its members. Neither is worth refusing the save over.
-        if (e == 0 && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0)
-            (void)::fchown(fd, uid_t(-1), st.st_gid);
-    }
+    int e = exists ? TakeModeAndOwner(fd, st, ::geteuid(), ::getegid()) : 0;
     if (e == 0) e = WriteAll(fd, data, size);
-    if (e == 0 && ::fsync(fd) != 0) e = errno;
-    if (::close(fd) != 0 && e == 0) e = errno;
-    if (e == 0 && ::rename(temp.c_str(), target.c_str()) != 0) e = errno;
-    if (e != 0) {
-        ::unlink(temp.c_str());
-        return e;
-    }
-    SyncFolder(FolderOf(target));
-    return 0;
+    e = Commit(fd, e, temp, target);
+    if (e != 0) ::unlink(temp.c_str());
+    return e;
 }
 
 // Gives the replacement the target's mode and owner, flushes it and renames
@@ -197,22 +213,13 @@ int ReplaceWithFile(const std::string& path, const std::string& replacement, boo
     if (!exists) return ENOENT;
     if (S_ISDIR(st.st_mode)) return EISDIR;
     if (!S_ISREG(st.st_mode)) return EINVAL;
-    if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) {
-        readOnly = true;
-        return EACCES;
-    }
+    if (int e = CheckWritable(target, st, readOnly)) return e;
     int fd = ::open(replacement.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return errno;
     struct stat rs {};
     int e = ::fstat(fd, &rs) != 0 ? errno : S_ISREG(rs.st_mode) ? 0 : EINVAL;
-    if (e == 0 && ::fchmod(fd, st.st_mode & 07777) != 0) e = errno;
-    if (e == 0 && (st.st_uid != rs.st_uid || st.st_gid != rs.st_gid) && ::fchown(fd, st.st_uid, st.st_gid) != 0)
-        (void)::fchown(fd, uid_t(-1), st.st_gid);
-    if (e == 0 && ::fsync(fd) != 0) e = errno;
-    if (::close(fd) != 0 && e == 0) e = errno;
-    if (e == 0 && ::rename(replacement.c_str(), target.c_str()) != 0) e = errno;
-    if (e == 0) SyncFolder(FolderOf(target));
-    return e;
+    if (e == 0) e = TakeModeAndOwner(fd, st, rs.st_uid, rs.st_gid);
+    return Commit(fd, e, replacement, target);
 }
 
 }  // namespace

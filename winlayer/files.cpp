@@ -1,6 +1,7 @@
 // File search, file status and folders.
 #include "winlayer/files.h"
 
+#include "winlayer/detail/file_replace_error.h"
 #include "winlayer/errors.h"
 #include "winlayer/file_replace.h"
 #include "winlayer/paths.h"
@@ -273,26 +274,12 @@ BOOL ReplaceFileA(LPCSTR replaced, LPCSTR replacement, LPCSTR backup, DWORD flag
     }
     int e = 0;
     winlayer::ReplaceFileWithFile(ToLinuxPath(replaced), ToLinuxPath(replacement), &e);
-    switch (e) {
-        case 0:
-            return TRUE;
-        case ENOENT:
-            SetLastError(ERROR_FILE_NOT_FOUND);
-            break;
-        case ENOSPC:
-        case EDQUOT:
-            SetLastError(ERROR_DISK_FULL);
-            break;
-        case EFBIG:
-            SetLastError(ERROR_FILE_TOO_LARGE);
-            break;
-        case EROFS:
-            SetLastError(ERROR_WRITE_PROTECT);
-            break;
-        default:
-            SetLastError(ERROR_ACCESS_DENIED);
-            break;
-    }
+    if (e == 0) return TRUE;
+    // Unlike a settings write, a missing target reads as a missing file, and
+    // a file in the way of a folder on its path as refused access.
+    SetLastError(e == ENOENT    ? ERROR_FILE_NOT_FOUND
+                 : e == ENOTDIR ? ERROR_ACCESS_DENIED
+                                : winlayer::ReplaceErrorCode(e));
     return FALSE;
 }
 

@@ -2,6 +2,7 @@
 // rewriting.
 #include "winlayer/ini_file.h"
 
+#include "winlayer/detail/file_replace_error.h"
 #include "winlayer/errors.h"
 #include "winlayer/file_replace.h"
 #include "winlayer/ini_document.h"
@@ -69,24 +70,6 @@ IniDocument ReadDocument(LPCSTR fileName) {
         ReadAll(ResolveIniPath(fileName), bytes);
     }
     return IniDocument::Parse(bytes);
-}
-
-// Why a replacement failed, as the system's error codes say it.
-DWORD WriteErrorCode(int error) {
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-            return ERROR_DISK_FULL;
-        case EFBIG:
-            return ERROR_FILE_TOO_LARGE;
-        case ENOENT:
-        case ENOTDIR:
-            return ERROR_PATH_NOT_FOUND;
-        case EROFS:
-            return ERROR_WRITE_PROTECT;
-        default:
-            return ERROR_ACCESS_DENIED;
-    }
 }
 
 bool HasLineBreak(const char* s) { return s && std::strpbrk(s, "\r\n") != nullptr; }
@@ -187,7 +170,7 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     std::string text = doc.Serialize();
     int error = 0;
     if (!winlayer::ReplaceFileContent(path, text.data(), text.size(), &error).empty()) {
-        SetLastError(WriteErrorCode(error));
+        SetLastError(winlayer::ReplaceErrorCode(error));
         return FALSE;
     }
     return TRUE;

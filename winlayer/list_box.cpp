@@ -35,9 +35,14 @@ int ListRowHeightLocked(State& s, const Window& list) {
 
 bool ValidRow(const ListBoxState& w, LONG_PTR i) { return i >= 0 && i < static_cast<LONG_PTR>(w.rows.size()); }
 
+// Under the lock: how many rows the list shows at once (at least one).
+int VisibleRowsLocked(State& s, const Window& list) {
+    return std::max(1, static_cast<int>(list.rect.bottom - list.rect.top) / ListRowHeightLocked(s, list));
+}
+
 // Moves the top row so that row shows, as a selection set from code does.
 void ScrollIntoViewLocked(State& s, const Window& list, ListBoxState& w, int row) {
-    int visible = std::max(1, static_cast<int>(list.rect.bottom - list.rect.top) / ListRowHeightLocked(s, list));
+    int visible = VisibleRowsLocked(s, list);
     if (row < w.topRow)
         w.topRow = row;
     else if (row >= w.topRow + visible)
@@ -153,8 +158,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
             return ListRowHeightLocked(s, *w);
         case WM_MOUSEWHEEL: {
             // Three rows a notch, never past the last full page of rows.
-            int visible = std::max(1, static_cast<int>(w->rect.bottom - w->rect.top) / ListRowHeightLocked(s, *w));
-            int last = std::max(0, static_cast<int>(list.rows.size()) - visible);
+            int last = std::max(0, static_cast<int>(list.rows.size()) - VisibleRowsLocked(s, *w));
             int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
             list.topRow = std::clamp(list.topRow - 3 * notches, 0, last);
             MarkForPaintLocked(*w);

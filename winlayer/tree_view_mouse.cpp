@@ -7,7 +7,6 @@
 #include "winlayer/detail/tree_view_state.h"
 #include "winlayer/message_queue.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace winlayer {
@@ -85,7 +84,8 @@ LRESULT TreeWheel(HWND hwnd, WPARAM wParam) {
     State& s = GlobalState();
     std::lock_guard lock(s.mutex);
     TreeViewState& t = ControlStateLocked<TreeViewState>(w->control);
-    t.topRow = std::max(0, t.topRow - 3 * (GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA));
+    // The clamp keeps the top row at 0 or more.
+    t.topRow -= 3 * (GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
     TreeClampScrollLocked(s, *w, t);
     MarkForPaintLocked(*w);
     return 0;

@@ -28,10 +28,10 @@ constexpr float kLineTolerance = 1e-3f;
 // three, for points on one line or at one place, and for non-finite ones).
 PointPlane FitPointPlane(ControlPointSource& points);
 
-// Whether the active entries' screen positions lie on one line or at one
-// place (by the same kLineTolerance): a camera that sees points so is
-// looking along their plane, or their pixels were never placed.
 // The mean screen position of the active points; answers their count (the
 // mean is (0, 0) without any).
 int ActiveScreenMean(ControlPointSource& points, double& sx, double& sy);
+// Whether the active entries' screen positions lie on one line or at one
+// place (by the same kLineTolerance): a camera that sees points so is
+// looking along their plane, or their pixels were never placed.
 bool ScreenPositionsOnALine(ControlPointSource& points);

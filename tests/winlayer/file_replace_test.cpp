@@ -7,13 +7,17 @@
 #include "winlayer/win_file.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -200,6 +204,49 @@ TEST_F(FileReplace, ReplacementIsRefusedForAMissingOrReadOnlyTarget) {
         ReplaceFileA((dir / "b.tga").c_str(), (dir / "a.tga.new").c_str(), (dir / "bak").c_str(), 0, nullptr, nullptr));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(Read(dir / "b.tga"), "old");
+}
+
+// On a read-only file system the file's own mode allows writing: the
+// refusal names the file system, whichever way the file is replaced.
+TEST_F(FileReplace, ReadOnlyFileSystemIsToldFromAReadOnlyFile) {
+    const fs::path mounted = dir / "mounted";
+    fs::create_directories(mounted);
+    const fs::path target = mounted / "a.tga", replacement = mounted / "a.tga.new";
+    const char* checks[] = {"ReplaceFileContent's reason", "ReplaceFileWithFile's reason and errno",
+                            "ReplaceFileA's error code", "both files kept"};
+    constexpr int NO_MOUNT = 100;
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A mount of the child's own, seen by no other process and gone
+        // with it.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", mounted.c_str(), "tmpfs", 0, nullptr) != 0)
+            ::_exit(NO_MOUNT);
+        Write(target, "old");
+        Write(replacement, "new");
+        if (::mount(nullptr, mounted.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) ::_exit(NO_MOUNT);
+        int error = 0;
+        SetLastError(0);
+        const bool passed[] = {
+            ReplaceFileContent(target.string(), "new", 3) == "the file system is read-only",
+            winlayer::ReplaceFileWithFile(target.string(), replacement.string(), &error) ==
+                    "the file system is read-only" &&
+                error == EROFS,
+            !ReplaceFileA(target.c_str(), replacement.c_str(), nullptr, 0, nullptr, nullptr) &&
+                GetLastError() == ERROR_WRITE_PROTECT,
+            Read(target) == "old" && Read(replacement) == "new",
+        };
+        for (int i = 0; i < int(std::size(passed)); ++i)
+            if (!passed[i]) ::_exit(i + 1);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    const int code = WEXITSTATUS(status);
+    if (code == NO_MOUNT) GTEST_SKIP() << "could not mount a read-only file system to test with";
+    EXPECT_EQ(code, 0) << "failed: " << (code >= 1 && code <= int(std::size(checks)) ? checks[code - 1] : "?");
 }
 
 // "wxb" makes a new file only: an existing file or a link under the name

@@ -35,7 +35,9 @@ public:
     float At(int x, int y) const { return values[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
     // Whether a line point at 1 / depth inverseDepth shows at the pixel. The
     // margin lets the edges of a face be drawn over that face.
-    bool LineVisible(int x, int y, float inverseDepth) const { return !used || inverseDepth * LINE_MARGIN >= At(x, y); }
+    bool LineVisible(int x, int y, float inverseDepth) const { return !used || LineInFront(x, y, inverseDepth); }
+    // The same once a face has been drawn (Used()).
+    bool LineInFront(int x, int y, float inverseDepth) const { return inverseDepth * LINE_MARGIN >= At(x, y); }
 
     static constexpr float LINE_MARGIN = 1.005f;
 

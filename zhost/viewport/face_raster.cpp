@@ -8,8 +8,6 @@ namespace zhost {
 
 namespace {
 
-// View-space depth in front of the eye where faces are cut, as lines are.
-constexpr float NEAR_DEPTH = 1e-3f;
 // The darkest a lit face gets (seen edge-on); square-on is full colour.
 constexpr float AMBIENT = 0.3f;
 
@@ -85,16 +83,20 @@ void FillTriangle(RgbImage& image, DepthBuffer& depth, WindowCorner a, WindowCor
     };
     const double inverseArea = 1.0 / area;
     const double stepA = -(c.y - b.y), stepB = -(a.y - c.y), stepC = -(b.y - a.y);
-    const float invStep = float((stepA * a.inv + stepB * b.inv + stepC * c.inv) * (1.0 / area));
-    const float sStep = float((stepA * a.sInv + stepB * b.sInv + stepC * c.sInv) * (1.0 / area));
-    const float tStep = float((stepA * a.tInv + stepB * b.tInv + stepC * c.tInv) * (1.0 / area));
+    const float invStep = float((stepA * a.inv + stepB * b.inv + stepC * c.inv) * inverseArea);
+    const float sStep = float((stepA * a.sInv + stepB * b.sInv + stepC * c.sInv) * inverseArea);
+    const float tStep = float((stepA * a.tInv + stepB * b.tInv + stepC * c.tInv) * inverseArea);
     const Rgb plain = Lit(style.colour, light);
+    // Copied out of the style: the stores into the picture and the depth
+    // buffer below would make the compiler read it again for every pixel.
+    const RgbImage* const texture = style.texture;
+    const TextureMapping mapping = style.mapping;
     uint8_t* pixels = image.Bytes().data();
     for (int y = y0; y <= y1; ++y) {
         double py = double(y) + 0.5, px = double(x0) + 0.5;
         double ea = edge(b, c, px, py), eb = edge(c, a, px, py), ec = edge(a, b, px, py);
         // The pixels of the row inside all three edges, from where each
-        // edge function crosses zero; the test below still guards each.
+        // edge function crosses zero: none of them needs an edge test.
         double from = double(x0), to = double(x1);
         bool empty = false;
         for (auto [e, step] : {std::pair{ea, stepA}, std::pair{eb, stepB}, std::pair{ec, stepC}}) {
@@ -121,10 +123,10 @@ void FillTriangle(RgbImage& image, DepthBuffer& depth, WindowCorner a, WindowCor
             if (!(inv > row[x])) continue;
             row[x] = inv;
             Rgb colour = plain;
-            if (style.texture) {
+            if (texture) {
                 float u, v;
-                style.mapping.Map(sInv / inv, tInv / inv, u, v);
-                colour = Lit(SampleTexture(*style.texture, u, v), light);
+                mapping.Map(sInv / inv, tInv / inv, u, v);
+                colour = Lit(SampleTexture(*texture, u, v), light);
             }
             out[0] = colour.r;
             out[1] = colour.g;
@@ -162,11 +164,8 @@ void DrawFaceTriangle(RgbImage& image, DepthBuffer& depth, const ViewProjection&
 }
 
 float TriangleDepthAt(const ViewProjection& view, const FaceTriangle& world, float px, float py) {
-    float hw = view.HalfWidth();
-    if (hw < 1.0f) return -1.0f;
-    // The ray through the window position in view coordinates, at depth 1.
-    float sx = (px - hw) / hw, sy = (py - view.HalfHeight()) / hw;
-    Point3 d(sx / view.focal, -sy / view.focal, -1.0f);
+    if (view.HalfWidth() < 1.0f) return -1.0f;
+    Point3 d = view.ViewRay(px, py);
     Point3 q0 = view.WorldToView(world.c[0].p), q1 = view.WorldToView(world.c[1].p),
            q2 = view.WorldToView(world.c[2].p);
     // Where the ray meets the triangle's plane, and the corner weights there.

@@ -7,11 +7,6 @@
 
 namespace zhost {
 
-namespace {
-// View-space depth in front of the eye where lines are cut.
-constexpr float NEAR_DEPTH = 1e-3f;
-}  // namespace
-
 void ViewportGraphics::Bind(const ViewProjection& v, RgbImage* img) {
     view = v;
     image = img;

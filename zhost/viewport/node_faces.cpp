@@ -11,14 +11,19 @@
 
 namespace zhost {
 
-ObjectFaces* HostObjectFaces(Object* obj) {
-    if (!obj || obj->SuperClassID() != SUPER_GEOMETRY || !IsHostObject(obj)) return nullptr;
+ObjectFaces* FacesOfHostObject(Object* obj) {
+    if (obj->SuperClassID() != SUPER_GEOMETRY) return nullptr;
     return dynamic_cast<ObjectFaces*>(obj);
 }
 
-void WorldTriangles(HostNode* node, ObjectFaces* faces, SceneTime t, std::vector<FaceTriangle>& out) {
+ObjectFaces* HostObjectFaces(Object* obj) {
+    // The class look-up last: it is the dearest test.
+    if (!obj || obj->SuperClassID() != SUPER_GEOMETRY || !IsHostObject(obj)) return nullptr;
+    return FacesOfHostObject(obj);
+}
+
+void WorldTriangles(ObjectFaces* faces, const Matrix3& tm, SceneTime t, std::vector<FaceTriangle>& out) {
     faces->GetFaceTriangles(t, out);
-    Matrix3 tm = node->GetObjectTransform(t);
     for (FaceTriangle& tri : out)
         for (FaceCorner& c : tri.c) c.p = TransformPoint(c.p, tm);
 }

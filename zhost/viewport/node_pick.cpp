@@ -40,7 +40,7 @@ float FaceDepthUnder(const ViewProjection& view, HostNode* node, ObjectFaces* fa
     // Pixel (i, j) covers [i, i+1) x [j, j+1); the test is at its centre.
     px += 0.5f;
     py += 0.5f;
-    WorldTriangles(node, faces, t, triangles);
+    WorldTriangles(faces, node->GetObjectTransform(t), t, triangles);
     float best = -1.0f;
     for (const FaceTriangle& tri : triangles) {
         float d = TriangleDepthAt(view, tri, px, py);

@@ -34,44 +34,35 @@ bool ClipSegment(float& x0, float& y0, float& x1, float& y1, float xmin, float y
     return true;
 }
 
-void DrawLine(RgbImage& image, float x0, float y0, float x1, float y1, Rgb c) {
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
-    float right = float(image.Width()) - 0.001f, bottom = float(image.Height()) - 0.001f;
+bool FitLineToPicture(int w, int h, float& x0, float& y0, float& x1, float& y1) {
+    if (w <= 0 || h <= 0) return false;
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return false;
+    const float right = float(w) - 0.001f, bottom = float(h) - 0.001f;
     auto inside = [&](float x, float y) { return x >= 0.0f && x <= right && y >= 0.0f && y <= bottom; };
     // Most lines lie wholly in the picture and need no clipping.
-    if (!(inside(x0, y0) && inside(x1, y1)) && !ClipSegment(x0, y0, x1, y1, 0.0f, 0.0f, right, bottom)) return;
+    if (!(inside(x0, y0) && inside(x1, y1)) && !ClipSegment(x0, y0, x1, y1, 0.0f, 0.0f, right, bottom)) return false;
     // Far-away ends clip with the rounding of their own magnitude; the
-    // clamp keeps the step count to the image's size.
+    // clamp keeps the step count to the picture's size.
     if (!(inside(x0, y0) && inside(x1, y1))) {
         x0 = std::clamp(x0, 0.0f, right);
         x1 = std::clamp(x1, 0.0f, right);
         y0 = std::clamp(y0, 0.0f, bottom);
         y1 = std::clamp(y1, 0.0f, bottom);
     }
-    float dx = x1 - x0, dy = y1 - y0;
-    int steps = int(std::ceil(std::max(std::fabs(dx), std::fabs(dy))));
-    // Every position lies in the picture now and is not negative, so a
-    // truncation is its floor.
-    if (steps == 0) {
-        image.Set(int(x0), int(y0), c);
-        return;
-    }
-    // Stepped in fixed point (32 bits of fraction): a view is far smaller
-    // than 2^31 pixels, and the last pixel is the end itself.
-    constexpr double ONE = 4294967296.0;
-    int64_t fx = int64_t(double(x0) * ONE), fy = int64_t(double(y0) * ONE);
-    double perStep = ONE / steps;
-    int64_t sx = int64_t(double(dx) * perStep), sy = int64_t(double(dy) * perStep);
-    // Every step lies between the two clamped ends, so in the picture.
+    return true;
+}
+
+void DrawLine(RgbImage& image, float x0, float y0, float x1, float y1, Rgb c) {
+    if (!FitLineToPicture(image.Width(), image.Height(), x0, y0, x1, y1)) return;
+    // Every pixel stepped lies in the picture: written without a test.
     uint8_t* pixels = image.Bytes().data();
-    size_t stride = size_t(image.Width());
-    for (int i = 0; i < steps; ++i, fx += sx, fy += sy) {
-        uint8_t* p = pixels + (size_t(fy >> 32) * stride + size_t(fx >> 32)) * 3;
+    const size_t stride = size_t(image.Width());
+    StepLine(x0, y0, x1, y1, [&](int x, int y) {
+        uint8_t* p = pixels + (size_t(y) * stride + size_t(x)) * 3;
         p[0] = c.r;
         p[1] = c.g;
         p[2] = c.b;
-    }
-    image.Set(int(x1), int(y1), c);
+    });
 }
 
 namespace {

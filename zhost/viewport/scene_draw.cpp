@@ -88,7 +88,7 @@ void DrawFaces(Viewport& vp, ViewportGraphics& gw) {
         Matrix3 tm = node->GetObjectTransform(t);
         style.cullBackFaces = true;
         style.mirrored = ((tm.GetRow(0) ^ tm.GetRow(1)) % tm.GetRow(2)) < 0.0f;
-        WorldTriangles(node, faces, t, triangles);
+        WorldTriangles(faces, tm, t, triangles);
         for (const FaceTriangle& tri : triangles) DrawFaceTriangle(*image, gw.Depth(), gw.View(), tri, style);
     }
 }
@@ -109,14 +109,12 @@ void DrawNodes(Viewport& vp, ViewportGraphics& gw) {
         Point3 c = NodeWireColor(node, obj, index);
         gw.setColor(COLOUR_LINES, c.x, c.y, c.z);
         gw.setColor(COLOUR_TEXT, c.x, c.y, c.z);
-        // A shaded object shows its edges only when selected.
-        if (HostObjectFaces(obj) && !node->Selected()) {
-            // Its faces are drawn already.
-        } else if (IsHostObject(obj)) {
-            DrawHostObject(gw, node, obj, t, aspect);
-        } else {
+        // A shaded object's faces are drawn already: it shows its edges
+        // only when selected.
+        if (!IsHostObject(obj))
             obj->Display(t, node, &vp, 0);
-        }
+        else if (node->Selected() || !FacesOfHostObject(obj))
+            DrawHostObject(gw, node, obj, t, aspect);
         node->ValidateDisplay();
     }
     gw.Reset();

@@ -29,8 +29,11 @@ Point3 NodeColor(HostNode* node, Object* obj, int index);
 // The faces of a host geometric object, or null for any other object
 // (helpers, cameras and lights stay wireframes; plug-ins draw themselves).
 ObjectFaces* HostObjectFaces(Object* obj);
-// The object's triangles in world coordinates at the node's transform.
-void WorldTriangles(HostNode* node, ObjectFaces* faces, SceneTime t, std::vector<FaceTriangle>& out);
+// The same for an object that IsHostObject has already accepted.
+ObjectFaces* FacesOfHostObject(Object* obj);
+// The object's triangles in world coordinates at its node's object
+// transform tm.
+void WorldTriangles(ObjectFaces* faces, const Matrix3& tm, SceneTime t, std::vector<FaceTriangle>& out);
 // How the node's faces look: its material's displayed texture when the
 // material shows it and its image can be found and read, else a standard
 // material's colour (unless the node is frozen), else the given colour.

@@ -15,6 +15,10 @@
 // and V angles, blur and noise do not show in the viewports.
 #pragma once
 
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
 #include "host/material.h"
 #include "zhost/viewport/rgb_image.h"
 
@@ -35,10 +39,35 @@ struct TextureMapping {
     void Map(float s, float t, float& u, float& v) const;
 };
 
+// These three are inline: a textured face calls them for every pixel it
+// fills.
+
 // One coordinate wrapped as the flags say (mirror before repeat before clamp).
-float WrapCoordinate(float x, bool tile, bool mirror);
+inline float WrapCoordinate(float x, bool tile, bool mirror) {
+    if (mirror) {
+        float m = x - 2.0f * std::floor(x * 0.5f);
+        return m <= 1.0f ? m : 2.0f - m;
+    }
+    if (tile) return x - std::floor(x);
+    return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x);
+}
+
+inline void TextureMapping::Map(float s, float t, float& u, float& v) const {
+    u = WrapCoordinate(us * s + ut * t + u0, (tilingFlags & TILE_U) != 0, (tilingFlags & MIRROR_U) != 0);
+    v = WrapCoordinate(vs * s + vt * t + v0, (tilingFlags & TILE_V) != 0, (tilingFlags & MIRROR_V) != 0);
+}
+
 // The image's pixel at (u, v), nearest: column u * width, row (1 - v) *
 // height, each kept inside the image (anything not finite reads as 0).
-Rgb SampleTexture(const RgbImage& image, float u, float v);
+inline Rgb SampleTexture(const RgbImage& image, float u, float v) {
+    const int w = image.Width(), h = image.Height();
+    if (w <= 0 || h <= 0) return Rgb{};
+    // Written so that NaN fails every comparison and lands on 0.
+    float fx = u * float(w), fy = (1.0f - v) * float(h);
+    int x = fx >= 0.0f ? (fx < float(w) ? int(fx) : w - 1) : 0;
+    int y = fy >= 0.0f ? (fy < float(h) ? int(fy) : h - 1) : 0;
+    const uint8_t* p = &image.Bytes()[(size_t(y) * size_t(w) + size_t(x)) * 3];
+    return Rgb{p[0], p[1], p[2]};
+}
 
 }  // namespace zhost

@@ -29,11 +29,7 @@ ViewProjection ViewProjection::FromCamera(const Matrix3& nodeTM, float fov, int 
 Point3 ViewProjection::RayDirection(float px, float py) const {
     float hw = HalfWidth();
     if (hw < 1.0f) return Normalize(-rotation.GetRow(2));
-    float sx = (px - hw) / hw;
-    float sy = (py - HalfHeight()) / hw;
-    // In view coordinates at q.z = -1: sx = f q.x and sy = -f q.y.
-    Point3 q(sx / focal, -sy / focal, -1.0f);
-    return Normalize(VectorTransform(rotation, q));
+    return Normalize(VectorTransform(rotation, ViewRay(px, py)));
 }
 
 Point3 ViewProjection::MapToPlane(float px, float py, const Matrix3& plane) const {

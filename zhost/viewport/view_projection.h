@@ -16,6 +16,9 @@
 
 namespace zhost {
 
+// View-space depth in front of the eye where lines and faces are cut.
+inline constexpr float NEAR_DEPTH = 1e-3f;
+
 // A camera transform (rows right, up, backward, eye) that looks from eye
 // at target with up as near as possible to the given up direction.
 Matrix3 LookAtTransform(const Point3& eye, const Point3& target, const Point3& up = Point3(0, 0, 1));
@@ -58,6 +61,15 @@ struct ViewProjection {
     }
     bool WorldToWindow(const Point3& w, float& px, float& py) const { return ViewToWindow(WorldToView(w), px, py); }
 
+    // The ray from the eye through a window position in view coordinates,
+    // at depth 1 (q.z = -1). For a view at least 2 pixels wide.
+    Point3 ViewRay(float px, float py) const {
+        float hw = HalfWidth();
+        float sx = (px - hw) / hw;
+        float sy = (py - HalfHeight()) / hw;
+        // At q.z = -1: sx = f q.x and sy = -f q.y.
+        return Point3(sx / focal, -sy / focal, -1.0f);
+    }
     // Unit world direction of the ray from the eye through a window position.
     Point3 RayDirection(float px, float py) const;
     // The point where that ray meets the plane z = 0 of plane (plane to
