@@ -1,6 +1,7 @@
 # What "cmake --install" puts where:
 #
-#   bin/                     zhost and the command-line tools
+#   bin/                     zhost, the command-line tools and the
+#                            resource compiler zrc
 #   lib/                     the host's shared libraries and the layer
 #   lib/zentrax/plugins/     the plug-ins (zhost finds them there by itself)
 #   include/zentrax/         host/ and the layer's public headers, which a
@@ -26,7 +27,7 @@ file(RELATIVE_PATH lib_from_plugins ${CMAKE_INSTALL_PREFIX}/${ZT_INSTALL_PLUGIN_
 target_compile_definitions(zhost PRIVATE ZT_INSTALLED_PLUGIN_FOLDER="${plugins_from_bin}")
 
 set(programs zhost)
-foreach(tool lensfit-solve)
+foreach(tool lensfit-solve zrc)
   if(TARGET ${tool})
     list(APPEND programs ${tool})
   endif()

@@ -2,7 +2,8 @@
 # The docs check: every ```zs block of README.md and docs/*.md runs. The
 # blocks of one page run in order as one script (so a page shows its own
 # set-up), on a fresh host with the built plug-ins, ZT_EXAMPLES and ZT_OUT
-# set as for the script tests. A block marked ```zs-later is an example
+# set as for the script tests and ZT_EXAMPLE_PLUGIN naming the example
+# plug-in of examples/plugin built in this tree. A block marked ```zs-later is an example
 # that cannot run as the page stands (not built yet, or a set-up the page
 # does not show): it is listed, not run.
 #
@@ -35,6 +36,7 @@ for page in "$root/README.md" "$root"/docs/*.md; do
   fi
   grep -q '[^[:space:]]' "$script" || continue
   if (cd "$work" && ZT_EXAMPLES="$root/examples" ZT_OUT="$work/out" \
+        ZT_EXAMPLE_PLUGIN="$build/example-plugin/scenecount.dlu" \
         "$zhost" --plugins "$build/plugins" --script "$script" >"$work/$name.out" 2>&1); then
     echo "check-docs: $(basename "$page") ok"
   else

@@ -1,6 +1,6 @@
-// A small helper object, "Marker", with one saved parameter: the least a
-// plug-in needs (the five exports and a class descriptor), written against
-// the installed host interface only.
+// A small helper object, "Marker", with one saved parameter: the least an
+// object class needs (a class descriptor, its name and identity, saving and
+// loading its chunk), written against the installed host interface only.
 #include "host/zentrax.h"
 
 namespace {
@@ -46,8 +46,4 @@ MarkerDesc markerDesc;
 
 }  // namespace
 
-extern "C" BOOL DllMain(HINSTANCE, DWORD, void*) { return TRUE; }
-extern "C" const char* LibDescription() { return "Marker example plug-in"; }
-extern "C" int LibNumberClasses() { return 1; }
-extern "C" PluginClass* LibClassDesc(int i) { return i == 0 ? &markerDesc : nullptr; }
-extern "C" DWORD LibVersion() { return ZENTRAX_API_VERSION; }
+PluginClass* MarkerClass() { return &markerDesc; }

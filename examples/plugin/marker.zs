@@ -1,7 +1,7 @@
-# Loads the marker plug-in that ZT_MARKER names, makes a Marker, saves it
+# Loads the example plug-in that ZT_EXAMPLE_PLUGIN names, makes a Marker, saves it
 # into ZT_OUT and reopens it.
-load-plugin ${ZT_MARKER}
-expect-match "(.|\n)*marker.dlo: Marker example plug-in \(1 classes\)" plugins
+load-plugin ${ZT_EXAMPLE_PLUGIN}
+expect-match "(.|\n)*scenecount.dlu: Scene Count example plug-in \(2 classes\)" plugins
 create Marker m1 1 2 3
 save ${ZT_OUT}/marker.ztx
 reset
