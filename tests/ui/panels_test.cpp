@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "winlayer/automation.h"
 #include "zhost/core/scene.h"
 #include "zhost/core/scene_file.h"
 #include "zhost/core/undo.h"
