@@ -48,6 +48,8 @@ endforeach()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/host/ DESTINATION ${ZT_INSTALL_INCLUDE_DIR}/host FILES_MATCHING PATTERN "*.h")
 file(GLOB layer_headers ${PROJECT_SOURCE_DIR}/winlayer/*.h)
+# The layer's test automation is the host's, not a plug-in's.
+list(FILTER layer_headers EXCLUDE REGEX "/(tree_)?automation\\.h$")
 install(FILES ${layer_headers} DESTINATION ${ZT_INSTALL_INCLUDE_DIR}/winlayer)
 install(FILES ${ZT_PLUGIN_EXPORTS} DESTINATION ${ZT_INSTALL_CMAKE_DIR})
 

@@ -73,9 +73,9 @@ int DropTool::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
         assert1(__LINE__, __FILE__);
         return 0;
     }
-    DrawingSurface* gw = vpt->getGW();
-    int width = gw ? gw->getWinSizeX() : 0;
-    int height = gw ? gw->getWinSizeY() : 0;
+    DrawingSurface* gw = vpt->GetDrawingSurface();
+    int width = gw ? gw->WindowWidth() : 0;
+    int height = gw ? gw->WindowHeight() : 0;
     bool inside = m.x >= 0 && m.x < width && m.y >= 0 && m.y < height;
 
     BrowserState& b = TheBrowser();

@@ -39,7 +39,7 @@ Material* MakeDroppedMaterial(const char* path, const char* name) {
 
     if (CoordinateGenerator* generator = texture->GetCoordinateGenerator()) ReadMaterialCoordinates(full, generator);
 
-    material->SetSubTexmap(TEXTURE_SLOT_DIFFUSE, texture);
+    material->SetTexture(TEXTURE_SLOT_DIFFUSE, texture);
 
     texture->IncrActive();
     material->displayedTexture = texture;

@@ -84,6 +84,23 @@ DWORD WINAPI WorkerBody(LPVOID param) {
     return 0;
 }
 
+// Dispatches what is queued for this thread and answers how many messages
+// it dispatched; a quit request is put back for the host's own loop.
+int DispatchWaitingMessages() {
+    int count = 0;
+    MSG m;
+    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+        if (m.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(m.wParam));
+            break;
+        }
+        TranslateMessage(&m);
+        DispatchMessage(&m);
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 void StartWorker(HTREEITEM firstRoot) {
@@ -108,7 +125,7 @@ void StopWorker() {
     // it is left, the wait serves sent messages alone, so as not to spin.
     DWORD wake = QS_ALLINPUT;
     while (MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, wake) == WAIT_OBJECT_0 + 1)
-        if (PumpUntilIdle() == 0) wake = QS_SENDMESSAGE;
+        if (DispatchWaitingMessages() == 0) wake = QS_SENDMESSAGE;
     CloseHandle(thread);
     workerThread.store(nullptr);
     stopRequested.store(0);

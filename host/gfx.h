@@ -4,7 +4,7 @@
 // against the installed hit region instead of putting pixels.
 //
 // Window coordinates: x to the right, y downwards from the top-left pixel,
-// as for the w* operations. transPoint answers the screen position of a point
+// as for the w* operations. ProjectToScreen answers the screen position of a point
 // of the current transform with y counted upwards from the bottom row
 // (y = height - 1 - row), so callers that compare with a mouse position turn
 // it around with (height - 1) - y.
@@ -12,7 +12,7 @@
 
 #include "host/hosttypes.h"
 
-// Colour kinds of setColor.
+// Colour kinds of SetColour.
 enum DrawColourKind { COLOUR_LINES = 0, COLOUR_FILL = 1, COLOUR_TEXT = 2, COLOUR_BACKGROUND = 3 };
 
 // Marker kinds.
@@ -64,34 +64,34 @@ class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
 
-    virtual void setTransform(const Matrix3& m) = 0;
-    virtual Matrix3 getTransform() = 0;
-    virtual void setColor(DrawColourKind t, float r, float g, float b) = 0;
-    virtual DWORD getRndLimits() = 0;
-    virtual void setRndLimits(DWORD limits) = 0;
+    virtual void SetTransform(const Matrix3& m) = 0;
+    virtual Matrix3 GetTransform() = 0;
+    virtual void SetColour(DrawColourKind t, float r, float g, float b) = 0;
+    virtual DWORD GetRenderLimits() = 0;
+    virtual void SetRenderLimits(DWORD limits) = 0;
 
-    virtual int getWinSizeX() = 0;
-    virtual int getWinSizeY() = 0;
+    virtual int WindowWidth() = 0;
+    virtual int WindowHeight() = 0;
 
     // Points of the current transform.
-    virtual void marker(Point3* xyz, MarkerKind type) = 0;
+    virtual void Marker(Point3* xyz, MarkerKind type) = 0;
     // ct points; rgb, uvw and es may be null; closed joins the last to the first.
-    virtual void polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) = 0;
-    virtual void text(Point3* xyz, const char* s) = 0;
+    virtual void Polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) = 0;
+    virtual void Text(Point3* xyz, const char* s) = 0;
 
     // Window coordinates (x right, y down, z ignored).
-    virtual void wMarker(Point3* xyz, MarkerKind type) = 0;
-    virtual void wPolyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) = 0;
-    virtual void wText(Point3* xyz, const char* s) = 0;
+    virtual void WindowMarker(Point3* xyz, MarkerKind type) = 0;
+    virtual void WindowPolyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) = 0;
+    virtual void WindowText(Point3* xyz, const char* s) = 0;
 
     // Screen position of a point of the current transform: x right, y up
     // from the bottom row, z the depth (negative in front of the eye).
     // Answers nonzero when the point lies in front of the eye.
-    virtual DWORD transPoint(const Point3* in, Point3* out) = 0;
+    virtual DWORD ProjectToScreen(const Point3* in, Point3* out) = 0;
 
     // Hit testing with LIMIT_HIT_TEST set.
-    virtual void setHitRegion(HitRegion* rgn) = 0;
-    virtual void clearHitCode() = 0;
-    virtual BOOL checkHitCode() = 0;
-    virtual DWORD getHitDistance() = 0;
+    virtual void SetHitRegion(HitRegion* rgn) = 0;
+    virtual void ClearHit() = 0;
+    virtual BOOL IsHit() = 0;
+    virtual DWORD HitDistance() = 0;
 };

@@ -117,12 +117,12 @@ public:
 class Material : public MtlBase {
 public:
     SuperClassCode SuperClassID() override { return SUPER_MATERIAL; }
-    virtual int NumSubTexmaps() { return 0; }
-    virtual Texmap* GetSubTexmap(int slot) {
+    virtual int TextureSlotCount() { return 0; }
+    virtual Texmap* GetTexture(int slot) {
         (void)slot;
         return nullptr;
     }
-    virtual void SetSubTexmap(int slot, Texmap* map) {
+    virtual void SetTexture(int slot, Texmap* map) {
         (void)slot;
         (void)map;
     }

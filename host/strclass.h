@@ -14,7 +14,7 @@ public:
     const char* data() const { return text.c_str(); }
     operator const char*() const { return text.c_str(); }
     int Length() const { return int(text.size()); }
-    bool isNull() const { return text.empty(); }
+    bool IsEmpty() const { return text.empty(); }
     CStr& operator=(const char* s) {
         text = s ? s : "";
         return *this;
@@ -26,7 +26,7 @@ public:
     bool operator==(const CStr& s) const { return text == s.text; }
     bool operator==(const char* s) const { return text == (s ? s : ""); }
     // Replaces the text with the printf-style formatted result.
-    void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
     const std::string& str() const { return text; }
 
 private:

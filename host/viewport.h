@@ -36,7 +36,7 @@ class ViewportView {
 public:
     virtual ~ViewportView() = default;
 
-    virtual DrawingSurface* getGW() = 0;
+    virtual DrawingSurface* GetDrawingSurface() = 0;
     // Identifies the viewport among the host's viewports.
     virtual int GetViewNumber() = 0;
     virtual HWND GetHWnd() = 0;

@@ -26,35 +26,35 @@ float TripodScale(ViewportView* vpt, const Matrix3& tm) {
 
 void CamPoint::drawTripodLabel(ViewportView* vpt, const char* text, const Point3& pos) {
     Point3 p = pos;
-    vpt->getGW()->text(&p, text);
+    vpt->GetDrawingSurface()->Text(&p, text);
 }
 
 void CamPoint::drawTripodArrow(ViewportView* vpt, const Point3& tip) {
-    DrawingSurface* gw = vpt->getGW();
+    DrawingSurface* gw = vpt->GetDrawingSurface();
     Point3 a = tip * 0.9f;
     // A tenth of the tip turned a quarter turn about z, or about x for the
     // z axis, whose turn about z would vanish.
     Point3 b = (tip.x == 0.0f && tip.y == 0.0f) ? Point3(0.1f * tip.x, 0.1f * tip.z, -0.1f * tip.y)
                                                 : Point3(0.1f * tip.y, -0.1f * tip.x, 0.1f * tip.z);
     Point3 strokes[3][2] = {{ORIGIN, tip}, {tip, a + b}, {tip, a - b}};
-    for (auto& stroke : strokes) gw->polyline(2, stroke, nullptr, nullptr, 0, nullptr);
+    for (auto& stroke : strokes) gw->Polyline(2, stroke, nullptr, nullptr, 0, nullptr);
 }
 
 void CamPoint::drawTripod(ViewportView* vpt, const Matrix3& tm, float length, int selected, int frozen) {
-    DrawingSurface* gw = vpt->getGW();
+    DrawingSurface* gw = vpt->GetDrawingSurface();
     Matrix3 m = tm;
     // Used as it is, also when 0: the tripod then collapses onto the origin.
     float s = TripodScale(vpt, m);
     m.Scale(Point3(s, s, s));
-    gw->setTransform(m);
-    DWORD limits = gw->getRndLimits();
-    gw->setRndLimits(limits & ~LIMIT_DEPTH_TEST);
+    gw->SetTransform(m);
+    DWORD limits = gw->GetRenderLimits();
+    gw->SetRenderLimits(limits & ~LIMIT_DEPTH_TEST);
     if (selected) {
-        gw->setColor(COLOUR_TEXT, 1.0f, 1.0f, 1.0f);
-        gw->setColor(COLOUR_LINES, 1.0f, 1.0f, 1.0f);
+        gw->SetColour(COLOUR_TEXT, 1.0f, 1.0f, 1.0f);
+        gw->SetColour(COLOUR_LINES, 1.0f, 1.0f, 1.0f);
     } else if (!frozen) {
-        gw->setColor(COLOUR_TEXT, 0.4f, 0.4f, 0.4f);
-        gw->setColor(COLOUR_LINES, 0.4f, 0.4f, 0.4f);
+        gw->SetColour(COLOUR_TEXT, 0.4f, 0.4f, 0.4f);
+        gw->SetColour(COLOUR_LINES, 0.4f, 0.4f, 0.4f);
     }
     const char* labels[3] = {"x", "y", "z"};
     Point3 tips[3] = {Point3(length, 0.0f, 0.0f), Point3(0.0f, length, 0.0f), Point3(0.0f, 0.0f, length)};
@@ -62,7 +62,7 @@ void CamPoint::drawTripod(ViewportView* vpt, const Matrix3& tm, float length, in
         drawTripodLabel(vpt, labels[i], tips[i]);
         drawTripodArrow(vpt, tips[i]);
     }
-    gw->setRndLimits(limits);
+    gw->SetRenderLimits(limits);
 }
 
 Box3 CamPoint::tripodBox(ViewportView* vpt, const Matrix3& tm, float length, int reset) {
@@ -87,49 +87,49 @@ Box3 CamPoint::tripodBox(ViewportView* vpt, const Matrix3& tm, float length, int
 
 int CamPoint::Display(SceneTime t, HostNode* inode, ViewportView* vpt, int flags) {
     (void)flags;
-    DrawingSurface* gw = vpt->getGW();
-    gw->setTransform(Matrix3());
+    DrawingSurface* gw = vpt->GetDrawingSurface();
+    gw->SetTransform(Matrix3());
     Matrix3 tm = inode->GetObjectTransform(t);
     int frozen = inode->IsFrozen();
     if (showAxisTripod) drawTripod(vpt, tm, axisLength, inode->Selected(), frozen);
-    gw->setTransform(tm);
+    gw->SetTransform(tm);
     // A frozen node keeps the colour the host set for frozen objects.
-    if (!frozen) gw->setColor(COLOUR_LINES, 1.0f, 0.9f, 0.0f);
+    if (!frozen) gw->SetColour(COLOUR_LINES, 1.0f, 0.9f, 0.0f);
     Point3 origin = ORIGIN;
-    gw->marker(&origin, MARKER_CROSS);
+    gw->Marker(&origin, MARKER_CROSS);
     theLensfitUtility.DrawPointOverlay(inode, vpt);
     return 0;
 }
 
 int CamPoint::HitTest(SceneTime t, HostNode* inode, int type, int crossing, int flags, IPoint2* p, ViewportView* vpt) {
     (void)flags;
-    DrawingSurface* gw = vpt->getGW();
-    gw->setTransform(Matrix3());
+    DrawingSurface* gw = vpt->GetDrawingSurface();
+    gw->SetTransform(Matrix3());
     Matrix3 tm = inode->GetObjectTransform(t);
     HitRegion region;
     MakeHitRegion(region, type, crossing, HIT_EPSILON, p);
-    DWORD limits = gw->getRndLimits();
-    gw->setRndLimits((limits & ~LIMIT_LIT) | LIMIT_HIT_TEST);
-    gw->setHitRegion(&region);
-    gw->clearHitCode();
+    DWORD limits = gw->GetRenderLimits();
+    gw->SetRenderLimits((limits & ~LIMIT_LIT) | LIMIT_HIT_TEST);
+    gw->SetHitRegion(&region);
+    gw->ClearHit();
     if (showAxisTripod) drawTripod(vpt, tm, axisLength, 0, 0);
-    gw->setTransform(tm);
+    gw->SetTransform(tm);
     Point3 origin = ORIGIN;
-    gw->marker(&origin, MARKER_CROSS);
-    gw->setRndLimits(limits);
+    gw->Marker(&origin, MARKER_CROSS);
+    gw->SetRenderLimits(limits);
     // A window selection takes whatever the host's box test let through.
-    if (type == REGION_POINT || crossing) return gw->checkHitCode();
+    if (type == REGION_POINT || crossing) return gw->IsHit();
     return 1;
 }
 
 void CamPoint::Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) {
     // While it is being placed the point must not catch itself.
     if (snapSuspended) return;
-    DrawingSurface* gw = vpt->getGW();
+    DrawingSurface* gw = vpt->GetDrawingSurface();
     Matrix3 tm = inode->GetObjectTransform(t);
-    gw->setTransform(tm);
+    gw->SetTransform(tm);
     Matrix3 invPlane = Inverse(snap->plane);
-    float fy = float(gw->getWinSizeY()) - 1.0f;
+    float fy = float(gw->WindowHeight()) - 1.0f;
     if (snap->vertPriority < 1 || snap->priority < snap->vertPriority) return;
     float px = float(p->x);
     float py = float(p->y);
@@ -139,9 +139,9 @@ void CamPoint::Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p,
     }
     Point3 origin = ORIGIN;
     Point3 screen;
-    gw->transPoint(&origin, &screen);
+    gw->ProjectToScreen(&origin, &screen);
     float sx = screen.x;
-    float sy = fy - screen.y;  // transPoint counts y from the bottom row
+    float sy = fy - screen.y;  // ProjectToScreen counts y from the bottom row
     float dx = sx - px;
     float dy = sy - py;
     int d = int(std::sqrt(dx * dx + dy * dy));

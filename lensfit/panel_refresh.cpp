@@ -119,9 +119,9 @@ int LensfitUtility::TrackViewportSize() {
     ViewportView* vpt = hostInterface->GetCurrentViewport();
     if (!vpt) return 0;
     int changed = 0;
-    if (DrawingSurface* gw = vpt->getGW()) {
-        int w = gw->getWinSizeX();
-        int h = gw->getWinSizeY();
+    if (DrawingSurface* gw = vpt->GetDrawingSurface()) {
+        int w = gw->WindowWidth();
+        int h = gw->WindowHeight();
         if (w != viewWidth) {
             viewWidth = w;
             changed = 1;

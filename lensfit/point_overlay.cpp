@@ -29,14 +29,14 @@ void LensfitUtility::DrawPointOverlay(HostNode* node, ViewportView* vpt) {
     ScreenScale{halfWidth, halfHeight}.ToPixel(p->screenX, p->screenY, px, py);
     if (IsOffWindow(px, py)) return;
 
-    DrawingSurface* gw = vpt->getGW();
+    DrawingSurface* gw = vpt->GetDrawingSurface();
     if (!gw) return;
     if (i == currentIndex)
-        gw->setColor(COLOUR_LINES, 1.0f, 0.3f, 0.3f);
+        gw->SetColour(COLOUR_LINES, 1.0f, 0.3f, 0.3f);
     else
-        gw->setColor(COLOUR_LINES, 0.3f, 1.0f, 0.3f);
+        gw->SetColour(COLOUR_LINES, 0.3f, 1.0f, 0.3f);
     Point3 at(px, py, 0.0f);
-    gw->wMarker(&at, MARKER_PLUS);
+    gw->WindowMarker(&at, MARKER_PLUS);
 }
 
 // Written so that an unordered comparison (a NaN) counts as off; -0 is on.
@@ -49,12 +49,12 @@ void LensfitUtility::ExtendPointBox(HostNode* node, ViewportView* vpt, Box3& box
     if (!hostInterface || !vpt) return;
     const ControlPoint* p = PairedPoint(IndexOfNode(node));
     if (!p || !p->active) return;
-    DrawingSurface* gw = vpt->getGW();
+    DrawingSurface* gw = vpt->GetDrawingSurface();
     if (!gw) return;
 
     // The given viewport's own size, not the tracked one.
-    int hwi = gw->getWinSizeX() / 2;
-    int hhi = gw->getWinSizeY() / 2;
+    int hwi = gw->WindowWidth() / 2;
+    int hhi = gw->WindowHeight() / 2;
     float px = (p->screenX + 1.0f) * float(hwi);
     float py = p->screenY * float(hwi) + float(hhi);
 

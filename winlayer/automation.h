@@ -1,5 +1,9 @@
 // Driving and inspecting windows from tests and scripts.
 //
+// The host and its tests see this header; plug-ins do not (their include
+// set leaves it out), since a Windows program runs its own message loop and
+// never answers its own message boxes.
+//
 // Each action sends what the real user action sends, on the calling thread
 // (which must own the windows): a click is a left button down and up at the
 // control's centre, so an automatic check box toggles and the parent gets
@@ -65,3 +69,37 @@ WinStatus ExpectMessageBox(const std::string& text, const std::string* caption);
 std::vector<MessageBoxRecord> UnexpectedMessageBoxes();
 // Forgets the boxes shown, the queued answers and the expectations.
 void ResetMessageBoxes();
+
+// Message queues.
+// Dispatches on the calling thread until its queue is empty and no paint is
+// pending; answers the number of messages dispatched. A quit request stays
+// queued and stops the pumping.
+int PumpUntilIdle();
+
+// How many window procedure calls were made so far, on every thread. The
+// controls keep their state behind their messages, so while this stays
+// put no window can look different.
+unsigned long WindowProcedureCalls();
+
+// Message boxes: answers queued ahead, observers and what was shown.
+// The answer a box of this style gives when no answer is queued.
+int DefaultMessageBoxAnswer(UINT style);
+void QueueMessageBoxAnswer(int answer);
+void ClearMessageBoxAnswers();
+int PendingMessageBoxAnswers();
+// Called with every box as it is shown, after its answer is known, on the
+// thread that showed it and outside the layer's lock (so it may show boxes
+// of its own); an empty function removes it.
+using MessageBoxObserver = std::function<void(const MessageBoxRecord&)>;
+void SetMessageBoxObserver(MessageBoxObserver observer);
+// A program with a person at it may put the box in front of them instead:
+// the asker, when set, is called for a box that has no queued answer, on the
+// thread that shows it and outside the layer's lock, and answers it (one of
+// the box's buttons; anything else takes the default). An empty function
+// removes it.
+using MessageBoxAsker = std::function<int(const MessageBoxRecord&)>;
+void SetMessageBoxAsker(MessageBoxAsker asker);
+
+// Every box shown since the last clear, oldest first.
+std::vector<MessageBoxRecord> MessageBoxesShown();
+void ClearMessageBoxesShown();

@@ -145,7 +145,7 @@ void DrawButton(HWND hwnd, Canvas& c, const RECT& b) {
     }
     if (!TakeControlLook(hwnd, w)) return;
     DWORD type = w.style & BS_TYPEMASK;
-    COLORREF text = w.enabled() ? kText : kGreyText;
+    COLORREF text = w.Enabled() ? kText : kGreyText;
     bool wrap = (w.style & BS_MULTILINE) != 0;
     if (type == BS_GROUPBOX) {
         RECT frame{b.left, b.top + w.textSize / 2, b.right, b.bottom};
@@ -162,7 +162,7 @@ void DrawButton(HWND hwnd, Canvas& c, const RECT& b) {
         int size = 13;
         int top = b.top + (b.bottom - b.top - size) / 2;
         RECT box{b.left, top, b.left + size, top + size};
-        COLORREF edge = w.enabled() ? RGB(51, 51, 51) : RGB(188, 188, 188);
+        COLORREF edge = w.Enabled() ? RGB(51, 51, 51) : RGB(188, 188, 188);
         if (radio) {
             for (int y = 0; y < size; ++y)
                 for (int x = 0; x < size; ++x) {
@@ -174,7 +174,7 @@ void DrawButton(HWND hwnd, Canvas& c, const RECT& b) {
                                    state.checkState ? (d <= 25 ? edge : RGB(255, 255, 255)) : RGB(255, 255, 255));
                 }
         } else {
-            c.FillRect(box, w.enabled() ? RGB(255, 255, 255) : kFace);
+            c.FillRect(box, w.Enabled() ? RGB(255, 255, 255) : kFace);
             c.FrameRect(box, edge);
             if (state.checkState == BST_CHECKED)
                 DrawCheckMark(c, box.left, box.top, edge);
@@ -188,8 +188,8 @@ void DrawButton(HWND hwnd, Canvas& c, const RECT& b) {
     // Push buttons (and push-like check boxes, pressed while checked).
     bool down = state.pressed || ((check || radio) && state.checkState);
     c.FillRect(b, down ? RGB(204, 228, 247) : RGB(225, 225, 225));
-    c.FrameRect(b, w.enabled() ? RGB(173, 173, 173) : RGB(204, 204, 204));
-    if (type == BS_DEFPUSHBUTTON && w.enabled()) {
+    c.FrameRect(b, w.Enabled() ? RGB(173, 173, 173) : RGB(204, 204, 204));
+    if (type == BS_DEFPUSHBUTTON && w.Enabled()) {
         c.FrameRect(b, kSelection);
         c.FrameRect(RECT{b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, kSelection);
     }

@@ -146,13 +146,13 @@ void DrawComboBox(HWND hwnd, Canvas& c, const RECT& b) {
     }
     // Closed, the box is one row high whatever the dropped height.
     RECT box{b.left, b.top, b.right, std::min<LONG>(b.bottom, b.top + rowHeight + 8)};
-    c.FillRect(box, look.enabled() ? RGB(255, 255, 255) : kFace);
+    c.FillRect(box, look.Enabled() ? RGB(255, 255, 255) : kFace);
     c.FrameRect(box, kBorder);
     RECT arrow{box.right - 17, box.top + 1, box.right - 1, box.bottom - 1};
     c.FillRect(arrow, kFace);
     int cx = (arrow.left + arrow.right) / 2, cy = (arrow.top + arrow.bottom) / 2;
     for (int k = 0; k < 4; ++k) c.Line(cx - 3 + k, cy - 1 + k, cx + 3 - k, cy - 1 + k, kText);
-    c.Text(RECT{box.left + 3, box.top, arrow.left - 1, box.bottom}, shown, look.enabled() ? kText : kGreyText,
+    c.Text(RECT{box.left + 3, box.top, arrow.left - 1, box.bottom}, shown, look.Enabled() ? kText : kGreyText,
            TextAlign::Left, true, false, look.textSize);
 }
 

@@ -8,7 +8,7 @@
 
 namespace winlayer {
 
-bool ControlLook::enabled() const { return !(style & WS_DISABLED); }
+bool ControlLook::Enabled() const { return !(style & WS_DISABLED); }
 
 int TextSizeLocked(State& s, const Window& control) {
     const Window* w = &control;
@@ -46,7 +46,7 @@ void DrawUnknownControl(const ControlLook& w, Canvas& c, const RECT& b) {
         c.SetPixel(b.right - 1, y, RGB(128, 128, 128));
     }
     std::string label = w.text.empty() ? w.className : w.text;
-    c.Text(RECT{b.left + 2, b.top, b.right - 2, b.bottom}, label, w.enabled() ? RGB(64, 64, 64) : kGreyText,
+    c.Text(RECT{b.left + 2, b.top, b.right - 2, b.bottom}, label, w.Enabled() ? RGB(64, 64, 64) : kGreyText,
            TextAlign::Center, true, false, std::max(6, w.textSize - 2));
 }
 

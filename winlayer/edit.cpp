@@ -56,13 +56,13 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 void DrawEdit(HWND hwnd, Canvas& c, const RECT& b) {
     ControlLook w;
     if (!TakeControlLook(hwnd, w)) return;
-    bool readOnly = (w.style & ES_READONLY) || !w.enabled();
+    bool readOnly = (w.style & ES_READONLY) || !w.Enabled();
     c.FillRect(b, readOnly ? kFace : RGB(255, 255, 255));
-    c.FrameRect(b, w.enabled() ? kBorder : RGB(204, 204, 204));
+    c.FrameRect(b, w.Enabled() ? kBorder : RGB(204, 204, 204));
     DWORD align = w.style & 3;
     std::string text = w.text;
     if (w.style & ES_PASSWORD) text.assign(text.size(), '*');
-    c.Text(RECT{b.left + 3, b.top + 1, b.right - 3, b.bottom - 1}, text, w.enabled() ? kText : kGreyText,
+    c.Text(RECT{b.left + 3, b.top + 1, b.right - 3, b.bottom - 1}, text, w.Enabled() ? kText : kGreyText,
            align == ES_RIGHT    ? TextAlign::Right
            : align == ES_CENTER ? TextAlign::Center
                                 : TextAlign::Left,

@@ -199,7 +199,7 @@ void DrawListBox(HWND hwnd, Canvas& c, const RECT& b) {
         rowHeight = ListRowHeightLocked(s, *win);
     }
     if (!TakeControlLook(hwnd, w)) return;
-    c.FillRect(b, w.enabled() ? RGB(255, 255, 255) : kFace);
+    c.FillRect(b, w.Enabled() ? RGB(255, 255, 255) : kFace);
     if (w.style & WS_BORDER) c.FrameRect(b, kBorder);
     RECT inner{b.left + 1, b.top + 1, b.right - 1, b.bottom - 1};
     int count = static_cast<int>(list.rows.size());
@@ -225,9 +225,9 @@ void DrawListBox(HWND hwnd, Canvas& c, const RECT& b) {
     for (int i = list.topRow; i < count && y < inner.bottom; ++i, y += rowHeight) {
         RECT row{inner.left, y, inner.right, y + rowHeight};
         bool selected = i == list.currentRow;
-        if (selected) c.FillRect(row, w.enabled() ? kSelection : RGB(204, 204, 204));
+        if (selected) c.FillRect(row, w.Enabled() ? kSelection : RGB(204, 204, 204));
         c.Text(RECT{row.left + 2, row.top, row.right, row.bottom}, list.rows[static_cast<size_t>(i)].text,
-               selected ? RGB(255, 255, 255) : (w.enabled() ? kText : kGreyText), TextAlign::Left, true, false,
+               selected ? RGB(255, 255, 255) : (w.Enabled() ? kText : kGreyText), TextAlign::Left, true, false,
                w.textSize);
     }
     c.Pop();

@@ -1,5 +1,6 @@
 // Headless message boxes: recorded, answered from a queue.
 #include "winlayer/message_box.h"
+#include "winlayer/automation.h"
 
 #include "winlayer/messages.h"
 

@@ -47,25 +47,3 @@ struct MessageBoxRecord {
     UINT style;
     int answer;
 };
-
-// The answer a box of this style gives when no answer is queued.
-int DefaultMessageBoxAnswer(UINT style);
-void QueueMessageBoxAnswer(int answer);
-void ClearMessageBoxAnswers();
-int PendingMessageBoxAnswers();
-// Called with every box as it is shown, after its answer is known, on the
-// thread that showed it and outside the layer's lock (so it may show boxes
-// of its own); an empty function removes it.
-using MessageBoxObserver = std::function<void(const MessageBoxRecord&)>;
-void SetMessageBoxObserver(MessageBoxObserver observer);
-// A program with a person at it may put the box in front of them instead:
-// the asker, when set, is called for a box that has no queued answer, on the
-// thread that shows it and outside the layer's lock, and answers it (one of
-// the box's buttons; anything else takes the default). An empty function
-// removes it.
-using MessageBoxAsker = std::function<int(const MessageBoxRecord&)>;
-void SetMessageBoxAsker(MessageBoxAsker asker);
-
-// Every box shown since the last clear, oldest first.
-std::vector<MessageBoxRecord> MessageBoxesShown();
-void ClearMessageBoxesShown();

@@ -1,5 +1,6 @@
 // The message queues: sending, posting, retrieving and dispatching.
 #include "winlayer/message_queue.h"
+#include "winlayer/automation.h"
 #include "winlayer/detail/state.h"
 #include "winlayer/errors.h"
 #include "winlayer/threads.h"

@@ -4,7 +4,7 @@
 // Sent from another thread, the message is queued to the window's thread and
 // the sender blocks until that thread serves it, which it does inside
 // GetMessage, PeekMessage, MsgWaitForMultipleObjects (threads.h), a modal
-// dialog loop or PumpUntilIdle. While it blocks, the sender itself serves
+// dialog loop or the automation's PumpUntilIdle (automation.h). While it blocks, the sender itself serves
 // messages sent to it, so two threads sending to each other do not deadlock.
 //
 // Retrieval order: sent messages (served, never returned), posted messages,
@@ -47,13 +47,3 @@ inline BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
 }
 inline LRESULT DispatchMessage(const MSG* msg) { return DispatchMessageA(msg); }
 inline BOOL IsDialogMessage(HWND dialog, MSG* msg) { return IsDialogMessageA(dialog, msg); }
-
-// Dispatches on the calling thread until its queue is empty and no paint is
-// pending; answers the number of messages dispatched. A quit request stays
-// queued and stops the pumping.
-int PumpUntilIdle();
-
-// How many window procedure calls were made so far, on every thread. The
-// controls keep their state behind their messages, so while this stays
-// put no window can look different.
-unsigned long WindowProcedureCalls();

@@ -51,7 +51,7 @@ void DrawStatic(HWND hwnd, Canvas& c, const RECT& b) {
     TextAlign align = type == SS_RIGHT ? TextAlign::Right : type == SS_CENTER ? TextAlign::Center : TextAlign::Left;
     bool wrap = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
     if (w.style & SS_SUNKEN) c.Bevel(b, false);
-    c.Text(b, w.text, w.enabled() ? kText : kGreyText, align, (w.style & SS_CENTERIMAGE) != 0, wrap, w.textSize);
+    c.Text(b, w.text, w.Enabled() ? kText : kGreyText, align, (w.style & SS_CENTERIMAGE) != 0, wrap, w.textSize);
 }
 
 }  // namespace winlayer

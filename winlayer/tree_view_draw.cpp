@@ -65,7 +65,7 @@ void DrawTreeView(HWND hwnd, Canvas& c, const RECT& b) {
         focused = s.focus == hwnd;
     }
     if (!TakeControlLook(hwnd, look)) return;
-    c.FillRect(b, look.enabled() ? RGB(255, 255, 255) : kFace);
+    c.FillRect(b, look.Enabled() ? RGB(255, 255, 255) : kFace);
     RECT inner = b;
     if (look.style & WS_BORDER) {
         c.FrameRect(b, kBorder);
@@ -123,10 +123,10 @@ void DrawTreeView(HWND hwnd, Canvas& c, const RECT& b) {
             c.DrawPixels(l.imageLeft, top + (rowHeight - cy) / 2, picture.data(), cx, cy);
         int textWidth = c.TextWidth(item.text, look.textSize);
         RECT label{l.textLeft, top + 1, l.textLeft + textWidth + 5, top + rowHeight - 1};
-        COLORREF ink = look.enabled() ? kText : kGreyText;
+        COLORREF ink = look.Enabled() ? kText : kGreyText;
         if (selected && showSelection) {
-            c.FillRect(label, focused && look.enabled() ? kSelection : kUnfocusedSelection);
-            if (focused && look.enabled()) ink = RGB(255, 255, 255);
+            c.FillRect(label, focused && look.Enabled() ? kSelection : kUnfocusedSelection);
+            if (focused && look.Enabled()) ink = RGB(255, 255, 255);
         }
         c.Text(RECT{label.left + 2, label.top, label.right + 40, label.bottom}, item.text, ink, TextAlign::Left, true,
                false, look.textSize);

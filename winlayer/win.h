@@ -1,7 +1,7 @@
-// The whole Windows-shaped API, for code written as Windows code.
+// The whole Windows-shaped API, for code written as Windows code. The
+// layer's test automation is not part of it: see automation.h.
 #pragma once
 
-#include "winlayer/automation.h"
 #include "winlayer/combo_box.h"
 #include "winlayer/common_controls.h"
 #include "winlayer/common_dialogs.h"
@@ -22,7 +22,6 @@
 #include "winlayer/resources.h"
 #include "winlayer/styles.h"
 #include "winlayer/threads.h"
-#include "winlayer/tree_automation.h"
 #include "winlayer/tree_view.h"
 #include "winlayer/win_file.h"
 #include "winlayer/win_strings.h"

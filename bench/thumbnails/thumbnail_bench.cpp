@@ -29,6 +29,7 @@
 #include "dropkit/file_kind.h"
 #include "dropkit/thumbnail_worker.h"
 #include "resources/dropkit_ids.h"
+#include "winlayer/automation.h"
 #include "winlayer/win.h"
 
 namespace fs = std::filesystem;

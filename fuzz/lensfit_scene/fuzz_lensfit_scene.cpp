@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "winlayer/automation.h"
 #include "winlayer/win.h"
 #include "zhost/core/chunk_reader.h"
 #include "zhost/core/class_registry.h"

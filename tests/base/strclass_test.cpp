@@ -8,17 +8,17 @@ namespace {
 
 TEST(CStr, NullTextIsEmptyButNeverNullPointer) {
     CStr s(static_cast<const char*>(nullptr));
-    EXPECT_TRUE(s.isNull());
+    EXPECT_TRUE(s.IsEmpty());
     ASSERT_NE(s.data(), nullptr);
     EXPECT_STREQ(s.data(), "");
 }
 
 TEST(CStr, PrintfReplacesTheText) {
     CStr s("old");
-    s.printf("%4.2f px, %s", 1.234, "ok");
+    s.Format("%4.2f px, %s", 1.234, "ok");
     EXPECT_STREQ(s, "1.23 px, ok");
     std::string longText(1000, 'x');
-    s.printf("%s!", longText.c_str());
+    s.Format("%s!", longText.c_str());
     EXPECT_EQ(s.Length(), 1001);
 }
 

@@ -10,6 +10,7 @@
 
 #include "host/tab.h"
 #include "image_fixtures.h"
+#include "winlayer/automation.h"
 #include "winlayer/image_codec.h"
 #include "winlayer/message_box.h"
 #include "zhost/viewport/bitmap_resize.h"

@@ -75,8 +75,8 @@ protected:
         BitmapTex* opacity = NewDefaultBitmapTex();
         opacity->SetName(CStr("mask"));
         opacity->SetMapName("C:\\maps\\mask.tga");
-        shared->SetSubTexmap(TEXTURE_SLOT_DIFFUSE, diffuse);
-        shared->SetSubTexmap(TEXTURE_SLOT_OPACITY, opacity);
+        shared->SetTexture(TEXTURE_SLOT_DIFFUSE, diffuse);
+        shared->SetTexture(TEXTURE_SLOT_OPACITY, opacity);
         shared->displayedTexture = diffuse;
         shared->flags = 0x40000000u;
         shared->SetTextureDisplay(TRUE);
@@ -207,10 +207,10 @@ TEST_F(MaterialFileTest, MaterialsComeBackWithTheNodesThatCarryThem) {
     EXPECT_STREQ(m->GetName(), "brick.jpg");
     EXPECT_EQ(m->Colour(), Point3(0.25f, 0.5f, 1.0f));
     EXPECT_EQ(m->flags, 0x40000000u | MATERIAL_SHOW_TEXTURE);
-    auto* diffuse = dynamic_cast<BitmapTex*>(m->GetSubTexmap(TEXTURE_SLOT_DIFFUSE));
-    auto* opacity = dynamic_cast<BitmapTex*>(m->GetSubTexmap(TEXTURE_SLOT_OPACITY));
+    auto* diffuse = dynamic_cast<BitmapTex*>(m->GetTexture(TEXTURE_SLOT_DIFFUSE));
+    auto* opacity = dynamic_cast<BitmapTex*>(m->GetTexture(TEXTURE_SLOT_OPACITY));
     ASSERT_TRUE(diffuse && opacity);
-    EXPECT_EQ(m->GetSubTexmap(TEXTURE_SLOT_AMBIENT), nullptr);
+    EXPECT_EQ(m->GetTexture(TEXTURE_SLOT_AMBIENT), nullptr);
     EXPECT_EQ(m->displayedTexture, diffuse);
     EXPECT_EQ(diffuse->ActiveCount(), 1) << "a shown texture counts its material as a user";
     EXPECT_EQ(opacity->ActiveCount(), 0);
@@ -292,7 +292,7 @@ TEST_F(MaterialFileTest, HandMadeMaterialFileLoads) {
     ASSERT_TRUE(s.ok()) << s.message();
     Material* m = TheScene().FindNode("n")->GetMaterial();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->displayedTexture, m->GetSubTexmap(TEXTURE_SLOT_DIFFUSE));
+    EXPECT_EQ(m->displayedTexture, m->GetTexture(TEXTURE_SLOT_DIFFUSE));
 }
 
 TEST_F(MaterialFileTest, DamagedMaterialChunksAreRefusedByName) {
@@ -420,7 +420,7 @@ TEST_F(MaterialFileTest, SaveRefusesNamesTheReaderWouldRefuse) {
     SceneNode* n = TheScene().CreateNode(new HostBox, nullptr, "n");
     Material* m = NewDefaultStdMat();
     BitmapTex* t = NewDefaultBitmapTex();
-    m->SetSubTexmap(TEXTURE_SLOT_DIFFUSE, t);
+    m->SetTexture(TEXTURE_SLOT_DIFFUSE, t);
     n->SetMaterial(m);
     t->SetMapName(std::string(sf::MAX_NAME + 1, 'x').c_str());
     Status s = SaveScene(path);

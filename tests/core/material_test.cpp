@@ -61,7 +61,7 @@ protected:
     static Material* TexturedMaterial(BitmapTex** texture = nullptr) {
         Material* m = NewDefaultStdMat();
         BitmapTex* t = NewDefaultBitmapTex();
-        m->SetSubTexmap(TEXTURE_SLOT_DIFFUSE, t);
+        m->SetTexture(TEXTURE_SLOT_DIFFUSE, t);
         m->displayedTexture = t;
         m->SetTextureDisplay(TRUE);
         if (texture) *texture = t;
@@ -205,11 +205,11 @@ TEST_F(MaterialTest, TextureChangesReachTheNodesShowingThem) {
     shown->GetCoordinateGenerator()->SetUOffset(0.5f, 0);
     EXPECT_EQ(counter.changed, std::vector<SceneNode*>{plain});
     // Put in a slot, it is heard once.
-    loose->SetSubTexmap(TEXTURE_SLOT_SPECULAR, shown);
+    loose->SetTexture(TEXTURE_SLOT_SPECULAR, shown);
     counter.changed.clear();
     shown->GetCoordinateGenerator()->SetUOffset(0.625f, 0);
     EXPECT_EQ(counter.changed, std::vector<SceneNode*>{plain});
-    loose->SetSubTexmap(TEXTURE_SLOT_SPECULAR, nullptr);
+    loose->SetTexture(TEXTURE_SLOT_SPECULAR, nullptr);
     counter.changed.clear();
     shown->GetCoordinateGenerator()->SetUOffset(0.5f, 0);
     EXPECT_EQ(counter.changed, std::vector<SceneNode*>{plain});
@@ -263,7 +263,7 @@ TEST_F(MaterialTest, DroppingAMaterialNeverDestroysIt) {
     TheScene().DeleteNode(n);
     ASSERT_TRUE(TheScene().Materials().Holds(m));
     EXPECT_TRUE(m->Dependents().empty());
-    EXPECT_EQ(m->GetSubTexmap(TEXTURE_SLOT_DIFFUSE), t);
+    EXPECT_EQ(m->GetTexture(TEXTURE_SLOT_DIFFUSE), t);
     t->GetCoordinateGenerator()->SetUOffset(0.5f, 0);  // nothing left to tell
 }
 
@@ -321,27 +321,27 @@ TEST_F(MaterialTest, SceneEndClearsOutsideReferencesToItsMaterials) {
 TEST_F(MaterialTest, MaterialSlotsHoldTexturesByReferenceWithUndo) {
     Material* m = NewDefaultStdMat();
     EXPECT_EQ(m->SuperClassID(), SUPER_MATERIAL);
-    EXPECT_EQ(m->NumSubTexmaps(), STANDARD_TEXTURE_SLOTS);
+    EXPECT_EQ(m->TextureSlotCount(), STANDARD_TEXTURE_SLOTS);
     BitmapTex* a = NewDefaultBitmapTex();
     BitmapTex* b = NewDefaultBitmapTex();
     EXPECT_EQ(a->SuperClassID(), SUPER_TEXTURE);
     Step("Slot", [&] {
-        m->SetSubTexmap(TEXTURE_SLOT_DIFFUSE, a);
-        m->SetSubTexmap(TEXTURE_SLOT_OPACITY, b);
+        m->SetTexture(TEXTURE_SLOT_DIFFUSE, a);
+        m->SetTexture(TEXTURE_SLOT_OPACITY, b);
     });
     EXPECT_EQ(a->Dependents(), std::vector<ReferenceMaker*>{m});
     EXPECT_EQ(m->GetReference(TEXTURE_SLOT_OPACITY), b);
     // Out of range slots are neither read nor written.
-    m->SetSubTexmap(-1, a);
-    m->SetSubTexmap(STANDARD_TEXTURE_SLOTS, a);
-    EXPECT_EQ(m->GetSubTexmap(STANDARD_TEXTURE_SLOTS), nullptr);
+    m->SetTexture(-1, a);
+    m->SetTexture(STANDARD_TEXTURE_SLOTS, a);
+    EXPECT_EQ(m->GetTexture(STANDARD_TEXTURE_SLOTS), nullptr);
     EXPECT_EQ(a->Dependents().size(), 1u);
     ASSERT_TRUE(TheUndo().Undo());
-    EXPECT_EQ(m->GetSubTexmap(TEXTURE_SLOT_DIFFUSE), nullptr);
-    EXPECT_EQ(m->GetSubTexmap(TEXTURE_SLOT_OPACITY), nullptr);
+    EXPECT_EQ(m->GetTexture(TEXTURE_SLOT_DIFFUSE), nullptr);
+    EXPECT_EQ(m->GetTexture(TEXTURE_SLOT_OPACITY), nullptr);
     EXPECT_TRUE(a->Dependents().empty());
     ASSERT_TRUE(TheUndo().Redo());
-    EXPECT_EQ(m->GetSubTexmap(TEXTURE_SLOT_DIFFUSE), a);
+    EXPECT_EQ(m->GetTexture(TEXTURE_SLOT_DIFFUSE), a);
 }
 
 TEST_F(MaterialTest, TextureDisplaySwitchSetsTheFlagAndIsUndone) {

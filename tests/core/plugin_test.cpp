@@ -62,13 +62,28 @@ TEST_F(PluginTest, LoadsRegistersAndUnloadsDestroyingStatics) {
     EXPECT_EQ(Log(), (std::vector<std::string>{"attach", "detach", "static destroyed"}));
 }
 
-TEST_F(PluginTest, WrongVersionIsRefusedNamingTheFile) {
-    std::vector<Status> errors;
-    loader.LoadFolder(TEST_PLUGIN_DIR "/badversion", &errors);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].message().find("testplugin_badversion.dlu"), std::string::npos) << errors[0].message();
-    EXPECT_NE(errors[0].message().find("119"), std::string::npos);
-    EXPECT_TRUE(loader.Libraries().empty());
+// A library built for another host is refused with a message that names the
+// file and what does not match, and nothing of it stays loaded.
+TEST_F(PluginTest, LibraryOfAnotherBuildIsRefusedNamingTheFile) {
+    struct Case {
+        const char* folder;
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/badversion", "testplugin_badversion.dlu", "plug-in version 119"},
+        {"/badformat", "testplugin_badformat.dlu", "resource table format 2, but the host reads format 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        std::vector<Status> errors;
+        loader.LoadFolder(std::string(TEST_PLUGIN_DIR) + c.folder, &errors);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].message().find(c.file), std::string::npos) << errors[0].message();
+        EXPECT_NE(errors[0].message().find(c.reason), std::string::npos) << errors[0].message();
+        EXPECT_TRUE(loader.Libraries().empty());
+        EXPECT_EQ(TheClassRegistry().Find(SUPER_HELPER, TEST_POINT), nullptr);
+    }
 }
 
 TEST_F(PluginTest, ClassDataIsSavedAndResetWithTheScene) {

@@ -9,6 +9,7 @@
 #include "dropkit/dropdesk.h"
 #include "dropkit/thumbnail_worker.h"
 #include "resources/dropkit_ids.h"
+#include "winlayer/automation.h"
 
 HINSTANCE DropkitTestModule() {
     static HINSTANCE module = [] {

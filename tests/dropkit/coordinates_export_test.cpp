@@ -15,6 +15,7 @@
 #include "dropkit/material_coordinates.h"
 #include "temp_folder.h"
 #include "tga_fixture.h"
+#include "winlayer/automation.h"
 #include "winlayer/win.h"
 
 namespace fs = std::filesystem;

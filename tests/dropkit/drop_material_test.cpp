@@ -43,16 +43,16 @@ TEST_F(DroppedMaterial, IsNamedAfterTheFileAndShowsItAsItsDiffuseTexture) {
         ASSERT_NE(nullptr, m);
         EXPECT_EQ(m, tool.droppedMaterial);
         EXPECT_STREQ(c.name, m->GetName().data());
-        auto* texture = dynamic_cast<BitmapTex*>(m->GetSubTexmap(TEXTURE_SLOT_DIFFUSE));
+        auto* texture = dynamic_cast<BitmapTex*>(m->GetTexture(TEXTURE_SLOT_DIFFUSE));
         ASSERT_NE(nullptr, texture);
         EXPECT_EQ(std::string(c.name) + " texture", texture->GetName().data());
         EXPECT_STREQ(c.mapName, texture->GetMapName());
         EXPECT_EQ(1, texture->ActiveCount());
         EXPECT_EQ(texture, m->displayedTexture);
         EXPECT_NE(0u, m->flags & MATERIAL_SHOW_TEXTURE);
-        for (int slot = 0; slot < m->NumSubTexmaps(); ++slot)
+        for (int slot = 0; slot < m->TextureSlotCount(); ++slot)
             if (slot != TEXTURE_SLOT_DIFFUSE) {
-                EXPECT_EQ(nullptr, m->GetSubTexmap(slot)) << slot;
+                EXPECT_EQ(nullptr, m->GetTexture(slot)) << slot;
             }
     }
 }
@@ -63,7 +63,7 @@ TEST_F(DroppedMaterial, AFileWithoutStoredCoordinatesLeavesTheDefaults) {
     CoordinateGenerator* defaults = fresh->GetCoordinateGenerator();
     ASSERT_NE(nullptr, defaults);
     Material* m = MakeDroppedMaterial("C:\\maps\\brick.jpg", "brick.jpg");
-    CoordinateGenerator* g = m->GetSubTexmap(TEXTURE_SLOT_DIFFUSE)->GetCoordinateGenerator();
+    CoordinateGenerator* g = m->GetTexture(TEXTURE_SLOT_DIFFUSE)->GetCoordinateGenerator();
     ASSERT_NE(nullptr, g);
     EXPECT_EQ(defaults->GetMapChannel(0), g->GetMapChannel(0));
     EXPECT_EQ(defaults->GetUTiling(0), g->GetUTiling(0));
@@ -109,7 +109,7 @@ TEST_F(DroppedMaterial, ATgaFilesStoredCoordinatesComeBackBitForBit) {
     WriteFile("maps/tiles.tga", TgaWithRecord(values));
     Material* m = MakeDroppedMaterial("C:\\maps\\tiles.tga", "tiles.tga");
     ASSERT_NE(nullptr, m);
-    CoordinateGenerator* g = m->GetSubTexmap(TEXTURE_SLOT_DIFFUSE)->GetCoordinateGenerator();
+    CoordinateGenerator* g = m->GetTexture(TEXTURE_SLOT_DIFFUSE)->GetCoordinateGenerator();
     ASSERT_NE(nullptr, g);
     const uint32_t got[13] = {uint32_t(g->GetMapChannel(0)), Bits(g->GetUOffset(0)),         Bits(g->GetVOffset(0)),
                               Bits(g->GetUTiling(0)),        Bits(g->GetVTiling(0)),         Bits(g->GetUAngle(0)),

@@ -36,49 +36,49 @@ struct DrawnText {
 
 class RecordingWindow : public DrawingSurface {
 public:
-    void setTransform(const Matrix3& m) override {
+    void SetTransform(const Matrix3& m) override {
         tm = m;
         ++transformsSet;
     }
-    Matrix3 getTransform() override { return tm; }
-    void setColor(DrawColourKind t, float r, float g, float b) override {
+    Matrix3 GetTransform() override { return tm; }
+    void SetColour(DrawColourKind t, float r, float g, float b) override {
         if (t == COLOUR_LINES) line = Colour{r, g, b};
         if (t == COLOUR_TEXT) text_ = Colour{r, g, b};
     }
-    DWORD getRndLimits() override { return limits; }
-    void setRndLimits(DWORD l) override { limits = l; }
-    int getWinSizeX() override { return width; }
-    int getWinSizeY() override { return height; }
-    void marker(Point3* xyz, MarkerKind type) override { markers.push_back({*xyz * tm, type, line}); }
-    void polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) override {
+    DWORD GetRenderLimits() override { return limits; }
+    void SetRenderLimits(DWORD l) override { limits = l; }
+    int WindowWidth() override { return width; }
+    int WindowHeight() override { return height; }
+    void Marker(Point3* xyz, MarkerKind type) override { markers.push_back({*xyz * tm, type, line}); }
+    void Polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) override {
         openPolylines = openPolylines && closed == 0 && !rgb && !uvw && !es;
         if (ct == 2)
             lines.push_back({xyz[0], xyz[1], tm, line, limits});
         else
             badPolylines++;
     }
-    void text(Point3* xyz, const char* s) override { texts.push_back({*xyz, s, text_, limits}); }
+    void Text(Point3* xyz, const char* s) override { texts.push_back({*xyz, s, text_, limits}); }
     // Window-space markers are the utility's overlay.
-    void wMarker(Point3* xyz, MarkerKind type) override { windowMarkers.push_back({*xyz, type, line}); }
-    void wPolyline(int, Point3*, Point3*, Point3*, int, int*) override {}
-    void wText(Point3*, const char*) override {}
+    void WindowMarker(Point3* xyz, MarkerKind type) override { windowMarkers.push_back({*xyz, type, line}); }
+    void WindowPolyline(int, Point3*, Point3*, Point3*, int, int*) override {}
+    void WindowText(Point3*, const char*) override {}
     // A plain view down the z axis: x right, y up, one world unit a pixel,
     // the world origin at screen (originX, originY) counted from the bottom.
-    DWORD transPoint(const Point3* in, Point3* out) override {
+    DWORD ProjectToScreen(const Point3* in, Point3* out) override {
         Point3 w = *in * tm;
         *out = Point3(w.x + originX, w.y + originY, -1.0f);
         return 1;
     }
-    void setHitRegion(HitRegion* rgn) override {
+    void SetHitRegion(HitRegion* rgn) override {
         region = *rgn;
         regionSet = true;
     }
-    void clearHitCode() override { ++hitClears; }
-    BOOL checkHitCode() override {
+    void ClearHit() override { ++hitClears; }
+    BOOL IsHit() override {
         ++hitChecks;
         return hitAnswer;
     }
-    DWORD getHitDistance() override { return 0; }
+    DWORD HitDistance() override { return 0; }
 
     Matrix3 tm;
     Colour line, text_;
@@ -100,7 +100,7 @@ public:
 
 class FakeView : public ViewportView {
 public:
-    DrawingSurface* getGW() override { return &gw; }
+    DrawingSurface* GetDrawingSurface() override { return &gw; }
     int GetViewNumber() override { return 7; }
     HWND GetHWnd() override { return nullptr; }
     BOOL IsPerspective() override { return FALSE; }

@@ -9,6 +9,7 @@
 #include "lensfit/lensfit.h"
 #include "lensfit/lensfit_utility.h"
 #include "lensfit/solver/solve_result.h"
+#include "winlayer/automation.h"
 #include "winlayer/win.h"
 #include "zhost/core/undo.h"
 

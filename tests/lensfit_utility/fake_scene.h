@@ -57,48 +57,48 @@ public:
     int invalidated = 0;
 };
 
-// A graphics window that records wMarker calls with the colour set before.
+// A graphics window that records WindowMarker calls with the colour set before.
 class FakeGW : public DrawingSurface {
 public:
-    struct Marker {
+    struct ShownMarker {
         Point3 at;
         Point3 colour;
         int kind;
     };
-    void setTransform(const Matrix3&) override {}
-    Matrix3 getTransform() override { return Matrix3(); }
-    void setColor(DrawColourKind t, float r, float g, float b) override {
+    void SetTransform(const Matrix3&) override {}
+    Matrix3 GetTransform() override { return Matrix3(); }
+    void SetColour(DrawColourKind t, float r, float g, float b) override {
         if (t == COLOUR_LINES) colour = Point3(r, g, b);
     }
-    DWORD getRndLimits() override { return 0; }
-    void setRndLimits(DWORD) override {}
-    int getWinSizeX() override { return width; }
-    int getWinSizeY() override { return height; }
-    void marker(Point3*, MarkerKind) override {}
-    void polyline(int, Point3*, Point3*, Point3*, int, int*) override {}
-    void text(Point3*, const char*) override {}
-    void wMarker(Point3* xyz, MarkerKind type) override { markers.push_back({*xyz, colour, int(type)}); }
-    void wPolyline(int, Point3*, Point3*, Point3*, int, int*) override {}
-    void wText(Point3*, const char*) override {}
-    DWORD transPoint(const Point3*, Point3* out) override {
+    DWORD GetRenderLimits() override { return 0; }
+    void SetRenderLimits(DWORD) override {}
+    int WindowWidth() override { return width; }
+    int WindowHeight() override { return height; }
+    void Marker(Point3*, MarkerKind) override {}
+    void Polyline(int, Point3*, Point3*, Point3*, int, int*) override {}
+    void Text(Point3*, const char*) override {}
+    void WindowMarker(Point3* xyz, MarkerKind type) override { markers.push_back({*xyz, colour, int(type)}); }
+    void WindowPolyline(int, Point3*, Point3*, Point3*, int, int*) override {}
+    void WindowText(Point3*, const char*) override {}
+    DWORD ProjectToScreen(const Point3*, Point3* out) override {
         *out = Point3();
         return 1;
     }
-    void setHitRegion(HitRegion*) override {}
-    void clearHitCode() override {}
-    BOOL checkHitCode() override { return 0; }
-    DWORD getHitDistance() override { return 0; }
+    void SetHitRegion(HitRegion*) override {}
+    void ClearHit() override {}
+    BOOL IsHit() override { return 0; }
+    DWORD HitDistance() override { return 0; }
 
     int width = 640, height = 480;
     Point3 colour;
-    std::vector<Marker> markers;
+    std::vector<ShownMarker> markers;
 };
 
 // Window positions map to world points (x, -y, 0) scaled by 1/100.
 class FakeView : public ViewportView {
 public:
     explicit FakeView(int id) : viewId(id) {}
-    DrawingSurface* getGW() override { return &gw; }
+    DrawingSurface* GetDrawingSurface() override { return &gw; }
     int GetViewNumber() override { return viewId; }
     HWND GetHWnd() override { return nullptr; }
     BOOL IsPerspective() override { return TRUE; }

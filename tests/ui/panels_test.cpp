@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "winlayer/automation.h"
 #include "zhost/core/scene.h"
 #include "zhost/core/scene_file.h"
 #include "zhost/core/undo.h"
@@ -207,8 +208,8 @@ TEST_F(PanelTest, HostFoldersAreWindowsPathsByIdentifier) {
 
 TEST_F(PanelTest, ActiveViewportIsHandedOutAndReleasedInPairs) {
     ViewportView* v = host.GetCurrentViewport();
-    EXPECT_EQ(v->getGW()->getWinSizeX(), 640);
-    EXPECT_EQ(v->getGW()->getWinSizeY(), 480);
+    EXPECT_EQ(v->GetDrawingSurface()->WindowWidth(), 640);
+    EXPECT_EQ(v->GetDrawingSurface()->WindowHeight(), 480);
     EXPECT_EQ(host.ViewportsOut(), 1);
     host.ReleaseViewport(v);
     EXPECT_EQ(host.ViewportsOut(), 0);

@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include "winlayer/automation.h"
 #include "zhost/core/class_registry.h"
 #include "zhost/core/scene.h"
 #include "zhost/core/undo.h"

@@ -1,5 +1,5 @@
 // The graphics window: markers of each kind, colour kinds, window
-// coordinates, transPoint's upward y, and drawing turned into hit testing.
+// coordinates, ProjectToScreen's upward y, and drawing turned into hit testing.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -39,47 +39,47 @@ TEST_F(Graphics, EveryMarkerKindHasItsOwnShape) {
 }
 
 TEST_F(Graphics, PlusAndCrossAreDrawnAroundThePointInTheLineColour) {
-    gw.setColor(COLOUR_LINES, 1.0f, 0.3f, 0.3f);
+    gw.SetColour(COLOUR_LINES, 1.0f, 0.3f, 0.3f);
     const Rgb red{255, 77, 77};
     Point3 origin(0, 0, 0);
-    gw.marker(&origin, MARKER_PLUS);
+    gw.Marker(&origin, MARKER_PLUS);
     EXPECT_EQ(image.At(324, 240), red);
     EXPECT_EQ(image.At(320, 236), red);
     EXPECT_FALSE(image.At(324, 244) == red);
 
     image.Fill(Rgb{0, 0, 0});
-    gw.marker(&origin, MARKER_CROSS);
+    gw.Marker(&origin, MARKER_CROSS);
     EXPECT_EQ(image.At(320 + 4, 240 + 4), red);
     EXPECT_EQ(image.At(320 - 4, 240 + 4), red);
     EXPECT_FALSE(image.At(320 + 4, 240) == red);
 }
 
 TEST_F(Graphics, WindowMarkersIgnoreTheTransform) {
-    gw.setTransform(TransMatrix(Point3(5, 5, 0)));
-    gw.setColor(COLOUR_LINES, 0.0f, 1.0f, 0.0f);
+    gw.SetTransform(TransMatrix(Point3(5, 5, 0)));
+    gw.SetColour(COLOUR_LINES, 0.0f, 1.0f, 0.0f);
     Point3 p(100, 50, 0);
-    gw.wMarker(&p, MARKER_PLUS);
+    gw.WindowMarker(&p, MARKER_PLUS);
     EXPECT_EQ(image.At(100, 50), (Rgb{0, 255, 0}));
     EXPECT_EQ(image.At(104, 50), (Rgb{0, 255, 0}));
 }
 
 TEST_F(Graphics, TextUsesTheTextColourKind) {
     if (!TextFontAvailable()) GTEST_SKIP() << "no DejaVu font";
-    gw.setColor(COLOUR_LINES, 1.0f, 0.0f, 0.0f);
-    gw.setColor(COLOUR_TEXT, 0.0f, 0.0f, 1.0f);
+    gw.SetColour(COLOUR_LINES, 1.0f, 0.0f, 0.0f);
+    gw.SetColour(COLOUR_TEXT, 0.0f, 0.0f, 1.0f);
     Point3 p(0, 0, 0);
-    gw.text(&p, "xyz");
+    gw.Text(&p, "xyz");
     EXPECT_GT(Count(Rgb{0, 0, 255}), 5);
     EXPECT_EQ(Count(Rgb{255, 0, 0}), 0);
 }
 
 TEST_F(Graphics, PolylineJoinsItsPointsAndClosesWhenAsked) {
-    gw.setColor(COLOUR_LINES, 1, 1, 1);
+    gw.SetColour(COLOUR_LINES, 1, 1, 1);
     Point3 tri[3] = {Point3(-2, -2, 0), Point3(2, -2, 0), Point3(0, 2, 0)};
-    gw.polyline(3, tri, nullptr, nullptr, 0, nullptr);
+    gw.Polyline(3, tri, nullptr, nullptr, 0, nullptr);
     // Open: nothing on the closing edge's midpoint (-1, 0) = pixel (288, 240).
     EXPECT_FALSE(image.At(288, 240) == (Rgb{255, 255, 255}));
-    gw.polyline(3, tri, nullptr, nullptr, 1, nullptr);
+    gw.Polyline(3, tri, nullptr, nullptr, 1, nullptr);
     bool near = false;
     for (int dx = -1; dx <= 1; ++dx) near = near || image.At(288 + dx, 240) == (Rgb{255, 255, 255});
     EXPECT_TRUE(near);
@@ -87,28 +87,28 @@ TEST_F(Graphics, PolylineJoinsItsPointsAndClosesWhenAsked) {
 
 TEST_F(Graphics, TransPointCountsYUpFromTheBottomRow) {
     Point3 in(1, 1, 0), out;
-    EXPECT_EQ(gw.transPoint(&in, &out), 1u);
+    EXPECT_EQ(gw.ProjectToScreen(&in, &out), 1u);
     // One unit up in the world is 32 pixels up on the window: row 208.
     EXPECT_NEAR(out.x, 352.0f, 1e-3f);
     EXPECT_NEAR(out.y, 479.0f - 208.0f, 1e-3f);
     EXPECT_LT(out.z, 0.0f);
     Point3 behind(0, 0, 20);
-    EXPECT_EQ(gw.transPoint(&behind, &out), 0u);
+    EXPECT_EQ(gw.ProjectToScreen(&behind, &out), 0u);
 }
 
 TEST_F(Graphics, PickingDrawsNothing) {
     HitRegion r;
     IPoint2 p(320, 240);
     MakeHitRegion(r, REGION_POINT, 0, 4, &p);
-    gw.setRndLimits(gw.getRndLimits() | LIMIT_HIT_TEST);
-    gw.setHitRegion(&r);
-    gw.clearHitCode();
+    gw.SetRenderLimits(gw.GetRenderLimits() | LIMIT_HIT_TEST);
+    gw.SetHitRegion(&r);
+    gw.ClearHit();
     Point3 origin(0, 0, 0);
-    gw.marker(&origin, MARKER_CROSS);
-    EXPECT_TRUE(gw.checkHitCode());
+    gw.Marker(&origin, MARKER_CROSS);
+    EXPECT_TRUE(gw.IsHit());
     EXPECT_EQ(Count(Rgb{0, 0, 0}), 640 * 480);
-    gw.clearHitCode();
-    EXPECT_FALSE(gw.checkHitCode());
+    gw.ClearHit();
+    EXPECT_FALSE(gw.IsHit());
 }
 
 struct RegionCase {
@@ -137,12 +137,12 @@ TEST_P(HitRegions, SegmentAgainstRegion) {
     IPoint2 pts[2] = {c.a, c.b};
     HitRegion r;
     MakeHitRegion(r, c.type, c.crossing, c.epsilon, pts);
-    gw.setRndLimits(LIMIT_HIT_TEST);
-    gw.setHitRegion(&r);
-    gw.clearHitCode();
+    gw.SetRenderLimits(LIMIT_HIT_TEST);
+    gw.SetHitRegion(&r);
+    gw.ClearHit();
     Point3 seg[2] = {Point3(-2, 0, 0), Point3(2, 0, 0)};
-    gw.polyline(2, seg, nullptr, nullptr, 0, nullptr);
-    EXPECT_EQ(bool(gw.checkHitCode()), c.hit) << c.name;
+    gw.Polyline(2, seg, nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(bool(gw.IsHit()), c.hit) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, HitRegions, ::testing::ValuesIn(regionCases));

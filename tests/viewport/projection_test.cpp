@@ -64,8 +64,8 @@ protected:
 TEST_P(CameraView, WorldPointLandsOnThePixelTheCameraModelPredicts) {
     const CameraCase& c = GetParam();
     const float hw = float(c.width / 2), hh = float(c.height / 2);
-    DrawingSurface* gw = vp.getGW();
-    gw->setTransform(Matrix3());
+    DrawingSurface* gw = vp.GetDrawingSurface();
+    gw->SetTransform(Matrix3());
     for (const Point3& w : WorldPoints()) {
         ScreenPoint s = ProjectPoint(model, w);
         float px = (s.x + 1.0f) * hw, py = s.y * hw + hh;
@@ -74,9 +74,9 @@ TEST_P(CameraView, WorldPointLandsOnThePixelTheCameraModelPredicts) {
         // Bit for bit: the same arithmetic in the same order.
         EXPECT_EQ(vx, px) << c.name;
         EXPECT_EQ(vy, py) << c.name;
-        // transPoint counts y upwards from the bottom row.
+        // ProjectToScreen counts y upwards from the bottom row.
         Point3 in = w, out;
-        EXPECT_EQ(gw->transPoint(&in, &out), 1u);
+        EXPECT_EQ(gw->ProjectToScreen(&in, &out), 1u);
         EXPECT_EQ(out.x, px);
         EXPECT_FLOAT_EQ(out.y, float(c.height - 1) - py);
     }

@@ -9,35 +9,35 @@ namespace zhost {
 
 int MarkerObject::Display(SceneTime t, HostNode* inode, ViewportView* vpt, int) {
     ++displays;
-    DrawingSurface* gw = vpt->getGW();
-    gw->setTransform(inode->GetObjectTransform(t));
+    DrawingSurface* gw = vpt->GetDrawingSurface();
+    gw->SetTransform(inode->GetObjectTransform(t));
     Point3 o(0, 0, 0);
-    gw->marker(&o, MARKER_CROSS);
+    gw->Marker(&o, MARKER_CROSS);
     return 0;
 }
 
 int MarkerObject::HitTest(SceneTime t, HostNode* inode, int type, int crossing, int, IPoint2* p, ViewportView* vpt) {
-    DrawingSurface* gw = vpt->getGW();
+    DrawingSurface* gw = vpt->GetDrawingSurface();
     HitRegion r;
     MakeHitRegion(r, type, crossing, 4, p);
-    DWORD limits = gw->getRndLimits();
-    gw->setRndLimits((limits & ~LIMIT_LIT) | LIMIT_HIT_TEST);
-    gw->setHitRegion(&r);
-    gw->clearHitCode();
-    gw->setTransform(inode->GetObjectTransform(t));
+    DWORD limits = gw->GetRenderLimits();
+    gw->SetRenderLimits((limits & ~LIMIT_LIT) | LIMIT_HIT_TEST);
+    gw->SetHitRegion(&r);
+    gw->ClearHit();
+    gw->SetTransform(inode->GetObjectTransform(t));
     Point3 o(0, 0, 0);
-    gw->marker(&o, MARKER_CROSS);
-    gw->setRndLimits(limits);
-    return gw->checkHitCode();
+    gw->Marker(&o, MARKER_CROSS);
+    gw->SetRenderLimits(limits);
+    return gw->IsHit();
 }
 
 void MarkerObject::Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) {
-    DrawingSurface* gw = vpt->getGW();
+    DrawingSurface* gw = vpt->GetDrawingSurface();
     Matrix3 tm = inode->GetObjectTransform(t);
-    gw->setTransform(tm);
+    gw->SetTransform(tm);
     Point3 o(0, 0, 0), s;
-    gw->transPoint(&o, &s);
-    float sy = float(gw->getWinSizeY() - 1) - s.y;
+    gw->ProjectToScreen(&o, &s);
+    float sy = float(gw->WindowHeight() - 1) - s.y;
     int d = int(std::sqrt((s.x - float(p->x)) * (s.x - float(p->x)) + (sy - float(p->y)) * (sy - float(p->y))));
     if (d > snap->strength || d >= snap->bestDist) return;
     snap->priority = snap->vertPriority;

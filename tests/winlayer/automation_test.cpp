@@ -1,5 +1,6 @@
 // The automation API and the window script commands built on it, driving
 // dialogs from the test resource script.
+#include "winlayer/automation.h"
 #include "data/panel_ids.h"
 #include "fake_script_context.h"
 #include "test_resources.h"

@@ -2,6 +2,7 @@
 #include "data/panel_ids.h"
 #include "test_resources.h"
 #include "test_window.h"
+#include "winlayer/automation.h"
 
 #include <gtest/gtest.h>
 

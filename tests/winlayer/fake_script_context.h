@@ -2,6 +2,7 @@
 // runner of one command line that pumps afterwards, as the host does.
 #pragma once
 
+#include "winlayer/automation.h"
 #include "winlayer/message_queue.h"
 #include "zhost/script/script_command.h"
 

@@ -1,6 +1,7 @@
 // The message machinery: ordering, lazy paints, quits, destroyed windows
 // and sends across threads.
 #include "test_window.h"
+#include "winlayer/automation.h"
 
 #include <gtest/gtest.h>
 

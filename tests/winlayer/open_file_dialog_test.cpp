@@ -1,6 +1,7 @@
 // The open-file dialog in both styles: what the lists show, what OK answers,
 // the options, and the order in which a hook and the dialog see messages.
 #include "temp_folder.h"
+#include "winlayer/automation.h"
 #include "winlayer/win.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Strings, cursors, bitmaps, version and message boxes.
 #include "data/panel_ids.h"
 #include "test_resources.h"
+#include "winlayer/automation.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "data/panel_ids.h"
 #include "fake_script_context.h"
 #include "test_resources.h"
+#include "winlayer/tree_automation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // selection rule and its notifications, sorting, expanding, the mouse, and
 // requests from another thread.
 #include "tree_fixture.h"
+#include "winlayer/tree_automation.h"
 
 #include <gtest/gtest.h>
 

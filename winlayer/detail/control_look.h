@@ -24,7 +24,7 @@ struct ControlLook {
     DWORD style = 0;
     RECT rect{};
     int textSize = 10;  // pixels, from the dialog's font
-    bool enabled() const;
+    bool Enabled() const;
 };
 
 // Takes the lock; false for an unknown window.

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-void CStr::printf(const char* format, ...) {
+void CStr::Format(const char* format, ...) {
     va_list args;
     va_start(args, format);
     va_list again;

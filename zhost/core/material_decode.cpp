@@ -157,7 +157,7 @@ std::string MaterialDecoder::ReadMaterial(const std::string& where) {
     if (res != CHUNK_END) return r.Damage();
     if (!haveInfo) return where + ": no material information";
     if (displayedSlot) {
-        m->displayedTexture = m->GetSubTexmap(int(displayedSlot - 1));
+        m->displayedTexture = m->GetTexture(int(displayedSlot - 1));
         if (!m->displayedTexture)
             return where + ": displayed slot " + std::to_string(displayedSlot) + " holds no texture";
     } else {

@@ -46,7 +46,7 @@ void WriteTexture(ChunkWriter& w, Texmap* t) {
 }
 
 void WriteMaterial(ChunkWriter& w, Material* m, const MaterialTable& table) {
-    int slots = std::min<int>(m->NumSubTexmaps(), int(sf::MATERIAL_SLOT_COUNT));
+    int slots = std::min<int>(m->TextureSlotCount(), int(sf::MATERIAL_SLOT_COUNT));
     // The file's slots are the standard ones, which DisplayedSlot searches.
     static_assert(sf::MATERIAL_SLOT_COUNT == STANDARD_TEXTURE_SLOTS);
     uint32_t displayedSlot = uint32_t(DisplayedSlot(m) + 1), displayedTexture = 0;
@@ -68,7 +68,7 @@ void WriteMaterial(ChunkWriter& w, Material* m, const MaterialTable& table) {
     w.FinishChunk();
     w.StartChunk(sf::MATERIAL_SLOTS);
     for (int i = 0; i < int(sf::MATERIAL_SLOT_COUNT); ++i) {
-        Texmap* t = i < slots ? m->GetSubTexmap(i) : nullptr;
+        Texmap* t = i < slots ? m->GetTexture(i) : nullptr;
         w.WriteU32(t ? table.textureNumber.at(t) : 0);
     }
     w.FinishChunk();
@@ -83,9 +83,9 @@ Status CollectMaterials(const std::vector<SceneNode*>& nodes, MaterialTable& tab
         if (!m || table.materialNumber.count(m)) continue;
         std::string where = "the material of node \"" + n->Name() + "\"";
         if (Status s = sf::CheckName(m->GetName().str(), "the name of " + where); !s.ok()) return s;
-        int slots = std::min<int>(m->NumSubTexmaps(), int(sf::MATERIAL_SLOT_COUNT));
+        int slots = std::min<int>(m->TextureSlotCount(), int(sf::MATERIAL_SLOT_COUNT));
         for (int i = 0; i < slots; ++i) {
-            if (Status s = AddTexture(m->GetSubTexmap(i), table); !s.ok()) return s;
+            if (Status s = AddTexture(m->GetTexture(i), table); !s.ok()) return s;
         }
         if (Status s = AddTexture(m->displayedTexture, table); !s.ok()) return s;
         table.materials.push_back(m);

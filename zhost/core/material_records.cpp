@@ -11,8 +11,8 @@ namespace zhost {
 void NodeMaterialRestore::Restore(int) { node->SetMaterial(before); }
 void NodeMaterialRestore::Redo() { node->SetMaterial(after); }
 
-void TextureSlotRestore::Restore(int) { material->SetSubTexmap(slot, before); }
-void TextureSlotRestore::Redo() { material->SetSubTexmap(slot, after); }
+void TextureSlotRestore::Restore(int) { material->SetTexture(slot, before); }
+void TextureSlotRestore::Redo() { material->SetTexture(slot, after); }
 
 void MaterialFlagsRestore::Restore(int) {
     material->flags = before;

@@ -102,6 +102,15 @@ Status PluginLoader::LoadLibrary(const std::string& path) {
     // Handles outlive the library in winlayer, so the empty tables are kept.
     static std::deque<ResourceTable> emptyTables;
     const ResourceTable* table = resources ? resources() : nullptr;
+    // The format comes first in every layout, so it can be read from a table
+    // of any other layout; the rest of such a table must not be.
+    if (table && table->format != RESOURCE_TABLE_FORMAT) {
+        int format = table->format;
+        dlclose(handle);
+        return Status::FileError(path, "resource table format " + std::to_string(format) +
+                                           ", but the host reads format " + std::to_string(RESOURCE_TABLE_FORMAT) +
+                                           "; rebuild the plug-in with this host's resource compiler");
+    }
     if (!table) {
         emptyTables.push_back(ResourceTable{RESOURCE_TABLE_FORMAT, "", nullptr, 0, nullptr, 0, nullptr, 0, nullptr});
         table = &emptyTables.back();

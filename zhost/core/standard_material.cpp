@@ -7,18 +7,18 @@ namespace zhost {
 
 int DisplayedSlot(Material* m) {
     if (!m->displayedTexture) return -1;
-    for (int i = 0; i < STANDARD_TEXTURE_SLOTS && i < m->NumSubTexmaps(); ++i) {
-        if (m->GetSubTexmap(i) == m->displayedTexture) return i;
+    for (int i = 0; i < STANDARD_TEXTURE_SLOTS && i < m->TextureSlotCount(); ++i) {
+        if (m->GetTexture(i) == m->displayedTexture) return i;
     }
     return -1;
 }
 
-Texmap* StandardMaterial::GetSubTexmap(int slot) {
+Texmap* StandardMaterial::GetTexture(int slot) {
     if (slot < 0 || slot >= STANDARD_TEXTURE_SLOTS) return nullptr;
     return slots[slot];
 }
 
-void StandardMaterial::SetSubTexmap(int slot, Texmap* map) {
+void StandardMaterial::SetTexture(int slot, Texmap* map) {
     if (slot < 0 || slot >= STANDARD_TEXTURE_SLOTS || slots[slot] == map) return;
     if (theHold.Holding()) theHold.Put(new TextureSlotRestore(this, slot, slots[slot], map));
     MakeRefByID(ALL_TIME, slot, map);

@@ -29,9 +29,9 @@ public:
     void GetClassName(CStr& s) override { s = "Standard Material"; }
     Class_ID ClassID() override { return Class_ID(0x300, 1); }
 
-    int NumSubTexmaps() override { return STANDARD_TEXTURE_SLOTS; }
-    Texmap* GetSubTexmap(int slot) override;
-    void SetSubTexmap(int slot, Texmap* map) override;
+    int TextureSlotCount() override { return STANDARD_TEXTURE_SLOTS; }
+    Texmap* GetTexture(int slot) override;
+    void SetTexture(int slot, Texmap* map) override;
     // Sets or clears MATERIAL_SHOW_TEXTURE and tells the dependents, which
     // redraw with displayedTexture as it now stands.
     void SetTextureDisplay(BOOL on) override;

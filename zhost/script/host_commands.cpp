@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "host/bitmap.h"
+#include "winlayer/automation.h"
 #include "winlayer/message_queue.h"
 #include "winlayer/paths.h"
 #include "winlayer/threads.h"

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "winlayer/automation.h"
 #include "winlayer/message_queue.h"
 #include "winlayer/window.h"
 #include "zhost/script/command_suggestion.h"

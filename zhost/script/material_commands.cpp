@@ -100,8 +100,8 @@ bool MaterialPrint(ScriptContext& ctx, const ScriptArgs& args) {
         ctx.Print("material " + m->GetName().str());
         ctx.Print(std::string("flags ") + flags);
         ctx.Print("displayed " + displayed);
-        for (int i = 0; i < STANDARD_TEXTURE_SLOTS && i < m->NumSubTexmaps(); ++i) {
-            Texmap* t = m->GetSubTexmap(i);
+        for (int i = 0; i < STANDARD_TEXTURE_SLOTS && i < m->TextureSlotCount(); ++i) {
+            Texmap* t = m->GetTexture(i);
             if (!t) continue;
             ctx.Print(std::string("slot ") + SLOT_NAMES[i]);
             PrintTexture(ctx, t, "", hex);
@@ -197,7 +197,7 @@ bool MaterialNew(ScriptContext& ctx, const ScriptArgs& args) {
             BitmapTex* t = NewDefaultBitmapTex();
             t->SetName(CStr(name + " texture"));
             t->SetMapName(args[1].c_str());
-            m->SetSubTexmap(TEXTURE_SLOT_DIFFUSE, t);
+            m->SetTexture(TEXTURE_SLOT_DIFFUSE, t);
             t->IncrActive();
             m->displayedTexture = t;
             m->flags |= MATERIAL_SHOW_TEXTURE;

@@ -20,7 +20,7 @@ void ViewportGraphics::Reset() {
     hits.SetRegion(nullptr);
 }
 
-void ViewportGraphics::setColor(DrawColourKind t, float r, float g, float b) {
+void ViewportGraphics::SetColour(DrawColourKind t, float r, float g, float b) {
     // Objects set the same few colours again and again.
     if (r != lastFloats[0] || g != lastFloats[1] || b != lastFloats[2]) {
         lastFloats[0] = r;
@@ -101,7 +101,7 @@ void ViewportGraphics::Segment3D(const Point3& a, const Point3& b, Rgb c) {
     Segment2D(x0, y0, x1, y1, c, -qa.z, -qb.z);
 }
 
-void ViewportGraphics::marker(Point3* xyz, MarkerKind type) {
+void ViewportGraphics::Marker(Point3* xyz, MarkerKind type) {
     if (!xyz) return;
     Point3 q = view.WorldToView(TransformPoint(*xyz, transform));
     float px, py;
@@ -122,34 +122,34 @@ void ViewportGraphics::Polyline(int ct, const Point3* xyz, const Point3* rgb, in
     }
 }
 
-void ViewportGraphics::polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) {
+void ViewportGraphics::Polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) {
     (void)uvw;
     (void)es;
     Polyline(ct, xyz, rgb, closed, false);
 }
 
-void ViewportGraphics::text(Point3* xyz, const char* s) {
+void ViewportGraphics::Text(Point3* xyz, const char* s) {
     if (!xyz) return;
     float px, py;
     if (!view.WorldToWindow(TransformPoint(*xyz, transform), px, py)) return;
     Text2D(px, py, s);
 }
 
-void ViewportGraphics::wMarker(Point3* xyz, MarkerKind type) {
+void ViewportGraphics::WindowMarker(Point3* xyz, MarkerKind type) {
     if (xyz) Marker2D(xyz->x, xyz->y, type);
 }
 
-void ViewportGraphics::wPolyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) {
+void ViewportGraphics::WindowPolyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) {
     (void)uvw;
     (void)es;
     Polyline(ct, xyz, rgb, closed, true);
 }
 
-void ViewportGraphics::wText(Point3* xyz, const char* s) {
+void ViewportGraphics::WindowText(Point3* xyz, const char* s) {
     if (xyz) Text2D(xyz->x, xyz->y, s);
 }
 
-DWORD ViewportGraphics::transPoint(const Point3* in, Point3* out) {
+DWORD ViewportGraphics::ProjectToScreen(const Point3* in, Point3* out) {
     if (!in || !out) return 0;
     Point3 q = view.WorldToView(*in * transform);
     float px, py;

@@ -38,26 +38,26 @@ public:
     float HitDepth() const { return hits.Depth(); }
     Rgb TextColor() const { return textColor; }
 
-    void setTransform(const Matrix3& m) override { transform = m; }
-    Matrix3 getTransform() override { return transform; }
-    void setColor(DrawColourKind t, float r, float g, float b) override;
-    DWORD getRndLimits() override { return limits; }
-    void setRndLimits(DWORD l) override { limits = l; }
-    int getWinSizeX() override { return view.width; }
-    int getWinSizeY() override { return view.height; }
+    void SetTransform(const Matrix3& m) override { transform = m; }
+    Matrix3 GetTransform() override { return transform; }
+    void SetColour(DrawColourKind t, float r, float g, float b) override;
+    DWORD GetRenderLimits() override { return limits; }
+    void SetRenderLimits(DWORD l) override { limits = l; }
+    int WindowWidth() override { return view.width; }
+    int WindowHeight() override { return view.height; }
 
-    void marker(Point3* xyz, MarkerKind type) override;
-    void polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) override;
-    void text(Point3* xyz, const char* s) override;
-    void wMarker(Point3* xyz, MarkerKind type) override;
-    void wPolyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) override;
-    void wText(Point3* xyz, const char* s) override;
-    DWORD transPoint(const Point3* in, Point3* out) override;
+    void Marker(Point3* xyz, MarkerKind type) override;
+    void Polyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) override;
+    void Text(Point3* xyz, const char* s) override;
+    void WindowMarker(Point3* xyz, MarkerKind type) override;
+    void WindowPolyline(int ct, Point3* xyz, Point3* rgb, Point3* uvw, int closed, int* es) override;
+    void WindowText(Point3* xyz, const char* s) override;
+    DWORD ProjectToScreen(const Point3* in, Point3* out) override;
 
-    void setHitRegion(HitRegion* rgn) override { hits.SetRegion(rgn); }
-    void clearHitCode() override { hits.Clear(); }
-    BOOL checkHitCode() override { return hits.Hit() ? TRUE : FALSE; }
-    DWORD getHitDistance() override { return hits.Distance(); }
+    void SetHitRegion(HitRegion* rgn) override { hits.SetRegion(rgn); }
+    void ClearHit() override { hits.Clear(); }
+    BOOL IsHit() override { return hits.Hit() ? TRUE : FALSE; }
+    DWORD HitDistance() override { return hits.Distance(); }
 
 private:
     bool Picking() const { return (limits & LIMIT_HIT_TEST) != 0; }
@@ -77,7 +77,7 @@ private:
     Matrix3 transform;
     Rgb lineColor{255, 255, 255};
     Rgb textColor{255, 255, 255};
-    // The colour last converted by setColor, and what it was made from.
+    // The colour last converted by SetColour, and what it was made from.
     float lastFloats[3] = {-1.0f, -1.0f, -1.0f};
     Rgb lastColor;
     DWORD limits = DEFAULT_RND_LIMITS;

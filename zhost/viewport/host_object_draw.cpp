@@ -11,7 +11,7 @@ namespace {
 
 void Line(ViewportGraphics& gw, const Point3& a, const Point3& b) {
     Point3 p[2] = {a, b};
-    gw.polyline(2, p, nullptr, nullptr, 0, nullptr);
+    gw.Polyline(2, p, nullptr, nullptr, 0, nullptr);
 }
 
 void BoxEdges(ViewportGraphics& gw, const Box3& b) {
@@ -38,11 +38,11 @@ void DrawCamera(ViewportGraphics& gw, Object* obj, SceneTime t, float aspect) {
     Point3 eye(0, 0, 0);
     Point3 c[4] = {Point3(-hw, -hh, -depth), Point3(hw, -hh, -depth), Point3(hw, hh, -depth), Point3(-hw, hh, -depth)};
     for (const Point3& p : c) Line(gw, eye, p);
-    gw.polyline(4, c, nullptr, nullptr, 1, nullptr);
+    gw.Polyline(4, c, nullptr, nullptr, 1, nullptr);
     // The up marker: a triangle above the far rectangle's top edge.
     Point3 up[3] = {Point3(-hw * 0.4f, hh * 1.05f, -depth), Point3(hw * 0.4f, hh * 1.05f, -depth),
                     Point3(0, hh * 1.4f, -depth)};
-    gw.polyline(3, up, nullptr, nullptr, 1, nullptr);
+    gw.Polyline(3, up, nullptr, nullptr, 1, nullptr);
     BoxEdges(gw, Box3(Point3(-3, -3, 0), Point3(3, 3, 8)));
 }
 
@@ -56,7 +56,7 @@ void DrawLight(ViewportGraphics& gw) {
     Line(gw, Point3(d, -d, -d), Point3(-d, d, d));
     Line(gw, Point3(d, d, -d), Point3(-d, -d, d));
     Point3 diamond[4] = {Point3(2, 0, 0), Point3(0, 2, 0), Point3(-2, 0, 0), Point3(0, -2, 0)};
-    gw.polyline(4, diamond, nullptr, nullptr, 1, nullptr);
+    gw.Polyline(4, diamond, nullptr, nullptr, 1, nullptr);
 }
 
 void DrawAxes(ViewportGraphics& gw) {
@@ -100,7 +100,7 @@ Point3 NodeColor(HostNode* node, Object* obj, int index) {
 }
 
 void DrawHostObject(ViewportGraphics& gw, HostNode* node, Object* obj, SceneTime t, float aspect) {
-    gw.setTransform(node->GetObjectTransform(t));
+    gw.SetTransform(node->GetObjectTransform(t));
     switch (obj->SuperClassID()) {
         case SUPER_GEOMETRY:
             DrawBox(gw, node, obj, t);

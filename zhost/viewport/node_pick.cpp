@@ -17,11 +17,11 @@ namespace {
 bool PositionInsideBox(Viewport& vp, HostNode* node, SceneTime t, IPoint2* p) {
     HitRegion box;
     MakeHitRegion(box, REGION_RECTANGLE, 0, 0, p);
-    DrawingSurface& gw = *vp.getGW();
-    gw.setTransform(Matrix3());
+    DrawingSurface& gw = *vp.GetDrawingSurface();
+    gw.SetTransform(Matrix3());
     Point3 position = node->GetNodeTransform(t).GetTranslation(), screen;
-    if (!gw.transPoint(&position, &screen)) return false;
-    float x = screen.x, y = float(gw.getWinSizeY() - 1) - screen.y;
+    if (!gw.ProjectToScreen(&position, &screen)) return false;
+    float x = screen.x, y = float(gw.WindowHeight() - 1) - screen.y;
     return x >= float(box.left) && x <= float(box.right) && y >= float(box.top) && y <= float(box.bottom);
 }
 
@@ -61,7 +61,7 @@ std::vector<NodeHit> HitTestNodes(Viewport& vp, int type, int crossing, int epsi
         if (node == viewCamera || node->IsFrozen()) continue;
         Object* obj = node->EvaluateInWorld(t).obj;
         if (!obj) continue;
-        ViewportGraphics& gw = static_cast<ViewportGraphics&>(*vp.getGW());
+        ViewportGraphics& gw = static_cast<ViewportGraphics&>(*vp.GetDrawingSurface());
         gw.Reset();
         // A point or a crossing box over a filled face hits it; a window
         // box still needs every edge inside.
@@ -77,17 +77,17 @@ std::vector<NodeHit> HitTestNodes(Viewport& vp, int type, int crossing, int epsi
         if (IsHostObject(obj)) {
             HitRegion region;
             MakeHitRegion(region, type, crossing, epsilon, p);
-            gw.setRndLimits((gw.getRndLimits() & ~LIMIT_LIT) | LIMIT_HIT_TEST);
-            gw.setHitRegion(&region);
-            gw.clearHitCode();
+            gw.SetRenderLimits((gw.GetRenderLimits() & ~LIMIT_LIT) | LIMIT_HIT_TEST);
+            gw.SetHitRegion(&region);
+            gw.ClearHit();
             DrawHostObject(gw, node, obj, t, aspect);
-            hit = gw.checkHitCode();
+            hit = gw.IsHit();
         } else if (type == REGION_RECTANGLE && !crossing && !PositionInsideBox(vp, node, t, p)) {
             hit = false;
         } else {
             hit = obj->HitTest(t, node, type, crossing, 0, p, &vp) != 0;
         }
-        if (hit) hits.push_back({node, gw.getHitDistance(), gw.HitDepth(), false});
+        if (hit) hits.push_back({node, gw.HitDistance(), gw.HitDepth(), false});
         gw.Reset();
     }
     return hits;

@@ -54,16 +54,16 @@ void DrawBackground(Viewport& vp, RgbImage& out) {
 void DrawGrid(Viewport& vp, ViewportGraphics& gw) {
     const GridSettings& g = vp.Grid();
     if (!g.show || g.spacing <= 0.0f) return;
-    gw.setTransform(vp.GetConstructionPlaneTransform());
+    gw.SetTransform(vp.GetConstructionPlaneTransform());
     float extent = g.spacing * float(g.halfLines);
     for (int i = -g.halfLines; i <= g.halfLines; ++i) {
         float v = float(i) * g.spacing;
         Rgb c = i == 0 ? GRID_AXIS : GRID_MINOR;
-        gw.setColor(COLOUR_LINES, c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
+        gw.SetColour(COLOUR_LINES, c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
         Point3 a[2] = {Point3(v, -extent, 0.0f), Point3(v, extent, 0.0f)};
         Point3 b[2] = {Point3(-extent, v, 0.0f), Point3(extent, v, 0.0f)};
-        gw.polyline(2, a, nullptr, nullptr, 0, nullptr);
-        gw.polyline(2, b, nullptr, nullptr, 0, nullptr);
+        gw.Polyline(2, a, nullptr, nullptr, 0, nullptr);
+        gw.Polyline(2, b, nullptr, nullptr, 0, nullptr);
     }
 }
 
@@ -107,8 +107,8 @@ void DrawNodes(Viewport& vp, ViewportGraphics& gw) {
         }
         gw.Reset();
         Point3 c = NodeWireColor(node, obj, index);
-        gw.setColor(COLOUR_LINES, c.x, c.y, c.z);
-        gw.setColor(COLOUR_TEXT, c.x, c.y, c.z);
+        gw.SetColour(COLOUR_LINES, c.x, c.y, c.z);
+        gw.SetColour(COLOUR_TEXT, c.x, c.y, c.z);
         // A shaded object's faces are drawn already: it shows its edges
         // only when selected.
         if (!IsHostObject(obj))
@@ -129,7 +129,7 @@ void DrawLabel(Viewport& vp, RgbImage& out) {
 }  // namespace
 
 void Viewport::Redraw() {
-    ViewportGraphics& g = static_cast<ViewportGraphics&>(*getGW());
+    ViewportGraphics& g = static_cast<ViewportGraphics&>(*GetDrawingSurface());
     drawingView = Projection();
     drawing = true;
     picture.Fill(BACKGROUND);

@@ -20,7 +20,7 @@ Viewport::Viewport(int id_, std::string name_) : id(id_), name(std::move(name_))
     perspectiveTM = LookAtTransform(Point3(140, -180, 120), Point3(0, 0, 0));
 }
 
-DrawingSurface* Viewport::getGW() {
+DrawingSurface* Viewport::GetDrawingSurface() {
     // During a redraw the window is bound already, to the picture and the
     // projection of this redraw; objects ask for it many times each.
     if (drawing) return &gw;

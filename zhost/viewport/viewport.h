@@ -39,7 +39,7 @@ public:
     Viewport(int id, std::string name);
 
     // ViewportView.
-    DrawingSurface* getGW() override;
+    DrawingSurface* GetDrawingSurface() override;
     int GetViewNumber() override { return id; }
     HWND GetHWnd() override { return hwnd; }
     BOOL IsPerspective() override { return TRUE; }
@@ -123,7 +123,7 @@ private:
     RgbImage picture;
     ViewportGraphics gw;
     // While Redraw runs: every object asks for the projection (through
-    // getGW, its world width, ...) several times, and it cannot change.
+    // GetDrawingSurface, its world width, ...) several times, and it cannot change.
     bool drawing = false;
     ViewProjection drawingView;
 };

@@ -80,7 +80,7 @@ Point3 Viewport::SnapPoint(const IPoint2& in, IPoint2& out, Matrix3* plane2d, DW
                 SnapBoxCorners(view, node, obj, t, info, mouse);
                 continue;
             }
-            getGW();
+            GetDrawingSurface();
             gw.Reset();
             IPoint2 p = mouse;
             obj->Snap(t, node, &info, &p, this);

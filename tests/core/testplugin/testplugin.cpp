@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "host/zentrax.h"
+#include "winlayer/resource_table.h"
 
 #ifndef TEST_PLUGIN_VERSION
 #define TEST_PLUGIN_VERSION ZENTRAX_API_VERSION
@@ -96,3 +97,12 @@ extern "C" const char* LibDescription() { return "Test plug-in"; }
 extern "C" int LibNumberClasses() { return 1; }
 extern "C" PluginClass* LibClassDesc(int i) { return i == 0 ? &testPointDesc : nullptr; }
 extern "C" DWORD LibVersion() { return TEST_PLUGIN_VERSION; }
+
+#ifdef TEST_PLUGIN_RESOURCE_FORMAT
+// A resource table of another layout: only its format field is that of ours.
+extern "C" const ResourceTable* ZtResourceTable() {
+    static const ResourceTable table = {
+        TEST_PLUGIN_RESOURCE_FORMAT, "testplugin.rc", nullptr, 0, nullptr, 0, nullptr, 0, nullptr};
+    return &table;
+}
+#endif

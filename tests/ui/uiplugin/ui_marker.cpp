@@ -71,39 +71,39 @@ public:
     }
 
     int Display(SceneTime t, HostNode* inode, ViewportView* vpt, int) override {
-        DrawingSurface* gw = vpt->getGW();
-        gw->setTransform(inode->GetObjectTransform(t));
-        if (!inode->IsFrozen() && !inode->Selected()) gw->setColor(COLOUR_LINES, 1.0f, 0.9f, 0.0f);
+        DrawingSurface* gw = vpt->GetDrawingSurface();
+        gw->SetTransform(inode->GetObjectTransform(t));
+        if (!inode->IsFrozen() && !inode->Selected()) gw->SetColour(COLOUR_LINES, 1.0f, 0.9f, 0.0f);
         Point3 o(0, 0, 0);
-        gw->marker(&o, MARKER_CROSS);
+        gw->Marker(&o, MARKER_CROSS);
         Point3 label(0, 0, 0);
-        gw->text(&label, inode->GetName());
+        gw->Text(&label, inode->GetName());
         return 0;
     }
 
     int HitTest(SceneTime t, HostNode* inode, int type, int crossing, int, IPoint2* p, ViewportView* vpt) override {
-        DrawingSurface* gw = vpt->getGW();
+        DrawingSurface* gw = vpt->GetDrawingSurface();
         HitRegion r;
         MakeHitRegion(r, type, crossing, 4, p);
-        DWORD limits = gw->getRndLimits();
-        gw->setRndLimits((limits & ~LIMIT_LIT) | LIMIT_HIT_TEST);
-        gw->setHitRegion(&r);
-        gw->clearHitCode();
-        gw->setTransform(inode->GetObjectTransform(t));
+        DWORD limits = gw->GetRenderLimits();
+        gw->SetRenderLimits((limits & ~LIMIT_LIT) | LIMIT_HIT_TEST);
+        gw->SetHitRegion(&r);
+        gw->ClearHit();
+        gw->SetTransform(inode->GetObjectTransform(t));
         Point3 o(0, 0, 0);
-        gw->marker(&o, MARKER_CROSS);
-        gw->setRndLimits(limits);
-        return gw->checkHitCode();
+        gw->Marker(&o, MARKER_CROSS);
+        gw->SetRenderLimits(limits);
+        return gw->IsHit();
     }
 
     void Snap(SceneTime t, HostNode* inode, SnapRequest* snap, IPoint2* p, ViewportView* vpt) override {
         if (snapSuspended) return;
-        DrawingSurface* gw = vpt->getGW();
+        DrawingSurface* gw = vpt->GetDrawingSurface();
         Matrix3 tm = inode->GetObjectTransform(t);
-        gw->setTransform(tm);
+        gw->SetTransform(tm);
         Point3 o(0, 0, 0), s;
-        gw->transPoint(&o, &s);
-        float sy = float(gw->getWinSizeY() - 1) - s.y;
+        gw->ProjectToScreen(&o, &s);
+        float sy = float(gw->WindowHeight() - 1) - s.y;
         float dx = s.x - float(p->x), dy = sy - float(p->y);
         int d = int(std::sqrt(dx * dx + dy * dy));
         if (d > snap->strength) return;
