@@ -192,6 +192,6 @@ TEST(FilledExtensionArea, ImageFromGraphicsMagickIsExportedAndStillReads) {
     EXPECT_TRUE(HasBits(g, 0x400));
     const std::string after = folder.LinuxPath() + "/after.png";
     ASSERT_EQ(0, std::system(("gm convert " + folder.LinuxPath() + "/brick.tga " + after).c_str()));
-    EXPECT_EQ(0, std::system(("gm compare -metric mae -maximum-error 0 " + before + " " + after + " > /dev/null")
-                                 .c_str()));
+    EXPECT_EQ(
+        0, std::system(("gm compare -metric mae -maximum-error 0 " + before + " " + after + " > /dev/null").c_str()));
 }

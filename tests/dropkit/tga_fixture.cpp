@@ -94,8 +94,8 @@ Bytes FilledExtension(uint32_t colourTable, uint32_t stamp, uint32_t scanLines) 
     PutText(area, 379, 41, "walls-0042");
     PutU16At(area, 420, 3), PutU16At(area, 422, 25), PutU16At(area, 424, 9);  // hours, minutes, seconds
     PutText(area, 426, 41, "Some Paint Program");
-    PutU16At(area, 467, 412), area[469] = 'b';  // version 4.12b
-    PutU32At(area, 470, 0xFF2040C0);            // key colour, A R G B
+    PutU16At(area, 467, 412), area[469] = 'b';         // version 4.12b
+    PutU32At(area, 470, 0xFF2040C0);                   // key colour, A R G B
     PutU16At(area, 474, 4), PutU16At(area, 476, 3);    // pixel aspect ratio 4:3
     PutU16At(area, 478, 22), PutU16At(area, 480, 10);  // gamma 2.2
     PutU32At(area, 482, colourTable);
