@@ -1,9 +1,12 @@
 // BrowserSettings::Save: the settings file replaced as a whole.
 //
-// The file's present text is copied to a scratch file beside it, the
-// writes are made there, and the scratch file then replaces the original in
-// one rename. A failure at any step removes the scratch file and leaves the
-// original as it was, so a save never leaves half of a directory list.
+// The file's present text is copied to a new scratch file beside it, made
+// only where the name is free (a link planted there is never written
+// through), the writes are made there, and the scratch file then takes the
+// original's place in one step: a settings file that is a link stays one
+// and its target is written, and the file keeps its mode and owner. A
+// failure at any step removes the scratch file and leaves the original as it
+// was, so a save never leaves half of a directory list.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,27 +19,30 @@ namespace sf = settings_format;
 
 namespace {
 
-// Copies from to to; a missing from gives an empty to.
-bool CopyOrStartEmpty(const char* from, const char* to) {
-    WinFile* in = nullptr;
-    if (GetFileAttributesA(from) != INVALID_FILE_ATTRIBUTES) {
-        in = WinFileOpen(from, "rb");
-        if (!in) return false;
+constexpr int MAX_SCRATCH_TRIES = 100;
+
+// A new file beside path, made only if the name is free; a name that is
+// taken (by a file, a folder or a link) is passed over for the next.
+WinFile* OpenScratch(const std::string& path, std::string& scratch) {
+    for (int i = 0; i < MAX_SCRATCH_TRIES; ++i) {
+        scratch = path + ".saving-" + std::to_string(i);
+        if (WinFile* f = WinFileOpen(scratch.c_str(), "wxb")) return f;
+        if (GetFileAttributesA(scratch.c_str()) == INVALID_FILE_ATTRIBUTES) break;  // not a name clash
     }
-    WinFile* out = WinFileOpen(to, "wb");
-    if (!out) {
-        if (in) WinFileClose(in);
-        return false;
-    }
+    scratch.clear();
+    return nullptr;
+}
+
+// Copies the file from into out.
+bool CopyInto(const char* from, WinFile* out) {
+    WinFile* in = WinFileOpen(from, "rb");
+    if (!in) return false;
     bool ok = true;
-    if (in) {
-        std::vector<char> block(1 << 16);
-        size_t n;
-        while ((n = WinFileRead(block.data(), 1, block.size(), in)) > 0)
-            if (WinFileWrite(block.data(), 1, n, out) != n) ok = false;
-        WinFileClose(in);
-    }
-    if (WinFileClose(out) != 0) ok = false;
+    std::vector<char> block(1 << 16);
+    size_t n;
+    while (ok && (n = WinFileRead(block.data(), 1, block.size(), in)) > 0)
+        if (WinFileWrite(block.data(), 1, n, out) != n) ok = false;
+    WinFileClose(in);
     return ok;
 }
 
@@ -62,9 +68,24 @@ bool WriteSettings(const BrowserSettings& settings, const char* fileName) {
 BOOL BrowserSettings::Save() { return SaveFile(SettingsFilePath(hostInterface).c_str()); }
 
 BOOL BrowserSettings::SaveFile(const char* fileName) const {
-    std::string scratch = std::string(fileName) + ".saving";
-    bool ok = CopyOrStartEmpty(fileName, scratch.c_str()) && WriteSettings(*this, scratch.c_str()) &&
-              MoveFileExA(scratch.c_str(), fileName, MOVEFILE_REPLACE_EXISTING);
-    if (!ok) DeleteFileA(scratch.c_str());
+    if (!fileName) return FALSE;
+    // A missing file is made empty first, with the usual mode, so that the
+    // scratch file always has a file to take the place of.
+    bool made = false;
+    if (GetFileAttributesA(fileName) == INVALID_FILE_ATTRIBUTES) {
+        WinFile* empty = WinFileOpen(fileName, "ab");
+        if (!empty || WinFileClose(empty) != 0) return FALSE;
+        made = true;
+    }
+    std::string scratch;
+    WinFile* out = OpenScratch(fileName, scratch);
+    bool ok = out && CopyInto(fileName, out);
+    if (out && WinFileClose(out) != 0) ok = false;
+    ok = ok && WriteSettings(*this, scratch.c_str()) &&
+         ReplaceFileA(fileName, scratch.c_str(), nullptr, 0, nullptr, nullptr);
+    if (!ok) {
+        if (!scratch.empty()) DeleteFileA(scratch.c_str());
+        if (made) DeleteFileA(fileName);
+    }
     return ok;
 }

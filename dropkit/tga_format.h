@@ -18,9 +18,14 @@
 //   developer directory: entry count (2, signed), then per entry
 //     0 tag (2)   2 field offset (4)   6 field size (4)
 //
-//   extension area: its size in bytes (2, counting itself) first; an area of
-//   at least 482 bytes holds the offsets of the colour-correction table
-//   (at 470), the postage stamp (474) and the scan-line table (478).
+//   extension area (495 bytes as the format writes it):
+//     0 its size in bytes (2, counting itself)   2 author name (41)
+//    43 author comment (324)   367 date and time (12)   379 job name (41)
+//   420 job time (6)   426 software name (41)   467 software version (3)
+//   470 key colour (4)   474 pixel aspect ratio (4)   478 gamma (4)
+//   482 colour-correction table offset (4)   486 postage-stamp offset (4)
+//   490 scan-line table offset (4)   494 attributes type (1)
+//   An area shorter than 495 bytes is taken to hold no table offsets.
 //
 // The material-coordinates record is the developer field of tag 21212: the
 // 13 values of a coordinate generator, 4 bytes each, in the generator's
@@ -43,8 +48,8 @@ inline constexpr size_t ENTRY_SIZE = 10;
 
 inline constexpr size_t EXTENSION_SIZE_FIELD = 2;
 // Offsets inside the extension area of the three tables it may point at.
-inline constexpr size_t EXTENSION_TABLE_OFFSETS[3] = {470, 474, 478};
-inline constexpr size_t EXTENSION_WITH_TABLES = 482;
+inline constexpr size_t EXTENSION_TABLE_OFFSETS[3] = {482, 486, 490};
+inline constexpr size_t EXTENSION_WITH_TABLES = 495;
 
 inline constexpr uint16_t COORDINATES_TAG = 21212;
 inline constexpr size_t COORDINATE_VALUES = 13;

@@ -3,9 +3,12 @@
 #include "winlayer/image_codec.h"
 
 #include "winlayer/file_replace.h"
+#include "winlayer/regular_file.h"
 
+#include <fcntl.h>
 #include <png.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -156,10 +159,17 @@ namespace {
 // The whole file, or a message; refuses what is not a regular file (a
 // folder, a device) and files too large to be an image of the limits.
 std::string ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!f) return std::string("cannot be opened: ") + std::strerror(errno);
+    winlayer::RegularFile file = winlayer::OpenRegularFile(path, O_RDONLY);
+    if (file.refusal == winlayer::OpenRefusal::OPEN_FAILED)
+        return std::string("cannot be opened: ") + std::strerror(file.error);
+    if (!file) return "is not a file (a folder, a pipe or a device)";
+    std::unique_ptr<FILE, int (*)(FILE*)> f(::fdopen(file.fd, "rb"), std::fclose);
+    if (!f) {
+        ::close(file.fd);
+        return "cannot be opened";
+    }
     struct stat info {};
-    if (fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode)) return "is not a file (a folder or a device)";
+    if (fstat(fileno(f.get()), &info) != 0) return "cannot be read";
     const off_t length = info.st_size;
     // Room for the largest image of the limits, uncompressed, and its headers.
     if (uint64_t(length) > IMAGE_MAX_PIXELS * 4 + (1 << 20)) return "is too large to be an image";

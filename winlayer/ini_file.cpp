@@ -7,6 +7,7 @@
 #include "winlayer/file_replace.h"
 #include "winlayer/ini_document.h"
 #include "winlayer/paths.h"
+#include "winlayer/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,15 +39,12 @@ enum class ReadOutcome { Read, Missing, Failed };
 // so that a write never replaces what it could not see.
 ReadOutcome ReadAll(const std::string& path, std::string& out) {
     out.clear();
-    // Not blocking, so that a pipe planted under the name cannot hang the call.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
-    struct stat st;
-    // Devices and pipes could answer without end.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return ReadOutcome::Failed;
-    }
+    // A pipe planted under the name must not hang the call.
+    winlayer::RegularFile file = winlayer::OpenRegularFile(path, O_RDONLY);
+    if (!file)
+        return file.refusal == winlayer::OpenRefusal::OPEN_FAILED && file.error == ENOENT ? ReadOutcome::Missing
+                                                                                          : ReadOutcome::Failed;
+    const int fd = file.fd;
     char buf[65536];
     ssize_t n;
     while ((n = ::read(fd, buf, sizeof buf)) != 0) {

@@ -2,9 +2,12 @@
 #include "winlayer/win_file.h"
 
 #include "winlayer/paths.h"
+#include "winlayer/regular_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -25,20 +28,25 @@ WinFile* WinFileOpen(const char* path, const char* mode) {
     if (m.find('x') != std::string::npos && m[0] != 'w') return nullptr;
     std::string p = ToLinuxPath(path);
     if (p.empty()) return nullptr;
-    if (m.find('x') != std::string::npos) {
-        // O_EXCL fails on any existing name, a link included.
-        const bool update = m.find('+') != std::string::npos;
-        int fd = ::open(p.c_str(), (update ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) return nullptr;
-        FILE* f = ::fdopen(fd, update ? "w+" : "w");
-        if (!f) {
-            ::close(fd);
-            return nullptr;
-        }
-        return new WinFile{f};
+    const bool update = m.find('+') != std::string::npos;
+    int flags = update ? O_RDWR : m[0] == 'r' ? O_RDONLY : O_WRONLY;
+    if (m[0] == 'w') flags |= O_CREAT | O_TRUNC;
+    if (m[0] == 'a') flags |= O_CREAT | O_APPEND;
+    // O_EXCL fails on any existing name, a link included.
+    const bool exclusive = m.find('x') != std::string::npos;
+    if (exclusive) flags |= O_EXCL;
+    winlayer::RegularFile file = winlayer::OpenRegularFile(p, flags, exclusive ? 0600 : 0666);
+    if (!file) {
+        errno = file.error ? file.error : EINVAL;
+        return nullptr;
     }
-    FILE* f = std::fopen(p.c_str(), m.c_str());
-    return f ? new WinFile{f} : nullptr;
+    std::string streamMode = m.substr(0, 1) + (update ? "+" : "");
+    FILE* f = ::fdopen(file.fd, streamMode.c_str());
+    if (!f) {
+        ::close(file.fd);
+        return nullptr;
+    }
+    return new WinFile{f};
 }
 
 size_t WinFileRead(void* buffer, size_t size, size_t count, WinFile* file) {

@@ -8,6 +8,9 @@
 // file that takes another file's place and mode, see ReplaceFileA); the "b"
 // is accepted and changes nothing. Every function takes a null file and
 // answers failure for it.
+//
+// Only regular files open, in every mode: a pipe, a device or a folder at
+// the name is refused at once, never waited on (regular_file.h).
 #pragma once
 
 #include <cstddef>

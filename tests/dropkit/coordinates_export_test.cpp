@@ -300,3 +300,17 @@ TEST(CoordinatesMessage, NameIsPutInPlaceOfTheOneMarkerAsText) {
     std::string longName(5000, 'n');
     EXPECT_EQ(size_t(MAX_PATH - 1) + 2, WithName("<%hs>", longName.c_str()).size());
 }
+
+// A pipe named like the texture's file is refused at once: the export shows
+// its message and the drop's reader finds no record, neither waiting for a
+// writer (the test's timeout catches a wait).
+TEST_F(CoordinatesExport, APipeAtTheTexturesNameIsRefusedWithoutWaiting) {
+    ASSERT_EQ(0, ::mkfifo((folder.LinuxPath() + "/brick.tga").c_str(), 0644));
+    TexturedScene scene("brick.tga", folder.WindowsPath());
+    EXPECT_EQ(1, ExportMaterialCoordinates(&scene.host));
+    EXPECT_NE(Shown().find("brick.tga"), std::string::npos) << Shown();
+    EXPECT_TRUE(fs::is_fifo(folder.LinuxPath() + "/brick.tga"));
+    EXPECT_EQ(std::vector<std::string>{"brick.tga"}, Files(folder.LinuxPath()));
+    FakeGenerator g;
+    EXPECT_FALSE(ReadMaterialCoordinates(folder.WindowsPath("brick.tga").c_str(), &g));
+}

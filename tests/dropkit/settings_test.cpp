@@ -17,6 +17,21 @@ std::vector<std::string> Directories(const BrowserSettings& s) {
     return out;
 }
 
+using fs_perms = std::filesystem::perms;
+
+// The scratch files a save left in folder (the folders and links a test
+// planted are not counted).
+std::vector<std::string> Scratch(const TempFolder& folder) {
+    std::vector<std::string> out;
+    for (auto& e : std::filesystem::directory_iterator(folder.LinuxPath())) {
+        const std::string name = e.path().filename().string();
+        if (name.find(".saving") != std::string::npos &&
+            e.symlink_status().type() == std::filesystem::file_type::regular)
+            out.push_back(name);
+    }
+    return out;
+}
+
 struct Loaded {
     TempFolder folder;
     BrowserSettings settings;
@@ -139,7 +154,7 @@ TEST(BrowserSettings, SaveRenumbersAndKeepsTheUiSection) {
     EXPECT_NE(std::string::npos, text.find("DIR_1=c")) << text;
     EXPECT_EQ(std::string::npos, text.find("DIR_2")) << text;
     EXPECT_EQ(std::string::npos, text.find("stale")) << text;
-    EXPECT_FALSE(l.folder.Exists("dropkit.ini.saving"));
+    EXPECT_EQ(std::vector<std::string>{}, Scratch(l.folder));
 }
 
 TEST(BrowserSettings, SaveCreatesAMissingFile) {
@@ -160,7 +175,14 @@ TEST(BrowserSettings, FailedSaveLeavesTheFileAsItWas) {
         const char* what;
         void (*inject)(const TempFolder&);
     } faults[] = {
-        {"scratch name taken by a folder", [](const TempFolder& f) { f.MakeFolder("dropkit.ini.saving/x"); }},
+        {"settings file read-only",
+         [](const TempFolder& f) {
+             std::filesystem::permissions(f.LinuxPath() + "/dropkit.ini", fs_perms::owner_read);
+         }},
+        {"every scratch name taken",
+         [](const TempFolder& f) {
+             for (int i = 0; i < 100; ++i) f.MakeFolder("dropkit.ini.saving-" + std::to_string(i) + "/x");
+         }},
         {"settings file is a folder",
          [](const TempFolder& f) {
              std::filesystem::remove(f.LinuxPath() + "/dropkit.ini");
@@ -177,10 +199,48 @@ TEST(BrowserSettings, FailedSaveLeavesTheFileAsItWas) {
         if (!folder.Exists("dropkit.ini/x")) {
             EXPECT_EQ(original, folder.Read("dropkit.ini")) << fault.what;
         }
-        EXPECT_TRUE(folder.Exists("dropkit.ini.saving/x") || !folder.Exists("dropkit.ini.saving")) << fault.what;
+        EXPECT_EQ(std::vector<std::string>{}, Scratch(folder)) << fault.what;
     }
     BrowserSettings s;
     EXPECT_FALSE(s.SaveFile("Q:\\no such drive\\dropkit.ini"));
+}
+
+// The save takes the file's place as the layer's safe writer does: what a
+// user made of the file (a link, a private mode) stays, and names planted
+// where the save makes its scratch file are never written through.
+TEST(BrowserSettings, SaveKeepsLinksAndModeAndNeverFollowsPlantedNames) {
+    namespace fs = std::filesystem;
+    const std::string original = "[Object Directories]\nCount=1\nDIR_0=old\n";
+    TempFolder folder;
+    const std::string dir = folder.LinuxPath();
+    const std::string ini = folder.WindowsPath("dropkit.ini");
+
+    // A link planted at the scratch names of this and earlier versions.
+    folder.Write("victim.txt", "precious");
+    for (const char* planted : {"dropkit.ini.saving", "dropkit.ini.saving-0"})
+        fs::create_symlink(dir + "/victim.txt", dir + "/" + planted);
+    folder.MakeFolder("dropkit.ini.saving-1/x");
+    folder.Write("dropkit.ini", original);
+    fs::permissions(dir + "/dropkit.ini", fs_perms::owner_read | fs_perms::owner_write);
+    BrowserSettings s;
+    s.Add("C:\\new");
+    ASSERT_TRUE(s.SaveFile(ini.c_str()));
+    EXPECT_EQ("precious", folder.Read("victim.txt"));
+    EXPECT_TRUE(fs::is_symlink(dir + "/dropkit.ini.saving-0"));
+    EXPECT_NE(std::string::npos, folder.Read("dropkit.ini").find("DIR_0=C:\\new"));
+    EXPECT_EQ(fs_perms::owner_read | fs_perms::owner_write,
+              fs::status(dir + "/dropkit.ini").permissions() & fs_perms::all);
+    EXPECT_EQ(std::vector<std::string>{}, Scratch(folder));
+
+    // The settings file a link to a file elsewhere: the link stays, its
+    // target gets the new text.
+    folder.Write("shared/real.ini", original);
+    fs::remove(dir + "/dropkit.ini");
+    fs::create_symlink(dir + "/shared/real.ini", dir + "/dropkit.ini");
+    ASSERT_TRUE(s.SaveFile(ini.c_str()));
+    EXPECT_TRUE(fs::is_symlink(dir + "/dropkit.ini"));
+    EXPECT_NE(std::string::npos, folder.Read("shared/real.ini").find("DIR_0=C:\\new"));
+    EXPECT_EQ(std::vector<std::string>{}, Scratch(folder));
 }
 
 TEST(BrowserSettings, DirectoryListOwnsCopies) {

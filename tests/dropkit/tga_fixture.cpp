@@ -63,12 +63,52 @@ size_t TgaTailBuilder::AddExtension(uint16_t size, uint32_t colourTable, uint32_
     Bytes area = Filler(size, 0x40);
     if (size >= 2) PutU16At(area, 0, size);
     if (size >= tf::EXTENSION_WITH_TABLES) {
-        PutU32At(area, 470, colourTable);
-        PutU32At(area, 474, stamp);
-        PutU32At(area, 478, scanLines);
+        PutU32At(area, tf::EXTENSION_TABLE_OFFSETS[0], colourTable);
+        PutU32At(area, tf::EXTENSION_TABLE_OFFSETS[1], stamp);
+        PutU32At(area, tf::EXTENSION_TABLE_OFFSETS[2], scanLines);
     }
+    return AddExtensionArea(area);
+}
+
+size_t TgaTailBuilder::AddExtensionArea(const Bytes& area) {
     extensionAt = uint32_t(AddBytes(area));
     return extensionAt;
+}
+
+namespace {
+
+void PutText(Bytes& b, size_t at, size_t room, const char* text) {
+    std::memcpy(b.data() + at, text, std::min(std::strlen(text), room - 1));
+}
+
+}  // namespace
+
+Bytes FilledExtension(uint32_t colourTable, uint32_t stamp, uint32_t scanLines) {
+    Bytes area(495, 0);
+    PutU16At(area, 0, 495);
+    PutText(area, 2, 41, "A. Painter");
+    PutText(area, 43, 81, "Brick wall, north side.");
+    PutText(area, 124, 81, "Second line of the comment.");
+    const uint16_t stampDate[6] = {7, 14, 2026, 16, 5, 42};  // month, day, year, hour, minute, second
+    for (int i = 0; i < 6; ++i) PutU16At(area, 367 + 2 * size_t(i), stampDate[i]);
+    PutText(area, 379, 41, "walls-0042");
+    PutU16At(area, 420, 3), PutU16At(area, 422, 25), PutU16At(area, 424, 9);  // hours, minutes, seconds
+    PutText(area, 426, 41, "Some Paint Program");
+    PutU16At(area, 467, 412), area[469] = 'b';         // version 4.12b
+    PutU32At(area, 470, 0xFF2040C0);                   // key colour, A R G B
+    PutU16At(area, 474, 4), PutU16At(area, 476, 3);    // pixel aspect ratio 4:3
+    PutU16At(area, 478, 22), PutU16At(area, 480, 10);  // gamma 2.2
+    PutU32At(area, 482, colourTable);
+    PutU32At(area, 486, stamp);
+    PutU32At(area, 490, scanLines);
+    area[494] = 3;  // alpha is straight
+    return area;
+}
+
+Bytes PostageStamp(uint8_t side, uint8_t first) {
+    Bytes b = Filler(2 + size_t(side) * side, first);
+    b[0] = side, b[1] = side;
+    return b;
 }
 
 Bytes TgaTailBuilder::Finish() const {

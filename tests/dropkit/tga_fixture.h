@@ -23,6 +23,14 @@ void PutU16At(Bytes& b, size_t at, uint16_t v);
 // A plain TGA image (grey, 8 bits, one row) of size bytes (at least 19).
 Bytes PlainTga(size_t size = 100);
 Bytes Filler(size_t size, uint8_t first);
+// An extension area as painting programs write it, every field filled
+// (author, comment, date, job, software and version, key colour, aspect
+// ratio, gamma, attributes), with the three table offsets given. The
+// fields are written one by one at their byte offsets, not through the
+// constants of the code under test.
+Bytes FilledExtension(uint32_t colourTable, uint32_t stamp, uint32_t scanLines);
+// A postage stamp of side x side 8-bit pixels, its two size bytes first.
+Bytes PostageStamp(uint8_t side, uint8_t first);
 // A record whose 13 values are first, first + 1, ... as bit patterns.
 Bytes RecordBytes(uint32_t first);
 
@@ -39,6 +47,7 @@ public:
     // An extension area of size bytes (495 as the format writes it) with
     // the three table offsets when it is long enough for them.
     size_t AddExtension(uint16_t size = 495, uint32_t colourTable = 0, uint32_t stamp = 0, uint32_t scanLines = 0);
+    size_t AddExtensionArea(const Bytes& area);
     Bytes Finish() const;
     Bytes bytes;
     uint32_t extensionAt = 0;

@@ -142,7 +142,7 @@ const Damage DAMAGES[] = {
     {"extension size 0", [](Bytes& f, auto& t) { PutU16At(f, t.extensionAt, 0); }},
     {"extension size 1", [](Bytes& f, auto& t) { PutU16At(f, t.extensionAt, 1); }},
     {"extension size past the end", [](Bytes& f, auto& t) { PutU16At(f, t.extensionAt, 0xFFFF); }},
-    {"postage stamp past the end", [](Bytes& f, auto& t) { PutU32At(f, t.extensionAt + 474, uint32_t(f.size())); }},
+    {"postage stamp past the end", [](Bytes& f, auto& t) { PutU32At(f, t.extensionAt + 486, uint32_t(f.size())); }},
     {"record field shorter than 52", [](Bytes& f, auto& t) { PutU32At(f, EntryAt(t, 1) + 6, 51); }},
     {"record field past the end",
      [](Bytes& f, auto& t) { PutU32At(f, EntryAt(t, 1) + 2, uint32_t(FooterAt(f) - 40)); }},

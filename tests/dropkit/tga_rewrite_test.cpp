@@ -153,8 +153,8 @@ TEST(CoordinatesRewrite, DataAfterTheRewrittenPointIsKept) {
     Bytes old = t.Finish();
     PutU32At(old, d + 2 + 20 + 2, uint32_t(after));  // entry 2: tag 6
     PutU32At(old, d + 2 + 20 + 6, 16);
-    PutU32At(old, e + 470, uint32_t(colours));
-    PutU32At(old, e + 474, uint32_t(stamp));
+    PutU32At(old, e + 482, uint32_t(colours));
+    PutU32At(old, e + 486, uint32_t(stamp));
     {
         MemoryBytes check(old);
         ASSERT_EQ(TgaTailKind::FOOTER, ReadTgaTail(check).kind);
@@ -180,7 +180,7 @@ TEST(CoordinatesRewrite, DataAfterTheRewrittenPointIsKept) {
     EXPECT_EQ(Filler(40, 0xA0), Slice(n, tail.ExtensionTable(0), 40));
     EXPECT_EQ(0u, tail.ExtensionTable(2));
     // The rest of the area is the old one.
-    EXPECT_EQ(Slice(old, e, 470), Slice(n, tail.extensionAt, 470));
+    EXPECT_EQ(Slice(old, e, 482), Slice(n, tail.extensionAt, 482));
     // The kept data follows the record, in its old order.
     EXPECT_EQ(d + 52, tail.entries[2].offset);
 }
@@ -190,7 +190,7 @@ TEST(CoordinatesRewrite, TablesAfterTheExtensionAreaAreKeptWithoutDirectory) {
     size_t e = t.AddExtension();
     size_t scan = t.AddBytes(Filler(8, 0x30));
     Bytes old = t.Finish();
-    PutU32At(old, e + 478, uint32_t(scan));
+    PutU32At(old, e + 490, uint32_t(scan));
     Rewritten r = Rewrite(old);
     ASSERT_EQ('C', r.plan.layoutCase);
     MemoryBytes source(r.bytes);

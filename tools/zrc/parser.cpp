@@ -496,6 +496,10 @@ private:
     void VersionBlock(int depth, bool& firstStringBlock, bool keepStrings) {
         const Token& word = Peek();
         if (IsWord(word, "BLOCK")) {
+            // Each level is a call: a bound keeps a hostile script from
+            // exhausting the stack. Real scripts nest three deep.
+            if (depth >= MAX_VERSION_BLOCK_DEPTH)
+                Fail("VERSIONINFO blocks nested more than " + std::to_string(MAX_VERSION_BLOCK_DEPTH) + " deep");
             Next();
             std::string name = String();
             bool keep = keepStrings;

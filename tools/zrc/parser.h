@@ -15,6 +15,9 @@
 
 namespace zrc {
 
+// How deeply BLOCKs may nest in a VERSIONINFO.
+constexpr int MAX_VERSION_BLOCK_DEPTH = 16;
+
 struct ParseResult {
     bool ok = true;
     Diagnostic error;

@@ -9,6 +9,7 @@
 
 #include "host/hold.h"
 #include "winlayer/file_replace.h"
+#include "winlayer/regular_file.h"
 #include "zhost/core/chunk_reader.h"
 #include "zhost/core/class_registry.h"
 #include "zhost/core/node_records.h"
@@ -19,20 +20,20 @@ namespace zhost {
 namespace {
 
 Status ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    // Not blocking, so that a pipe given as the file cannot hang the host.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    // The layer's wording is a writer's ("the folder does not exist"); a
-    // reader's missing file is just missing.
-    if (fd < 0)
-        return Status::FileError(path, "cannot open: " + (errno == ENOENT ? std::string("there is no such file")
-                                                                          : winlayer::DescribeFileError(errno)));
-    struct stat st;
-    // A device such as /dev/zero would answer without end.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return Status::FileError(
-            path, S_ISDIR(st.st_mode) ? "is a folder, not a scene file" : "is not a regular file, so not a scene file");
+    // A pipe given as the file must not hang the host, nor a device such as
+    // /dev/zero answer without end.
+    winlayer::RegularFile file = winlayer::OpenRegularFile(path, O_RDONLY);
+    switch (file.refusal) {
+        case winlayer::OpenRefusal::NONE:
+            break;
+        case winlayer::OpenRefusal::OPEN_FAILED:
+            return Status::FileError(path, "cannot open: " + file.Reason());
+        case winlayer::OpenRefusal::FOLDER:
+            return Status::FileError(path, "is a folder, not a scene file");
+        case winlayer::OpenRefusal::NOT_REGULAR:
+            return Status::FileError(path, "is not a regular file, so not a scene file");
     }
+    const int fd = file.fd;
     uint8_t buf[65536];
     ssize_t n;
     while ((n = ::read(fd, buf, sizeof buf)) != 0) {

@@ -2,6 +2,9 @@
 // image folders plug-ins announce, panel activations, waiting for the
 // threads plug-ins start, files' bytes and the bitmap manager. See
 // docs/zhost.md.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -10,6 +13,7 @@
 #include "winlayer/automation.h"
 #include "winlayer/message_queue.h"
 #include "winlayer/paths.h"
+#include "winlayer/regular_file.h"
 #include "winlayer/threads.h"
 #include "zhost/core/host_folders.h"
 #include "zhost/script/script_command.h"
@@ -98,7 +102,9 @@ struct FileCloser {
 // Opens a file argument (a Linux or Windows path) for reading; fails naming it.
 std::unique_ptr<FILE, FileCloser> OpenArgument(ScriptContext& ctx, const std::string& arg, long& size) {
     const std::string path = ToLinuxPath(ctx.ResolvePath(arg).c_str());
-    std::unique_ptr<FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
+    winlayer::RegularFile file = winlayer::OpenRegularFile(path, O_RDONLY);
+    std::unique_ptr<FILE, FileCloser> f(file ? ::fdopen(file.fd, "rb") : nullptr);
+    if (file && !f) ::close(file.fd);
     if (!f || std::fseek(f.get(), 0, SEEK_END) != 0 || (size = std::ftell(f.get())) < 0) {
         ctx.Fail(arg + ": cannot be read");
         return nullptr;

@@ -1,13 +1,17 @@
 // Reading a script's files.
 #include "zhost/script/script_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include "winlayer/regular_file.h"
 
 namespace zhost {
 
@@ -16,15 +20,29 @@ bool ReadScriptFile(const std::string& path, std::string& text, std::string& why
         why = path + ": " + reason;
         return false;
     };
+    // Opened without waiting, so that a pipe named as the script cannot hang
+    // the host; only a regular file is read.
+    winlayer::RegularFile file = winlayer::OpenRegularFile(path, O_RDONLY);
+    switch (file.refusal) {
+        case winlayer::OpenRefusal::NONE:
+            break;
+        case winlayer::OpenRefusal::OPEN_FAILED:
+            return fail(std::strerror(file.error));
+        case winlayer::OpenRefusal::FOLDER:
+            return fail("is a folder, not a file");
+        case winlayer::OpenRefusal::NOT_REGULAR:
+            return fail("is not a regular file");
+    }
+    std::unique_ptr<FILE, int (*)(FILE*)> f(::fdopen(file.fd, "rb"), std::fclose);
+    if (!f) {
+        ::close(file.fd);
+        return fail(std::strerror(errno));
+    }
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0) return fail(std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) return fail("is a folder, not a file");
-    if (!S_ISREG(st.st_mode)) return fail("is not a regular file");
+    if (fstat(fileno(f.get()), &st) != 0) return fail(std::strerror(errno));
     if (st.st_size > MAX_SCRIPT_FILE_BYTES)
         return fail("is too large (" + std::to_string(st.st_size) + " bytes; at most " +
                     std::to_string(MAX_SCRIPT_FILE_BYTES) + ")");
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!f) return fail(std::strerror(errno));
     text.clear();
     char buffer[1 << 14];
     size_t got;

@@ -1,8 +1,10 @@
-# A save that fails at OK (here a folder stands where the settings file's
-# scratch copy is written) is reported; the dialog stays open with the
+# A save that fails at OK (here folders stand at every name the settings
+# file's scratch copy may take) is reported; the dialog stays open with the
 # user's changes, and Cancel then leaves the file and the tree as they were.
 let settings ${ZT_OUT}/dropkit_save_fails_drive/zentrax/settings/dropkit.ini
-folder-make ${settings}.saving
+for-each scratch in scratch_numbers.csv
+  folder-make ${settings}.saving-${scratch.n}
+end
 create-pick Drag
 wait-threads
 tree-expand "Object List" 1261 C:

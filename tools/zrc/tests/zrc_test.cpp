@@ -284,6 +284,8 @@ TEST(ZrcErrors, BoundedNestingAndExpansion) {
             "#define M" + std::to_string(i) + " M" + std::to_string(i - 1) + " M" + std::to_string(i - 1) + "\n";
     std::string chain;  // N0 names N1, N1 names N2, ...: a long chain of names
     for (int i = 0; i < 200; ++i) chain += "#define N" + std::to_string(i) + " N" + std::to_string(i + 1) + "\n";
+    std::string blocks = "1 VERSIONINFO\nBEGIN\n";  // BLOCK in BLOCK, 100 000 deep
+    for (int i = 0; i < 100000; ++i) blocks += "BLOCK \"b\"\nBEGIN\n";
     std::string manyLines = doubling;  // 16 lines of 2^15 tokens each
     for (int i = 0; i < 16; ++i) manyLines += "M15\n";
     const Case cases[] = {
@@ -296,6 +298,7 @@ TEST(ZrcErrors, BoundedNestingAndExpansion) {
         {"doubling macros", doubling + "STRINGTABLE\nBEGIN\n M40 \"a\"\nEND\n", "more than"},
         {"doubling macros in #if", doubling + "#if M40\n#endif\n", "more than"},
         {"chain of macros", chain + "STRINGTABLE\nBEGIN\n N0 \"a\"\nEND\n", "macros deep"},
+        {"version blocks", blocks, "VERSIONINFO blocks nested more than 16 deep"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,6 +306,12 @@ TEST(ZrcErrors, BoundedNestingAndExpansion) {
         ASSERT_FALSE(r.ok);
         EXPECT_NE(r.error.message.find(c.message), std::string::npos) << r.error.message;
     }
+    // Blocks up to the bound still compile.
+    std::string deepest = "1 VERSIONINFO\nBEGIN\n";
+    for (int i = 0; i < 16; ++i) deepest += "BLOCK \"b\"\nBEGIN\n";
+    for (int i = 0; i < 16; ++i) deepest += "END\n";
+    auto r = Parse(deepest + "END\n", "/nowhere/deep.rc");
+    EXPECT_TRUE(r.ok) << r.error.message;
 }
 
 TEST_F(ScratchFolder, FoldersAndDevicesAreNotScripts) {
