@@ -17,6 +17,7 @@
 #include "dropkit/tga_structures.h"
 #include "temp_folder.h"
 #include "tga_fixture.h"
+#include "winlayer/automation.h"
 #include "winlayer/win.h"
 
 namespace {
