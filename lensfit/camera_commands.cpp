@@ -20,12 +20,9 @@ const Class_ID kNewCameraClass(HOST_CAMERA_CLASS, 0);
 // comes back as a failure code, never as a success.
 int RunSolve(LensfitUtility& u) {
     RegistryPoints points(u);
-    SolveSettings settings;
-    settings.iterations = u.iterations;
-    settings.freezeFov = (u.optionFlags & OPTION_FREEZE_FOV) != 0;
-    if (!u.hostInterface) return FitCamera(u.camera, points, nullptr, settings);
+    if (!u.hostInterface) return FitCamera(u.camera, points, nullptr, u.settings);
     SelectionCameras cameras(*u.hostInterface);
-    return FitCamera(u.camera, points, &cameras, settings);
+    return FitCamera(u.camera, points, &cameras, u.settings);
 }
 
 // The string-table text of each failure code.

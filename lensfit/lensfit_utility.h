@@ -16,10 +16,11 @@
 #include "host/zentrax.h"
 #include "lensfit/camera_watch.h"
 #include "lensfit/solver/control_point.h"
+#include "lensfit/solver/solve_settings.h"
 #include "lensfit/solver/solver_camera.h"
 
-// Bits of optionFlags.
-constexpr uint32_t OPTION_FREEZE_FOV = 0x1;    // the focal term stays fixed in the solve
+// Bits of optionFlags. The solve's on/off options share the saved flag word
+// with it, at the bits kSettingsSwitches gives them; they live in settings.
 constexpr uint32_t OPTION_SHOW_MARKERS = 0x2;  // draw the screen-position overlay
 
 // Parts of the panel; a clear bit in panelValid means the part is rebuilt at
@@ -73,6 +74,8 @@ public:
     void ClearReferences();
     void ClearPoints();
     void ResetSettings();
+    // The flag word as saved: optionFlags with the settings' switches.
+    uint32_t SavedFlags() const;
     IOResult SavePoints(ISave* isave);
     IOResult LoadPoints(ILoad* iload);
     // The entry at i, or null when i is out of range or the slot is empty.
@@ -132,10 +135,11 @@ public:
     void ExtendPointBox(HostNode* node, ViewportView* vpt, Box3& box);
     int IsOffWindow(float x, float y) const;
 
-    // Fields, in this order; the first three are saved as one block.
+    // Fields, in this order; the first three are saved as one block (the
+    // settings' switches as bits of the saved flag word).
     uint32_t nextPointId = 1;
-    int32_t iterations = 500;
-    uint32_t optionFlags = OPTION_SHOW_MARKERS;
+    SolveSettings settings;
+    uint32_t optionFlags = OPTION_SHOW_MARKERS;  // never holds a switch's bit
     uint32_t panelValid = 0;
     Interface* hostInterface = nullptr;
     UtilityHost* utilityPanel = nullptr;

@@ -13,8 +13,8 @@ void CommitIterations(LensfitUtility& u) {
     if (!u.iterationsSpinner) return;
     theHold.Begin();
     auto* rec = new SettingsRestore(u);
-    u.iterations = u.iterationsSpinner->GetIntValue();
-    if (u.iterations == rec->iterations) {
+    u.settings.iterations = u.iterationsSpinner->GetIntValue();
+    if (u.settings == rec->settings) {
         theHold.Cancel();
         delete rec;
         return;
@@ -24,15 +24,19 @@ void CommitIterations(LensfitUtility& u) {
     SetSaveRequired(1);
 }
 
-void ToggleFreezeFov(LensfitUtility& u, HWND hWnd) {
+// A click of one of the settings' check boxes.
+void ToggleSetting(LensfitUtility& u, HWND hWnd, const SettingsBox& box) {
     theHold.Begin();
     theHold.Put(new SettingsRestore(u));
-    if (IsDlgButtonChecked(hWnd, IDC_FREEZE_FOV))
-        u.optionFlags |= OPTION_FREEZE_FOV;
-    else
-        u.optionFlags &= ~OPTION_FREEZE_FOV;
+    u.settings.*box.field = IsDlgButtonChecked(hWnd, box.control) != 0;
     theHold.Accept(LoadText(IDS_PARAMETER_CHANGE));
     SetSaveRequired(1);
+}
+
+const SettingsBox* SettingsBoxOf(int control) {
+    for (const SettingsBox& box : SETTINGS_BOXES)
+        if (box.control == control) return &box;
+    return nullptr;
 }
 
 }  // namespace
@@ -63,10 +67,11 @@ INT_PTR CALLBACK MainRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
                 case IDC_MODIFY_CAMERA:
                     u.ModifyCameraCommand();
                     return 1;
-                case IDC_FREEZE_FOV:
-                    if (HIWORD(wParam) == BN_CLICKED) ToggleFreezeFov(u, hWnd);
-                    return 1;
                 default:
+                    if (const SettingsBox* box = SettingsBoxOf(LOWORD(wParam))) {
+                        if (HIWORD(wParam) == BN_CLICKED) ToggleSetting(u, hWnd, *box);
+                        return 1;
+                    }
                     return 0;
             }
         case WM_MOUSEMOVE:

@@ -2,6 +2,7 @@
 // resources the panel loads, taken from the library's resource ids.
 #pragma once
 
+#include "lensfit/solver/solve_settings.h"
 #include "resources/lensfit_ids.h"
 
 // Dialog templates and the pick-mode cursor.
@@ -15,6 +16,7 @@ constexpr int IDC_MODIFY_CAMERA = IDC_MAIN_MODIFY_CAMERA;
 constexpr int IDC_ITERATIONS_EDIT = IDC_MAIN_ITERATIONS_EDIT;
 constexpr int IDC_ITERATIONS_SPIN = IDC_MAIN_ITERATIONS_SPIN;
 constexpr int IDC_FREEZE_FOV = IDC_MAIN_FREEZE_FOV;
+constexpr int IDC_FREEZE_POSITION = IDC_MAIN_FREEZE_POSITION;
 constexpr int IDC_CAMERA_ERROR = IDC_MAIN_CAMERA_ERROR;
 constexpr int IDC_CLOSE = IDC_MAIN_CLOSE;
 
@@ -30,6 +32,16 @@ constexpr int IDC_ASSIGN_POSITION = IDC_POINTS_ASSIGN;
 
 // The point fields, in the order their refresh walks them.
 constexpr int POINT_FIELDS[] = {IDC_USE_POINT, IDC_X_EDIT, IDC_X_SPIN, IDC_Y_EDIT, IDC_Y_SPIN};
+
+// The check box of each of the solve's on/off options.
+struct SettingsBox {
+    int control;
+    bool SolveSettings::*field;
+};
+constexpr SettingsBox SETTINGS_BOXES[] = {
+    {IDC_FREEZE_FOV, &SolveSettings::freezeFov},
+    {IDC_FREEZE_POSITION, &SolveSettings::freezePosition},
+};
 
 // Range of the X and Y spinners, in pixels, and of Iterations.
 constexpr int PIXEL_SPIN_MIN = -10000;

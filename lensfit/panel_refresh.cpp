@@ -67,8 +67,9 @@ void LensfitUtility::RefreshPanel(uint32_t bits) {
     if (stale & PANEL_SETTINGS) {
         panelValid |= PANEL_SETTINGS;
         if (mainRollup) {
-            CheckDlgButton(mainRollup, IDC_FREEZE_FOV, (optionFlags & OPTION_FREEZE_FOV) ? BST_CHECKED : BST_UNCHECKED);
-            if (iterationsSpinner) iterationsSpinner->SetValue(int(iterations), FALSE);
+            for (const SettingsBox& box : SETTINGS_BOXES)
+                CheckDlgButton(mainRollup, box.control, settings.*box.field ? BST_CHECKED : BST_UNCHECKED);
+            if (iterationsSpinner) iterationsSpinner->SetValue(int(settings.iterations), FALSE);
         }
     }
 

@@ -188,9 +188,11 @@ void LensfitUtility::ClearPoints() {
 
 void LensfitUtility::ResetSettings() {
     nextPointId = 1;
-    iterations = 500;
+    settings = SolveSettings();
     optionFlags = OPTION_SHOW_MARKERS;
 }
+
+uint32_t LensfitUtility::SavedFlags() const { return optionFlags | SwitchFlags(settings); }
 
 ControlPoint* LensfitUtility::PointAt(int i) const {
     if (i < 0 || i >= points.Count()) return nullptr;

@@ -19,10 +19,11 @@ ReferenceResult LensfitUtility::ReferenceChanged(Interval, TargetPointer hTarget
         case NOTICE_TARGET_DELETED:
             if (theHold.Holding()) theHold.Put(new DeletePointRestore(*this, i));
             RemovePoint(i);
-            // The current point stays current; when it is the one deleted
-            // there is none, as after a redone deletion.
+            // The current point stays current. When it is the one deleted,
+            // the previous point takes its place if it was the last one, and
+            // otherwise there is none, as after a redone deletion.
             if (i == currentIndex) {
-                currentIndex = -1;
+                currentIndex = i == pointNodes.Count() ? i - 1 : -1;
                 MarkStale(PANEL_POINT | PANEL_POSITION | PANEL_ERROR);
             } else if (i < currentIndex) {
                 --currentIndex;

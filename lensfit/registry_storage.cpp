@@ -11,8 +11,8 @@
 IOResult LensfitUtility::SavePoints(ISave* isave) {
     unsigned char header[UTILITY_HEADER_SIZE];
     PutU32(header + 0, nextPointId);
-    PutU32(header + 4, static_cast<uint32_t>(iterations));
-    PutU32(header + 8, optionFlags);
+    PutU32(header + 4, static_cast<uint32_t>(settings.iterations));
+    PutU32(header + 8, SavedFlags());
     uint32_t written = 0;
     isave->StartChunk(UTILITY_HEADER_CHUNK);
     isave->Write(header, UTILITY_HEADER_SIZE, &written);
@@ -50,8 +50,11 @@ IOResult LensfitUtility::LoadPoints(ILoad* iload) {
     iload->LeaveChunk();
     if (res != CHUNK_OK) return res;
     nextPointId = GetU32(header + 0);
-    iterations = static_cast<int32_t>(GetU32(header + 4));
-    optionFlags = GetU32(header + 8) | OPTION_SHOW_MARKERS;
+    settings.iterations = static_cast<int32_t>(GetU32(header + 4));
+    // Bits of no known meaning are kept, so that they are saved again.
+    const uint32_t flags = GetU32(header + 8);
+    SetSwitchesFromFlags(settings, flags);
+    optionFlags = (flags & ~SwitchFlagMask()) | OPTION_SHOW_MARKERS;
 
     // A scene saved with the header alone has no entries.
     IOResult opened = iload->EnterChunk();

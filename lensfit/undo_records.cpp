@@ -88,25 +88,15 @@ void PointStateRestore::Exchange() {
 
 CStr PointStateRestore::Description() { return CStr(LoadText(IDS_ASSIGN_POINT)); }
 
-SettingsRestore::SettingsRestore(LensfitUtility& u) : utility(u) {
-    iterations = u.iterations;
-    freezeFov = u.optionFlags & OPTION_FREEZE_FOV;
-}
+SettingsRestore::SettingsRestore(LensfitUtility& u) : settings(u.settings), utility(u) {}
 
 void SettingsRestore::Restore(int) { Exchange(); }
 void SettingsRestore::Redo() { Exchange(); }
 
 void SettingsRestore::Exchange() {
-    if (iterations != utility.iterations) {
-        std::swap(iterations, utility.iterations);
-        utility.MarkStale(PANEL_SETTINGS);
-    }
-    uint32_t current = utility.optionFlags & OPTION_FREEZE_FOV;
-    if (freezeFov != current) {
-        utility.optionFlags = (utility.optionFlags & ~OPTION_FREEZE_FOV) | freezeFov;
-        freezeFov = current;
-        utility.MarkStale(PANEL_SETTINGS);
-    }
+    if (settings == utility.settings) return;
+    std::swap(settings, utility.settings);
+    utility.MarkStale(PANEL_SETTINGS);
 }
 
 CStr SettingsRestore::Description() { return CStr(LoadText(IDS_PARAMETER_CHANGE)); }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "host/hold.h"
+#include "lensfit/solver/solve_settings.h"
 
 class LensfitUtility;
 
@@ -48,17 +49,16 @@ private:
     LensfitUtility& utility;
 };
 
-// The solve settings before a change.
+// The solve settings before a change, copied whole.
 class SettingsRestore : public RestoreObj {
 public:
     explicit SettingsRestore(LensfitUtility& u);
     void Restore(int isUndo) override;
     void Redo() override;
-    int Size() override { return 8; }
+    int Size() override { return int(sizeof settings); }
     CStr Description() override;
 
-    int32_t iterations = 0;
-    uint32_t freezeFov = 0;
+    SolveSettings settings;
 
 private:
     void Exchange();

@@ -42,7 +42,7 @@ void LensfitUtility::StartEditing(Interface* ip, UtilityHost* iu) {
     mainRollup = ip->AddPanelPage(LensfitInstance(), MAKEINTRESOURCE(LENSFIT_MAIN_ROLLUP), MainRollupProc,
                                   mainTitle.c_str(), 0, 0);
     iterationsSpinner = SetupIntSpinner(mainRollup, IDC_ITERATIONS_SPIN, IDC_ITERATIONS_EDIT, ITERATIONS_MIN,
-                                        ITERATIONS_MAX, iterations);
+                                        ITERATIONS_MAX, settings.iterations);
 
     panelValid = 0;
     RefreshPanel(PANEL_ALL);

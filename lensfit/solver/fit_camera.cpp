@@ -26,9 +26,13 @@ int FitCamera(SolverCamera& camera, ControlPointSource& points, const CameraSour
 
     // Without a selected camera both starts run; a selected camera is the
     // user's start, and the homography start is tried only when it fails.
-    if (plane.flat && (own.start == StartKind::Estimate || code != SOLVE_OK)) {
+    // A held eye is the start camera's, so no other start is tried.
+    if (plane.flat && !settings.freezePosition && (own.start == StartKind::Estimate || code != SOLVE_OK)) {
         SolverCamera flat;
         if (HomographyStart(flat, points, plane)) {
+            // A frozen field of view is the user's, whatever the plane's
+            // homography says; the run finds the best camera with it.
+            if (settings.freezeFov) flat.focal = camera.focal;
             SolveSummary other;
             other.start = StartKind::Homography;
             int otherCode = RefineCamera(flat, points, settings, &other);

@@ -93,10 +93,20 @@ int NormalEquations::Solve(const DenseMatrix& J, const DenseMatrix& E, DenseMatr
         assert1(__LINE__, __FILE__);
         return 0;
     }
-    if (k == 7)
-        SumNormalAndRhs<7>(J.data, E.data, J.rows, normal.data, rhs.data);
-    else
-        SumNormalAndRhs<6>(J.data, E.data, J.rows, normal.data, rhs.data);
+    switch (k) {
+        case 7:
+            SumNormalAndRhs<7>(J.data, E.data, J.rows, normal.data, rhs.data);
+            break;
+        case 6:
+            SumNormalAndRhs<6>(J.data, E.data, J.rows, normal.data, rhs.data);
+            break;
+        case 4:
+            SumNormalAndRhs<4>(J.data, E.data, J.rows, normal.data, rhs.data);
+            break;
+        default:
+            SumNormalAndRhs<3>(J.data, E.data, J.rows, normal.data, rhs.data);
+            break;
+    }
     return InvertAndMultiply(D);
 }
 

@@ -27,6 +27,13 @@ float MeasureActive(const SolverCamera& camera, const ActivePoints& active, floa
 // starts at J + r * stride and holds k floats, k being 6 or 7.
 void FillJacobian(const SolverCamera& camera, const Point3* world, int n, int k, int stride, float* J);
 
+// The same rows with the eye held (fixed_eye.cpp): the turns about the eye
+// and, for k = 4, the focal term; rows of k floats.
+void FillFixedEyeJacobian(const SolverCamera& camera, const Point3* world, int n, int k, float* J);
+// Turns the camera about its eye by -D; a focal decrease is limited to half
+// of f.
+void ApplyFixedEyeUpdate(SolverCamera& camera, const DenseMatrix& D, bool freezeFov);
+
 // The Jacobian as the refinement keeps it: rows padded to eight floats (the
 // padding zero), so that a row fills two four-lane vectors.
 struct PaddedJacobian {
@@ -42,7 +49,8 @@ struct PaddedJacobian {
 // Solves the normal equations with storage kept across iterations.
 class NormalEquations {
 public:
-    // Allocates the k x k and k x 1 matrices; k is 6 or 7.
+    // Allocates the k x k and k x 1 matrices; k is 3, 4, 6 or 7 (3 and 4
+    // for a held eye, unpadded rows only).
     explicit NormalEquations(int k);
     // D = (J^T J)^-1 J^T E; answers 1, or 0 when J^T J is singular.
     int Solve(const DenseMatrix& J, const DenseMatrix& E, DenseMatrix& D);

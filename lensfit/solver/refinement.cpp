@@ -19,7 +19,11 @@ constexpr float kConvergence = 1e-9f;
 // error reduction of at most this root mean square (screen units).
 constexpr float kLargestCorrection = 0.005f;
 
-int ParameterCount(const SolveSettings& settings) { return settings.freezeFov ? 6 : 7; }
+// Seven parameters, less the focal term when the field of view is frozen and
+// less the eye's three when the position is.
+int ParameterCount(const SolveSettings& settings) {
+    return (settings.freezeFov ? 6 : 7) - (settings.freezePosition ? 3 : 0);
+}
 
 // More active points than the Jacobian's 2N x k elements can hold.
 bool TooManyForTheMatrices(int n, int k) { return 2 * n * k > DenseMatrix::kMaxElements; }
@@ -107,7 +111,11 @@ int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSe
     E.Resize(2 * n, 1);
     D.Resize(k, 1);
     solver_detail::PaddedJacobian J;
-    J.Resize(2 * n);
+    DenseMatrix heldEyeJ;
+    if (settings.freezePosition)
+        heldEyeJ.Resize(2 * n, k);
+    else
+        J.Resize(2 * n);
     solver_detail::NormalEquations normal(k);
 
     // A no-number never compares greater, so without this test it would
@@ -140,14 +148,24 @@ int RefineCamera(SolverCamera& camera, ControlPointSource& points, const SolveSe
             const float scale = kLargestCorrection / err;
             for (int i = 0; i < 2 * n; ++i) E.data[i] = E.data[i] * scale;
         }
-        solver_detail::FillJacobian(camera, active.world.data(), n, k, J.kStride, J.data.data());
-        if (!normal.Solve(J, E.data, D)) {
+        int solved;
+        if (settings.freezePosition) {
+            solver_detail::FillFixedEyeJacobian(camera, active.world.data(), n, k, heldEyeJ.data);
+            solved = normal.Solve(heldEyeJ, E, D);
+        } else {
+            solver_detail::FillJacobian(camera, active.world.data(), n, k, J.kStride, J.data.data());
+            solved = normal.Solve(J, E.data, D);
+        }
+        if (!solved) {
             camera.valid = 0;
             return SOLVE_SINGULAR;
         }
         for (int i = 0; i < k; ++i)
             if (!std::isfinite(D.data[i])) return notFinite();
-        ApplyUpdate(camera, D, settings.freezeFov);
+        if (settings.freezePosition)
+            solver_detail::ApplyFixedEyeUpdate(camera, D, settings.freezeFov);
+        else
+            ApplyUpdate(camera, D, settings.freezeFov);
         if (!CameraIsFinite(camera)) return notFinite();
         report.steps = iter + 1;
     }

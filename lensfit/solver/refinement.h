@@ -11,13 +11,9 @@
 #include "lensfit/solver/control_point.h"
 #include "lensfit/solver/dense_matrix.h"
 #include "lensfit/solver/solve_result.h"
+#include "lensfit/solver/solve_settings.h"
 #include "lensfit/solver/solve_summary.h"
 #include "lensfit/solver/solver_camera.h"
-
-struct SolveSettings {
-    int iterations = 500;    // upper bound on steps; negative counts as 0
-    bool freezeFov = false;  // the focal term stays as the start camera has it
-};
 
 // Counts the active entries and refuses too few (SOLVE_TOO_FEW_POINTS) or
 // too many for the matrices (SOLVE_TOO_MANY_POINTS) before anything changes;

@@ -63,7 +63,8 @@ int CheckRefinedCamera(SolverCamera& camera, ControlPointSource& points, const S
 
     int active = 0;
     int behind = CountBehind(camera, points, active);
-    if (behind == active && plane.flat) {
+    // A held eye is the user's: it is never moved to the mirror side.
+    if (behind == active && plane.flat && !settings.freezePosition) {
         // A flat target seen from behind looks like its mirror image seen
         // from the front: the mirrored camera fits it as well.
         ReflectThroughPlane(camera, plane);
@@ -85,7 +86,11 @@ int CheckRefinedCamera(SolverCamera& camera, ControlPointSource& points, const S
     if (!(CameraToSceneFov(camera) * (180.0f / PI) < kWidestFovDegrees) || camera.focal <= 0.0f)
         return Fail(camera, SOLVE_FOV_AT_LIMIT);
 
-    // With no steps asked for, the start camera is the answer as it is.
-    if (settings.iterations > 0 && camera.error > kFarFromFit * ScreenSpread(points)) return Fail(camera, SOLVE_NO_FIT);
+    // With no steps asked for, the start camera is the answer as it is; with
+    // a frozen field of view or position, the best camera under that
+    // constraint is the answer asked for, however well it fits.
+    const bool free = !settings.freezeFov && !settings.freezePosition;
+    if (free && settings.iterations > 0 && camera.error > kFarFromFit * ScreenSpread(points))
+        return Fail(camera, SOLVE_NO_FIT);
     return SOLVE_OK;
 }

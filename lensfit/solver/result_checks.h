@@ -14,8 +14,10 @@
 // Far from a fit: the root-mean-square error is more than this fraction of
 // the points' root-mean-square spread about their centre on the screen
 // (both over the 2N coordinates), so the camera accounts for less than 99%
-// of where the points lie in the image. Not checked when no steps were
-// asked for: the start camera is then the answer as it is.
+// of where the points lie in the image. Checked for a free solve only: not
+// when no steps were asked for (the start camera is then the answer as it
+// is), nor with a frozen field of view or position (the best camera under
+// the user's constraint is the answer, shown with its error).
 constexpr float kFarFromFit = 0.1f;
 
 // The points' root-mean-square spread on the screen, as above.

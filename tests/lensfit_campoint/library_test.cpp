@@ -71,8 +71,8 @@ TEST(LensfitDescriptors, UtilityIsOneStaticObjectAndCamPointsAreNewEachTime) {
 
 TEST(LensfitDescriptors, UtilityResetForgetsSettingsOnlyOnAFileReset) {
     PluginClass* u = GetLensfitUtilityDesc();
-    theLensfitUtility.iterations = 77;
-    theLensfitUtility.optionFlags = 1;
+    theLensfitUtility.settings.iterations = 77;
+    theLensfitUtility.settings.freezeFov = true;
     theLensfitUtility.nextPointId = 9;
     // One point with its node, as a scan of the scene leaves them.
     FakeNode node;
@@ -80,13 +80,13 @@ TEST(LensfitDescriptors, UtilityResetForgetsSettingsOnlyOnAFileReset) {
     theLensfitUtility.MakeRefByID(ALL_TIME, theLensfitUtility.InsertNodeSlot(4), &node);
     theLensfitUtility.FindOrAddPoint(4);
     u->ResetClassSettings(FALSE);
-    EXPECT_EQ(theLensfitUtility.iterations, 77);
-    EXPECT_EQ(theLensfitUtility.optionFlags, 1u);
+    EXPECT_EQ(theLensfitUtility.settings.iterations, 77);
+    EXPECT_TRUE(theLensfitUtility.settings.freezeFov);
     EXPECT_EQ(theLensfitUtility.nextPointId, 9u);
     EXPECT_EQ(theLensfitUtility.points.Count(), 1);
     EXPECT_EQ(theLensfitUtility.pointNodes.Count(), 1);
     u->ResetClassSettings(TRUE);
-    EXPECT_EQ(theLensfitUtility.iterations, 500);
+    EXPECT_EQ(theLensfitUtility.settings, SolveSettings());
     EXPECT_EQ(theLensfitUtility.optionFlags, 2u);
     EXPECT_EQ(theLensfitUtility.nextPointId, 1u);
     EXPECT_EQ(theLensfitUtility.points.Count(), 0);

@@ -217,19 +217,22 @@ struct DeletionCase {
 
 class DeletionTest : public ::testing::TestWithParam<DeletionCase> {};
 
-TEST_P(DeletionTest, CurrentPointStaysOrThereIsNone) {
+TEST_P(DeletionTest, CurrentPointStaysOrItsNeighbourTakesItsPlace) {
     LensfitUtility u;
     FakeInterface ip;
     FakeNode* n[3];
     for (int i = 0; i < 3; ++i) n[i] = ip.AddPoint("p" + std::to_string(i), Point3(0, 0, 0));
     OpenUtility open(u, ip);
     u.currentIndex = GetParam().current;
-    uint32_t currentId = u.points[u.currentIndex]->pointId;
+    uint32_t ids[3];
+    for (int i = 0; i < 3; ++i) ids[i] = u.points[i]->pointId;
     u.panelValid = PANEL_ALL;
     ip.DeleteNode(n[GetParam().deleted]);
     EXPECT_EQ(u.currentIndex, GetParam().expected);
     if (u.currentIndex >= 0) {
-        EXPECT_EQ(u.CurrentPoint()->pointId, currentId);
+        // The point now current, by its row before the deletion.
+        const int before = u.currentIndex < GetParam().deleted ? u.currentIndex : u.currentIndex + 1;
+        EXPECT_EQ(u.CurrentPoint()->pointId, ids[before]);
     }
     EXPECT_EQ((u.panelValid & PANEL_POINT) == 0, GetParam().pointFieldsStale);
     EXPECT_EQ(u.panelValid & PANEL_LIST, 0u);
@@ -239,7 +242,7 @@ TEST_P(DeletionTest, CurrentPointStaysOrThereIsNone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, DeletionTest,
-                         ::testing::Values(DeletionCase{2, 2, -1, true},    // last and current: none
+                         ::testing::Values(DeletionCase{2, 2, 1, true},     // last and current: the previous one
                                            DeletionCase{1, 1, -1, true},    // current in the middle: none
                                            DeletionCase{2, 0, 1, false},    // before the last: it follows
                                            DeletionCase{1, 0, 0, false},    // before the current: it follows

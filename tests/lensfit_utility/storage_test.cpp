@@ -14,8 +14,9 @@ namespace {
 std::vector<MemoryChunk> SavedBlock() {
     LensfitUtility u;
     u.nextPointId = 6;
-    u.iterations = 42;
-    u.optionFlags = OPTION_FREEZE_FOV;
+    u.settings.iterations = 42;
+    u.settings.freezeFov = true;
+    u.optionFlags = 0;  // no marker bit: the word holds the switch alone
     uint32_t ids[] = {1, 2, 5};
     for (int i = 0; i < 3; ++i) {
         auto* p = new ControlPoint();
@@ -34,7 +35,7 @@ std::vector<MemoryChunk> SavedBlock() {
 struct Loaded {
     IOResult result;
     uint32_t nextPointId;
-    int32_t iterations;
+    SolveSettings settings;
     uint32_t optionFlags;
     std::vector<uint32_t> ids;
 };
@@ -45,9 +46,9 @@ Loaded Load(std::vector<MemoryChunk> chunks) {
     auto* old = new ControlPoint();
     old->pointId = 77;
     u.points.Append(1, &old);
-    u.iterations = 9;
+    u.settings.iterations = 9;
     MemoryLoad load(std::move(chunks));
-    Loaded r{u.LoadPoints(&load), u.nextPointId, u.iterations, u.optionFlags, {}};
+    Loaded r{u.LoadPoints(&load), u.nextPointId, u.settings, u.optionFlags, {}};
     for (int i = 0; i < u.points.Count(); ++i) r.ids.push_back(uint32_t(u.points[i]->pointId));
     return r;
 }
@@ -61,7 +62,7 @@ TEST(UtilityStorage, SavedBlockHasTheDocumentedLayout) {
     ASSERT_EQ(chunks[0].bytes.size(), 12u);
     EXPECT_EQ(GetU32(chunks[0].bytes.data()), 6u);
     EXPECT_EQ(GetU32(chunks[0].bytes.data() + 4), 42u);
-    EXPECT_EQ(GetU32(chunks[0].bytes.data() + 8), OPTION_FREEZE_FOV);
+    EXPECT_EQ(GetU32(chunks[0].bytes.data() + 8), 1u);
     EXPECT_EQ(chunks[1].id, UTILITY_POINTS_CHUNK);
     ASSERT_EQ(chunks[1].bytes.size(), 3u * 28u);
     const unsigned char* r = chunks[1].bytes.data() + 28;
@@ -76,8 +77,10 @@ TEST(UtilityStorage, RoundTripKeepsEntriesAndSetsTheMarkerBit) {
     Loaded r = Load(SavedBlock());
     EXPECT_EQ(r.result, CHUNK_OK);
     EXPECT_EQ(r.nextPointId, 6u);
-    EXPECT_EQ(r.iterations, 42);
-    EXPECT_EQ(r.optionFlags, OPTION_FREEZE_FOV | OPTION_SHOW_MARKERS);
+    EXPECT_EQ(r.settings.iterations, 42);
+    EXPECT_TRUE(r.settings.freezeFov);
+    EXPECT_FALSE(r.settings.freezePosition);
+    EXPECT_EQ(r.optionFlags, OPTION_SHOW_MARKERS);
     EXPECT_EQ(r.ids, (std::vector<uint32_t>{1, 2, 5}));
 }
 
@@ -110,7 +113,7 @@ TEST_P(CorruptBlockTest, LoadsWholeRecordsOrNothing) {
     EXPECT_EQ(r.nextPointId, GetParam().nextPointId);
     EXPECT_EQ(r.ids, GetParam().ids);
     if (GetParam().nextPointId == 1) {
-        EXPECT_EQ(r.iterations, 500);
+        EXPECT_EQ(r.settings, SolveSettings());
         EXPECT_EQ(r.optionFlags, OPTION_SHOW_MARKERS);
     }
 }
@@ -150,6 +153,31 @@ TEST(UtilityStorage, LoadSetsTheMarkerBitWhateverWasStored) {
     for (uint32_t stored : {0u, 1u, 2u, 3u}) {
         auto chunks = SavedBlock();
         PutU32(chunks[0].bytes.data() + 8, stored);
-        EXPECT_EQ(Load(chunks).optionFlags, stored | OPTION_SHOW_MARKERS) << stored;
+        EXPECT_EQ(Load(chunks).optionFlags, (stored & ~1u) | OPTION_SHOW_MARKERS) << stored;
+    }
+}
+
+// The settings' switches travel in the flag word at their own bits; bits of
+// no known meaning come back as they were, so that a block saved again
+// after a load is the same bytes.
+TEST(UtilityStorage, FlagWordRoundTripsBitForBit) {
+    struct Case {
+        uint32_t stored;
+        bool freezeFov, freezePosition;
+    };
+    for (Case c : {Case{0x2, false, false}, Case{0x3, true, false}, Case{0x6, false, true}, Case{0x7, true, true},
+                   Case{0x80000002, false, false}, Case{0xFFFFFFFF, true, true}}) {
+        auto chunks = SavedBlock();
+        PutU32(chunks[0].bytes.data() + 8, c.stored);
+        LensfitUtility u;
+        MemoryLoad load(chunks);
+        ASSERT_EQ(u.LoadPoints(&load), CHUNK_OK);
+        EXPECT_EQ(u.settings.freezeFov, c.freezeFov) << c.stored;
+        EXPECT_EQ(u.settings.freezePosition, c.freezePosition) << c.stored;
+        MemorySave save;
+        u.SavePoints(&save);
+        ASSERT_EQ(save.chunks.size(), 2u);
+        EXPECT_EQ(save.chunks[0].bytes, chunks[0].bytes) << c.stored;
+        EXPECT_EQ(save.chunks[1].bytes, chunks[1].bytes) << c.stored;
     }
 }

@@ -78,18 +78,37 @@ TEST_F(UndoTest, RecordWithoutCurrentPointRestoresNothing) {
 }
 
 TEST_F(UndoTest, SettingsStepsUndoOneAtATime) {
-    Step<SettingsRestore>("Parameter Change", [&] { u.iterations = 30; });
-    Step<SettingsRestore>("Parameter Change", [&] { u.optionFlags |= OPTION_FREEZE_FOV; });
+    Step<SettingsRestore>("Parameter Change", [&] { u.settings.iterations = 30; });
+    Step<SettingsRestore>("Parameter Change", [&] { u.settings.freezeFov = true; });
+    Step<SettingsRestore>("Parameter Change", [&] { u.settings.freezePosition = true; });
     zhost::TheUndo().Undo();
-    EXPECT_EQ(u.optionFlags & OPTION_FREEZE_FOV, 0u);
+    EXPECT_FALSE(u.settings.freezePosition);
+    EXPECT_TRUE(u.settings.freezeFov);
+    zhost::TheUndo().Undo();
+    EXPECT_FALSE(u.settings.freezeFov);
     EXPECT_EQ(u.optionFlags & OPTION_SHOW_MARKERS, OPTION_SHOW_MARKERS);
-    EXPECT_EQ(u.iterations, 30);
+    EXPECT_EQ(u.settings.iterations, 30);
     zhost::TheUndo().Undo();
-    EXPECT_EQ(u.iterations, 500);
+    EXPECT_EQ(u.settings.iterations, 500);
     zhost::TheUndo().Redo();
     zhost::TheUndo().Redo();
-    EXPECT_EQ(u.iterations, 30);
-    EXPECT_EQ(u.optionFlags & OPTION_FREEZE_FOV, OPTION_FREEZE_FOV);
+    zhost::TheUndo().Redo();
+    EXPECT_EQ(u.settings.iterations, 30);
+    EXPECT_TRUE(u.settings.freezeFov);
+    EXPECT_TRUE(u.settings.freezePosition);
+}
+
+// Every option of the record is undone, including one added after the
+// record was written: the record copies the settings whole.
+TEST_F(UndoTest, SettingsRecordUndoesEveryOption) {
+    SolveSettings changed;
+    changed.iterations = 7;
+    for (const SettingsSwitch& s : kSettingsSwitches) changed.*s.field = !(SolveSettings().*s.field);
+    Step<SettingsRestore>("Parameter Change", [&] { u.settings = changed; });
+    zhost::TheUndo().Undo();
+    EXPECT_EQ(u.settings, SolveSettings());
+    zhost::TheUndo().Redo();
+    EXPECT_EQ(u.settings, changed);
 }
 
 TEST_F(UndoTest, DeletionInsideAStepIsRecordedAndComesBackByPointId) {

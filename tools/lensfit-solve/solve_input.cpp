@@ -138,9 +138,11 @@ struct Reader {
         }
         if (const json* it = Field(doc, "", "iterations", false))
             if (!Int(*it, "iterations", 0, 10000, in.settings.iterations)) return false;
-        if (const json* fz = Field(doc, "", "freezeFov", false)) {
-            if (!fz->is_boolean()) return Fail("freezeFov", "expected true or false");
-            in.settings.freezeFov = fz->get<bool>();
+        for (const SettingsSwitch& s : kSettingsSwitches) {
+            const json* on = Field(doc, "", s.name, false);
+            if (!on) continue;
+            if (!on->is_boolean()) return Fail(s.name, "expected true or false");
+            in.settings.*s.field = on->get<bool>();
         }
         return true;
     }

@@ -19,13 +19,15 @@ list-select "CamPoint Info" 1034 2
 click active 300 30
 button-press "CamPoint Info" 1018
 
-# Deleting the current point leaves none current, as its redone deletion
-# does.
+# Deleting the current point when it is the last one makes the previous
+# point current, with its own position.
 delete C
 expect "A\nB" control-print "CamPoint Info" 1034 rows
-expect "-1" control-print "CamPoint Info" 1034 selection
-expect "0" control-print "CamPoint Info" 1022 enabled
-expect "released disabled 0xC0FFC0" button-state "CamPoint Info" 1018
+expect "1" control-print "CamPoint Info" 1034 selection
+expect "1" control-print "CamPoint Info" 1022 enabled
+expect "200" spinner-value "CamPoint Info" 3028
+expect "1.000, 0.000, 0.000" control-print "CamPoint Info" 1028 text
+expect "released enabled 0xC0FFC0" button-state "CamPoint Info" 1018
 expect "Delete\nAssign Point\nAssign Point\nAssign Point" undo-labels
 # Undo brings the node back and, at the next selection change, its entry
 # with its old position and use flag.

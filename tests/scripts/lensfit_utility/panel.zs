@@ -110,18 +110,26 @@ expect "180" spinner-value "CamPoint Info" 3029
 undo
 expect "160" spinner-value "CamPoint Info" 3029
 
-# Settings: Iterations from 500 to 30, then "Freeze FOV", two steps
-# "Parameter Change"; undo takes them back one at a time.
+# Settings: Iterations from 500 to 30, then "Freeze FOV", then "Freeze
+# Position", three steps "Parameter Change"; undo takes them back one at a
+# time.
 spinner-type Lensfit 1026 30
 check-set Lensfit 1029 1
+check-set Lensfit "Freeze Position" 1
+expect-match "Parameter Change\nParameter Change\nParameter Change(.|\n)*" undo-labels
+undo
+expect "0" control-print Lensfit 1050 checked
+expect "1" control-print Lensfit 1029 checked
 undo
 expect "0" control-print Lensfit 1029 checked
 expect "30" spinner-value Lensfit 1026
 undo
 expect "500" spinner-value Lensfit 1026
-redo 2
+redo 3
 expect "1" control-print Lensfit 1029 checked
+expect "1" control-print Lensfit 1050 checked
 expect "30" spinner-value Lensfit 1026
+check-set Lensfit 1050 0
 # Iterations stay within 0 to 10000; a drag counts once, on release.
 spinner-type Lensfit 1026 20000
 expect "10000" spinner-value Lensfit 1026
@@ -129,12 +137,12 @@ spinner-type Lensfit 1026 -5
 expect "0" spinner-value Lensfit 1026
 # Typing the value shown again adds no step.
 spinner-type Lensfit 1026 0
-expect "Parameter Change\nParameter Change\nParameter Change\nParameter Change\nCoordinate Change\nCoordinate Change\nCoordinate Change\nUse Point" undo-labels
+expect "Parameter Change\nParameter Change\nParameter Change\nParameter Change\nParameter Change\nParameter Change\nCoordinate Change\nCoordinate Change\nCoordinate Change\nUse Point" undo-labels
 spinner-drag Lensfit 1026 9000 8000 700
-expect "Parameter Change\nParameter Change\nParameter Change\nParameter Change\nCoordinate Change\nCoordinate Change\nCoordinate Change\nUse Point" undo-labels
+expect "Parameter Change\nParameter Change\nParameter Change\nParameter Change\nParameter Change\nParameter Change\nCoordinate Change\nCoordinate Change\nCoordinate Change\nUse Point" undo-labels
 spinner-release Lensfit 1026
 expect "700" spinner-value Lensfit 1026
-expect "Parameter Change\nParameter Change\nParameter Change\nParameter Change\nParameter Change\nCoordinate Change\nCoordinate Change\nCoordinate Change\nUse Point" undo-labels
+expect "Parameter Change\nParameter Change\nParameter Change\nParameter Change\nParameter Change\nParameter Change\nParameter Change\nCoordinate Change\nCoordinate Change\nCoordinate Change\nUse Point" undo-labels
 undo
 expect "0" spinner-value Lensfit 1026
 

@@ -16,6 +16,7 @@ spinner-type "CamPoint Info" 3028 300
 spinner-type "CamPoint Info" 3029 30
 spinner-type Lensfit 1026 42
 check-set Lensfit 1029 1
+check-set Lensfit 1050 1
 # Each point carries its tag on its node.
 expect "1" print A appdata
 save ${ZT_OUT}/lensfit_storage.ztx
@@ -28,6 +29,9 @@ save ${ZT_OUT}/lensfit_storage.ztx
 check-set Lensfit 1029 0
 expect "yes" changed
 check-set Lensfit 1029 1
+check-set Lensfit 1050 0
+expect "yes" changed
+check-set Lensfit 1050 1
 save ${ZT_OUT}/lensfit_storage.ztx
 
 # A reset forgets the points and the settings.
@@ -39,6 +43,7 @@ expect "Z" control-print "CamPoint Info" 1034 rows
 expect "320 (disabled)" spinner-value "CamPoint Info" 3028
 expect "500" spinner-value Lensfit 1026
 expect "0" control-print Lensfit 1029 checked
+expect "0" control-print Lensfit 1050 checked
 
 # Opening a scene while the panel is open closes the utility.
 open ${ZT_OUT}/lensfit_storage.ztx
@@ -47,6 +52,7 @@ utility-open Lensfit
 expect "A\nB\nC" control-print "CamPoint Info" 1034 rows
 expect "42" spinner-value Lensfit 1026
 expect "1" control-print Lensfit 1029 checked
+expect "1" control-print Lensfit 1050 checked
 list-select "CamPoint Info" 1034 0
 expect "100" spinner-value "CamPoint Info" 3028
 expect "10" spinner-value "CamPoint Info" 3029

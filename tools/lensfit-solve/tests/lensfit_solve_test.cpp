@@ -112,6 +112,7 @@ TEST(LensfitSolve, BadInputIsRefusedNamingTheField) {
         {"world-out-of-float-range.json", "points[0].world[2]: number out of range"},
         {"missing-pixel.json", "points[0].pixel: missing"},
         {"used-not-boolean.json", "points[0].used: expected true or false"},
+        {"freeze-position-not-boolean.json", "freezePosition: expected true or false"},
         {"iterations-too-many.json", "iterations: expected an integer from 0 to 10000"},
         {"rotation-two-rows.json", "camera.rotation: expected three rows"},
         {"target-at-eye.json", "camera: target must differ from position"},
