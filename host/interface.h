@@ -66,6 +66,31 @@ public:
     virtual const char* GetBackgroundImageName() = 0;
     virtual int GetBackgroundAspect() = 0;
     virtual void SetBackgroundAspect(int aspect) = 0;
+    // The active viewport's background picture as the host shows it
+    // (upright): width x height pixels of three bytes (red, green, blue),
+    // rows from the top. Null, with a size of 0 x 0, without a background
+    // or when it cannot be read. The pixels stay valid until the background
+    // changes.
+    virtual const BYTE* GetBackgroundPixels(int& width, int& height) {
+        width = height = 0;
+        return nullptr;
+    }
+    // Makes the file name ("" for none) the active viewport's background,
+    // keeping its aspect setting; answers nonzero when it can be shown.
+    virtual BOOL SetBackgroundImageName(const char* name) {
+        (void)name;
+        return FALSE;
+    }
+    // Writes pixels (laid out as GetBackgroundPixels gives them) as a PNG
+    // file name and makes that file the active viewport's background;
+    // answers nonzero when both were done.
+    virtual BOOL WriteBackgroundImage(const char* name, const BYTE* rgb, int width, int height) {
+        (void)name;
+        (void)rgb;
+        (void)width;
+        (void)height;
+        return FALSE;
+    }
 
     // A new object through the class descriptor registered for the pair, or null.
     virtual void* CreateInstance(SuperClassCode superID, Class_ID classID) = 0;

@@ -1,7 +1,9 @@
 // The pick mode behind "Assign Position": while it is on, each click in a
 // viewport stores the clicked pixel as the current point's screen position,
-// makes the point used, and is one undo step "Assign Point". Both objects
-// are process-wide and stateless.
+// makes the point used, and is one undo step "Assign Point". With "Snap to
+// Corner" on, the click first moves to the sub-pixel corner of the
+// background photograph near it. Both objects are process-wide and
+// stateless.
 #pragma once
 
 #include "host/zentrax.h"

@@ -56,6 +56,7 @@ void LensfitUtility::CreateCameraCommand() {
         return;
     }
     MarkStale(PANEL_ERROR);
+    if (settings.lensDistortion) FitLens();
     ApplyToNewCamera();
 }
 
@@ -66,6 +67,7 @@ void LensfitUtility::ModifyCameraCommand() {
         return;
     }
     MarkStale(PANEL_ERROR);
+    if (settings.lensDistortion) FitLens();
     ApplyToSelectedCamera();
 }
 
@@ -77,6 +79,7 @@ void LensfitUtility::ApplyToSelectedCamera() {
     if (!node) return;
     theHold.Begin();
     theHold.Put(new InvalidateErrorRestore(*this));
+    StraightenForLens();
     SceneTime t = hostInterface->GetTime();
     node->SetNodeTransform(t, CameraToSceneTransform(camera));
     if (CameraObject* cam = CameraObjectOf(node, t)) cam->SetFieldOfView(t, CameraToSceneFov(camera));
@@ -102,6 +105,7 @@ void LensfitUtility::ApplyToNewCamera() {
         return;
     }
     node->SetNodeTransform(t, CameraToSceneTransform(camera));
+    StraightenForLens();
     hostInterface->SelectNode(node, 1);
     theHold.Accept(LoadText(IDS_CREATE_CAMERA));
     hostInterface->RedrawViewports(t, VIEWS_REDRAW_ALL);

@@ -16,6 +16,7 @@
 #include "host/zentrax.h"
 #include "lensfit/camera_watch.h"
 #include "lensfit/solver/control_point.h"
+#include "lensfit/solver/radial_distortion.h"
 #include "lensfit/solver/solve_settings.h"
 #include "lensfit/solver/solver_camera.h"
 
@@ -118,6 +119,12 @@ public:
     // pixels, or "---" when there is nothing to measure.
     void ShowCameraError();
     void RedrawViewports();
+    // "Lens Distortion": the lens fitted to the solved camera (which becomes
+    // the lens fit's camera), then, inside the command's undo step, the
+    // photograph and the points straightened for it; the figures shown.
+    void FitLens();
+    void StraightenForLens();
+    void ShowLensFit();
 
     // Camera commands.
     void CreateCameraCommand();
@@ -159,6 +166,8 @@ public:
     int32_t halfWidth = 0;
     int32_t halfHeight = 0;
     CameraWatch cameraWatch;
+    // The lens of the last camera command with "Lens Distortion" on.
+    LensFit lensFit;
     // Where IndexOfNode last found a node: a guess for the next one.
     mutable int lastFoundIndex = -1;
 };

@@ -19,6 +19,9 @@ constexpr int IDC_FREEZE_FOV = IDC_MAIN_FREEZE_FOV;
 constexpr int IDC_FREEZE_POSITION = IDC_MAIN_FREEZE_POSITION;
 constexpr int IDC_CAMERA_ERROR = IDC_MAIN_CAMERA_ERROR;
 constexpr int IDC_CLOSE = IDC_MAIN_CLOSE;
+constexpr int IDC_LENS = IDC_MAIN_LENS;
+constexpr int IDC_LENS_COEFFICIENTS = IDC_MAIN_LENS_COEFFICIENTS;
+constexpr int IDC_LENS_ERROR = IDC_MAIN_LENS_ERROR;
 
 // Point rollup.
 constexpr int IDC_POINT_LIST = IDC_POINTS_LIST;
@@ -29,6 +32,7 @@ constexpr int IDC_Y_EDIT = IDC_POINTS_Y_EDIT;
 constexpr int IDC_Y_SPIN = IDC_POINTS_Y_SPIN;
 constexpr int IDC_USE_POINT = IDC_POINTS_USE;
 constexpr int IDC_ASSIGN_POSITION = IDC_POINTS_ASSIGN;
+constexpr int IDC_SNAP_CORNER = IDC_POINTS_SNAP;
 
 // The point fields, in the order their refresh walks them.
 constexpr int POINT_FIELDS[] = {IDC_USE_POINT, IDC_X_EDIT, IDC_X_SPIN, IDC_Y_EDIT, IDC_Y_SPIN};
@@ -41,6 +45,11 @@ struct SettingsBox {
 constexpr SettingsBox SETTINGS_BOXES[] = {
     {IDC_FREEZE_FOV, &SolveSettings::freezeFov},
     {IDC_FREEZE_POSITION, &SolveSettings::freezePosition},
+    {IDC_LENS, &SolveSettings::lensDistortion},
+};
+// The point rollup's check box of the same kind.
+constexpr SettingsBox POINT_SETTINGS_BOXES[] = {
+    {IDC_SNAP_CORNER, &SolveSettings::snapToCorner},
 };
 
 // Range of the X and Y spinners, in pixels, and of Iterations.

@@ -62,6 +62,7 @@ void LensfitUtility::RefreshPanel(uint32_t bits) {
     if (stale & PANEL_ERROR) {
         panelValid |= PANEL_ERROR;
         if (mainRollup) ShowCameraError();
+        if (mainRollup) ShowLensFit();
     }
 
     if (stale & PANEL_SETTINGS) {
@@ -71,6 +72,9 @@ void LensfitUtility::RefreshPanel(uint32_t bits) {
                 CheckDlgButton(mainRollup, box.control, settings.*box.field ? BST_CHECKED : BST_UNCHECKED);
             if (iterationsSpinner) iterationsSpinner->SetValue(int(settings.iterations), FALSE);
         }
+        if (pointRollup)
+            for (const SettingsBox& box : POINT_SETTINGS_BOXES)
+                CheckDlgButton(pointRollup, box.control, settings.*box.field ? BST_CHECKED : BST_UNCHECKED);
     }
 
     if (stale & PANEL_POSITION) {

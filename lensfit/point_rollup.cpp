@@ -59,6 +59,15 @@ void AssignClicked(LensfitUtility& u) {
         u.hostInterface->LeaveCommandMode();
 }
 
+// "Snap to Corner": one of the settings, one undo step like the others.
+void ToggleSnap(LensfitUtility& u, HWND hWnd) {
+    theHold.Begin();
+    theHold.Put(new SettingsRestore(u));
+    u.settings.snapToCorner = IsDlgButtonChecked(hWnd, IDC_SNAP_CORNER) != 0;
+    theHold.Accept(LoadText(IDS_PARAMETER_CHANGE));
+    SetSaveRequired(1);
+}
+
 void ListSelectionChanged(LensfitUtility& u, HWND hWnd) {
     int s = int(SendDlgItemMessageA(hWnd, IDC_POINT_LIST, LB_GETCURSEL, 0, 0));
     if (s < 0) s = -1;
@@ -89,6 +98,9 @@ INT_PTR CALLBACK PointRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPar
                     return 1;
                 case IDC_ASSIGN_POSITION:
                     AssignClicked(u);
+                    return 1;
+                case IDC_SNAP_CORNER:
+                    if (HIWORD(wParam) == BN_CLICKED) ToggleSnap(u, hWnd);
                     return 1;
                 case IDC_POINT_LIST:
                     if (HIWORD(wParam) == LBN_SELCHANGE) ListSelectionChanged(u, hWnd);

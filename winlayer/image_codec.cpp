@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "winlayer/detail/image_readers.h"
+#include "winlayer/jpeg_orientation.h"
 
 namespace winlayer {
 
@@ -128,6 +129,7 @@ std::string DecodeImage(const unsigned char* bytes, size_t size, DecodedImage& o
             break;
         case ImageFormat::Jpeg:
             message = detail::ReadJpeg(bytes, size, options, out);
+            if (message.empty()) out.orientation = ReadJpegOrientation(bytes, size);
             break;
         case ImageFormat::Gif:
             message = detail::ReadGif(bytes, size, out);

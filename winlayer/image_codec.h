@@ -31,6 +31,10 @@ struct DecodedImage {
     // decoded at a smaller scale.
     int fileWidth = 0;
     int fileHeight = 0;
+    // How the pixels are to be turned to stand upright: a JPEG's EXIF
+    // orientation (jpeg_orientation.h), 1 for every other file. The pixels
+    // are as stored; whoever shows the picture turns them.
+    int orientation = 1;
 };
 
 enum class ImageFormat { Unknown, Png, Jpeg, Gif, Tiff, Bmp, Tga, Rla, SunRaster };

@@ -12,6 +12,8 @@ struct SolveSettings {
     int iterations = 500;         // upper bound on steps; negative counts as 0
     bool freezeFov = false;       // the focal term stays as the start camera has it
     bool freezePosition = false;  // the eye stays where the start camera has it
+    bool snapToCorner = false;    // a pick lands on the photograph's corner nearby
+    bool lensDistortion = false;  // the solve also fits the lens and straightens the photograph
 
     bool operator==(const SolveSettings&) const = default;
 };
@@ -27,6 +29,8 @@ struct SettingsSwitch {
 inline constexpr SettingsSwitch kSettingsSwitches[] = {
     {"freezeFov", &SolveSettings::freezeFov, 0x1},
     {"freezePosition", &SolveSettings::freezePosition, 0x4},
+    {"snapToCorner", &SolveSettings::snapToCorner, 0x100},
+    {"lensDistortion", &SolveSettings::lensDistortion, 0x200},
 };
 
 // The flag-word bits that belong to the switches.

@@ -20,6 +20,7 @@
 #include "zhost/core/scene_file.h"
 #include "zhost/ui/custom_controls.h"
 #include "zhost/viewport/bitmap_manager.h"
+#include "zhost/viewport/image_files.h"
 #include "zhost/viewport/scene_draw.h"
 #include "zhost/viewport/texture_files.h"
 
@@ -163,6 +164,31 @@ void HostInterface::RedrawViewports(SceneTime t, DWORD vpFlags, ReferenceTarget*
 const char* HostInterface::GetBackgroundImageName() { return viewports.Active().Background().fileName.c_str(); }
 int HostInterface::GetBackgroundAspect() { return viewports.Active().Background().aspect; }
 void HostInterface::SetBackgroundAspect(int aspect) { viewports.Active().Background().aspect = aspect; }
+
+const BYTE* HostInterface::GetBackgroundPixels(int& width, int& height) {
+    const RgbImage* picture = viewports.Active().BackgroundPicture();
+    width = picture ? picture->Width() : 0;
+    height = picture ? picture->Height() : 0;
+    return picture ? picture->Bytes().data() : nullptr;
+}
+
+BOOL HostInterface::SetBackgroundImageName(const char* name) {
+    Viewport& vp = viewports.Active();
+    vp.Background().fileName = name ? name : "";
+    return vp.Background().fileName.empty() || vp.BackgroundPicture() ? TRUE : FALSE;
+}
+
+BOOL HostInterface::WriteBackgroundImage(const char* name, const BYTE* rgb, int width, int height) {
+    if (!name || !name[0] || !rgb || width < 1 || height < 1) return FALSE;
+    RgbImage picture(width, height);
+    picture.Bytes().assign(rgb, rgb + size_t(width) * size_t(height) * 3);
+    if (!WritePngFile(name, picture).ok()) return FALSE;
+    Viewport& vp = viewports.Active();
+    vp.Background().fileName = name;
+    // The same name may have been shown before with other pixels.
+    vp.Background().loadedName.clear();
+    return vp.BackgroundPicture() ? TRUE : FALSE;
+}
 
 void* HostInterface::CreateInstance(SuperClassCode superID, Class_ID classID) {
     return TheClassRegistry().CreateInstance(superID, classID);

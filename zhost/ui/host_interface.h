@@ -57,6 +57,9 @@ public:
     const char* GetBackgroundImageName() override;
     int GetBackgroundAspect() override;
     void SetBackgroundAspect(int aspect) override;
+    const BYTE* GetBackgroundPixels(int& width, int& height) override;
+    BOOL SetBackgroundImageName(const char* name) override;
+    BOOL WriteBackgroundImage(const char* name, const BYTE* rgb, int width, int height) override;
     void* CreateInstance(SuperClassCode superID, Class_ID classID) override;
     HostNode* CreateObjectNode(Object* obj) override;
     void CreateWithoutMouse(Matrix3 tm) override;

@@ -11,6 +11,9 @@
 namespace zhost {
 
 Status LoadImageFile(const std::string& path, RgbImage& out);
+// The same, turned upright as a JPEG's EXIF orientation asks: what a
+// viewport shows behind the scene.
+Status LoadUprightImageFile(const std::string& path, RgbImage& out);
 Status WritePngFile(const std::string& path, const RgbImage& image);
 
 }  // namespace zhost

@@ -90,7 +90,7 @@ const RgbImage* Viewport::BackgroundPicture() {
     if (b.fileName.empty()) return nullptr;
     if (b.loadedName != b.fileName) {
         b.loadedName = b.fileName;
-        b.loadStatus = LoadImageFile(b.fileName, b.picture);
+        b.loadStatus = LoadUprightImageFile(b.fileName, b.picture);
     }
     return b.loadStatus.ok() && !b.picture.Empty() ? &b.picture : nullptr;
 }
