@@ -44,16 +44,26 @@ TEST_F(Pictures, ThumbnailShowsTheImageAndIsCachedWithItsSource) {
     ExpectNear(0xC01010, MiddleColour("red.bmp"), "new thumbnail");
     std::vector<std::string> cache = CacheFiles();
     ASSERT_EQ(std::vector<std::string>{CacheFileName("C:\\art\\red.bmp")}, cache);
-    // The image changes but the cache keeps the old thumbnail.
-    WriteFile("art/red.bmp", BmpBytes(64, 48, 0x1010C0));
     ClosePanel();
     Build();
     ExpectNear(0xC01010, MiddleColour("red.bmp"), "cached thumbnail");
+    // The image is replaced by another of the same size: its picture is
+    // made again and replaces the old one.
+    ClosePanel();
+    WriteFile("art/red.bmp", BmpBytes(64, 48, 0x1010C0));
+    Build();
+    ExpectNear(0x1010C0, MiddleColour("red.bmp"), "remade thumbnail");
+    EXPECT_EQ(cache, CacheFiles());
+    // And so when only its time changes (within the same second too).
+    ClosePanel();
+    WriteFile("art/red.bmp", BmpBytes(64, 48, 0x10C010));
+    Build();
+    ExpectNear(0x10C010, MiddleColour("red.bmp"), "remade again");
 }
 
 TEST_F(Pictures, CollidingPathsEachShowTheirOwnImage) {
-    // ab and bZ hash alike: the second is made each time, never stored
-    // over the first, never shown as the first.
+    // ab and bZ hash alike: the second takes the hash's second name, never
+    // stored over the first, never shown as the first.
     WriteFile("art/ab.bmp", BmpBytes(32, 32, 0xE00000));
     WriteFile("art/bZ.bmp", BmpBytes(32, 32, 0x0000E0));
     WriteSettings({"C:\\art"});
@@ -61,7 +71,7 @@ TEST_F(Pictures, CollidingPathsEachShowTheirOwnImage) {
         Build();
         ExpectNear(0xE00000, MiddleColour("ab.bmp"), "ab");
         ExpectNear(0x0000E0, MiddleColour("bZ.bmp"), "bZ");
-        EXPECT_EQ(1u, CacheFiles().size());
+        EXPECT_EQ(2u, CacheFiles().size());
         ClosePanel();
     }
 }
