@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "dropkit/cache_format.h"
@@ -114,6 +116,33 @@ TEST_F(CacheSlots, WritersRacingForAFreeNameKeepBothPictures) {
     EXPECT_EQ("picture ab", Picture(LookUpCache(Folder(), paths[0].c_str())));
     EXPECT_EQ("picture bZ", Picture(LookUpCache(Folder(), paths[1].c_str())));
     EXPECT_EQ((std::vector<std::string>{Hash() + "-1.bmp", Hash() + ".bmp"}), Files());
+}
+
+// 10 000 numbered photographs of one folder: about half share a hash with
+// others, up to eight alike. Each is stored once and found again.
+TEST_F(CacheSlots, NumberedPhotographsAreEachCachedOnce) {
+    constexpr int COUNT = 10000;
+    std::vector<std::string> numbered;
+    std::set<uint32_t> hashes;
+    for (int i = 0; i < COUNT; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "t%04d.jpg", i);
+        images.Write(std::string("art/") + name, "image");
+        numbered.push_back(images.WindowsPath("art") + "\\" + name);
+        hashes.insert(PathHash(numbered.back().c_str()));
+    }
+    EXPECT_LT(hashes.size(), size_t(COUNT) * 6 / 10);
+    for (const std::string& path : numbered) {
+        CacheLookup look = LookUpCache(Folder(), path.c_str());
+        ASSERT_FALSE(look.hit) << path;
+        ASSERT_TRUE(Store(look, path, path)) << path;
+    }
+    EXPECT_EQ(size_t(COUNT), Files().size());
+    for (const std::string& path : numbered) {
+        CacheLookup look = LookUpCache(Folder(), path.c_str());
+        ASSERT_TRUE(look.hit) << path;
+        EXPECT_EQ("picture " + path, Picture(look));
+    }
 }
 
 TEST_F(CacheSlots, WhatCannotBeCachedLeavesNoFile) {

@@ -2,6 +2,10 @@
 // source check, unreadable files, pictures of other sizes, and both display
 // depths.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <map>
 
 #include "browser_fixture.h"
 #include "dropkit/drop_tool.h"
@@ -74,6 +78,40 @@ TEST_F(Pictures, CollidingPathsEachShowTheirOwnImage) {
         EXPECT_EQ(2u, CacheFiles().size());
         ClosePanel();
     }
+}
+
+// Numbered photographs share hashes in long runs (about half of them).
+// Every one is cached at the first opening; at the second none is made
+// again: each cache file is still the very file stored the first time.
+// (cache_slots_test runs 10 000 names through the cache alone.)
+TEST_F(Pictures, NumberedPhotographsAreEachCachedOnce) {
+    constexpr int COUNT = 1000;
+    const std::string picture = BmpBytes(2, 2, 0x806040);
+    for (int i = 0; i < COUNT; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "art/t%03d.bmp", i);
+        WriteFile(name, picture);
+    }
+    WriteSettings({"C:\\art"});
+    auto cacheFileIdentities = [this] {
+        std::map<std::string, ino_t> files;
+        for (const std::string& name : CacheFiles()) {
+            struct stat st {};
+            EXPECT_EQ(0, ::stat((drive.LinuxPath() + "/zentrax/cache/dropkit/cache/" + name).c_str(), &st));
+            files[name] = st.st_ino;
+        }
+        return files;
+    };
+    Build();
+    std::map<std::string, ino_t> first = cacheFileIdentities();
+    EXPECT_EQ(size_t(COUNT), first.size());
+    ClosePanel();
+    Build();
+    EXPECT_EQ(first, cacheFileIdentities());
+    int shown = 0;
+    for (const Item& item : Items())
+        if (item.record) shown += item.image > TheDropTool().folderOpenIcon;
+    EXPECT_EQ(COUNT, shown);
 }
 
 TEST_F(Pictures, PreparedPicturesComeFirst) {
