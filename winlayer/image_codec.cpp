@@ -148,6 +148,10 @@ std::string DecodeImage(const unsigned char* bytes, size_t size, DecodedImage& o
         out.fileWidth = out.width;
         out.fileHeight = out.height;
     }
+    if (message.empty() && out.coveredWidth == 0) {
+        out.coveredWidth = out.width;
+        out.coveredHeight = out.height;
+    }
     return message;
 }
 

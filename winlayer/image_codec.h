@@ -31,6 +31,12 @@ struct DecodedImage {
     // decoded at a smaller scale.
     int fileWidth = 0;
     int fileHeight = 0;
+    // How many of the decoded pixels the file's picture spans: width and
+    // height, except after a reduced JPEG decode, whose last column and row
+    // also hold the padding of a partial block (a 437-pixel side at 1/8
+    // spans 54.625 of its 55 pixels).
+    double coveredWidth = 0;
+    double coveredHeight = 0;
 };
 
 enum class ImageFormat { Unknown, Png, Jpeg, Gif, Tiff, Bmp, Tga, Rla, SunRaster };
@@ -45,7 +51,8 @@ const char* ImageFormatName(ImageFormat format);
 
 struct DecodeOptions {
     // When both are positive, a JPEG decodes at the smallest of its DCT
-    // scales (1/8 to 8/8) that is at least this size on both sides; other
+    // scales (1/8 to 8/8) at which the picture spans at least this size on
+    // both sides (the whole size for a size at or above the file's); other
     // formats decode at full size.
     int wantWidth = 0;
     int wantHeight = 0;

@@ -242,8 +242,9 @@ TEST_F(BitmapManagerTest, JpegDecodesOnlyAsLargeAsItsUseNeeds) {
     small.width = small.height = 32;
     std::unique_ptr<Bitmap> thumb(TheManager->Create(&small));
     ASSERT_TRUE(thumb->Storage()->Copy(image.get(), STORAGE_COPY_RESIZE));
-    EXPECT_EQ(host->PixelWidth(), 64);  // 2/8: the smallest scale at least 32 x 32
-    EXPECT_EQ(host->PixelHeight(), 48);
+    // 4/8: the smallest scale with three pixels to each of the 32 x 32.
+    EXPECT_EQ(host->PixelWidth(), 128);
+    EXPECT_EQ(host->PixelHeight(), 96);
     DibPtr dib(image->ToDib());
     ASSERT_TRUE(dib);
     EXPECT_EQ(dib->biWidth, 256);
