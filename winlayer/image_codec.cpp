@@ -158,40 +158,53 @@ std::string DecodeImage(const unsigned char* bytes, size_t size, DecodedImage& o
 namespace {
 
 // The whole file, or a message; refuses what is not a regular file (a
-// folder, a device) and files too large to be an image of the limits.
-std::string ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+// folder, a device) and files too large to be an image of the limits. The
+// file's bytes are the first `length` of bytes, which may hold more.
+std::string ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, size_t& length) {
+    length = 0;
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!f) return std::string("cannot be opened: ") + std::strerror(errno);
     struct stat info {};
     if (fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode)) return "is not a file (a folder or a device)";
-    const off_t length = info.st_size;
+    const off_t fileLength = info.st_size;
     // Room for the largest image of the limits, uncompressed, and its headers.
-    if (uint64_t(length) > IMAGE_MAX_PIXELS * 4 + (1 << 20)) return "is too large to be an image";
+    if (uint64_t(fileLength) > IMAGE_MAX_PIXELS * 4 + (1 << 20)) return "is too large to be an image";
     std::rewind(f.get());
-    bytes.resize(size_t(length));
-    if (length > 0 && std::fread(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return "cannot be read";
+    if (bytes.size() < size_t(fileLength)) bytes.resize(size_t(fileLength));
+    if (fileLength > 0 && std::fread(bytes.data(), 1, size_t(fileLength), f.get()) != size_t(fileLength))
+        return "cannot be read";
+    length = size_t(fileLength);
     return "";
 }
+
+// Files are read into one buffer a thread keeps for the next file (a
+// thumbnail run reads thousands), unless one is larger than this.
+constexpr size_t KEPT_FILE_BUFFER = size_t(32) << 20;
 
 }  // namespace
 
 std::string ReadImageFile(const std::string& path, DecodedImage& out, const DecodeOptions& options) {
     out = DecodedImage{};
-    std::vector<uint8_t> bytes;
-    std::string message = ReadWholeFile(path, bytes);
+    thread_local std::vector<uint8_t> kept;
+    std::vector<uint8_t> bytes = std::move(kept);
+    size_t length = 0;
+    std::string message = ReadWholeFile(path, bytes, length);
     if (message.empty()) {
         DecodeOptions withHint = options;
         if (withHint.formatHint == ImageFormat::Unknown) withHint.formatHint = FormatFromFileName(path);
-        message = DecodeImage(bytes.data(), bytes.size(), out, withHint);
+        message = DecodeImage(bytes.data(), length, out, withHint);
     }
+    if (bytes.size() <= KEPT_FILE_BUFFER) kept = std::move(bytes);
     return message.empty() ? "" : path + ": " + message;
 }
 
 std::string ReadImageSize(const std::string& path, int& width, int& height) {
     width = height = 0;
     std::vector<uint8_t> bytes;
-    std::string message = ReadWholeFile(path, bytes);
+    size_t length = 0;
+    std::string message = ReadWholeFile(path, bytes, length);
     if (!message.empty()) return path + ": " + message;
+    bytes.resize(length);
     ImageFormat format = SniffImageFormat(bytes.data(), bytes.size());
     if (format == ImageFormat::Jpeg && detail::ReadJpegSize(bytes.data(), bytes.size(), width, height)) return "";
     if (format == ImageFormat::Png && detail::ReadPngSize(bytes.data(), bytes.size(), width, height)) return "";
