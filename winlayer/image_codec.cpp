@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "winlayer/detail/image_readers.h"
+#include "winlayer/image_reduce.h"
 
 namespace winlayer {
 
@@ -121,7 +122,7 @@ std::string DecodeImage(const unsigned char* bytes, size_t size, DecodedImage& o
     std::string message;
     switch (format) {
         case ImageFormat::Png:
-            message = detail::ReadPng(bytes, size, out);
+            message = detail::ReadPng(bytes, size, options, out);
             break;
         case ImageFormat::Jpeg:
             message = detail::ReadJpeg(bytes, size, options, out);
@@ -136,12 +137,15 @@ std::string DecodeImage(const unsigned char* bytes, size_t size, DecodedImage& o
         case ImageFormat::Tga:
         case ImageFormat::Rla:
         case ImageFormat::SunRaster:
-            message = detail::ReadWithMagick(bytes, size, format, out);
+            message = detail::ReadWithMagick(bytes, size, format, options, out);
             break;
         case ImageFormat::Unknown:
             message = "not an image format this host reads";
             break;
     }
+    // Readers that hold the whole picture anyway are reduced afterwards.
+    if (message.empty() && out.fileWidth == 0 && options.wantWidth > 0 && options.wantHeight > 0)
+        ReduceDecoded(out, options.wantWidth, options.wantHeight);
     if (!message.empty()) {
         out = DecodedImage{};
     } else if (out.fileWidth == 0) {

@@ -53,7 +53,8 @@ struct DecodeOptions {
     // When both are positive, a JPEG decodes at the smallest of its DCT
     // scales (1/8 to 8/8) at which the picture spans at least this size on
     // both sides (the whole size for a size at or above the file's); other
-    // formats decode at full size.
+    // formats are reduced by the largest whole factors that keep this size,
+    // each pixel the mean of its block (image_reduce.h).
     int wantWidth = 0;
     int wantHeight = 0;
     // Used when the bytes carry no signature (TGA, RLA).

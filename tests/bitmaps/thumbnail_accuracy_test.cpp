@@ -147,8 +147,8 @@ TEST(ThumbnailAccuracy, StaysNearTheAreaAverageOfTheFullDecode) {
         ASSERT_EQ(host->PixelData().size(), size_t(SIDE) * SIDE);
 
         const Difference d = Compare(expected, host->PixelData());
-        EXPECT_LE(d.mean, 1.5) << "largest " << d.largest;
-        EXPECT_LE(d.largest, 16.0) << "mean " << d.mean;
+        EXPECT_LE(d.mean, 1.0) << "largest " << d.largest;
+        EXPECT_LE(d.largest, 12.0) << "mean " << d.mean;
         std::remove(path.c_str());
     }
 }

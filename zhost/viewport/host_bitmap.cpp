@@ -12,7 +12,9 @@ namespace zhost {
 
 namespace {
 
-constexpr int REDUCED_PIXELS_PER_PIXEL = 3;
+constexpr int REDUCED_PIXELS_PER_PIXEL = 4;
+// The browser's thumbnails and the icons of image lists.
+constexpr int SMALL_PICTURE_SIDE = 32;
 
 }  // namespace
 
@@ -28,8 +30,9 @@ HostBitmap::HostBitmap(int w, int h)
 HostBitmap* HostBitmap::FromFile(const std::string& path, const std::string& displayName, std::string& message) {
     winlayer::DecodedImage image;
     winlayer::DecodeOptions options;
-    // A JPEG decodes at its smallest scale now, at more when a use needs it.
-    options.wantWidth = options.wantHeight = 1;
+    // Decoded only as large as a small picture (an icon, a thumbnail)
+    // needs now, at more when a use needs it.
+    options.wantWidth = options.wantHeight = SMALL_PICTURE_SIDE * REDUCED_PIXELS_PER_PIXEL;
     message = winlayer::ReadImageFile(path, image, options);
     if (!message.empty()) {
         // The codec names the Linux path; the user knows the name given.
@@ -147,7 +150,7 @@ bool HostBitmap::Copy(Bitmap* from, int mode) {
     auto* src = dynamic_cast<HostBitmap*>(from);
     if (!src || src == this || (mode != STORAGE_COPY_RESIZE && mode != STORAGE_COPY_CROP)) return false;
     if (mode == STORAGE_COPY_RESIZE) {
-        // A reduced decode's pixels are each the mean of a block; three or
+        // A reduced decode's pixels are each the mean of a block; four or
         // more of them to a resized pixel keep the result within a level or
         // two of the exact area average, even on sharp edges.
         if (!src->Pixels(REDUCED_PIXELS_PER_PIXEL * width, REDUCED_PIXELS_PER_PIXEL * height)) return false;
