@@ -19,6 +19,7 @@
 
 #include "winlayer/detail/image_readers.h"
 #include "winlayer/jpeg_orientation.h"
+#include "winlayer/image_reduce.h"
 
 namespace winlayer {
 
@@ -125,7 +126,7 @@ std::string DecodeImage(const unsigned char* bytes, size_t size, DecodedImage& o
     std::string message;
     switch (format) {
         case ImageFormat::Png:
-            message = detail::ReadPng(bytes, size, out);
+            message = detail::ReadPng(bytes, size, options, out);
             break;
         case ImageFormat::Jpeg:
             message = detail::ReadJpeg(bytes, size, options, out);
@@ -141,17 +142,24 @@ std::string DecodeImage(const unsigned char* bytes, size_t size, DecodedImage& o
         case ImageFormat::Tga:
         case ImageFormat::Rla:
         case ImageFormat::SunRaster:
-            message = detail::ReadWithMagick(bytes, size, format, out);
+            message = detail::ReadWithMagick(bytes, size, format, options, out);
             break;
         case ImageFormat::Unknown:
             message = "not an image format this host reads";
             break;
     }
+    // Readers that hold the whole picture anyway are reduced afterwards.
+    if (message.empty() && out.fileWidth == 0 && options.wantWidth > 0 && options.wantHeight > 0)
+        ReduceDecoded(out, options.wantWidth, options.wantHeight);
     if (!message.empty()) {
         out = DecodedImage{};
     } else if (out.fileWidth == 0) {
         out.fileWidth = out.width;
         out.fileHeight = out.height;
+    }
+    if (message.empty() && out.coveredWidth == 0) {
+        out.coveredWidth = out.width;
+        out.coveredHeight = out.height;
     }
     return message;
 }
@@ -159,8 +167,10 @@ std::string DecodeImage(const unsigned char* bytes, size_t size, DecodedImage& o
 namespace {
 
 // The whole file, or a message; refuses what is not a regular file (a
-// folder, a device) and files too large to be an image of the limits.
-std::string ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+// folder, a device) and files too large to be an image of the limits. The
+// file's bytes are the first `length` of bytes, which may hold more.
+std::string ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, size_t& length) {
+    length = 0;
     winlayer::RegularFile file = winlayer::OpenRegularFile(path, O_RDONLY);
     if (file.refusal == winlayer::OpenRefusal::OPEN_FAILED)
         return std::string("cannot be opened: ") + std::strerror(file.error);
@@ -172,34 +182,45 @@ std::string ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) 
     }
     struct stat info {};
     if (fstat(fileno(f.get()), &info) != 0) return "cannot be read";
-    const off_t length = info.st_size;
+    const off_t fileLength = info.st_size;
     // Room for the largest image of the limits, uncompressed, and its headers.
-    if (uint64_t(length) > IMAGE_MAX_PIXELS * 4 + (1 << 20)) return "is too large to be an image";
+    if (uint64_t(fileLength) > IMAGE_MAX_PIXELS * 4 + (1 << 20)) return "is too large to be an image";
     std::rewind(f.get());
-    bytes.resize(size_t(length));
-    if (length > 0 && std::fread(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return "cannot be read";
+    if (bytes.size() < size_t(fileLength)) bytes.resize(size_t(fileLength));
+    if (fileLength > 0 && std::fread(bytes.data(), 1, size_t(fileLength), f.get()) != size_t(fileLength))
+        return "cannot be read";
+    length = size_t(fileLength);
     return "";
 }
+
+// Files are read into one buffer a thread keeps for the next file (a
+// thumbnail run reads thousands), unless one is larger than this.
+constexpr size_t KEPT_FILE_BUFFER = size_t(32) << 20;
 
 }  // namespace
 
 std::string ReadImageFile(const std::string& path, DecodedImage& out, const DecodeOptions& options) {
     out = DecodedImage{};
-    std::vector<uint8_t> bytes;
-    std::string message = ReadWholeFile(path, bytes);
+    thread_local std::vector<uint8_t> kept;
+    std::vector<uint8_t> bytes = std::move(kept);
+    size_t length = 0;
+    std::string message = ReadWholeFile(path, bytes, length);
     if (message.empty()) {
         DecodeOptions withHint = options;
         if (withHint.formatHint == ImageFormat::Unknown) withHint.formatHint = FormatFromFileName(path);
-        message = DecodeImage(bytes.data(), bytes.size(), out, withHint);
+        message = DecodeImage(bytes.data(), length, out, withHint);
     }
+    if (bytes.size() <= KEPT_FILE_BUFFER) kept = std::move(bytes);
     return message.empty() ? "" : path + ": " + message;
 }
 
 std::string ReadImageSize(const std::string& path, int& width, int& height) {
     width = height = 0;
     std::vector<uint8_t> bytes;
-    std::string message = ReadWholeFile(path, bytes);
+    size_t length = 0;
+    std::string message = ReadWholeFile(path, bytes, length);
     if (!message.empty()) return path + ": " + message;
+    bytes.resize(length);
     ImageFormat format = SniffImageFormat(bytes.data(), bytes.size());
     if (format == ImageFormat::Jpeg && detail::ReadJpegSize(bytes.data(), bytes.size(), width, height)) return "";
     if (format == ImageFormat::Png && detail::ReadPngSize(bytes.data(), bytes.size(), width, height)) return "";

@@ -35,6 +35,12 @@ struct DecodedImage {
     // orientation (jpeg_orientation.h), 1 for every other file. The pixels
     // are as stored; whoever shows the picture turns them.
     int orientation = 1;
+    // How many of the decoded pixels the file's picture spans: width and
+    // height, except after a reduced JPEG decode, whose last column and row
+    // also hold the padding of a partial block (a 437-pixel side at 1/8
+    // spans 54.625 of its 55 pixels).
+    double coveredWidth = 0;
+    double coveredHeight = 0;
 };
 
 enum class ImageFormat { Unknown, Png, Jpeg, Gif, Tiff, Bmp, Tga, Rla, SunRaster };
@@ -49,8 +55,10 @@ const char* ImageFormatName(ImageFormat format);
 
 struct DecodeOptions {
     // When both are positive, a JPEG decodes at the smallest of its DCT
-    // scales (1/8 to 8/8) that is at least this size on both sides; other
-    // formats decode at full size.
+    // scales (1/8 to 8/8) at which the picture spans at least this size on
+    // both sides (the whole size for a size at or above the file's); other
+    // formats are reduced by the largest whole factors that keep this size,
+    // each pixel the mean of its block (image_reduce.h).
     int wantWidth = 0;
     int wantHeight = 0;
     // Used when the bytes carry no signature (TGA, RLA).

@@ -3,6 +3,7 @@
 // pixels go into a buffer the caller owns.
 #include <csetjmp>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include <jpeglib.h>
@@ -43,6 +44,7 @@ constexpr long MAX_DECODER_MEMORY = 512L << 20;
 struct Header {
     unsigned width, height;        // of the file
     unsigned outWidth, outHeight;  // at the chosen scale
+    unsigned scaleEighths;         // the chosen scale, m/8
     bool progressive;
 };
 
@@ -67,15 +69,18 @@ bool Run(const unsigned char* bytes, size_t size, const DecodeOptions* options, 
     header.height = info.image_height;
     header.progressive = info.progressive_mode;
     info.out_color_space = JCS_RGB;  // grey photographs come out as RGB too
+    header.scaleEighths = 8;
     if (options && options->wantWidth > 0 && options->wantHeight > 0) {
+        // The picture spans width * m / 8 pixels of the scaled decode; the
+        // rounded-up output size would also count a partial block's padding.
         for (unsigned m = 1; m <= 8; ++m) {
-            info.scale_num = m;
-            info.scale_denom = 8;
-            jpeg_calc_output_dimensions(&info);
-            if (info.output_width >= unsigned(options->wantWidth) &&
-                info.output_height >= unsigned(options->wantHeight))
+            header.scaleEighths = m;
+            if (uint64_t(info.image_width) * m >= uint64_t(options->wantWidth) * 8 &&
+                uint64_t(info.image_height) * m >= uint64_t(options->wantHeight) * 8)
                 break;
         }
+        info.scale_num = header.scaleEighths;
+        info.scale_denom = 8;
     }
     jpeg_calc_output_dimensions(&info);
     header.outWidth = info.output_width;
@@ -140,6 +145,8 @@ std::string ReadJpeg(const unsigned char* bytes, size_t size, const DecodeOption
     out.pixels = std::move(pixels);
     out.fileWidth = int(header.width);
     out.fileHeight = int(header.height);
+    out.coveredWidth = double(header.width) * header.scaleEighths / 8.0;
+    out.coveredHeight = double(header.height) * header.scaleEighths / 8.0;
     return "";
 }
 

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "winlayer/detail/image_readers.h"
+#include "winlayer/image_reduce.h"
 
 namespace winlayer::detail {
 
@@ -62,7 +63,8 @@ struct Exception {
 
 }  // namespace
 
-std::string ReadWithMagick(const unsigned char* bytes, size_t size, ImageFormat format, DecodedImage& out) {
+std::string ReadWithMagick(const unsigned char* bytes, size_t size, ImageFormat format, const DecodeOptions& options,
+                           DecodedImage& out) {
     const char* coder = CoderName(format);
     if (!coder) return "not an image format this host reads";
     StartMagick();
@@ -91,14 +93,33 @@ std::string ReadWithMagick(const unsigned char* bytes, size_t size, ImageFormat 
                            : std::string(image->exception.reason ? image->exception.reason : "damaged data"));
     message = CheckClaimedSize(image->columns, image->rows);
     if (!message.empty()) return message;
-    std::vector<uint32_t> pixels(size_t(image->columns) * image->rows);
-    Exception dispatchException;
-    // B, G, R, A bytes are little-endian 0xAARRGGBB words.
-    if (DispatchImage(image.get(), 0, 0, image->columns, image->rows, "BGRA", CharPixel, pixels.data(),
-                      &dispatchException.info) != MagickPass)
-        return what + dispatchException.Text("the pixels cannot be read");
-    if (!image->matte)
-        for (uint32_t& p : pixels) p |= 0xFF000000u;
+    // Row by row from the library's own pixels into the reduction, so no
+    // second copy of a large picture is made; the whole row when a use
+    // needs every pixel.
+    const int width = int(image->columns), height = int(image->rows);
+    RowReducer reducer(width, height, options.wantWidth, options.wantHeight);
+    std::vector<uint32_t> pixels;
+    std::vector<uint32_t> row;
+    if (reducer.Reduces())
+        row.resize(size_t(width));
+    else
+        pixels.resize(size_t(width) * size_t(height));
+    const bool opaque = !image->matte;
+    for (int y = 0; y < height; ++y) {
+        const PixelPacket* p = AcquireImagePixels(image.get(), 0, y, image->columns, 1, &readException.info);
+        if (!p) return what + readException.Text("the pixels cannot be read");
+        uint32_t* dst = reducer.Reduces() ? row.data() : pixels.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t a = opaque ? 255u : 255u - ScaleQuantumToChar(p[x].opacity);
+            dst[x] = (a << 24) | (uint32_t(ScaleQuantumToChar(p[x].red)) << 16) |
+                     (uint32_t(ScaleQuantumToChar(p[x].green)) << 8) | ScaleQuantumToChar(p[x].blue);
+        }
+        if (reducer.Reduces()) reducer.AddRow(y, row.data());
+    }
+    if (reducer.Reduces()) {
+        reducer.Finish(out);
+        return "";
+    }
     out.width = int(image->columns);
     out.height = int(image->rows);
     out.pixels = std::move(pixels);

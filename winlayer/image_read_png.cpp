@@ -33,7 +33,8 @@ bool ReadPngSize(const unsigned char* bytes, size_t size, int& width, int& heigh
     return true;
 }
 
-std::string ReadPng(const unsigned char* bytes, size_t size, DecodedImage& out) {
+std::string ReadPng(const unsigned char* bytes, size_t size, const DecodeOptions& options, DecodedImage& out) {
+    (void)options;  // reduced afterwards
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     ImageGuard guard{&image};

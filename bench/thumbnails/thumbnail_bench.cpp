@@ -4,7 +4,11 @@
 // worker runs, and the peak memory; then GraphicsMagick making the same
 // thumbnails in one process, and the ratios.
 //
-//   thumbnail_bench [image folder] [scratch folder]
+//   thumbnail_bench [--browser-only] [image folder] [scratch folder]
+//
+// With --browser-only it skips GraphicsMagick and ends with one line for
+// scripts: "browser <images> <tree s> <cold worker s> <warm tree s> <warm
+// worker s> <peak MB>" (bench/thumbnails/run.sh runs the peers itself).
 //
 // The image folder defaults to /tmp/thumbset (make it with
 // shared/bench/make_thumbset.sh); the scratch folder, which becomes drive
@@ -118,6 +122,11 @@ std::vector<std::string> ImageFiles(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool browserOnly = argc > 1 && std::string(argv[1]) == "--browser-only";
+    if (browserOnly) {
+        --argc;
+        ++argv;
+    }
     std::string images = argc > 1 ? argv[1] : "/tmp/thumbset";
     std::string scratch = argc > 2 ? argv[2] : "/tmp/thumbnail_bench";
     if (!fs::is_directory(images)) {
@@ -138,6 +147,11 @@ int main(int argc, char** argv) {
     Run warm = OpenAndWait();
     long peak = PeakMegabytes();
     // The browser's own figures first: GraphicsMagick's run can take minutes.
+    if (browserOnly) {
+        std::printf("browser %d %.4f %.4f %.4f %.4f %ld\n", cold.images, cold.tree, cold.worker, warm.tree, warm.worker,
+                    peak);
+        return 0;
+    }
     std::printf("peak memory:                     %ld MB\n", peak);
     std::fflush(stdout);
 

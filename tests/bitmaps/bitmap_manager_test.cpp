@@ -233,22 +233,48 @@ TEST_F(BitmapManagerTest, ResizingCopyMakesAThumbnailOfTheWholeImage) {
     EXPECT_FALSE(thumb->Storage()->Copy(thumb.get(), 5));
 }
 
-TEST_F(BitmapManagerTest, JpegDecodesOnlyAsLargeAsItsUseNeeds) {
-    BitmapInfo info;
-    std::unique_ptr<Bitmap> image = Load(Fixture("large.jpg", fixtures::MakeJpeg(256, 192)), info);
-    ASSERT_TRUE(image);
-    auto* host = static_cast<zhost::HostBitmap*>(image.get());
-    EXPECT_EQ(host->PixelWidth(), 32);  // the 1/8 scale proves the file reads
-    BitmapInfo small;
-    small.width = small.height = 32;
-    std::unique_ptr<Bitmap> thumb(TheManager->Create(&small));
-    ASSERT_TRUE(thumb->Storage()->Copy(image.get(), STORAGE_COPY_RESIZE));
-    EXPECT_EQ(host->PixelWidth(), 64);  // 2/8: the smallest scale at least 32 x 32
-    EXPECT_EQ(host->PixelHeight(), 48);
-    DibPtr dib(image->ToDib());
-    ASSERT_TRUE(dib);
-    EXPECT_EQ(dib->biWidth, 256);
-    EXPECT_EQ(host->PixelWidth(), 256);
+TEST_F(BitmapManagerTest, LoadsDecodeOnlyAsLargeAsAThumbnailNeedsAndMoreWhenAUseNeedsIt) {
+    // A JPEG at the DCT scale with 128 pixels of picture a side (four to
+    // each of a thumbnail's 32), other formats reduced by whole factors.
+    struct Case {
+        const char* name;
+        fixtures::Bytes (*make)(int, int);
+        int width, height, loadedWidth, loadedHeight;
+    };
+    const Case cases[] = {
+        {"large.jpg", fixtures::MakeJpeg, 2048, 1536, 256, 192},  // 1/8
+        {"small.jpg", fixtures::MakeJpeg, 256, 192, 192, 144},    // 6/8: 5/8 spans 120 rows
+        {"large.png", fixtures::MakePng, 2048, 1536, 128, 128},   // blocks of 16 x 12
+        {"odd.png", fixtures::MakePng, 437, 291, 146, 146},       // 3 x 2, the last ones partial
+        {"small.png", fixtures::MakePng, 100, 60, 100, 60},       // whole
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BitmapInfo info;
+        std::unique_ptr<Bitmap> image = Load(Fixture(c.name, c.make(c.width, c.height)), info);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(info.width, c.width);
+        EXPECT_EQ(image->Height(), c.height);
+        auto* host = static_cast<zhost::HostBitmap*>(image.get());
+        EXPECT_EQ(host->PixelWidth(), c.loadedWidth);
+        EXPECT_EQ(host->PixelHeight(), c.loadedHeight);
+        BitmapInfo small;
+        small.width = small.height = 32;
+        std::unique_ptr<Bitmap> thumb(TheManager->Create(&small));
+        ASSERT_TRUE(thumb->Storage()->Copy(image.get(), STORAGE_COPY_RESIZE));
+        EXPECT_EQ(host->PixelWidth(), c.loadedWidth);  // no second decode
+        DibPtr dib(image->ToDib());
+        ASSERT_TRUE(dib);
+        EXPECT_EQ(dib->biWidth, c.width);
+        EXPECT_EQ(host->PixelWidth(), c.width);
+        EXPECT_EQ(host->PixelHeight(), c.height);
+        if (c.make == fixtures::MakePng) {
+            const uint8_t* row = reinterpret_cast<const uint8_t*>(dib.get() + 1);
+            const uint32_t p = fixtures::PatternPixel(1, 0);
+            EXPECT_EQ(row[3], uint8_t(p));  // the full picture again, pixel for pixel
+            EXPECT_EQ(row[5], uint8_t(p >> 16));
+        }
+    }
 }
 
 TEST_F(BitmapManagerTest, ToDibIsAHeaderFollowedByPaddedTopDownRowsOfBlueGreenRed) {

@@ -15,13 +15,16 @@ namespace winlayer::detail {
 // maxPixels is not zero, no larger than the file can hold.
 std::string CheckClaimedSize(uint64_t width, uint64_t height, uint64_t maxPixels = 0);
 
-std::string ReadPng(const unsigned char* bytes, size_t size, DecodedImage& out);
+std::string ReadPng(const unsigned char* bytes, size_t size, const DecodeOptions& options, DecodedImage& out);
 std::string ReadJpeg(const unsigned char* bytes, size_t size, const DecodeOptions& options, DecodedImage& out);
 std::string ReadGif(const unsigned char* bytes, size_t size, DecodedImage& out);
 std::string ReadTiff(const unsigned char* bytes, size_t size, DecodedImage& out);
 // BMP, the TGA family, RLA and Sun raster, through GraphicsMagick's coder
 // for exactly that format.
-std::string ReadWithMagick(const unsigned char* bytes, size_t size, ImageFormat format, DecodedImage& out);
+// Readers given options reduce as they read (image_reduce.h) and answer a
+// DecodedImage with its file size and covered size set.
+std::string ReadWithMagick(const unsigned char* bytes, size_t size, ImageFormat format, const DecodeOptions& options,
+                           DecodedImage& out);
 
 bool ReadJpegSize(const unsigned char* bytes, size_t size, int& width, int& height);
 bool ReadPngSize(const unsigned char* bytes, size_t size, int& width, int& height);

@@ -1,7 +1,5 @@
 #include "zhost/viewport/bitmap_manager.h"
 
-#include <malloc.h>
-
 #include <atomic>
 
 #include "winlayer/image_codec.h"
@@ -20,16 +18,10 @@ std::atomic<Interface* (*)()> hostSource{nullptr};
 }  // namespace
 
 HostBitmapManager& TheBitmapManager() {
-    static auto* manager = [] {
-        // Decoded pictures are large and short-lived (a 2048 x 2048 TGA
-        // passes through some 60 MB of buffers on its way to a 32 x 32
-        // thumbnail). Blocks of a megabyte or more are mapped on their own
-        // and go back to the system when freed; otherwise the allocator's
-        // rising threshold keeps them in the heap and a long thumbnail run
-        // holds memory for its largest pictures long after they are gone.
-        mallopt(M_MMAP_THRESHOLD, 1 << 20);
-        return new HostBitmapManager;
-    }();
+    // Decoded pictures are large and short-lived; the allocator's own
+    // rising threshold keeps their blocks in the heap for the next picture
+    // rather than mapping and faulting in fresh pages for every one.
+    static auto* manager = new HostBitmapManager;
     return *manager;
 }
 

@@ -14,9 +14,9 @@ struct Span {
     std::vector<float> weights;
 };
 
-std::vector<Span> Spans(int sourceSize, int size) {
+std::vector<Span> Spans(int sourceSize, double covered, int size) {
     std::vector<Span> spans(static_cast<size_t>(size));
-    const double scale = double(sourceSize) / size;
+    const double scale = covered / size;
     for (int i = 0; i < size; ++i) {
         const double a = i * scale, b = (i + 1) * scale;
         Span& s = spans[size_t(i)];
@@ -46,8 +46,16 @@ uint32_t Join(const Channels& c) {
 }  // namespace
 
 std::vector<uint32_t> ResizeBox(const uint32_t* source, int sourceWidth, int sourceHeight, int width, int height) {
+    return ResizeBox(source, sourceWidth, sourceHeight, sourceWidth, sourceHeight, width, height);
+}
+
+std::vector<uint32_t> ResizeBox(const uint32_t* source, int sourceWidth, int sourceHeight, double coveredWidth,
+                                double coveredHeight, int width, int height) {
     if (!source || sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0) return {};
-    const std::vector<Span> across = Spans(sourceWidth, width), down = Spans(sourceHeight, height);
+    coveredWidth = std::clamp(coveredWidth, std::min(1.0, double(sourceWidth)), double(sourceWidth));
+    coveredHeight = std::clamp(coveredHeight, std::min(1.0, double(sourceHeight)), double(sourceHeight));
+    const std::vector<Span> across = Spans(sourceWidth, coveredWidth, width),
+                            down = Spans(sourceHeight, coveredHeight, height);
     // Across first, into rows of the destination's width.
     std::vector<Channels> rows(size_t(sourceHeight) * width);
     for (int y = 0; y < sourceHeight; ++y) {

@@ -10,14 +10,29 @@
 
 namespace zhost {
 
+namespace {
+
+constexpr int REDUCED_PIXELS_PER_PIXEL = 4;
+// The browser's thumbnails and the icons of image lists.
+constexpr int SMALL_PICTURE_SIDE = 32;
+
+}  // namespace
+
 HostBitmap::HostBitmap(int w, int h)
-    : width(w), height(h), pixels(size_t(w) * size_t(h), 0xFF000000u), pixelWidth(w), pixelHeight(h) {}
+    : width(w),
+      height(h),
+      pixels(size_t(w) * size_t(h), 0xFF000000u),
+      pixelWidth(w),
+      pixelHeight(h),
+      coveredWidth(w),
+      coveredHeight(h) {}
 
 HostBitmap* HostBitmap::FromFile(const std::string& path, const std::string& displayName, std::string& message) {
     winlayer::DecodedImage image;
     winlayer::DecodeOptions options;
-    // A JPEG decodes at its smallest scale now, at more when a use needs it.
-    options.wantWidth = options.wantHeight = 1;
+    // Decoded only as large as a small picture (an icon, a thumbnail)
+    // needs now, at more when a use needs it.
+    options.wantWidth = options.wantHeight = SMALL_PICTURE_SIDE * REDUCED_PIXELS_PER_PIXEL;
     message = winlayer::ReadImageFile(path, image, options);
     if (!message.empty()) {
         // The codec names the Linux path; the user knows the name given.
@@ -29,6 +44,8 @@ HostBitmap* HostBitmap::FromFile(const std::string& path, const std::string& dis
     bitmap->height = image.fileHeight;
     bitmap->pixelWidth = image.width;
     bitmap->pixelHeight = image.height;
+    bitmap->coveredWidth = image.coveredWidth;
+    bitmap->coveredHeight = image.coveredHeight;
     bitmap->pixels = std::move(image.pixels);
     if (image.width != image.fileWidth || image.height != image.fileHeight) bitmap->source = path;
     return bitmap;
@@ -37,7 +54,7 @@ HostBitmap* HostBitmap::FromFile(const std::string& path, const std::string& dis
 bool HostBitmap::Pixels(int atLeastWidth, int atLeastHeight) {
     const int wantWidth = std::min(std::max(atLeastWidth, 1), width);
     const int wantHeight = std::min(std::max(atLeastHeight, 1), height);
-    if (pixelWidth >= wantWidth && pixelHeight >= wantHeight) return true;
+    if (coveredWidth >= wantWidth && coveredHeight >= wantHeight) return true;
     if (source.empty()) return true;  // already the whole picture
     winlayer::DecodedImage image;
     winlayer::DecodeOptions options;
@@ -47,8 +64,10 @@ bool HostBitmap::Pixels(int atLeastWidth, int atLeastHeight) {
     if (!lastError.empty()) return false;
     pixelWidth = image.width;
     pixelHeight = image.height;
+    coveredWidth = image.coveredWidth;
+    coveredHeight = image.coveredHeight;
     pixels = std::move(image.pixels);
-    if (pixelWidth == width && pixelHeight == height) source.clear();
+    if (coveredWidth == width && coveredHeight == height) source.clear();
     return true;
 }
 
@@ -58,7 +77,7 @@ BITMAPINFOHEADER* HostBitmap::ToDib() {
     std::vector<uint32_t> resized;
     const uint32_t* src = pixels.data();
     if (pixelWidth != width || pixelHeight != height) {
-        resized = ResizeBox(pixels.data(), pixelWidth, pixelHeight, width, height);
+        resized = ResizeBox(pixels.data(), pixelWidth, pixelHeight, coveredWidth, coveredHeight, width, height);
         src = resized.data();
     }
     const size_t rowBytes = (size_t(width) * 3 + 3) & ~size_t(3);
@@ -108,7 +127,7 @@ bool HostBitmap::Write(BitmapInfo* info, int frame) {
     std::vector<uint32_t> whole;
     const std::vector<uint32_t>* src = &pixels;
     if (pixelWidth != width || pixelHeight != height) {
-        whole = ResizeBox(pixels.data(), pixelWidth, pixelHeight, width, height);
+        whole = ResizeBox(pixels.data(), pixelWidth, pixelHeight, coveredWidth, coveredHeight, width, height);
         src = &whole;
     }
     winlayer::DecodedImage image;
@@ -131,10 +150,16 @@ bool HostBitmap::Copy(Bitmap* from, int mode) {
     auto* src = dynamic_cast<HostBitmap*>(from);
     if (!src || src == this || (mode != STORAGE_COPY_RESIZE && mode != STORAGE_COPY_CROP)) return false;
     if (mode == STORAGE_COPY_RESIZE) {
-        if (!src->Pixels(width, height)) return false;
-        pixels = ResizeBox(src->pixels.data(), src->pixelWidth, src->pixelHeight, width, height);
+        // A reduced decode's pixels are each the mean of a block; four or
+        // more of them to a resized pixel keep the result within a level or
+        // two of the exact area average, even on sharp edges.
+        if (!src->Pixels(REDUCED_PIXELS_PER_PIXEL * width, REDUCED_PIXELS_PER_PIXEL * height)) return false;
+        pixels = ResizeBox(src->pixels.data(), src->pixelWidth, src->pixelHeight, src->coveredWidth, src->coveredHeight,
+                           width, height);
         pixelWidth = width;
         pixelHeight = height;
+        coveredWidth = width;
+        coveredHeight = height;
         source.clear();
         return !pixels.empty();
     }

@@ -47,6 +47,8 @@ private:
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
     int pixelWidth = 0, pixelHeight = 0;
+    // The part of the pixels the picture spans (see DecodedImage).
+    double coveredWidth = 0, coveredHeight = 0;
     std::string source;  // a JPEG file decoded at a smaller scale, else empty
     std::string output;  // the open output's file (Linux path), else empty
     std::string lastError;
