@@ -13,7 +13,7 @@ function findChromium() {
   for (const name of ["chromium", "chromium-browser"]) {
     try {
       return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
-    } catch (e) { /* not this one */ }
+    } catch { /* not this one */ }
   }
   return null;
 }
