@@ -1,6 +1,8 @@
 // Comparing printed output with expectations.
 #include "zhost/script/expectations.h"
 
+#include <pthread.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <regex>
@@ -61,6 +63,40 @@ std::string CompareNear(const std::string& expected, const std::string& got, dou
     return "";
 }
 
+// The standard library's matcher recurses once for every character that a
+// repetition such as (.|\n)* takes, so a long output can overflow the
+// script's stack (a tree of a few thousand characters does under the
+// address sanitizer). The match runs on a thread with a stack of its own,
+// large enough for any output a command prints.
+struct MatchJob {
+    const std::regex* re;
+    const std::string* text;
+    bool matched = false;
+};
+
+void* RunMatch(void* arg) {
+    auto* job = static_cast<MatchJob*>(arg);
+    try {
+        job->matched = std::regex_match(*job->text, *job->re);
+    } catch (const std::regex_error&) {
+        job->matched = false;  // too complex a match is no match
+    }
+    return nullptr;
+}
+
+bool MatchesWhole(const std::string& text, const std::regex& re) {
+    constexpr size_t MATCH_STACK_BYTES = size_t(1) << 30;
+    MatchJob job{&re, &text};
+    pthread_attr_t attr;
+    pthread_t thread;
+    bool started = pthread_attr_init(&attr) == 0 && pthread_attr_setstacksize(&attr, MATCH_STACK_BYTES) == 0 &&
+                   pthread_create(&thread, &attr, RunMatch, &job) == 0;
+    pthread_attr_destroy(&attr);
+    if (!started) return std::regex_match(text, re);
+    pthread_join(thread, nullptr);
+    return job.matched;
+}
+
 std::string CompareMatch(const std::string& pattern, const std::string& got) {
     std::regex re;
     try {
@@ -68,7 +104,7 @@ std::string CompareMatch(const std::string& pattern, const std::string& got) {
     } catch (const std::regex_error& e) {
         return "\"" + Visible(pattern) + "\" is not a valid pattern: " + e.what();
     }
-    if (std::regex_match(got, re)) return "";
+    if (MatchesWhole(got, re)) return "";
     return "expected output matching \"" + Visible(pattern) + "\" but got \"" + Visible(got) + "\"";
 }
 

@@ -10,3 +10,6 @@ expect-near 0 "cam" print cam name
 expect-match "[0-9.]+ [0-9.]+ 3\.0+" print cam position
 expect-match "(.|\n)*fov: 60.*(.|\n)*" print cam
 expect-error "no node named" print nobody
+# A pattern over a long output (every command's line) matches without
+# running out of stack.
+expect-match "(.|\n)*tree-print(.|\n)*" help
