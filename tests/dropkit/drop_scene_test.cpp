@@ -57,7 +57,7 @@ TEST_F(SceneDrop, TheMergedNodesAreListedSelectedAndMovedToTheDropPosition) {
     DropState& s = TheDropState();
     // Newest first: the walk's order reversed.
     EXPECT_EQ((std::vector<std::string>{"eye", "lid", "crate"}), CellNames(s.mergedNodes));
-    EXPECT_EQ(nullptr, tool.preexistingNodes);
+    EXPECT_EQ(nullptr, TheDropState().preexistingNodes);
     // The merged nodes replace the user's selection, in the walk's order.
     EXPECT_EQ((std::vector<std::string>{"crate", "lid", "eye"}), SelectedNames());
     Point3 at = WorldAt(400, 200);
@@ -115,7 +115,7 @@ TEST_F(SceneDrop, ReleasedOutsideOrAbortedTheMergedNodesGoAndTheUsersStay) {
         EXPECT_EQ(0, abort ? Abort() : Release(width, 100));
         EXPECT_EQ(std::vector<std::string>{"post"}, NodeNames());
         EXPECT_EQ(nullptr, TheDropState().mergedNodes);
-        EXPECT_EQ(0, TheBrowser().dragActive);
+        EXPECT_EQ(0, TheDropState().dragActive);
         EXPECT_EQ(tool.arrowCursor, GetCursor());
         // The file stays current; the next press without a begin-drag does
         // nothing.
@@ -154,8 +154,8 @@ TEST_F(SceneDrop, AFailedMergeShowsOneMessageNamingTheFileAndLeavesNothing) {
         EXPECT_EQ(std::vector<std::string>{"post"}, NodeNames());
         EXPECT_EQ(std::vector<std::string>{"post"}, SelectedNames());
         EXPECT_EQ(nullptr, TheDropState().mergedNodes);
-        EXPECT_EQ(nullptr, tool.preexistingNodes);
-        EXPECT_EQ(0, TheBrowser().dragActive);
+        EXPECT_EQ(nullptr, TheDropState().preexistingNodes);
+        EXPECT_EQ(0, TheDropState().dragActive);
         EXPECT_FALSE(theHold.Holding());
         // Nothing is under way, so later events change nothing.
         Move(100, 100);
