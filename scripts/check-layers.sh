@@ -10,54 +10,38 @@
 root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
 
-host_order="base core viewport ui script serve app"
-# rank <folder> prints the folder's place in host_order.
-rank() {
-    i=0
-    for f in $host_order; do
-        [ "$f" = "$1" ] && { echo $i; return; }
-        i=$((i + 1))
-    done
-    echo -1
-}
+folders=""
+for f in zhost host winlayer lensfit/solver; do [ -d "$f" ] && folders="$folders $f"; done
+[ -n "$folders" ] || exit 0
 
-# includes <folder> lists "file:included path" for every quoted include.
-includes() {
-    [ -d "$1" ] || return 0
-    grep -rnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[^"]+"' "$1" --include='*.h' --include='*.cpp' --include='*.c' |
-        sed -E 's/:[[:space:]]*#[[:space:]]*include[[:space:]]+"/:/; s/"$//'
-}
-
-for folder in $host_order; do
-    own=$(rank "$folder")
-    includes "zhost/$folder" | while IFS=: read -r file line path; do
-        case "$path" in
-        zhost/*)
-            other=${path#zhost/}
-            other=${other%%/*}
-            r=$(rank "$other")
-            if [ "$r" -gt "$own" ]; then echo "$file: $line: includes $path, above zhost/$folder"; fi
-            ;;
-        lensfit/* | dropkit/* | resources/*) echo "$file: $line: includes $path; the host knows no plug-in" ;;
-        esac
-    done
-done >/tmp/check-layers.$$
-
-for pair in "host:zhost/ lensfit/ dropkit/ resources/" "winlayer:host/ zhost/ lensfit/ dropkit/ resources/" \
-    "lensfit/solver:zhost/ winlayer/ dropkit/ resources/ lensfit/[a-z_]*\\.h"; do
-    folder=${pair%%:*}
-    banned=${pair#*:}
-    includes "$folder" | while IFS=: read -r file line path; do
-        for b in $banned; do
-            if echo "$path" | grep -qE "^$b"; then echo "$file: $line: includes $path, which $folder/ must not see"; fi
-        done
-    done
-done >>/tmp/check-layers.$$
-
-status=0
-if [ -s /tmp/check-layers.$$ ]; then
-    cat /tmp/check-layers.$$
-    status=1
-fi
-rm -f /tmp/check-layers.$$
-exit $status
+# "file:line:path" for every quoted include, then one pass that knows the
+# rules.
+grep -rnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[^"]+"' $folders \
+    --include='*.h' --include='*.cpp' --include='*.c' |
+    sed -E 's/:[[:space:]]*#[[:space:]]*include[[:space:]]+"/:/; s/"$//' |
+    awk -F: '
+    BEGIN {
+        n = split("base core viewport ui script serve app", order, " ")
+        for (i = 1; i <= n; ++i) rank[order[i]] = i
+        bad = 0
+    }
+    function report(why) { print $1 ": " $2 ": includes " $3 why; bad = 1 }
+    {
+        file = $1; path = $3
+        plugin = path ~ /^(lensfit|dropkit|resources)\//
+        if (file ~ /^zhost\//) {
+            split(file, f, "/"); own = f[2]
+            if (path ~ /^zhost\//) {
+                split(path, p, "/"); other = p[2]
+                if ((other in rank) && (own in rank) && rank[other] > rank[own]) report(", above zhost/" own)
+            } else if (plugin) report("; the host knows no plug-in")
+        } else if (file ~ /^host\//) {
+            if (plugin || path ~ /^zhost\//) report(", which host/ must not see")
+        } else if (file ~ /^winlayer\//) {
+            if (plugin || path ~ /^(zhost|host)\//) report(", which winlayer/ must not see")
+        } else if (file ~ /^lensfit\/solver\//) {
+            if (path ~ /^(zhost|winlayer|dropkit|resources)\// || path ~ /^lensfit\/[^\/]*$/)
+                report(", which lensfit/solver/ must not see")
+        }
+    }
+    END { exit bad }'
