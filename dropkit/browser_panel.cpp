@@ -5,6 +5,7 @@
 #include "dropkit/browser_state.h"
 #include "dropkit/coordinates_export.h"
 #include "dropkit/directories_dialog.h"
+#include "dropkit/drop_state.h"
 #include "dropkit/drop_tool.h"
 #include "dropkit/dropdesk.h"
 #include "dropkit/host_notices.h"
@@ -45,7 +46,7 @@ void DestroyPanel() {
 void BeginDrag(const NMTREEVIEW& n) {
     BrowserState& b = TheBrowser();
     Interface* ip = TheDropTool().hostInterface;
-    b.dragPending = 1;
+    TheDropState().dragPending = 1;
     TreeView_SelectItem(b.treeControl, n.itemNew.hItem);
     b.currentItem = RecordOf(n.itemNew.lParam);
     if (!ip) return;

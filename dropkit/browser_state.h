@@ -1,5 +1,6 @@
 // The browser's state shared by the panel, the tree building, the worker
-// and the drop command mode: one instance for the library.
+// and the drop command mode: one instance for the library. The drop under
+// way is DropState's (drop_state.h).
 //
 // User-interface thread only, except where a field says otherwise.
 #pragma once
@@ -13,8 +14,6 @@ struct BrowserState {
     HBITMAP thumbnailMask = nullptr;     // module bitmap 179: every pixel opaque
     BrowserItem* itemChain = nullptr;    // every record, newest first
     BrowserItem* currentItem = nullptr;  // last selected or dragged; none for folders
-    int dragPending = 0;                 // a drag began in the tree
-    int dragActive = 0;                  // a drop is under way in a viewport
 };
 
 BrowserState& TheBrowser();

@@ -4,7 +4,9 @@
 // The whole drop is one undo step, "Drag Material" (drop_hold.h).
 #include "dropkit/drop_image.h"
 
+#include "dropkit/drop_end.h"
 #include "dropkit/drop_hold.h"
+#include "dropkit/drop_state.h"
 #include "dropkit/dropped_material.h"
 #include "resources/dropkit_ids.h"
 
@@ -30,6 +32,6 @@ void HoverDroppedMaterial(DropTool& tool, HWND hwnd, IPoint2 m, bool inside) {
 
 void ApplyDroppedMaterial(DropTool& tool, HWND hwnd, IPoint2 m) {
     // Whatever the object is: only the hover cursor tells geometry apart.
-    if (HostNode* node = tool.hostInterface->PickNode(hwnd, m)) node->SetMaterial(tool.droppedMaterial);
+    if (HostNode* node = tool.hostInterface->PickNode(hwnd, m)) node->SetMaterial(TheDropState().droppedMaterial);
     KeepDrop(tool, IDS_DRAG_MATERIAL);
 }

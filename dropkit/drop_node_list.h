@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "dropkit/drop_tool.h"
+#include "dropkit/drop_state.h"
 
 // A new cell holding node at the front of *list.
 void PushNodeCell(NodeCell** list, HostNode* node);

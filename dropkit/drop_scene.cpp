@@ -1,5 +1,5 @@
 // Scene drops: the merge and the objects following the mouse; the drop
-// ends kept or discarded as every drop does (drop_tool.h).
+// ends kept or discarded as every drop does (drop_end.h).
 //
 // The nodes the merge added are found by walking the tree before and after
 // it: the nodes that stood before are kept in a hash set, so finding the
@@ -19,6 +19,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "dropkit/drop_end.h"
 #include "dropkit/drop_hold.h"
 #include "dropkit/drop_node_list.h"
 #include "dropkit/drop_state.h"
@@ -65,19 +66,6 @@ bool DropPosition(ViewportView* vpt, IPoint2 m, Point3& position) {
     vpt->SnapPoint(snapped, snapped, nullptr, SNAP_ON_PLANE);
     position = vpt->MapScreenToWorld(float(snapped.x), float(snapped.y));
     return IsFinite(position);
-}
-
-bool RemoveMergedNodes(Interface* ip) {
-    NodeCell*& list = TheDropState().mergedNodes;
-    bool removed = list != nullptr;
-    // Newest first, so a node's children go before it and none moves up to
-    // the root on the way; the views are redrawn once by the caller.
-    while (NodeCell* cell = list) {
-        list = cell->next;
-        if (ip) ip->DeleteNode(cell->node, FALSE);
-        delete cell;
-    }
-    return removed;
 }
 
 int MergeDroppedScene(DropTool& tool, ViewportView* vpt, IPoint2 m, const BrowserItem& item) {

@@ -17,12 +17,8 @@ int MergeDroppedScene(DropTool& tool, ViewportView* vpt, IPoint2 m, const Browse
 // A move: inside the view the objects follow the mouse.
 void FollowDroppedScene(DropTool& tool, ViewportView* vpt, IPoint2 m, bool inside);
 // The release: inside keeps the objects, outside removes them. An abort
-// removes them as well (DiscardDrop).
+// removes them as well (DiscardDrop, drop_end.h).
 void FinishDroppedScene(DropTool& tool, bool inside);
-
-// Deletes every node the drop under way added (without a redraw) and frees
-// their cells; answers whether there were any.
-bool RemoveMergedNodes(Interface* ip);
 
 // The world point the mouse at m drops onto: the snapped position mapped
 // onto the construction plane. Answers false, with nothing moved by the

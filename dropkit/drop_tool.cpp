@@ -7,14 +7,13 @@
 // A drop cut short by the mode being left or the class ended is ended as
 // an abort ends it, so no hold stays open and no merged object is left
 // half placed. Every drop, of either kind, ends through DiscardDrop or
-// KeepDrop.
+// KeepDrop (drop_end.cpp), which call nothing back here.
 #include "dropkit/drop_tool.h"
 
 #include "dropkit/browser_panel.h"
 #include "dropkit/browser_state.h"
-#include "dropkit/drop_hold.h"
+#include "dropkit/drop_end.h"
 #include "dropkit/drop_image.h"
-#include "dropkit/drop_node_list.h"
 #include "dropkit/drop_scene.h"
 #include "dropkit/drop_state.h"
 #include "dropkit/dropdesk.h"
@@ -27,12 +26,12 @@ namespace {
 ForegroundChangeHandler* const SHARED_FOREGROUND = reinterpret_cast<ForegroundChangeHandler*>(1);
 
 int FirstPoint(DropTool& tool, ViewportView* vpt, IPoint2 m, const BrowserItem& item) {
-    BrowserState& b = TheBrowser();
+    DropState& s = TheDropState();
     // Refused: the drag stays pending, so the next press starts it again.
     if (tool.hostInterface->RefusesNewAction()) return 0;
-    b.dragPending = 0;
-    b.dragActive = 1;
-    TheDropState().dropKind = item.kind;
+    s.dragPending = 0;
+    s.dragActive = 1;
+    s.dropKind = item.kind;
     if (item.kind == FILE_KIND_SCENE) return MergeDroppedScene(tool, vpt, m, item);
     if (item.kind == FILE_KIND_IMAGE) return StartDroppedMaterial(tool, item);
     return 1;
@@ -54,9 +53,9 @@ void DropTool::End() {
 }
 
 void DropTool::AbandonDrop() {
-    BrowserState& b = TheBrowser();
-    b.dragPending = 0;
-    if (b.dragActive) DiscardDrop(*this);
+    DropState& s = TheDropState();
+    s.dragPending = 0;
+    if (s.dragActive) DiscardDrop(*this);
 }
 
 int DropTool::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
@@ -81,23 +80,23 @@ int DropTool::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     BrowserState& b = TheBrowser();
     DropState& s = TheDropState();
     int answer = 1;
-    if (!b.currentItem && !b.dragActive) {
+    if (!b.currentItem && !s.dragActive) {
         SetCursor(arrowCursor);
         answer = 0;
     } else {
         // A drop under way goes on as the kind it began as: the tree's
         // selection, and with it the current file, may move meanwhile (the
         // worker replaces the items it gives pictures).
-        int kind = b.dragActive ? s.dropKind : b.currentItem->kind;
+        int kind = s.dragActive ? s.dropKind : b.currentItem->kind;
         bool scene = kind == FILE_KIND_SCENE;
         bool image = kind == FILE_KIND_IMAGE;
-        if (msg == MOUSE_CLICK && b.dragPending && !b.dragActive) {
+        if (msg == MOUSE_CLICK && s.dragPending && !s.dragActive) {
             answer = FirstPoint(*this, vpt, m, *b.currentItem);
-        } else if (msg == MOUSE_DRAG && b.dragActive) {
+        } else if (msg == MOUSE_DRAG && s.dragActive) {
             if (scene) FollowDroppedScene(*this, vpt, m, inside);
             if (image) HoverDroppedMaterial(*this, hwnd, m, inside);
             answer = 1;
-        } else if (msg == MOUSE_CLICK && b.dragActive) {
+        } else if (msg == MOUSE_CLICK && s.dragActive) {
             if (scene) FinishDroppedScene(*this, inside);
             if (image) ApplyDroppedMaterial(*this, hwnd, m);
             answer = 0;
@@ -108,31 +107,6 @@ int DropTool::proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) {
     }
     hostInterface->ReleaseViewport(vpt);
     return answer;
-}
-
-void DiscardDrop(DropTool& tool) {
-    Interface* ip = tool.hostInterface;
-    // The nodes a scene drop merged are deleted inside the drop's hold and
-    // the hold dropped after, so nothing of the drop is left to undo and the
-    // steps before it stay.
-    RemoveMergedNodes(ip);
-    EndDropHold(nullptr);
-    if (ip) ip->RedrawViewports(ip->GetTime(), VIEWS_REDRAW_FINISH);
-    TheBrowser().dragActive = 0;
-    SetCursor(tool.arrowCursor);
-}
-
-void KeepDrop(DropTool& tool, int labelId) {
-    Interface* ip = tool.hostInterface;
-    // The merged nodes are the scene's now; only their cells go.
-    FreeNodeCells(&TheDropState().mergedNodes);
-    BrowserState& b = TheBrowser();
-    b.currentItem = nullptr;
-    b.dragActive = 0;
-    SetCursor(tool.arrowCursor);
-    if (ip) ip->RedrawViewports(ip->GetTime(), VIEWS_REDRAW_FINISH);
-    const char* label = GetString(labelId);
-    EndDropHold(label ? label : "");
 }
 
 MouseCallBack* DropCommandMode::GetMouseHandler(int* numPoints) {

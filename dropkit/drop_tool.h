@@ -1,17 +1,12 @@
 // DropTool: the browser's tool while its class is active (the panel's
 // context, the tree's image list and its fixed icons, the drop cursors) and
 // the drop command mode's mouse procedure; DropCommandMode: the command mode
-// pushed while the browser is active.
+// pushed while the browser is active. The drop under way is DropState's
+// (drop_state.h).
 #pragma once
 
 #include "host/zentrax.h"
 #include "winlayer/win.h"
-
-// One cell of a list of scene nodes.
-struct NodeCell {
-    HostNode* node;
-    NodeCell* next;
-};
 
 class DropTool : public MouseCallBack {
 public:
@@ -29,12 +24,6 @@ public:
     // A pending drag is forgotten. Nothing happens without a drop.
     void AbandonDrop();
 
-    // Left empty: a scene drop keeps the nodes that stood before its merge
-    // in a hash set, which is all it looks them up in.
-    NodeCell* preexistingNodes = nullptr;
-    // The material an image drop made at its first point.
-    Material* droppedMaterial = nullptr;
-
     HIMAGELIST imageList = nullptr;
     Interface* hostInterface = nullptr;
     HCURSOR noDropCursor = nullptr;
@@ -48,16 +37,6 @@ public:
     int folderClosedIcon = 3;
     int folderOpenIcon = 4;
 };
-
-// The two ways a drop under way ends, whatever the kind of its file.
-// Discarded: the nodes a scene drop merged are deleted, the hold the drop
-// opened is dropped and the views are redrawn (with no host, the merged
-// nodes' cells are only freed). The drag stops and the arrow shows.
-void DiscardDrop(DropTool& tool);
-// Kept: what the drop did stays, the views are redrawn, the file is no
-// longer current and the hold the drop opened is accepted as one step
-// named by the string labelId. The drag stops and the arrow shows.
-void KeepDrop(DropTool& tool, int labelId);
 
 class DropCommandMode : public CommandMode {
 public:

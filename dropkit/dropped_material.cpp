@@ -2,17 +2,17 @@
 
 #include <cstring>
 
-#include "dropkit/drop_tool.h"
+#include "dropkit/drop_state.h"
 #include "dropkit/dropdesk.h"
 #include "dropkit/material_coordinates.h"
 #include "resources/dropkit_ids.h"
 
 Material* MakeDroppedMaterial(const char* path, const char* name) {
-    DropTool& tool = TheDropTool();
+    DropState& drop = TheDropState();
     const char* fileName = name ? name : "";
 
     Material* material = NewDefaultStdMat();
-    tool.droppedMaterial = material;
+    drop.droppedMaterial = material;
     if (!material) {
         assert1(__LINE__, __FILE__);
         return nullptr;
@@ -22,7 +22,7 @@ Material* MakeDroppedMaterial(const char* path, const char* name) {
     BitmapTex* texture = NewDefaultBitmapTex();
     if (!texture) {
         assert1(__LINE__, __FILE__);
-        tool.droppedMaterial = nullptr;
+        drop.droppedMaterial = nullptr;
         return nullptr;
     }
     const char* word = GetString(IDS_TEXTURE_WORD);

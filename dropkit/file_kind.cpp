@@ -1,13 +1,23 @@
 // ClassifyFile: the kind of a file by its extension.
 #include "dropkit/file_kind.h"
 
+#include <cstring>
+
+#include "winlayer/image_formats.h"
 #include "winlayer/win.h"
 
 namespace {
 
 constexpr const char* SCENE_EXTENSION = "ZTX";
-constexpr const char* IMAGE_EXTENSIONS[] = {"AVI", "BMP", "GIF", "JPG", "PNG", "RAS", "RLA",
-                                            "TGA", "VDA", "ICB", "VST", "TIF", "YUV"};
+
+// The browser goes by the short, three-letter extensions of the host's image
+// formats (JPG, not JPEG; TIF, not TIFF), pictures it cannot read included.
+bool IsImageExtension(const char* extension) {
+    for (const winlayer::ImageFormatRow& row : winlayer::ImageFormats())
+        for (const char* const* e = row.extensions; *e; ++e)
+            if (std::strlen(*e) == 3 && CompareWithoutCase(extension, *e) == 0) return true;
+    return false;
+}
 
 unsigned char FoldCase(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; }
 
@@ -30,7 +40,5 @@ FileKind ClassifyFile(const char* name, const DWORD* attributes) {
     if (!*stop) return FILE_KIND_OTHER;
     const char* extension = stop + 1;
     if (CompareWithoutCase(extension, SCENE_EXTENSION) == 0) return FILE_KIND_SCENE;
-    for (const char* image : IMAGE_EXTENSIONS)
-        if (CompareWithoutCase(extension, image) == 0) return FILE_KIND_IMAGE;
-    return FILE_KIND_OTHER;
+    return IsImageExtension(extension) ? FILE_KIND_IMAGE : FILE_KIND_OTHER;
 }

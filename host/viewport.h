@@ -47,6 +47,10 @@ public:
     // Width of the view, in world units, at the depth of a world point.
     virtual float GetViewportWorldWidth(const Point3& wPoint) = 0;
     // The world point under a window position, on the construction plane.
+    // Where the ray through the position misses the plane (parallel to it,
+    // or pointing away, as above the horizon) there is none, and every
+    // coordinate of the answer is NaN; GetPointOnConstructionPlane and
+    // SnapPoint answer the same there.
     virtual Point3 MapScreenToWorld(float x, float y) = 0;
     virtual Point3 GetPointOnConstructionPlane(const IPoint2& ps) = 0;
     // Snaps a mouse position: answers the world point (on the construction

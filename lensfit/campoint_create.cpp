@@ -1,6 +1,8 @@
 // CamPoint creation by mouse and by keyboard entry.
 #include "lensfit/campoint_create.h"
 
+#include <cmath>
+
 #include "lensfit/campoint.h"
 #include "resources/lensfit_ids.h"
 
@@ -15,10 +17,11 @@ CreationMouseHandler* CamPoint::GetCreationMouseHandler() {
 namespace {
 
 // Snaps the mouse position and moves the creation transform there, keeping
-// the orientation the host gave.
+// the orientation the host gave. Where the mouse shows no point of the
+// construction plane (above the horizon) the point stays where it was.
 void PlaceAtMouse(ViewportView* vpt, IPoint2& m, Matrix3& mat) {
     Point3 world = vpt->SnapPoint(m, m, nullptr, SNAP_ON_PLANE);
-    mat.SetTranslation(world);
+    if (std::isfinite(world.x) && std::isfinite(world.y) && std::isfinite(world.z)) mat.SetTranslation(world);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Markers at the control points' screen positions in the active viewport,
 // drawn over the background image, and the room they take in a node's
 // world box. CamPoint calls both at the end of its display and world box.
+#include <cmath>
+
 #include "lensfit/lensfit_utility.h"
 #include "lensfit/solver/screen_scale.h"
 
@@ -59,9 +61,14 @@ void LensfitUtility::ExtendPointBox(HostNode* node, ViewportView* vpt, Box3& box
     float py = p->screenY * float(hwi) + float(hhi);
 
     Box3 square;
-    square += vpt->MapScreenToWorld(px - kMarkerHalf, py - kMarkerHalf);
-    square += vpt->MapScreenToWorld(px + kMarkerHalf, py + kMarkerHalf);
-    square += vpt->MapScreenToWorld(px - kMarkerHalf, py + kMarkerHalf);
-    square += vpt->MapScreenToWorld(px + kMarkerHalf, py - kMarkerHalf);
-    box += square;
+    const float corners[4][2] = {{-kMarkerHalf, -kMarkerHalf},
+                                 {kMarkerHalf, kMarkerHalf},
+                                 {-kMarkerHalf, kMarkerHalf},
+                                 {kMarkerHalf, -kMarkerHalf}};
+    for (const auto& c : corners) {
+        // A corner above the horizon has no point on the plane to make room at.
+        Point3 w = vpt->MapScreenToWorld(px + c[0], py + c[1]);
+        if (std::isfinite(w.x) && std::isfinite(w.y) && std::isfinite(w.z)) square += w;
+    }
+    if (!square.IsEmpty()) box += square;
 }

@@ -18,8 +18,9 @@
 #include <memory>
 
 #include "winlayer/detail/image_readers.h"
-#include "winlayer/jpeg_orientation.h"
+#include "winlayer/image_formats.h"
 #include "winlayer/image_reduce.h"
+#include "winlayer/jpeg_orientation.h"
 
 namespace winlayer {
 
@@ -64,12 +65,8 @@ std::string CheckEncodable(const uint8_t* rgb, int width, int height) {
 
 ImageFormat SniffImageFormat(const unsigned char* b, size_t size) {
     if (!b) return ImageFormat::Unknown;
-    if (size >= 8 && png_sig_cmp(b, 0, 8) == 0) return ImageFormat::Png;
-    if (size >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return ImageFormat::Jpeg;
-    if (size >= 6 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) return ImageFormat::Gif;
-    if (size >= 4 && (std::memcmp(b, "II*\0", 4) == 0 || std::memcmp(b, "MM\0*", 4) == 0)) return ImageFormat::Tiff;
-    if (size >= 2 && b[0] == 'B' && b[1] == 'M') return ImageFormat::Bmp;
-    if (size >= 4 && b[0] == 0x59 && b[1] == 0xA6 && b[2] == 0x6A && b[3] == 0x95) return ImageFormat::SunRaster;
+    for (const ImageFormatRow& row : ImageFormats())
+        if (row.signature && row.signature(b, size)) return row.format;
     return ImageFormat::Unknown;
 }
 
@@ -78,44 +75,17 @@ ImageFormat FormatFromFileName(const std::string& name) {
     size_t slash = name.find_last_of('/');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return ImageFormat::Unknown;
     const std::string ext = Lower(name.substr(dot + 1));
-    struct Entry {
-        const char* ext;
-        ImageFormat format;
-    };
-    static const Entry table[] = {
-        {"png", ImageFormat::Png},       {"jpg", ImageFormat::Jpeg}, {"jpeg", ImageFormat::Jpeg},
-        {"gif", ImageFormat::Gif},       {"tif", ImageFormat::Tiff}, {"tiff", ImageFormat::Tiff},
-        {"bmp", ImageFormat::Bmp},       {"tga", ImageFormat::Tga},  {"vda", ImageFormat::Tga},
-        {"icb", ImageFormat::Tga},       {"vst", ImageFormat::Tga},  {"rla", ImageFormat::Rla},
-        {"ras", ImageFormat::SunRaster},
-    };
-    for (const Entry& e : table)
-        if (ext == e.ext) return e.format;
+    for (const ImageFormatRow& row : ImageFormats()) {
+        if (!row.read) continue;
+        for (const char* const* e = row.extensions; *e; ++e)
+            if (ext == *e) return row.format;
+    }
     return ImageFormat::Unknown;
 }
 
 const char* ImageFormatName(ImageFormat format) {
-    switch (format) {
-        case ImageFormat::Png:
-            return "PNG";
-        case ImageFormat::Jpeg:
-            return "JPEG";
-        case ImageFormat::Gif:
-            return "GIF";
-        case ImageFormat::Tiff:
-            return "TIFF";
-        case ImageFormat::Bmp:
-            return "BMP";
-        case ImageFormat::Tga:
-            return "TGA";
-        case ImageFormat::Rla:
-            return "RLA";
-        case ImageFormat::SunRaster:
-            return "RAS";
-        case ImageFormat::Unknown:
-            break;
-    }
-    return "unknown";
+    const ImageFormatRow* row = FindImageFormat(format);
+    return row ? row->name : "unknown";
 }
 
 std::string DecodeImage(const unsigned char* bytes, size_t size, DecodedImage& out, const DecodeOptions& options) {
@@ -123,31 +93,10 @@ std::string DecodeImage(const unsigned char* bytes, size_t size, DecodedImage& o
     if (!bytes || size == 0) return "the file is empty";
     ImageFormat format = SniffImageFormat(bytes, size);
     if (format == ImageFormat::Unknown) format = options.formatHint;
-    std::string message;
-    switch (format) {
-        case ImageFormat::Png:
-            message = detail::ReadPng(bytes, size, options, out);
-            break;
-        case ImageFormat::Jpeg:
-            message = detail::ReadJpeg(bytes, size, options, out);
-            if (message.empty()) out.orientation = ReadJpegOrientation(bytes, size);
-            break;
-        case ImageFormat::Gif:
-            message = detail::ReadGif(bytes, size, out);
-            break;
-        case ImageFormat::Tiff:
-            message = detail::ReadTiff(bytes, size, out);
-            break;
-        case ImageFormat::Bmp:
-        case ImageFormat::Tga:
-        case ImageFormat::Rla:
-        case ImageFormat::SunRaster:
-            message = detail::ReadWithMagick(bytes, size, format, options, out);
-            break;
-        case ImageFormat::Unknown:
-            message = "not an image format this host reads";
-            break;
-    }
+    const ImageFormatRow* row = FindImageFormat(format);
+    std::string message =
+        row && row->read ? row->read(bytes, size, options, out) : "not an image format this host reads";
+    if (message.empty() && format == ImageFormat::Jpeg) out.orientation = ReadJpegOrientation(bytes, size);
     // Readers that hold the whole picture anyway are reduced afterwards.
     if (message.empty() && out.fileWidth == 0 && options.wantWidth > 0 && options.wantHeight > 0)
         ReduceDecoded(out, options.wantWidth, options.wantHeight);
@@ -301,8 +250,10 @@ std::vector<uint8_t> PackRgb(const DecodedImage& image) {
 
 std::string WriteImageFile(const std::string& path, const uint8_t* rgb, int width, int height) {
     std::vector<uint8_t> bytes;
-    const bool bmp = FormatFromFileName(path) == ImageFormat::Bmp;
-    std::string message = bmp ? EncodeBmp24(rgb, width, height, bytes) : EncodePng(rgb, width, height, bytes);
+    // The name's format when the host writes it, else PNG.
+    const ImageFormatRow* row = FindImageFormat(FormatFromFileName(path));
+    ImageWriter write = row && row->write ? row->write : EncodePng;
+    std::string message = write(rgb, width, height, bytes);
     if (!message.empty()) return path + ": " + message;
     return WriteFileBytes(path, bytes);
 }

@@ -43,13 +43,16 @@ struct DecodedImage {
     double coveredHeight = 0;
 };
 
-enum class ImageFormat { Unknown, Png, Jpeg, Gif, Tiff, Bmp, Tga, Rla, SunRaster };
+// One row each in image_formats.h; Avi and Yuv are pictures the browser lists
+// but no reader reads.
+enum class ImageFormat { Unknown, Png, Jpeg, Gif, Tiff, Bmp, Tga, Rla, SunRaster, Avi, Yuv };
 
 // The format a file's first bytes announce; Unknown for formats without a
 // signature (TGA, RLA) or bytes of no known format.
 ImageFormat SniffImageFormat(const unsigned char* bytes, size_t size);
-// The format a file name's extension stands for (case-insensitive): .png,
-// .jpg/.jpeg, .gif, .tif/.tiff, .bmp, .tga/.vda/.icb/.vst, .rla, .ras.
+// The format a file name's extension stands for (case-insensitive) among
+// those the codec reads: .png, .jpg/.jpeg, .gif, .tif/.tiff, .bmp,
+// .tga/.vda/.icb/.vst, .rla, .ras.
 ImageFormat FormatFromFileName(const std::string& name);
 const char* ImageFormatName(ImageFormat format);
 

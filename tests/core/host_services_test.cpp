@@ -89,11 +89,11 @@ TEST_F(HostFolders, EachFoldersTextStaysWhileTheOtherIsAskedFor) {
 
 TEST(HostNotices, ImageFoldersKeepTheirOrderOnceEach) {
     zhost::HostInterface& host = zhost::TheHostInterface();
-    const size_t before = host.ImageFolders().size();
+    const size_t before = zhost::ImageFolders().size();
     for (const char* f : {"C:\\art\\walls", "C:\\art\\floors", "C:\\art\\walls", "", "C:\\art\\Walls"})
         host.AddImageFolder(f);
     host.AddImageFolder(nullptr);
-    std::vector<std::string> folders = host.ImageFolders();
+    std::vector<std::string> folders = zhost::ImageFolders();
     ASSERT_EQ(folders.size(), before + 3);
     EXPECT_EQ(std::vector<std::string>(folders.begin() + long(before), folders.end()),
               (std::vector<std::string>{"C:\\art\\walls", "C:\\art\\floors", "C:\\art\\Walls"}));

@@ -70,15 +70,15 @@ TEST_F(DropCases, EachEventFallsUnderItsRow) {
         SCOPED_TRACE(std::string(c.row) + (c.kind == FILE_KIND_SCENE ? " (scene)" : " (image)"));
         BrowserItem* item = c.kind == FILE_KIND_SCENE ? scene : image;
         b.currentItem = item;
-        b.dragPending = c.pending;
-        b.dragActive = c.active;
+        TheDropState().dragPending = c.pending;
+        TheDropState().dragActive = c.active;
         // As the first point of a drop of this file leaves it.
         TheDropState().dropKind = c.kind;
         int x = c.outside ? width : width / 2;
         int answer = Send(c.msg, x, height / 2);
         EXPECT_EQ(c.answer != 0, answer != 0) << "answered " << answer;
-        EXPECT_EQ(c.pendingAfter, b.dragPending);
-        EXPECT_EQ(c.activeAfter, b.dragActive);
+        EXPECT_EQ(c.pendingAfter, TheDropState().dragPending);
+        EXPECT_EQ(c.activeAfter, TheDropState().dragActive);
         EXPECT_EQ(c.itemKept ? item : nullptr, b.currentItem);
         tool.AbandonDrop();
         while (theHold.Holding()) theHold.Cancel();
@@ -96,7 +96,7 @@ TEST_F(DropCases, WithoutACurrentFileEveryEventShowsTheArrowAndEndsTheSequence) 
         EXPECT_EQ(tool.arrowCursor, GetCursor());
     }
     EXPECT_EQ(before, zhost::TheScene().NodeCount());
-    EXPECT_EQ(0, TheBrowser().dragActive);
+    EXPECT_EQ(0, TheDropState().dragActive);
     EXPECT_FALSE(theHold.Holding());
 }
 
@@ -106,20 +106,20 @@ TEST_F(DropCases, ARefusedFirstPointStartsNothingAndTheNextPressIsAFirstPointAga
         BeginDrag(item);
         host.SetRefusesNewAction(true);
         EXPECT_EQ(0, Press(width / 2, height / 2));
-        EXPECT_EQ(1, TheBrowser().dragPending);
-        EXPECT_EQ(0, TheBrowser().dragActive);
+        EXPECT_EQ(1, TheDropState().dragPending);
+        EXPECT_EQ(0, TheDropState().dragActive);
         EXPECT_TRUE(NodeNames().empty());
         EXPECT_FALSE(theHold.Holding());
-        EXPECT_EQ(nullptr, tool.droppedMaterial);
+        EXPECT_EQ(nullptr, TheDropState().droppedMaterial);
 
         host.SetRefusesNewAction(false);
         EXPECT_EQ(1, Press(width / 2, height / 2));
-        EXPECT_EQ(0, TheBrowser().dragPending);
-        EXPECT_EQ(1, TheBrowser().dragActive);
+        EXPECT_EQ(0, TheDropState().dragPending);
+        EXPECT_EQ(1, TheDropState().dragActive);
         if (item == scene)
             EXPECT_EQ(std::vector<std::string>{"crate"}, NodeNames());
         else
-            EXPECT_NE(nullptr, tool.droppedMaterial);
+            EXPECT_NE(nullptr, TheDropState().droppedMaterial);
         EXPECT_EQ(0, Abort());
         EXPECT_TRUE(NodeNames().empty());
     }

@@ -15,14 +15,14 @@ namespace {
 void ForgetDrop() {
     BrowserState& b = TheBrowser();
     b.currentItem = nullptr;
-    b.dragPending = 0;
-    b.dragActive = 0;
+    TheDropState().dragPending = 0;
+    TheDropState().dragActive = 0;
     DropState& s = TheDropState();
     FreeNodeCells(&s.mergedNodes);
-    FreeNodeCells(&TheDropTool().preexistingNodes);
+    FreeNodeCells(&TheDropState().preexistingNodes);
     s.holdBegun = false;
     s.lastDropPosition = Point3(0.0f, 0.0f, 0.0f);
-    TheDropTool().droppedMaterial = nullptr;
+    TheDropState().droppedMaterial = nullptr;
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ BrowserItem* DropFixture::Item(const std::string& name, int kind) {
 
 void DropFixture::BeginDrag(BrowserItem* item) {
     BrowserState& b = TheBrowser();
-    b.dragPending = 1;
+    TheDropState().dragPending = 1;
     b.currentItem = item;
 }
 

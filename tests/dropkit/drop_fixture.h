@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dropkit/browser_item.h"
+#include "dropkit/drop_state.h"
 #include "dropkit/drop_tool.h"
 #include "dropkit/dropdesk.h"
 #include "temp_folder.h"

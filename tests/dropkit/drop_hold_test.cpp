@@ -77,7 +77,7 @@ TEST_F(DropHold, AnImageDropAlwaysEndsTheHoldItBegan) {
         Move(10, 10);
         End(static_cast<Ending>(c.ending));
         EXPECT_FALSE(theHold.Holding());
-        EXPECT_EQ(0, TheBrowser().dragActive);
+        EXPECT_EQ(0, TheDropState().dragActive);
         EXPECT_FALSE(TheDropState().holdBegun);
         std::vector<std::string> labels = zhost::TheUndo().UndoLabels();
         if (c.accepted)
@@ -155,8 +155,8 @@ TEST_F(DropHold, ASceneDropCutShortRemovesWhatItMergedAndLeavesNoStep) {
             End(how);
         EXPECT_TRUE(NodeNames().empty());
         EXPECT_EQ(nullptr, TheDropState().mergedNodes);
-        EXPECT_EQ(0, TheBrowser().dragActive);
-        EXPECT_EQ(0, TheBrowser().dragPending);
+        EXPECT_EQ(0, TheDropState().dragActive);
+        EXPECT_EQ(0, TheDropState().dragPending);
         EXPECT_FALSE(theHold.Holding());
         EXPECT_TRUE(zhost::TheUndo().UndoLabels().empty());
         host.Modes().Set(&host.Select());
@@ -196,7 +196,7 @@ TEST_F(DropHold, AnAbortFromNoViewportStillEndsTheDrop) {
         ASSERT_EQ(1, Press(width / 2, height / 2));
         EXPECT_EQ(0, tool.proc(nullptr, MOUSE_CANCEL, 1, 0, IPoint2(0, 0)));
         EXPECT_FALSE(theHold.Holding());
-        EXPECT_EQ(0, TheBrowser().dragActive);
+        EXPECT_EQ(0, TheDropState().dragActive);
         EXPECT_TRUE(NodeNames().empty());
     }
 }
@@ -223,7 +223,7 @@ TEST_F(DropHold, ADropUnderWayOutlivesAChangeOfTheCurrentFile) {
         EXPECT_EQ(1, Move(width / 2 + 5, height / 2));
         EXPECT_EQ(0, c.abort ? Abort() : Release(width / 2 + 5, height / 2));
         EXPECT_FALSE(theHold.Holding());
-        EXPECT_EQ(0, TheBrowser().dragActive);
+        EXPECT_EQ(0, TheDropState().dragActive);
         EXPECT_EQ(c.labels, zhost::TheUndo().UndoLabels());
         EXPECT_EQ(c.nodes, NodeNames().size());
     }

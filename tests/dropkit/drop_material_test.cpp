@@ -41,7 +41,7 @@ TEST_F(DroppedMaterial, IsNamedAfterTheFileAndShowsItAsItsDiffuseTexture) {
         SCOPED_TRACE(c.path);
         Material* m = MakeDroppedMaterial(c.path, c.name);
         ASSERT_NE(nullptr, m);
-        EXPECT_EQ(m, tool.droppedMaterial);
+        EXPECT_EQ(m, TheDropState().droppedMaterial);
         EXPECT_STREQ(c.name, m->GetName().data());
         auto* texture = dynamic_cast<BitmapTex*>(m->GetTexture(TEXTURE_SLOT_DIFFUSE));
         ASSERT_NE(nullptr, texture);
@@ -148,7 +148,7 @@ TEST_F(DroppedMaterial, TheReleaseGivesItToTheObjectUnderTheMouseAsOneUndoStep) 
         }
         BeginDrag(brick);
         ASSERT_EQ(1, Press(width / 2, height / 2));
-        Material* made = tool.droppedMaterial;
+        Material* made = TheDropState().droppedMaterial;
         ASSERT_NE(nullptr, made);
         Move(at.x, at.y);
         EXPECT_EQ(t.hover, GetCursor());

@@ -57,7 +57,7 @@ TEST_F(SceneDrop, TheMergedNodesAreListedSelectedAndMovedToTheDropPosition) {
     DropState& s = TheDropState();
     // Newest first: the walk's order reversed.
     EXPECT_EQ((std::vector<std::string>{"eye", "lid", "crate"}), CellNames(s.mergedNodes));
-    EXPECT_EQ(nullptr, tool.preexistingNodes);
+    EXPECT_EQ(nullptr, TheDropState().preexistingNodes);
     // The merged nodes replace the user's selection, in the walk's order.
     EXPECT_EQ((std::vector<std::string>{"crate", "lid", "eye"}), SelectedNames());
     Point3 at = WorldAt(400, 200);
@@ -115,7 +115,7 @@ TEST_F(SceneDrop, ReleasedOutsideOrAbortedTheMergedNodesGoAndTheUsersStay) {
         EXPECT_EQ(0, abort ? Abort() : Release(width, 100));
         EXPECT_EQ(std::vector<std::string>{"post"}, NodeNames());
         EXPECT_EQ(nullptr, TheDropState().mergedNodes);
-        EXPECT_EQ(0, TheBrowser().dragActive);
+        EXPECT_EQ(0, TheDropState().dragActive);
         EXPECT_EQ(tool.arrowCursor, GetCursor());
         // The file stays current; the next press without a begin-drag does
         // nothing.
@@ -154,8 +154,8 @@ TEST_F(SceneDrop, AFailedMergeShowsOneMessageNamingTheFileAndLeavesNothing) {
         EXPECT_EQ(std::vector<std::string>{"post"}, NodeNames());
         EXPECT_EQ(std::vector<std::string>{"post"}, SelectedNames());
         EXPECT_EQ(nullptr, TheDropState().mergedNodes);
-        EXPECT_EQ(nullptr, tool.preexistingNodes);
-        EXPECT_EQ(0, TheBrowser().dragActive);
+        EXPECT_EQ(nullptr, TheDropState().preexistingNodes);
+        EXPECT_EQ(0, TheDropState().dragActive);
         EXPECT_FALSE(theHold.Holding());
         // Nothing is under way, so later events change nothing.
         Move(100, 100);
@@ -206,6 +206,43 @@ TEST_F(SceneDrop, ADropPositionThatIsNotFiniteMovesNothing) {
     ExpectNear(WorldAt(100, 100), Position("eye"));
     ExpectNear(Point3(5, 0, 0) + WorldAt(100, 100), Position("crate"));
     Release(100, 100);
+}
+
+// A view looking level with the construction plane: the rows above the
+// centre look away from it, the centre row along it. Neither has a point
+// of the plane, so the host answers none and the objects stay put.
+TEST_F(SceneDrop, AboveTheHorizonOrAlongThePlaneTheObjectsStayWhereTheyAre) {
+    zhost::Viewport& vp = host.Viewports().Active();
+    // The camera's -Z (where it looks) along world +Y, its up along +Z.
+    Matrix3 level(Point3(1, 0, 0), Point3(0, 0, 1), Point3(0, -1, 0), Point3(0, -100, 10));
+    vp.SetPerspective(level, 0.7853982f);
+    const int below = height - 20;
+    Point3 start = WorldAt(width / 2, below);
+    ASSERT_TRUE(std::isfinite(start.x));
+    ASSERT_NEAR(start.z, 0.0f, 1e-3f);
+
+    BeginDrag(yard);
+    ASSERT_EQ(1, Press(width / 2, below));
+    ExpectNear(start, Position("eye"));
+    struct Case {
+        const char* what;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"pointing away from the plane", width / 2 + 30, 20},
+        {"along the plane", width / 2, height / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Point3 none = WorldAt(c.x, c.y);
+        EXPECT_TRUE(std::isnan(none.x) && std::isnan(none.y) && std::isnan(none.z))
+            << none.x << " " << none.y << " " << none.z;
+        Move(c.x, c.y);
+        ExpectNear(start, Position("eye"));
+        ExpectNear(Point3(5, 0, 0) + start, Position("crate"));
+    }
+    Release(width / 2, below);
+    ExpectNear(start, Position("eye"));
 }
 
 }  // namespace

@@ -122,19 +122,12 @@ Bytes TgaTailBuilder::Finish() const {
     return b;
 }
 
-BOOL FakeHost::FindImageFile(const char* name, CStr& path) {
-    lookedUp.push_back(name ? name : "");
-    if (!name || !*name || imageFolder.empty()) return FALSE;
-    std::string candidate = imageFolder + "\\" + name;
-    if (GetFileAttributesA(candidate.c_str()) == INVALID_FILE_ATTRIBUTES) return FALSE;
-    path = candidate.c_str();
-    return TRUE;
-}
-
 TexturedScene::TexturedScene(const std::string& mapName, const std::string& imageFolder) {
     texture.mapName = mapName;
     texture.generator = &generator;
     material.displayedTexture = &texture;
+    node.name = "fake";
+    node.selected = 1;
     node.material = &material;
     host.selection = {&node};
     host.imageFolder = imageFolder;

@@ -13,6 +13,7 @@
 #include "dropkit/tga_format.h"
 #include "host/interface.h"
 #include "host/material.h"
+#include "tests/common/fake_host.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -145,78 +146,9 @@ public:
     Class_ID ClassID() override { return Class_ID(0x7e57, 4); }
 };
 
-class FakeNode : public HostNode {
-public:
-    ReferenceResult ReferenceChanged(Interval, TargetPointer, ChangedParts&, ReferenceMessage) override {
-        return REF_DONE;
-    }
-    void GetClassName(CStr& s) override { s = "FakeNode"; }
-    Class_ID ClassID() override { return Class_ID(0x7e57, 5); }
-    const char* GetName() override { return "fake"; }
-    void SetName(const char*) override {}
-    HostNode* GetParentNode() override { return nullptr; }
-    int ChildCount() override { return 0; }
-    HostNode* GetChildNode(int) override { return nullptr; }
-    BOOL IsRootNode() override { return FALSE; }
-    Object* GetNodeObject() override { return nullptr; }
-    void SetNodeObject(Object*) override {}
-    ObjectState EvaluateInWorld(SceneTime) override { return ObjectState(); }
-    Matrix3 GetNodeTransform(SceneTime, Interval*) override { return Matrix3(); }
-    void SetNodeTransform(SceneTime, const Matrix3&) override {}
-    Matrix3 GetObjectTransform(SceneTime, Interval*) override { return Matrix3(); }
-    int Selected() override { return 1; }
-    int IsFrozen() override { return 0; }
-    void Freeze(int) override {}
-    Material* GetMaterial() override { return material; }
-    void SetMaterial(Material* m) override { material = m; }
-    void InvalidateRect(SceneTime) override {}
-    Material* material = nullptr;
-};
-
-// Only what the export asks for does anything: the selection and the
-// image lookup (a bare name in imageFolder, a Windows path).
-class FakeHost : public Interface {
-public:
-    std::vector<HostNode*> selection;
-    std::string imageFolder;
-    std::vector<std::string> lookedUp;
-
-    int GetSelectedNodeCount() override { return int(selection.size()); }
-    HostNode* GetSelectedNode(int i) override {
-        return i >= 0 && i < int(selection.size()) ? selection[size_t(i)] : nullptr;
-    }
-    BOOL FindImageFile(const char* name, CStr& path) override;
-
-    HWND AddPanelPage(HINSTANCE, const char*, DLGPROC, const char*, LPARAM, DWORD) override { return nullptr; }
-    void DeletePanelPage(HWND) override {}
-    void RegisterDialogWindow(HWND) override {}
-    int UnregisterDialogWindow(HWND) override { return 0; }
-    void PanelMouseMessage(HWND, UINT, WPARAM, LPARAM) override {}
-    SceneTime GetTime() override { return 0; }
-    void SetTime(SceneTime, BOOL) override {}
-    HostNode* GetRootNode() override { return nullptr; }
-    HostNode* FindNodeByName(const char*) override { return nullptr; }
-    void SelectNode(HostNode*, int) override {}
-    void ClearNodeSelection(BOOL) override {}
-    ViewportView* GetCurrentViewport() override { return nullptr; }
-    void ReleaseViewport(ViewportView*) override {}
-    void RedrawViewports(SceneTime, DWORD, ReferenceTarget*) override {}
-    const char* GetBackgroundImageName() override { return ""; }
-    int GetBackgroundAspect() override { return 0; }
-    void SetBackgroundAspect(int) override {}
-    void* CreateInstance(SuperClassCode, Class_ID) override { return nullptr; }
-    HostNode* CreateObjectNode(Object*) override { return nullptr; }
-    void CreateWithoutMouse(Matrix3) override {}
-    void EnterCommandMode(CommandMode*) override {}
-    void LeaveCommandMode() override {}
-    void SetCommandMode(CommandMode*) override {}
-    void RemoveCommandMode(CommandMode*) override {}
-    CommandMode* GetCommandMode() override { return nullptr; }
-    void SetBuiltInCommandMode(int) override {}
-    const char* GetFolder(int) override { return ""; }
-    HostNode* PickNode(HWND, IPoint2) override { return nullptr; }
-    int MergeFromFile(const char*, BOOL, BOOL) override { return 0; }
-};
+// The export runs on the tests' shared Interface: only the selection and
+// the image lookup (a bare name in imageFolder, a Windows path) matter.
+using FakeHost = FakeInterface;
 
 // A host whose selected node shows texture mapName through generator.
 struct TexturedScene {

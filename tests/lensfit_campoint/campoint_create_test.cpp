@@ -122,7 +122,7 @@ protected:
     BOOL Send(UINT msg, WPARAM wParam) {
         return CamPoint::keyboardEntryHandler.DlgProc(0, nullptr, nullptr, msg, wParam, 0);
     }
-    FakeInterface ip;
+    FakeInterface ip{160};
     CamPoint point;
 };
 

@@ -393,7 +393,7 @@ protected:
         p->screenX = 0.5f;  // pixel (480, 320) of the 640 x 480 window
         p->screenY = 0.25f;
         u.currentIndex = -1;
-        ip.activeView = &view;
+        ip.currentView = &view;
         u.hostInterface = &ip;
     }
     void TearDown() override {
@@ -401,7 +401,7 @@ protected:
         theLensfitUtility.ClearReferences();
         theLensfitUtility.ClearPoints();
     }
-    FakeInterface ip;
+    FakeInterface ip{160};
 };
 
 TEST_F(CamPointOverlayTest, DisplayEndsWithTheUtilitysMarker) {

@@ -52,7 +52,7 @@ protected:
     }
     CamPoint* WindowData() const { return reinterpret_cast<CamPoint*>(GetWindowLongPtrA(Params(), GWLP_USERDATA)); }
 
-    FakeInterface ip;
+    FakeInterface ip{160};
     CamPoint a, b;
 };
 

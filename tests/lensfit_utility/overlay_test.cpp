@@ -20,7 +20,7 @@ struct OverlayTest : ::testing::Test {
         u.points[0]->screenX = 0.5f;
         u.points[0]->screenY = -0.25f;
     }
-    FakeGW& Active() { return ip.views[0].gw; }
+    RecordingWindow& Active() { return ip.views[0].gw; }
 
     LensfitUtility u;
     FakeInterface ip;
@@ -35,23 +35,23 @@ TEST_F(OverlayTest, CurrentPointIsRedOthersGreen) {
     u.currentIndex = 0;
     u.DrawPointOverlay(a, &ip.views[0]);
     u.DrawPointOverlay(b, &ip.views[0]);
-    ASSERT_EQ(Active().markers.size(), 2u);
-    EXPECT_EQ(Active().markers[0].at, Point3(480, 160, 0));
-    EXPECT_EQ(Active().markers[0].colour, Point3(1.0f, 0.3f, 0.3f));
-    EXPECT_EQ(Active().markers[0].kind, 2);
-    EXPECT_EQ(Active().markers[1].at, Point3(320, 240, 0));
-    EXPECT_EQ(Active().markers[1].colour, Point3(0.3f, 1.0f, 0.3f));
+    ASSERT_EQ(Active().windowMarkers.size(), 2u);
+    EXPECT_EQ(Active().windowMarkers[0].at, Point3(480, 160, 0));
+    EXPECT_EQ(Active().windowMarkers[0].line, (Colour{1.0f, 0.3f, 0.3f}));
+    EXPECT_EQ(Active().windowMarkers[0].kind, MarkerKind(2));
+    EXPECT_EQ(Active().windowMarkers[1].at, Point3(320, 240, 0));
+    EXPECT_EQ(Active().windowMarkers[1].line, (Colour{0.3f, 1.0f, 0.3f}));
 
     // Another current point swaps the colours at the next redraw.
-    Active().markers.clear();
+    Active().windowMarkers.clear();
     u.currentIndex = 1;
     u.DrawPointOverlay(a, &ip.views[0]);
-    EXPECT_EQ(Active().markers[0].colour, Point3(0.3f, 1.0f, 0.3f));
+    EXPECT_EQ(Active().windowMarkers[0].line, (Colour{0.3f, 1.0f, 0.3f}));
 }
 
 TEST_F(OverlayTest, OnlyTheActiveViewportShowsMarkers) {
     u.DrawPointOverlay(a, &ip.views[1]);
-    EXPECT_TRUE(ip.views[1].gw.markers.empty());
+    EXPECT_TRUE(ip.views[1].gw.windowMarkers.empty());
 }
 
 TEST_F(OverlayTest, NothingWithoutTheFlagTheInterfaceOrAnActiveEntry) {
@@ -62,7 +62,7 @@ TEST_F(OverlayTest, NothingWithoutTheFlagTheInterfaceOrAnActiveEntry) {
     u.DrawPointOverlay(b, &ip.views[0]);
     FakeNode* stranger = ip.AddCamera("cam");
     u.DrawPointOverlay(stranger, &ip.views[0]);
-    EXPECT_TRUE(Active().markers.empty());
+    EXPECT_TRUE(Active().windowMarkers.empty());
 }
 
 TEST_F(OverlayTest, EdgesOfTheWindow) {
@@ -70,8 +70,8 @@ TEST_F(OverlayTest, EdgesOfTheWindow) {
     u.DrawPointOverlay(a, &ip.views[0]);
     u.points[1]->screenX = -1.0f;  // px = 0: on
     u.DrawPointOverlay(b, &ip.views[0]);
-    ASSERT_EQ(Active().markers.size(), 1u);
-    EXPECT_EQ(Active().markers[0].at.x, 0.0f);
+    ASSERT_EQ(Active().windowMarkers.size(), 1u);
+    EXPECT_EQ(Active().windowMarkers[0].at.x, 0.0f);
 }
 
 TEST_F(OverlayTest, ViewportSizeChangeMarksThePointFieldsAndTheErrorStale) {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "winlayer/paths.h"
+#include "zhost/core/image_lookup.h"
 #include "zhost/ui/host_interface.h"
-#include "zhost/viewport/texture_files.h"
 
 namespace zhost {
 namespace {
@@ -46,29 +46,29 @@ protected:
 TEST_F(TextureFiles, BareNameIsLookedForInTheFoldersInTheirOrder) {
     Touch("second/brick.jpg");
     std::vector<std::string> folders = {root + "/first", root + "/second"};
-    EXPECT_EQ(FindTextureFile("brick.jpg", folders), root + "/second/brick.jpg");
+    EXPECT_EQ(FindImageFile("brick.jpg", folders), root + "/second/brick.jpg");
     Touch("first/brick.jpg");
-    EXPECT_EQ(FindTextureFile("brick.jpg", folders), root + "/first/brick.jpg");
+    EXPECT_EQ(FindImageFile("brick.jpg", folders), root + "/first/brick.jpg");
     std::vector<std::string> reversed = {root + "/second", root + "/first"};
-    EXPECT_EQ(FindTextureFile("brick.jpg", reversed), root + "/second/brick.jpg");
+    EXPECT_EQ(FindImageFile("brick.jpg", reversed), root + "/second/brick.jpg");
     // Folders given with a trailing separator, or the Windows way.
     std::vector<std::string> windowsFolders = {ToWindowsPath(root + "/second") + "\\"};
-    EXPECT_EQ(FindTextureFile("brick.jpg", windowsFolders), root + "/second/brick.jpg");
+    EXPECT_EQ(FindImageFile("brick.jpg", windowsFolders), root + "/second/brick.jpg");
     // A folder of that name is not a file.
     ASSERT_EQ(mkdir((root + "/first/wall.jpg").c_str(), 0755), 0);
     Touch("second/wall.jpg");
-    EXPECT_EQ(FindTextureFile("wall.jpg", folders), root + "/second/wall.jpg");
+    EXPECT_EQ(FindImageFile("wall.jpg", folders), root + "/second/wall.jpg");
 }
 
 TEST_F(TextureFiles, BareNameIsNeverTakenFromTheCurrentFolder) {
     Touch("current/brick.jpg");
     ASSERT_EQ(chdir((root + "/current").c_str()), 0);
-    EXPECT_EQ(FindTextureFile("brick.jpg", {root + "/first"}), "");
-    EXPECT_EQ(FindTextureFile("brick.jpg", {}), "");
+    EXPECT_EQ(FindImageFile("brick.jpg", {root + "/first"}), "");
+    EXPECT_EQ(FindImageFile("brick.jpg", {}), "");
     // Nor through a folder named relatively, or an empty one.
-    EXPECT_EQ(FindTextureFile("brick.jpg", {".", ""}), "");
+    EXPECT_EQ(FindImageFile("brick.jpg", {".", ""}), "");
     Touch("first/brick.jpg");
-    EXPECT_EQ(FindTextureFile("brick.jpg", {root + "/first"}), root + "/first/brick.jpg");
+    EXPECT_EQ(FindImageFile("brick.jpg", {root + "/first"}), root + "/first/brick.jpg");
 }
 
 TEST_F(TextureFiles, NameWithAFolderStandsAsGiven) {
@@ -76,14 +76,14 @@ TEST_F(TextureFiles, NameWithAFolderStandsAsGiven) {
     // A Windows path from the drive's root, and the same the Linux way.
     std::string windows = ToWindowsPath(file);
     ASSERT_NE(windows.find('\\'), std::string::npos);
-    EXPECT_EQ(FindTextureFile(windows, {root + "/first"}), file);
-    EXPECT_EQ(FindTextureFile(file, {}), file);
+    EXPECT_EQ(FindImageFile(windows, {root + "/first"}), file);
+    EXPECT_EQ(FindImageFile(file, {}), file);
     // Not where it says: not found, even when the folders hold the name.
     Touch("first/stone.png");
-    EXPECT_EQ(FindTextureFile(ToWindowsPath(root + "/second/stone.png"), {root + "/first"}), "");
+    EXPECT_EQ(FindImageFile(ToWindowsPath(root + "/second/stone.png"), {root + "/first"}), "");
     // A name with folders of its own but no root is under an image folder.
-    EXPECT_EQ(FindTextureFile("maps\\stone.png", {root + "/first", root + "/second"}), file);
-    EXPECT_EQ(FindTextureFile("", {root + "/first"}), "");
+    EXPECT_EQ(FindImageFile("maps\\stone.png", {root + "/first", root + "/second"}), file);
+    EXPECT_EQ(FindImageFile("", {root + "/first"}), "");
 }
 
 TEST_F(TextureFiles, HostAnswersTheWindowsPathOfWhatItFinds) {

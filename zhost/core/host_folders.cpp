@@ -1,5 +1,6 @@
 #include "zhost/core/host_folders.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -15,6 +16,7 @@ struct Folders {
     std::mutex mutex;
     std::string settings = "C:\\zentrax\\settings";
     std::string cache = "C:\\zentrax\\cache";
+    std::vector<std::string> imageFolders;
 };
 
 Folders& TheFolders() {
@@ -86,6 +88,20 @@ Status StartHostFolders() {
         if (!s.ok() && first.ok()) first = s;
     }
     return first;
+}
+
+void AddImageFolder(const std::string& folder) {
+    if (folder.empty()) return;
+    Folders& f = TheFolders();
+    std::lock_guard lock(f.mutex);
+    if (std::find(f.imageFolders.begin(), f.imageFolders.end(), folder) == f.imageFolders.end())
+        f.imageFolders.push_back(folder);
+}
+
+std::vector<std::string> ImageFolders() {
+    Folders& f = TheFolders();
+    std::lock_guard lock(f.mutex);
+    return f.imageFolders;
 }
 
 }  // namespace zhost

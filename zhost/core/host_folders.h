@@ -5,7 +5,11 @@
 // ZT_FOLDER_12), the command line (--folder 9=<path>) and scripts
 // (host-folder) later. Linux paths are taken in their Windows form.
 //
-// Threads: set from the user-interface thread; read from any thread.
+// Beside them, the image folders that plug-ins add (Interface::AddImageFolder)
+// and textures are looked for in (image_lookup.h), each kept as it was given.
+//
+// Threads: set from the user-interface thread; read from any thread. Image
+// folders are added and read from any thread.
 #pragma once
 
 #include <string>
@@ -28,5 +32,11 @@ Status SetHostFolderFromText(const std::string& assignment);
 // Takes ZT_FOLDER_<id> from the environment and creates every folder; the
 // host calls it at start. Answers the first failure.
 Status StartHostFolders();
+
+// Adds an image folder at the end of the list; an empty one or one already
+// listed is left out.
+void AddImageFolder(const std::string& folder);
+// The image folders, in the order they were added.
+std::vector<std::string> ImageFolders();
 
 }  // namespace zhost

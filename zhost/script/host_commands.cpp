@@ -46,7 +46,7 @@ ScriptCommandRegistrar imageFolders({"image-folders", "image-folders",
                                      "prints the folders plug-ins announced as holding images, in order",
                                      [](ScriptContext& ctx, const ScriptArgs& a) {
                                          if (!a.empty()) return Usage(ctx, "image-folders");
-                                         for (const std::string& f : TheHostInterface().ImageFolders()) ctx.Print(f);
+                                         for (const std::string& f : ImageFolders()) ctx.Print(f);
                                          return true;
                                      }});
 

@@ -162,7 +162,9 @@ bool ScreenToWorld(ScriptContext& ctx, const ScriptArgs& args) {
     Viewport* vp = ViewportArg(ctx, args[0]);
     float x, y;
     if (!vp || !ParseFloat(ctx, args[1], x) || !ParseFloat(ctx, args[2], y)) return false;
-    ctx.Print(FormatPoint(vp->MapScreenToWorld(x, y)));
+    Point3 w = vp->MapScreenToWorld(x, y);
+    // Above the horizon, or along the plane, the ray meets no point of it.
+    ctx.Print(std::isfinite(w.x) ? FormatPoint(w) : "none");
     return true;
 }
 
@@ -241,7 +243,8 @@ bool SnapPointCmd(ScriptContext& ctx, const ScriptArgs& args) {
     if (!vp || !IntArgs(ctx, args, 1, x, y)) return false;
     IPoint2 out;
     Point3 w = vp->SnapPoint(IPoint2(x, y), out, nullptr, SNAP_ON_PLANE);
-    ctx.Print(FormatPoint(w) + " at " + std::to_string(out.x) + " " + std::to_string(out.y));
+    ctx.Print((std::isfinite(w.x) ? FormatPoint(w) : "none") + " at " + std::to_string(out.x) + " " +
+              std::to_string(out.y));
     return true;
 }
 

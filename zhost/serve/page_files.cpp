@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "winlayer/image_codec.h"
+
 namespace zhost {
 
 namespace {
@@ -15,11 +17,10 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// A picture of a format the codec reads, by its extension (with the full
+// stop, lower case).
 bool IsPicture(const std::string& ext) {
-    static const char* const kinds[] = {".jpg", ".jpeg", ".png", ".bmp", ".gif", ".tif", ".tiff", ".tga"};
-    for (const char* k : kinds)
-        if (ext == k) return true;
-    return false;
+    return ext.size() > 1 && winlayer::FormatFromFileName("file" + ext) != winlayer::ImageFormat::Unknown;
 }
 
 bool Speakable(const std::string& path) {

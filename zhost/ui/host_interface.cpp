@@ -16,13 +16,14 @@
 #include "winlayer/paths.h"
 #include "zhost/core/class_registry.h"
 #include "zhost/core/host_folders.h"
+#include "zhost/core/host_service.h"
+#include "zhost/core/image_lookup.h"
 #include "zhost/core/scene.h"
 #include "zhost/core/scene_file.h"
 #include "zhost/ui/custom_controls.h"
 #include "zhost/viewport/bitmap_manager.h"
 #include "zhost/viewport/image_files.h"
 #include "zhost/viewport/scene_draw.h"
-#include "zhost/viewport/texture_files.h"
 
 namespace zhost {
 
@@ -218,20 +219,13 @@ const char* HostInterface::GetFolder(int which) {
 }
 
 void HostInterface::AddImageFolder(const char* folder) {
-    if (!folder || !*folder) return;
-    std::lock_guard lock(imageFolderMutex);
-    if (std::find(imageFolders.begin(), imageFolders.end(), folder) == imageFolders.end())
-        imageFolders.emplace_back(folder);
-}
-
-std::vector<std::string> HostInterface::ImageFolders() const {
-    std::lock_guard lock(imageFolderMutex);
-    return imageFolders;
+    if (folder) zhost::AddImageFolder(folder);
 }
 
 BOOL HostInterface::FindImageFile(const char* name, CStr& path) {
-    std::string found = FindTextureFile(name ? name : "", ImageFolders());
+    std::string found = zhost::FindImageFile(name ? name : "");
     if (found.empty()) return FALSE;
+    // Plug-ins name files the Windows way.
     path = ToWindowsPath(found).c_str();
     return TRUE;
 }
@@ -261,13 +255,13 @@ void HostInterface::DeleteNode(HostNode* node, BOOL redraw) {
 
 namespace {
 HostInterface* theHost = nullptr;
-// The bitmap manager, below the user interface, answers this host.
-const bool bitmapHostSet = (SetBitmapManagerHost([]() -> Interface* { return &TheHostInterface(); }), true);
 }  // namespace
 
 HostInterface& TheHostInterface() {
     if (!theHost) {
         theHost = new HostInterface;
+        // The libraries below reach the interface through the core.
+        RegisterHostInterface(theHost);
         SetPanelCloseUtilityHandler([] {
             if (theHost) theHost->Utilities().Close();
         });

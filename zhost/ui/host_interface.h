@@ -96,7 +96,6 @@ public:
     int ViewportsOut() const { return viewportsOut; }
     void Shutdown();
     // The folders plug-ins told of as holding images, in order, each once.
-    std::vector<std::string> ImageFolders() const;
     // How often a plug-in's panel page was clicked into.
     int PanelActivations() const { return panelActivations; }
     // What RefusesNewAction answers: nothing in this host refuses on its
@@ -116,8 +115,6 @@ private:
     std::unique_ptr<Observer> observer;
     PanelKind current = PanelKind::None;
     int viewportsOut = 0;
-    mutable std::mutex imageFolderMutex;
-    std::vector<std::string> imageFolders;
     std::atomic<int> panelActivations{0};
     bool redrawing = false;
     bool shutDown = false;

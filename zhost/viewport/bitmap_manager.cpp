@@ -5,6 +5,7 @@
 #include "winlayer/image_codec.h"
 #include "winlayer/message_box.h"
 #include "winlayer/paths.h"
+#include "zhost/core/host_service.h"
 #include "zhost/viewport/host_bitmap.h"
 
 namespace zhost {
@@ -13,7 +14,6 @@ namespace {
 
 thread_local bool silentMode = false;
 thread_local std::string lastLoadError;
-std::atomic<Interface* (*)()> hostSource{nullptr};
 
 }  // namespace
 
@@ -26,8 +26,6 @@ HostBitmapManager& TheBitmapManager() {
 }
 
 std::string LastBitmapLoadError() { return lastLoadError; }
-
-void SetBitmapManagerHost(Interface* (*source)()) { hostSource = source; }
 
 Bitmap* HostBitmapManager::Load(BitmapInfo* info) {
     if (!info) return nullptr;
@@ -66,10 +64,7 @@ bool HostBitmapManager::SetSilentMode(bool silent) {
 
 bool HostBitmapManager::SilentMode() { return silentMode; }
 
-Interface* HostBitmapManager::Host() {
-    Interface* (*source)() = hostSource;
-    return source ? source() : nullptr;
-}
+Interface* HostBitmapManager::Host() { return RegisteredHostInterface(); }
 
 }  // namespace zhost
 

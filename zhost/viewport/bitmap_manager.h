@@ -15,14 +15,12 @@ public:
     Bitmap* Create(BitmapInfo* info) override;
     bool SetSilentMode(bool silent) override;
     bool SilentMode() override;
+    // The Interface the user interface registered (host_service.h).
     Interface* Host() override;
 };
 
 HostBitmapManager& TheBitmapManager();
 // The failure of the calling thread's last load ("" after a good one).
 std::string LastBitmapLoadError();
-// Where Host() finds the host interface (set by the user interface, which
-// sits above the bitmaps).
-void SetBitmapManagerHost(Interface* (*source)());
 
 }  // namespace zhost

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "host/material.h"
-#include "winlayer/paths.h"
+#include "zhost/core/image_lookup.h"
 #include "zhost/core/standard_material.h"
 #include "zhost/viewport/bitmap_manager.h"
 #include "zhost/viewport/scene_draw.h"
@@ -28,16 +28,7 @@ void WorldTriangles(ObjectFaces* faces, const Matrix3& tm, SceneTime t, std::vec
         for (FaceCorner& c : tri.c) c.p = TransformPoint(c.p, tm);
 }
 
-std::string TextureFilePath(const char* mapName) {
-    if (!mapName || !*mapName) return "";
-    // The host interface knows the image folders; without one (a viewport
-    // on its own) only names that start at a root are found.
-    Interface* host = TheBitmapManager().Host();
-    if (!host) return FindTextureFile(mapName, {});
-    CStr found;
-    if (!host->FindImageFile(mapName, found)) return "";
-    return ToLinuxPath(found.data());
-}
+std::string TextureFilePath(const char* mapName) { return mapName ? FindImageFile(mapName) : ""; }
 
 FaceStyle NodeFaceStyle(HostNode* node, SceneTime t, Rgb colour) {
     FaceStyle style;

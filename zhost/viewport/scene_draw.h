@@ -39,7 +39,7 @@ void WorldTriangles(ObjectFaces* faces, const Matrix3& tm, SceneTime t, std::vec
 // material's colour (unless the node is frozen), else the given colour.
 FaceStyle NodeFaceStyle(HostNode* node, SceneTime t, Rgb colour);
 // The image file a bitmap texture's map name stands for ("" if none), found
-// as Interface::FindImageFile finds it.
+// by the host's one image lookup (zhost/core/image_lookup.h).
 std::string TextureFilePath(const char* mapName);
 
 struct NodeHit {

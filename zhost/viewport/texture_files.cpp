@@ -2,9 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cctype>
-
-#include "winlayer/paths.h"
 #include "zhost/viewport/image_files.h"
 
 namespace zhost {
@@ -19,30 +16,6 @@ bool IsRegularFile(const std::string& path, struct stat* st = nullptr) {
 }
 
 }  // namespace
-
-bool IsRootedImageName(const std::string& name) {
-    if (name.empty()) return false;
-    if (name[0] == '\\' || name[0] == '/') return true;
-    return name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':';
-}
-
-std::string FindTextureFile(const std::string& name, const std::vector<std::string>& imageFolders) {
-    if (name.empty()) return "";
-    if (IsRootedImageName(name)) {
-        std::string path = ToLinuxPath(name.c_str());
-        return IsRegularFile(path) ? path : "";
-    }
-    const std::string relative = ToLinuxPath(name.c_str());
-    for (const std::string& folder : imageFolders) {
-        if (folder.empty()) continue;
-        std::string base = ToLinuxPath(folder.c_str());
-        // A folder named relatively would lead back to the current folder.
-        if (base.empty() || base[0] != '/') continue;
-        std::string path = base.back() == '/' ? base + relative : base + "/" + relative;
-        if (IsRegularFile(path)) return path;
-    }
-    return "";
-}
 
 const RgbImage* TextureCache::Get(const std::string& path) {
     struct stat st;

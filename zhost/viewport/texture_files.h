@@ -1,12 +1,5 @@
-// Finding and keeping the image files that textures show.
-//
-// A texture names its file as the user gave it. FindTextureFile takes a
-// name that starts at a root (X:\..., \\server\..., \..., /...) as it
-// stands, mapped to this file system; any other name, bare or with
-// folders of its own, is looked for under each image folder in turn, in
-// the order given. The process's current folder is never searched: the
-// browser's folder picker moves it, and a same-named file there is not the
-// one the user meant.
+// Keeping the image files that textures show; zhost/core/image_lookup.h
+// finds them.
 //
 // TextureCache keeps decoded images keyed by path, file change time and
 // size, so a redraw decodes nothing it decoded before; a file that cannot
@@ -22,12 +15,6 @@
 #include "zhost/viewport/rgb_image.h"
 
 namespace zhost {
-
-// The path (on this file system) of the regular file the name stands for,
-// or "" when there is none.
-std::string FindTextureFile(const std::string& name, const std::vector<std::string>& imageFolders);
-// Whether the name starts at a root, so that it is taken as it stands.
-bool IsRootedImageName(const std::string& name);
 
 class TextureCache {
 public:

@@ -1,6 +1,7 @@
 #include "zhost/viewport/view_projection.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zhost {
 
@@ -45,7 +46,10 @@ Point3 ViewProjection::MapToPlane(float px, float py, const Matrix3& plane) cons
             return hit * plane;
         }
     }
-    return eye + dir * Length(eye - plane.GetTranslation());
+    // No point of the plane lies on the ray; any point of the ray instead
+    // would be a point off the plane, taken for one on it.
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    return Point3(none, none, none);
 }
 
 float ViewProjection::WorldWidthAt(const Point3& w) const {

@@ -73,8 +73,8 @@ struct ViewProjection {
     // Unit world direction of the ray from the eye through a window position.
     Point3 RayDirection(float px, float py) const;
     // The point where that ray meets the plane z = 0 of plane (plane to
-    // world). When the ray runs parallel to the plane or away from it, the
-    // point on the ray as far from the eye as the plane's origin is.
+    // world). A ray parallel to the plane or pointing away from it has no
+    // such point: every coordinate of the answer is then NaN.
     Point3 MapToPlane(float px, float py, const Matrix3& plane) const;
     // Width of the view in world units at the depth of a world point.
     float WorldWidthAt(const Point3& w) const;

@@ -91,7 +91,8 @@ Point3 Viewport::SnapPoint(const IPoint2& in, IPoint2& out, Matrix3* plane2d, DW
             return info.bestWorld;
         }
     }
-    if (s.gridSnap && s.gridSpacing > 0.0f) {
+    // A position with no point on the plane has no grid point either.
+    if (s.gridSnap && s.gridSpacing > 0.0f && std::isfinite(world.x)) {
         Point3 local = world * Inverse(plane);
         local.x = std::round(local.x / s.gridSpacing) * s.gridSpacing;
         local.y = std::round(local.y / s.gridSpacing) * s.gridSpacing;

@@ -1,5 +1,5 @@
 // Finding the plug-in folder beside the program.
-#include "zhost/script/program_paths.h"
+#include "zhost/app/program_paths.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -14,10 +14,10 @@
 
 #include "winlayer/automation.h"
 #include "winlayer/message_box.h"
+#include "zhost/app/program_paths.h"
 #include "zhost/core/host_folders.h"
 #include "zhost/core/plugin_loader.h"
 #include "zhost/script/interpreter.h"
-#include "zhost/script/program_paths.h"
 #include "zhost/script/script_files.h"
 #include "zhost/serve/serve_session.h"
 #include "zhost/ui/host_interface.h"
@@ -156,6 +156,9 @@ int main(int argc, char** argv) {
     if (const char* out = std::getenv("ZT_OUT"); out && *out) MakeFolders(out);
     SetMessageBoxObserver(PrintMessageBox);
 
+    // The user interface starts, and registers the Interface with the core,
+    // before any plug-in is loaded.
+    zhost::TheHostInterface();
     std::vector<zhost::Status> errors;
     zhost::Status s = zhost::ThePlugins().LoadFolder(plugins, &errors);
     if (!s.ok()) std::cerr << "zhost: " << s.message() << "\n";
