@@ -94,7 +94,7 @@ done
 
 # Commands that no zs block shows yet ("help <command>" has no example for
 # them): listed, so that a new command's missing example is seen.
-names=$(echo help | "$zhost" --plugins "$build/plugins" 2>/dev/null | awk '{print $1}')
+names=$(echo help | "$zhost" --plugins "$build/plugins" 2>/dev/null | awk '/^  [a-z]/ {print $1}')
 for n in $names; do echo "help $n"; done > "$work/help.zs"
 missing=$("$zhost" --plugins "$build/plugins" --script "$work/help.zs" 2>/dev/null |
   awk '/^usage: / { if (name != "" && !seen) print name; name = $2; seen = 0 }
