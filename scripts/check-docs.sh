@@ -15,15 +15,24 @@
 # - ```zs-later is an example that cannot run as the page stands (not built
 #   yet, or a set-up the page does not show): it is listed, not run.
 #
-#   scripts/check-docs.sh [<build folder>]     (default: build)
+#   scripts/check-docs.sh [<build folder> [<page.md>...]]
+# (default: build, and README.md with every page of docs/). The pages' folders
+# go under <build folder>/docs-check, or the folder DOCS_CHECK_WORK names.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
+[ $# -gt 0 ] && shift
 zhost=$build/bin/zhost
 [ -x "$zhost" ] || { echo "check-docs: $zhost is missing; build first" >&2; exit 2; }
-work=$build/docs-check
+work=${DOCS_CHECK_WORK:-$build/docs-check}
 rm -rf "$work"
 mkdir -p "$work"
+pages=("$@")
+all_pages=0
+if [ ${#pages[@]} -eq 0 ]; then
+  pages=("$root/README.md" "$root"/docs/*.md)
+  all_pages=1
+fi
 
 # Splits page into the steps of its examples, in order, under folder: one
 # line a step in folder/.check-plan, "zs <script>", "sh <file> <line>" or
@@ -54,7 +63,7 @@ plan_page() {
 }
 
 failed=0
-for page in "$root/README.md" "$root"/docs/*.md; do
+for page in "${pages[@]}"; do
   name=$(basename "$page" .md)
   folder=$work/$name
   mkdir -p "$folder/build"
@@ -91,6 +100,8 @@ for page in "$root/README.md" "$root"/docs/*.md; do
   done < "$folder/.check-plan"
   if [ "$ok" -eq 1 ]; then echo "check-docs: $(basename "$page") ok"; else failed=1; fi
 done
+
+[ "$all_pages" -eq 1 ] || exit $failed
 
 # Commands that no zs block shows yet ("help <command>" has no example for
 # them): listed, so that a new command's missing example is seen.
