@@ -51,8 +51,10 @@ public:
         el_set(editor, EL_PROMPT, &LineEditor::Prompt);
         el_set(editor, EL_EDITOR, "emacs");
         el_set(editor, EL_HIST, ::history, history);
-        el_set(editor, EL_ADDFN, "zhost-complete", "completes a command, viewport, window or control",
-               &LineEditor::Complete);
+        // The wide form keeps our own names; the narrow one copies them, and
+        // libedit never frees the copies.
+        el_wset(editor, EL_ADDFN, L"zhost-complete", L"completes a command, viewport, window or control",
+                &LineEditor::Complete);
         el_set(editor, EL_BIND, "^I", "zhost-complete", nullptr);
         el_source(editor, nullptr);  // the user's ~/.editrc
     }
