@@ -5,7 +5,8 @@
 #            and pixel_x, pixel_y (where it is in the photograph, x to the
 #            right and y down from the top-left corner)
 #   width, height   the photograph's size in pixels
-#   out      the folder for the picture and the scene file
+#   out      the folder for the picture and the scene file (made when
+#            missing)
 # It makes a CamPoint at each point, assigns each its pixel by clicking
 # there, and has "Lensfit" create the camera; it prints the camera and the
 # error, and writes ${out}/match.png and ${out}/match.ztx.
@@ -41,5 +42,6 @@ print Camera001 position
 print Camera001 fov
 control-print Lensfit "Current Camera Error" text
 viewport-view active camera Camera001
+folder-make ${out}
 render active ${out}/match.png
 save ${out}/match.ztx

@@ -2,7 +2,8 @@
 // file, standard input, or a session typed at a terminal), then unloads
 // everything. Exit status 0 when every statement succeeded, 1 when one
 // failed, 2 for bad program arguments, a missing plug-in folder or a script
-// that cannot be read.
+// that cannot be read; an interactive session ends with 0 unless its input
+// could not be read.
 #include <unistd.h>
 
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 #include "zhost/app/program_paths.h"
 #include "zhost/core/host_folders.h"
 #include "zhost/core/plugin_loader.h"
+#include "zhost/script/interactive_session.h"
 #include "zhost/script/interpreter.h"
 #include "zhost/script/script_files.h"
 #include "zhost/serve/serve_session.h"
@@ -84,24 +86,6 @@ bool ChoosePluginFolder(std::string& folder) {
     for (const std::string& f : tried) std::cerr << "  " << zhost::CheckPluginFolder(f) << "\n";
     std::cerr << "Name one with --plugins <folder>.\n";
     return false;
-}
-
-int Session(zhost::ScriptRunner& runner) {
-    runner.SetInteractive(true);
-    bool quit = false;
-    auto read = [&](std::string& line) {
-        if (quit) return false;
-        std::cout << (runner.Pending() ? "...> " : "zhost> ") << std::flush;
-        if (!std::getline(std::cin, line)) return false;
-        quit = !runner.Pending() && (line == "quit" || line == "exit");
-        return !quit;
-    };
-    // While a modal dialog is open, its loop asks for the next lines.
-    runner.SetLineSource(read);
-    std::string line;
-    while (read(line)) runner.Feed(line);
-    std::cout << "\n";
-    return runner.Finish();
 }
 
 }  // namespace
@@ -173,7 +157,7 @@ int main(int argc, char** argv) {
         else if (serve)
             status = 0;
         else if (interactive || isatty(STDIN_FILENO))
-            status = Session(runner);
+            status = zhost::RunInteractiveSession(runner);
         else
             status = runner.Run(std::cin, "<stdin>");
     }

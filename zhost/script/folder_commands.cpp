@@ -6,10 +6,15 @@
 
 #include "winlayer/files.h"
 #include "winlayer/paths.h"
+#include "winlayer/regular_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace zhost {
@@ -64,8 +69,18 @@ ScriptCommandRegistrar fileCopy(
 ScriptCommandRegistrar filePrint({"file-print", "file-print <file>", "prints a text file's lines",
                                   [](ScriptContext& ctx, const ScriptArgs& a) {
                                       if (a.size() != 1) return Usage(ctx, "file-print <file>");
-                                      std::ifstream in(ctx.ResolvePath(a[0]), std::ios::binary);
-                                      if (!in) return ctx.Fail("cannot read " + a[0]);
+                                      // A pipe at the name is refused, never waited on.
+                                      winlayer::RegularFile file =
+                                          winlayer::OpenRegularFile(ctx.ResolvePath(a[0]), O_RDONLY);
+                                      if (!file) return ctx.Fail("cannot read " + a[0] + ": " + file.Reason());
+                                      std::string text;
+                                      char buffer[4096];
+                                      ssize_t n;
+                                      while ((n = ::read(file.fd, buffer, sizeof buffer)) > 0)
+                                          text.append(buffer, size_t(n));
+                                      ::close(file.fd);
+                                      if (n < 0) return ctx.Fail("cannot read " + a[0]);
+                                      std::istringstream in(text);
                                       std::string line;
                                       while (std::getline(in, line)) {
                                           if (!line.empty() && line.back() == '\r') line.pop_back();

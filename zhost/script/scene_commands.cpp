@@ -12,6 +12,7 @@
 #include "zhost/script/command_examples.h"
 #include "zhost/script/command_helpers.h"
 #include "zhost/script/command_suggestion.h"
+#include "zhost/script/help_topics.h"
 
 namespace zhost {
 
@@ -146,7 +147,7 @@ bool Echo(ScriptContext& ctx, const ScriptArgs& args) {
 bool Help(ScriptContext& ctx, const ScriptArgs& args) {
     if (!ArgCount(ctx, args, 0, 1, "help [<command>]")) return false;
     if (args.empty()) {
-        for (const ScriptCommandInfo* c : AllScriptCommands()) ctx.Print(c->usage + "  -- " + c->summary);
+        for (const std::string& line : HelpListing()) ctx.Print(line);
         return true;
     }
     const ScriptCommandInfo* c = FindScriptCommand(args[0]);

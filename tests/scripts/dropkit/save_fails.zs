@@ -2,12 +2,13 @@
 # file's scratch copy may take) is reported; the dialog stays open with the
 # user's changes, and Cancel then leaves the file and the tree as they were.
 let settings ${ZT_OUT}/dropkit_save_fails_drive/zentrax/settings/dropkit.ini
-for-each scratch in scratch_numbers.csv
-  folder-make ${settings}.saving-${scratch.n}
-end
 create-pick Drag
 wait-threads
 tree-expand "Object List" 1261 C:
+# Made after the tree was built, so that the tree keeps its old rows.
+for-each scratch in scratch_numbers.csv
+  folder-make ${settings}.saving-${scratch.n}
+end
 button-click "Object List" "Configure..."
 list-select Directories 1269 0
 button-click Directories Delete

@@ -37,6 +37,9 @@ run scene 0 'done' "expect-error \"$scratch/scene.ztx: is not a regular file\" o
 expect-error \"$scratch/scene.ztx: is not a regular file\" merge $scratch/scene.ztx
 echo done"
 
+run file-print 0 'done' "expect-error \"cannot read $scratch/picture.png: is not a regular file\" file-print $scratch/picture.png
+echo done"
+
 run include 1 "$scratch/script.zs: is not a regular file" "include $scratch/script.zs"
 
 out=$(timeout 30 "$ZHOST" --plugins "$PLUGINS" --script "$scratch/script.zs" 2>&1 </dev/null)

@@ -47,5 +47,27 @@ for p in '^zhost> one$' 'did you mean "node-count"' 'usage: node-count' 'example
     failed=1
   fi
 done
-[ "$status" -eq 1 ] || { printf 'FAIL session: status %s, not 1 after a failed line\n' "$status"; failed=1; }
+# A session's failed lines do not make its status; quit ends it with 0.
+[ "$status" -eq 0 ] || { printf 'FAIL session: status %s, not 0 after a failed line\n' "$status"; failed=1; }
+printf 'node-cont\nquit\necho after\n' | "$ZHOST" --plugins "$PLUGINS" -i >/dev/null 2>&1
+status=$?
+[ "$status" -eq 0 ] || { printf 'FAIL quit: status %s, not 0 after a failed line\n' "$status"; failed=1; }
+# A script read from standard input keeps its rule: a failed line is 1.
+printf 'node-cont\n' | "$ZHOST" --plugins "$PLUGINS" >/dev/null 2>&1
+status=$?
+[ "$status" -eq 1 ] || { printf 'FAIL piped script: status %s, not 1 after a failed line\n' "$status"; failed=1; }
+
+# help groups the commands by topic, each under its docs page.
+out=$(echo help | "$ZHOST" --plugins "$PLUGINS" 2>&1)
+for p in '^The script language \(docs/script-language\.md\):$' '^Commands of the core \(docs/zhost\.md\):$' \
+         '^Tree views \(docs/script-window-commands\.md\):$' '^  reset  -- starts a new empty scene$'; do
+  if ! printf '%s\n' "$out" | grep -Eq -- "$p"; then
+    printf 'FAIL help: no match for "%s"\n%s\n' "$p" "$out"
+    failed=1
+  fi
+done
+if printf '%s\n' "$out" | grep -q '^Other commands:'; then
+  printf 'FAIL help: commands without a topic\n%s\n' "$(printf '%s\n' "$out" | sed -n '/^Other commands:/,$p')"
+  failed=1
+fi
 exit $failed
