@@ -65,6 +65,23 @@ TEST_F(Pictures, ThumbnailShowsTheImageAndIsCachedWithItsSource) {
     ExpectNear(0x10C010, MiddleColour("red.bmp"), "remade again");
 }
 
+// A cache file of the earlier form (path, length, "DKSP") records no size
+// or time, so its picture may be of the image before an edit: it is made
+// again and replaced by one of the present form.
+TEST_F(Pictures, CacheFilesOfTheOldFormAreMadeAgain) {
+    const std::string path = "C:\\art\\red.bmp";
+    const std::string cacheFile = "zentrax/cache/dropkit/cache/" + CacheFileName(path.c_str());
+    WriteFile("art/red.bmp", BmpBytes(64, 48, 0xC01010));
+    std::string length(4, '\0');
+    length[0] = static_cast<char>(path.size());
+    WriteFile(cacheFile, BmpBytes(32, 32, 0x10C010) + path + length + "DKSP");
+    WriteSettings({"C:\\art"});
+    Build();
+    ExpectNear(0xC01010, MiddleColour("red.bmp"), "remade");
+    std::string remade = drive.Read(cacheFile);
+    EXPECT_EQ("DKS2", remade.substr(remade.size() - 4));
+}
+
 TEST_F(Pictures, CollidingPathsEachShowTheirOwnImage) {
     // ab and bZ hash alike: the second takes the hash's second name, never
     // stored over the first, never shown as the first.
