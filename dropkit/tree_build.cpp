@@ -152,6 +152,9 @@ bool ListFolderWhenExpanded(HTREEITEM item) {
     if (found == UnlistedFolders().end()) return false;
     UnlistedFolder folder = std::move(found->second);
     UnlistedFolders().erase(found);
+    // Listing adds scene pictures to the image list, which only the
+    // worker may use while it runs; the panel starts it again afterwards.
+    StopWorker();
     HWND tree = TheBrowser().treeControl;
     FolderWalk walk(std::move(folder.above));
     if (walk.Enter(folder.path)) {

@@ -58,6 +58,8 @@ TEST_F(TreeLimits, FoldersPastTheLimitAreListedWhenExpanded) {
     WriteFile("art/a/x.bmp", BmpBytes(8, 8, 0x204060));
     WriteFile("art/a/inner/y.bmp", BmpBytes(8, 8, 0x204060));
     WriteFile("art/b/z.bmp", BmpBytes(8, 8, 0x204060));
+    WriteFile("art/b/car.ZTX", "scene");
+    WriteFile("art/b/thumb/car.bmp", BmpBytes(32, 32, 0x00C0C0));
     WriteFile("art/b/deeper/w.bmp", BmpBytes(8, 8, 0x204060));
     WriteFile("art/c/readme.txt", "nothing the tree shows");
     Open(2, 1000);
@@ -69,15 +71,17 @@ TEST_F(TreeLimits, FoldersPastTheLimitAreListedWhenExpanded) {
     Expand("art");
     Expand("art/b");
     EXPECT_EQ(
-        "- art\n  + a\n    + inner\n    . x.bmp\n  - b\n    + deeper\n      . w.bmp\n    . z.bmp\n  . c\n"
-        "  . top.bmp\n",
+        "- art\n  + a\n    + inner\n    . x.bmp\n  - b\n    + deeper\n      . w.bmp\n    . car.ZTX\n    . z.bmp\n"
+        "  . c\n  . top.bmp\n",
         Marks());
+    // The scene's prepared picture, added while the worker was stopped.
+    EXPECT_EQ("made", Picture("car.ZTX"));
     EXPECT_EQ("made", Picture("z.bmp"));
     EXPECT_EQ("made", Picture("w.bmp"));
     // Listed once: collapsing and expanding again adds nothing.
     ASSERT_TRUE(ExpandTreeItem(Tree(), "art/b", false).ok);
     Expand("art/b");
-    EXPECT_EQ(10u, Items().size());
+    EXPECT_EQ(11u, Items().size());
     Expand("art/a");
     Expand("art/a/inner");
     EXPECT_EQ("made", Picture("y.bmp"));
