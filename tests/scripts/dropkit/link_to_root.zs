@@ -13,4 +13,5 @@ tree-expand "Object List" 1261 art/everything/usr
 tree-expand "Object List" 1261 art/everything/usr/share
 wait-threads
 tree-select "Object List" 1261 art/photo.jpg
+window-png "Object List" ${ZT_OUT}/dropkit-link-to-root.png
 create-leave
