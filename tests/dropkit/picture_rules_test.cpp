@@ -2,7 +2,10 @@
 // source check, unreadable files, pictures of other sizes, and both display
 // depths.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -63,6 +66,23 @@ TEST_F(Pictures, ThumbnailShowsTheImageAndIsCachedWithItsSource) {
     WriteFile("art/red.bmp", BmpBytes(64, 48, 0x10C010));
     Build();
     ExpectNear(0x10C010, MiddleColour("red.bmp"), "remade again");
+}
+
+// A cache file of the earlier form (path, length, "DKSP") records no size
+// or time, so its picture may be of the image before an edit: it is made
+// again and replaced by one of the present form.
+TEST_F(Pictures, CacheFilesOfTheOldFormAreMadeAgain) {
+    const std::string path = "C:\\art\\red.bmp";
+    const std::string cacheFile = "zentrax/cache/dropkit/cache/" + CacheFileName(path.c_str());
+    WriteFile("art/red.bmp", BmpBytes(64, 48, 0xC01010));
+    std::string length(4, '\0');
+    length[0] = static_cast<char>(path.size());
+    WriteFile(cacheFile, BmpBytes(32, 32, 0x10C010) + path + length + "DKSP");
+    WriteSettings({"C:\\art"});
+    Build();
+    ExpectNear(0xC01010, MiddleColour("red.bmp"), "remade");
+    std::string remade = drive.Read(cacheFile);
+    EXPECT_EQ("DKS2", remade.substr(remade.size() - 4));
 }
 
 TEST_F(Pictures, CollidingPathsEachShowTheirOwnImage) {
@@ -156,6 +176,41 @@ TEST_F(Pictures, OddAndUnreadablePicturesNeverStopTheTree) {
     EXPECT_EQ(tool.questionIcon, FindItem("cut.bmp")->image);
     EXPECT_EQ(tool.sceneIcon, FindItem("car.ZTX")->image);
     ExpectNear(0x20A020, MiddleColour("cached.bmp"), "remade over a garbage cache file");
+}
+
+// A 3 KB cache file whose footer claims a 4 GB path, read by the worker
+// under a memory limit a few hundred megabytes above what the process
+// holds: the worker neither allocates for it nor ends the host; the
+// picture is made again in its place. Runs in a child process, so the
+// limit ends with it.
+TEST_F(Pictures, DamagedCacheFileUnderAMemoryLimitIsMadeAgain) {
+    const std::string path = "C:\\art\\red.bmp";
+    const std::string cacheFile = "zentrax/cache/dropkit/cache/" + CacheFileName(path.c_str());
+    WriteFile("art/red.bmp", BmpBytes(64, 48, 0xC01010));
+    WriteFile(cacheFile, std::string(3000, 'B') + std::string(24, '\0') + std::string(4, '\xff') + "DKS2");
+    WriteSettings({"C:\\art"});
+    pid_t child = fork();
+    ASSERT_NE(-1, child);
+    if (child == 0) {
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        rlim_t held = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        rlimit limit{held + (256u << 20), held + (256u << 20)};
+        if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
+        Build();
+        const Item* red = FindItem("red.bmp");
+        _exit(red && red->image > TheDropTool().folderOpenIcon ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status)) << "the host died (signal " << WTERMSIG(status) << ")";
+    EXPECT_EQ(0, WEXITSTATUS(status));
+    std::string remade = drive.Read(cacheFile);
+    EXPECT_EQ("DKS2", remade.substr(remade.size() - 4));
+    EXPECT_EQ(3126u + path.size() + 28u, remade.size());
 }
 
 TEST_F(Pictures, PaletteDisplayMapsThumbnailsOntoThePalette) {

@@ -1,6 +1,7 @@
 # Clear Cache acts only at OK, on the cache folder in use ("NEWCACHE" names
 # one here, shared with the user's own files), and deletes only files of
-# the cache's own form: "<hex>.bmp" and the "<hex>.saving<n>.bmp" left by
+# the cache's own form: "<hex>.bmp", "<hex>-<n>.bmp" of paths that share a
+# hash, and the "<hex>.saving<n>.bmp" and "<hex>.saving<n>-<m>.bmp" left by
 # a thumbnail being written. The default cache folder is not touched.
 let drive ${ZT_OUT}/dropkit_clear_cache_drive
 let settings ${drive}/zentrax/settings/dropkit.ini
@@ -12,17 +13,20 @@ file-write ${cache}/notes.txt "the user's own"
 file-write ${cache}/cafe.bmp.txt "the user's own"
 file-write ${cache}/deadbeef.bmp "a cache file of a picture gone"
 file-write ${cache}/0badf00d.saving12.bmp "left by a thumbnail being written"
+file-write ${cache}/deadbeef-1.bmp "the second path of a hash"
+file-write ${cache}/0badf00d.saving4021-7.bmp "left by a thumbnail being written"
+file-write ${cache}/cafe-x.bmp "the user's own"
 file-write ${default}/1bb3.bmp "in the default folder"
 create-pick Drag
 wait-threads
 # The worker has cached both photographs' thumbnails there.
-expect "0badf00d.saving12.bmp\ncafe.bmp.txt\ndeadbeef.bmp\nf104c8a6.bmp\nf10528a6.bmp\nnotes.txt\nphoto.bmp" folder-list ${cache}
+expect "0badf00d.saving12.bmp\n0badf00d.saving4021-7.bmp\ncafe-x.bmp\ncafe.bmp.txt\ndeadbeef-1.bmp\ndeadbeef.bmp\nf104c8a6.bmp\nf10528a6.bmp\nnotes.txt\nphoto.bmp" folder-list ${cache}
 
 # Clear Cache, then Cancel: the cache is kept.
 button-click "Object List" "Configure..."
 button-click Directories "Clear Cache"
 button-click Directories Cancel
-expect "0badf00d.saving12.bmp\ncafe.bmp.txt\ndeadbeef.bmp\nf104c8a6.bmp\nf10528a6.bmp\nnotes.txt\nphoto.bmp" folder-list ${cache}
+expect "0badf00d.saving12.bmp\n0badf00d.saving4021-7.bmp\ncafe-x.bmp\ncafe.bmp.txt\ndeadbeef-1.bmp\ndeadbeef.bmp\nf104c8a6.bmp\nf10528a6.bmp\nnotes.txt\nphoto.bmp" folder-list ${cache}
 
 # Clear Cache, then OK: the cache's files go; the rebuilt tree's worker
 # makes the thumbnails again.
@@ -30,7 +34,7 @@ button-click "Object List" "Configure..."
 button-click Directories "Clear Cache"
 button-click Directories OK
 wait-threads
-expect "cafe.bmp.txt\nf104c8a6.bmp\nf10528a6.bmp\nnotes.txt\nphoto.bmp" folder-list ${cache}
+expect "cafe-x.bmp\ncafe.bmp.txt\nf104c8a6.bmp\nf10528a6.bmp\nnotes.txt\nphoto.bmp" folder-list ${cache}
 expect "1" file-exists ${default}/1bb3.bmp
 
 # OK without Clear Cache clears nothing.
