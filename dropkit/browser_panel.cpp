@@ -13,6 +13,9 @@
 
 namespace {
 
+// Set while a folder listed as it expands waits for its expansion to end.
+bool listedOnExpanding = false;
+
 BrowserItem* RecordOf(LPARAM data) { return reinterpret_cast<BrowserItem*>(data); }
 
 void InitPanel(HWND hwnd, DropTool* tool) {
@@ -32,6 +35,7 @@ void DestroyPanel() {
     StopWorker();
     if (b.treeControl) {
         TreeView_DeleteAllItems(b.treeControl);
+        ForgetUnlistedFolders();
         TreeView_SetImageList(b.treeControl, nullptr, TVSIL_NORMAL);
     }
     if (tool.imageList) ImageList_Destroy(tool.imageList);
@@ -64,7 +68,14 @@ void TreeNotification(const NMHDR& header) {
         case TVN_BEGINDRAG:
             BeginDrag(n);
             break;
+        case TVN_ITEMEXPANDING:
+            if (n.action == TVE_EXPAND && ListFolderWhenExpanded(n.itemNew.hItem)) listedOnExpanding = true;
+            break;
         case TVN_ITEMEXPANDED: {
+            // The worker goes over the tree again for the pictures of the
+            // files just listed; those it made already are not made again.
+            if (listedOnExpanding && tool.imageList) StartWorker(TreeView_GetRoot(b.treeControl));
+            listedOnExpanding = false;
             // Without pictures the tree shows none, open folders included.
             if (!tool.imageList) break;
             int image = n.action == TVE_EXPAND ? tool.folderOpenIcon : tool.folderClosedIcon;

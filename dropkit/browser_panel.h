@@ -12,6 +12,11 @@ void OpenPanel(Interface* ip);
 void ClosePanel();
 // (Re)fills the tree from the current settings and starts the worker.
 void RebuildTree();
+// Lists a folder item that the tree's walk left to be listed when expanded;
+// false when the item is no such folder (or was listed already).
+bool ListFolderWhenExpanded(HTREEITEM item);
+// Forgets the folders left to be listed, when their items go.
+void ForgetUnlistedFolders();
 
 // The page's message handler.
 INT_PTR CALLBACK BrowserPanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

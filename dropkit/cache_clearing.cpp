@@ -30,9 +30,13 @@ bool IsCacheFileName(const char* name) {
     const char* p = name;
     // A 32-bit hash in hex: one to eight digits.
     if (!Skip(p, std::isxdigit) || p - name > 8) return false;
+    // The second and later names of a hash: "-<slot>".
+    if (*p == '-' && (++p, !Skip(p, std::isdigit))) return false;
+    // A file being written: ".saving<n>" or ".saving<process>-<count>".
     if (std::strncmp(p, ".saving", 7) == 0) {
         p += 7;
         if (!Skip(p, std::isdigit)) return false;
+        if (*p == '-' && (++p, !Skip(p, std::isdigit))) return false;
     }
     return EqualNoCase(p, ".bmp");
 }

@@ -4,9 +4,9 @@
 #include <string>
 
 // Whether a file name has the form of the cache's own files: a thumbnail
-// "<hex>.bmp" (path_hash.h) or a thumbnail being written,
-// "<hex>.saving<digits>.bmp" (cache_entry.h). A user's own "photo.bmp"
-// does not.
+// "<hex>.bmp" or "<hex>-<slot>.bmp", or a thumbnail being written,
+// "<hex>.saving<digits>.bmp" or "<hex>.saving<digits>-<digits>.bmp"
+// (cache_format.h). A user's own "photo.bmp" does not.
 bool IsCacheFileName(const char* name);
 
 // Deletes the cache's own files in the folder (not in folders below it) and

@@ -1,14 +1,15 @@
 // PictureIndex, the thumbnail cache's files and ClearCache.
 //
-// Cache files are written under a scratch name and renamed into place, and
-// carry the path they were made from (cache_format.h): a file made for
-// another path with the same hash is a miss, and that image's thumbnail is
-// made each time without replacing the other's.
+// Cache files are found and stored by cache_slots.h: each carries the path
+// and stamp of the image it was made from, so a picture of another path or
+// of an image since changed is a miss.
 #include "dropkit/thumbnail_cache.h"
 
+#include <new>
+
 #include "dropkit/browser_settings.h"
-#include "dropkit/cache_entry.h"
 #include "dropkit/cache_paths.h"
+#include "dropkit/cache_slots.h"
 #include "dropkit/drop_tool.h"
 #include "dropkit/dropdesk.h"
 #include "dropkit/file_kind.h"
@@ -31,15 +32,6 @@ int ScenePicture(const char* path, HIMAGELIST list) {
     return index >= 0 ? index : tool.sceneIcon;
 }
 
-// Stores a new thumbnail as the cache file, whole or not at all.
-void StoreInCache(Bitmap* thumbnail, const std::string& cacheFile, const char* path) {
-    std::string scratch = CacheScratchName(cacheFile);
-    if (StoreThumbnail(thumbnail, scratch) && RecordCacheSource(scratch, path) &&
-        MoveFileExA(scratch.c_str(), cacheFile.c_str(), MOVEFILE_REPLACE_EXISTING))
-        return;
-    DeleteFileA(scratch.c_str());
-}
-
 int ImagePicture(const char* path, HIMAGELIST list) {
     const DropTool& tool = TheDropTool();
     std::string prepared = FindPreparedImagePicture(path);
@@ -50,26 +42,18 @@ int ImagePicture(const char* path, HIMAGELIST list) {
         // An unreadable prepared picture: the image's own thumbnail instead.
     }
     std::string cacheFolder = CacheFolderInUse();
-    bool cacheUsable = !cacheFolder.empty() && EnsureFolder(cacheFolder);
-    std::string cacheFile;
-    bool mayStore = cacheUsable;
-    if (cacheUsable) {
-        cacheFile = CacheFilePath(cacheFolder, path);
-        if (Exists(cacheFile)) {
-            CacheSource source = CheckCacheSource(cacheFile, path);
-            if (source == CacheSource::MATCHES) {
-                Bitmap* bitmap = LoadPictureFile(cacheFile);
-                int index = bitmap ? AddPicture(bitmap, FILE_KIND_IMAGE, list) : -1;
-                if (index >= 0) return index;
-                // Unreadable: made again and replaced below.
-            } else if (source == CacheSource::OTHER_PATH) {
-                mayStore = false;
-            }
-        }
+    CacheLookup look;
+    if (!cacheFolder.empty() && EnsureFolder(cacheFolder)) look = LookUpCache(cacheFolder, path);
+    if (look.hit) {
+        Bitmap* bitmap = LoadPictureFile(look.file);
+        int index = bitmap ? AddPicture(bitmap, FILE_KIND_IMAGE, list) : -1;
+        if (index >= 0) return index;
+        // Unreadable: made again and replaced below.
+        MarkUnreadable(look);
     }
     Bitmap* thumbnail = MakeThumbnail(path);
     if (!thumbnail) return tool.questionIcon;
-    if (mayStore) StoreInCache(thumbnail, cacheFile, path);
+    StoreInCache(look, path, [thumbnail](const std::string& scratch) { return StoreThumbnail(thumbnail, scratch); });
     int index = AddPicture(thumbnail, FILE_KIND_IMAGE, list);
     return index >= 0 ? index : tool.questionIcon;
 }
@@ -82,7 +66,14 @@ int PictureIndex(const char* path, HIMAGELIST list, int kind, int deferImages) {
         case FILE_KIND_SCENE:
             return ScenePicture(path, list);
         case FILE_KIND_IMAGE:
-            return deferImages ? tool.pendingIcon : ImagePicture(path, list);
+            if (deferImages) return tool.pendingIcon;
+            // Out of memory for one image is a failed thumbnail, not the
+            // end of the worker that asked.
+            try {
+                return ImagePicture(path, list);
+            } catch (const std::bad_alloc&) {
+                return tool.questionIcon;
+            }
         default:
             return tool.questionIcon;
     }

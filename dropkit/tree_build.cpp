@@ -1,7 +1,12 @@
 // RebuildTree: the tree of the configured folders, their subfolders and
 // their scene and image files, with the fixed icons and each file's
-// picture (image thumbnails pending until the worker makes them).
+// picture (image thumbnails pending until the worker makes them). Folders
+// past the limits of a walk (folder_walk.h) are listed when first expanded,
+// so the panel opens at once whatever the folders hold.
+#include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "dropkit/browser_panel.h"
 #include "dropkit/browser_settings.h"
@@ -66,35 +71,98 @@ HTREEITEM InsertItem(HWND tree, HTREEITEM parent, const char* text, BrowserItem*
     return TreeView_InsertItem(tree, &insert);
 }
 
-void AddFolderSubtree(const std::string& folder, const char* shownName, HTREEITEM parent, FolderWalk& walk) {
+// Folders shown but not yet listed, past the limits of the walk that met
+// them: each is listed when the user first expands it.
+struct UnlistedFolder {
+    std::string path;
+    std::vector<FolderWalk::Identity> above;
+};
+std::map<HTREEITEM, UnlistedFolder>& UnlistedFolders() {
+    static std::map<HTREEITEM, UnlistedFolder> folders;
+    return folders;
+}
+
+void SetHasChildren(HWND tree, HTREEITEM item, bool hasChildren) {
+    TVITEM tv{};
+    tv.mask = TVIF_HANDLE | TVIF_CHILDREN;
+    tv.hItem = item;
+    tv.cChildren = hasChildren ? 1 : 0;
+    TreeView_SetItem(tree, &tv);
+}
+
+// The last child of a folder whose listing reached the walk's limit.
+void AddLimitMessage(HTREEITEM folderItem, size_t limit) {
+    const char* format = GetString(IDS_LISTING_STOPPED);
+    char text[256];
+    std::snprintf(text, sizeof text, format ? format : "%d", static_cast<int>(limit));
+    DropTool& tool = TheDropTool();
+    InsertItem(TheBrowser().treeControl, folderItem, text, nullptr, tool.questionIcon, tool.imageList != nullptr);
+}
+
+void AddFolderSubtree(const std::string& folder, const char* shownName, HTREEITEM parent, FolderWalk& walk);
+
+// Lists the folder's entries below its item, within what the walk may
+// still list.
+void FillFolder(const std::string& folder, HTREEITEM item, FolderWalk& walk) {
     BrowserState& b = TheBrowser();
     DropTool& tool = TheDropTool();
     HIMAGELIST list = tool.imageList;
+    FolderListing listing = ListFolder(folder, walk.EntryRoom());
+    walk.Listed(listing.folders.size() + listing.files.size());
+    for (const FolderEntry& sub : listing.folders)
+        AddFolderSubtree(folder + "\\" + sub.name, sub.name.c_str(), item, walk);
+    bool announced = false;
+    for (const FolderEntry& file : listing.files) {
+        std::string path = folder + "\\" + file.name;
+        BrowserItem* record = PushBrowserItem(&b.itemChain, path.c_str(), file.name.c_str(), file.kind);
+        record->imageIndex = list ? PictureIndex(record->path, list, file.kind, 1) : 0;
+        if (file.kind == FILE_KIND_IMAGE && !announced) {
+            announced = true;
+            AnnounceImageFolder(tool.hostInterface, folder.c_str());
+        }
+        InsertItem(b.treeControl, item, record->name, record, record->imageIndex, list != nullptr);
+    }
+    TVSORTCB sort{item, CompareItems, 0};
+    TreeView_SortChildrenCB(b.treeControl, &sort, FALSE);
+    if (listing.cut) AddLimitMessage(item, walk.EntryLimit());
+}
+
+void AddFolderSubtree(const std::string& folder, const char* shownName, HTREEITEM parent, FolderWalk& walk) {
+    BrowserState& b = TheBrowser();
+    DropTool& tool = TheDropTool();
     // A link back into a folder of this walk would repeat it for ever.
     if (!walk.Enter(folder)) return;
-    HTREEITEM item = InsertItem(b.treeControl, parent, shownName, nullptr, tool.folderClosedIcon, list != nullptr);
-    if (item) {
-        FolderListing listing = ListFolder(folder);
-        for (const FolderEntry& sub : listing.folders)
-            AddFolderSubtree(folder + "\\" + sub.name, sub.name.c_str(), item, walk);
-        bool announced = false;
-        for (const FolderEntry& file : listing.files) {
-            std::string path = folder + "\\" + file.name;
-            BrowserItem* record = PushBrowserItem(&b.itemChain, path.c_str(), file.name.c_str(), file.kind);
-            record->imageIndex = list ? PictureIndex(record->path, list, file.kind, 1) : 0;
-            if (file.kind == FILE_KIND_IMAGE && !announced) {
-                announced = true;
-                AnnounceImageFolder(tool.hostInterface, folder.c_str());
-            }
-            InsertItem(b.treeControl, item, record->name, record, record->imageIndex, list != nullptr);
-        }
-        TVSORTCB sort{item, CompareItems, 0};
-        TreeView_SortChildrenCB(b.treeControl, &sort, FALSE);
+    HTREEITEM item =
+        InsertItem(b.treeControl, parent, shownName, nullptr, tool.folderClosedIcon, tool.imageList != nullptr);
+    if (item && walk.MayList()) {
+        FillFolder(folder, item, walk);
+    } else if (item) {
+        std::vector<FolderWalk::Identity> above = walk.Path();
+        above.pop_back();
+        UnlistedFolders()[item] = {folder, std::move(above)};
+        SetHasChildren(b.treeControl, item, MayListAnything(folder));
     }
     walk.Leave();
 }
 
 }  // namespace
+
+bool ListFolderWhenExpanded(HTREEITEM item) {
+    auto found = UnlistedFolders().find(item);
+    if (found == UnlistedFolders().end()) return false;
+    UnlistedFolder folder = std::move(found->second);
+    UnlistedFolders().erase(found);
+    HWND tree = TheBrowser().treeControl;
+    FolderWalk walk(std::move(folder.above));
+    if (walk.Enter(folder.path)) {
+        FillFolder(folder.path, item, walk);
+        walk.Leave();
+    }
+    if (!TreeView_GetChild(tree, item)) SetHasChildren(tree, item, false);
+    return true;
+}
+
+void ForgetUnlistedFolders() { UnlistedFolders().clear(); }
 
 void RebuildTree() {
     BrowserState& b = TheBrowser();
@@ -105,6 +173,7 @@ void RebuildTree() {
     HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
 
     TreeView_DeleteAllItems(b.treeControl);
+    ForgetUnlistedFolders();
     TreeView_SetImageList(b.treeControl, nullptr, TVSIL_NORMAL);
     if (tool.imageList) ImageList_Destroy(tool.imageList);
     tool.imageList = nullptr;

@@ -7,6 +7,8 @@
 #include "winlayer/paths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -237,12 +239,18 @@ BOOL DeleteFileA(LPCSTR path) {
 
 BOOL MoveFileA(LPCSTR from, LPCSTR to) {
     std::string a = ToLinuxPath(from), b = ToLinuxPath(to);
-    struct stat st;
-    if (::stat(b.c_str(), &st) == 0) {
-        SetLastError(ERROR_ALREADY_EXISTS);
-        return FALSE;
+    // Refusing an existing target must be one step with the move: a check
+    // before a rename lets two movers both take the same name.
+    int moved = ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE);
+    if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without that rename: a hard link fails the same way.
+        struct stat st;
+        if (::lstat(a.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ::link(a.c_str(), b.c_str()) == 0) {
+            ::unlink(a.c_str());
+            moved = 0;
+        }
     }
-    if (::rename(a.c_str(), b.c_str()) != 0) {
+    if (moved != 0) {
         SetErrorFromErrno();
         return FALSE;
     }
@@ -306,8 +314,11 @@ int WinStat(const char* path, WinStatInfo* info) {
     std::string p = ToLinuxPath(path);
     if (p.empty() || ::stat(p.c_str(), &st) != 0) return -1;
     if (info)
-        *info =
-            WinStatInfo{S_ISDIR(st.st_mode), static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtime),
-                        static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+        *info = WinStatInfo{S_ISDIR(st.st_mode),
+                            static_cast<long long>(st.st_size),
+                            static_cast<long long>(st.st_mtime),
+                            static_cast<unsigned long long>(st.st_dev),
+                            static_cast<unsigned long long>(st.st_ino),
+                            static_cast<long>(st.st_mtim.tv_nsec)};
     return 0;
 }

@@ -92,5 +92,6 @@ struct WinStatInfo {
     // (links included).
     unsigned long long device;
     unsigned long long fileIndex;
+    long modifiedNanoseconds;  // within the second of modified
 };
 int WinStat(const char* path, WinStatInfo* info);

@@ -4,6 +4,7 @@
 #include "winlayer/errors.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -101,6 +102,8 @@ DWORD GetCurrentThreadId() {
     if (identity.id == 0) identity.id = nextThreadId++;
     return identity.id;
 }
+
+DWORD GetCurrentProcessId() { return static_cast<DWORD>(::getpid()); }
 
 HANDLE CreateThread(void*, SIZE_T, LPTHREAD_START_ROUTINE start, LPVOID param, DWORD flags, LPDWORD threadId) {
     if (!start || (flags & CREATE_SUSPENDED)) {

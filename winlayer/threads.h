@@ -34,6 +34,8 @@ HANDLE CreateThread(void* security, SIZE_T stackSize, LPTHREAD_START_ROUTINE sta
 [[noreturn]] void ExitThread(DWORD exitCode);
 BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
 DWORD GetCurrentThreadId();
+// The system's number of the calling process.
+DWORD GetCurrentProcessId();
 void Sleep(DWORD milliseconds);
 
 HANDLE CreateEventA(void* security, BOOL manualReset, BOOL initialState, LPCSTR name);

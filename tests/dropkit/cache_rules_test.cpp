@@ -1,6 +1,12 @@
 // The thumbnail cache's file rules: where pictures are looked for, the
-// cache file's name and recorded source, and making the cache folder.
+// cache file's name and recorded source and stamp, and making the cache
+// folder.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "dropkit/cache_entry.h"
 #include "dropkit/cache_paths.h"
@@ -37,49 +43,105 @@ TEST(CachePaths, PreparedImagePictureIsAnyExtensionOfTheStem) {
     EXPECT_EQ("", FindPreparedImagePicture(t.WindowsPath("art") + "\\stone.jpg"));
 }
 
-TEST(CacheEntry, RecordedSourceTellsCollidingPathsApart) {
+const SourceStamp STAMP{3157, 1767225600, 123456789};
+
+// The footer of a cache file: path bytes, size, seconds, nanoseconds, the
+// path's length and the mark (little endian).
+std::string Footer(const std::string& path, const SourceStamp& s, uint32_t n, const char* mark = "DKS2") {
+    std::string out = path;
+    auto put = [&out](uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>(v >> (8 * i));
+    };
+    put(static_cast<uint64_t>(s.size), 8);
+    put(static_cast<uint64_t>(s.modified), 8);
+    put(static_cast<uint64_t>(s.modifiedNanoseconds), 4);
+    put(n, 4);
+    return out + mark;
+}
+
+TEST(CacheEntry, RecordTellsCollidingPathsAndChangedImagesApart) {
     TempFolder t;
     const char* ab = "C:\\art\\ab.jpg";
     const char* bZ = "C:\\art\\bZ.jpg";
     ASSERT_EQ(PathHash(ab), PathHash(bZ));
     std::string file = t.WindowsPath(CacheFileName(ab));
     t.Write(CacheFileName(ab), "BM picture bytes");
-    EXPECT_EQ(CacheSource::UNKNOWN, CheckCacheSource(file, ab));
-    ASSERT_TRUE(RecordCacheSource(file, ab));
-    EXPECT_EQ(CacheSource::MATCHES, CheckCacheSource(file, ab));
-    EXPECT_EQ(CacheSource::OTHER_PATH, CheckCacheSource(file, bZ));
+    EXPECT_EQ(CacheSource::UNKNOWN, CheckCacheSource(file, ab, STAMP));
+    ASSERT_TRUE(RecordCacheSource(file, ab, STAMP));
+    EXPECT_EQ(Footer(ab, STAMP, 13), t.Read(CacheFileName(ab)).substr(16));
+    EXPECT_EQ(CacheSource::MATCHES, CheckCacheSource(file, ab, STAMP));
+    EXPECT_EQ(CacheSource::OTHER_PATH, CheckCacheSource(file, bZ, STAMP));
+    EXPECT_EQ(CacheSource::OTHER_PATH, CheckCacheSource(file, "C:\\art\\ab.jpeg", STAMP));
+    // Any change of size or time, even within the same second, is stale.
+    const SourceStamp changed[] = {
+        {STAMP.size + 1, STAMP.modified, STAMP.modifiedNanoseconds},
+        {STAMP.size, STAMP.modified + 1, STAMP.modifiedNanoseconds},
+        {STAMP.size, STAMP.modified, STAMP.modifiedNanoseconds + 1},
+        {STAMP.size, -STAMP.modified, STAMP.modifiedNanoseconds},
+    };
+    for (const SourceStamp& s : changed) EXPECT_EQ(CacheSource::STALE, CheckCacheSource(file, ab, s)) << s.size;
     EXPECT_EQ(0u, t.Read(CacheFileName(ab)).find("BM picture bytes"));
+    EXPECT_EQ(CacheSource::ABSENT, CheckCacheSource(t.WindowsPath("missing.bmp"), ab, STAMP));
 }
 
-// Footers that are cut, lie about their length or carry no mark read as
-// no recorded source.
-TEST(CacheEntry, DamagedFootersReadAsUnknown) {
+// Footers that are cut, lie about their length, carry no mark or are of
+// the earlier form (path, length, "DKSP") are not believed.
+TEST(CacheEntry, DamagedAndOldFootersReadAsUnknown) {
     const std::string path = "C:\\art\\ab.jpg";
+    std::string whole = Footer(path, STAMP, 13);
     struct Case {
         const char* what;
         std::string bytes;
     } cases[] = {
         {"empty", ""},
-        {"shorter than a footer", "DKSP"},
-        {"length beyond the file", std::string("BM") + path + std::string("\xff\x00\x00\x00", 4) + "DKSP"},
-        {"huge length", std::string("\xff\xff\xff\xff", 4) + "DKSP"},
-        {"no mark", std::string("BM") + path + std::string("\x0d\x00\x00\x00", 4) + "DKSX"},
-        {"cut path", std::string("BM") + path.substr(1) + std::string("\x0d\x00\x00\x00", 4) + "DKSP"},
+        {"shorter than a footer", "DKS2"},
+        {"footer without its first byte", "BM" + whole.substr(1 + path.size())},
+        {"length beyond the file", "BM" + Footer(path, STAMP, 0xff)},
+        {"huge length", Footer("", STAMP, 0xffffffff)},
+        {"length past the limit", std::string(70000, 'x') + Footer("", STAMP, 69000)},
+        {"no mark", "BM" + Footer(path, STAMP, 13, "DKSX")},
+        {"old form", std::string("BM") + path + std::string("\x0d\x00\x00\x00", 4) + "DKSP"},
     };
     for (const Case& c : cases) {
         TempFolder t;
         t.Write("1.bmp", c.bytes);
-        EXPECT_NE(CacheSource::MATCHES, CheckCacheSource(t.WindowsPath("1.bmp"), path.c_str())) << c.what;
+        EXPECT_EQ(CacheSource::UNKNOWN, CheckCacheSource(t.WindowsPath("1.bmp"), path.c_str(), STAMP)) << c.what;
     }
+    // A path cut short reads as another path's record.
     TempFolder t;
-    EXPECT_EQ(CacheSource::UNKNOWN, CheckCacheSource(t.WindowsPath("missing.bmp"), path.c_str()));
+    t.Write("1.bmp", "BM" + Footer(path.substr(1), STAMP, 12));
+    EXPECT_EQ(CacheSource::OTHER_PATH, CheckCacheSource(t.WindowsPath("1.bmp"), path.c_str(), STAMP));
 }
 
-TEST(CacheEntry, ScratchNameStillEndsInBmp) {
-    std::string scratch = CacheScratchName("D:\\cache\\1bb3.bmp");
-    EXPECT_EQ(0u, scratch.find("D:\\cache\\1bb3."));
-    EXPECT_EQ(".bmp", scratch.substr(scratch.size() - 4));
-    EXPECT_NE("D:\\cache\\1bb3.bmp", scratch);
+// A 3 KB file whose footer claims a 4 GB path is read under a memory limit
+// of a few hundred megabytes above what the process holds: the length is
+// refused before anything is allocated. Runs in a child process, so the
+// limit ends with it.
+TEST(CacheEntry, HugeLengthTakesNoMemory) {
+    TempFolder t;
+    t.Write("1.bmp", std::string(3000, 'B') + Footer("", STAMP, 0xffffffff));
+    std::string file = t.WindowsPath("1.bmp");
+    pid_t child = fork();
+    ASSERT_NE(-1, child);
+    if (child == 0) {
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        rlim_t held = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        rlimit limit{held + (256u << 20), held + (256u << 20)};
+        if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
+        try {
+            _exit(CheckCacheSource(file, "C:\\a.jpg", STAMP) == CacheSource::UNKNOWN ? 0 : 3);
+        } catch (...) {
+            _exit(4);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status)) << "the reader died (signal " << WTERMSIG(status) << ")";
+    EXPECT_EQ(0, WEXITSTATUS(status));
 }
 
 TEST(EnsureFolder, MakesMissingFoldersAbove) {

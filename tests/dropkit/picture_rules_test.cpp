@@ -2,6 +2,10 @@
 // source check, unreadable files, pictures of other sizes, and both display
 // depths.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <map>
 
 #include "browser_fixture.h"
 #include "dropkit/drop_tool.h"
@@ -44,16 +48,26 @@ TEST_F(Pictures, ThumbnailShowsTheImageAndIsCachedWithItsSource) {
     ExpectNear(0xC01010, MiddleColour("red.bmp"), "new thumbnail");
     std::vector<std::string> cache = CacheFiles();
     ASSERT_EQ(std::vector<std::string>{CacheFileName("C:\\art\\red.bmp")}, cache);
-    // The image changes but the cache keeps the old thumbnail.
-    WriteFile("art/red.bmp", BmpBytes(64, 48, 0x1010C0));
     ClosePanel();
     Build();
     ExpectNear(0xC01010, MiddleColour("red.bmp"), "cached thumbnail");
+    // The image is replaced by another of the same size: its picture is
+    // made again and replaces the old one.
+    ClosePanel();
+    WriteFile("art/red.bmp", BmpBytes(64, 48, 0x1010C0));
+    Build();
+    ExpectNear(0x1010C0, MiddleColour("red.bmp"), "remade thumbnail");
+    EXPECT_EQ(cache, CacheFiles());
+    // And so when only its time changes (within the same second too).
+    ClosePanel();
+    WriteFile("art/red.bmp", BmpBytes(64, 48, 0x10C010));
+    Build();
+    ExpectNear(0x10C010, MiddleColour("red.bmp"), "remade again");
 }
 
 TEST_F(Pictures, CollidingPathsEachShowTheirOwnImage) {
-    // ab and bZ hash alike: the second is made each time, never stored
-    // over the first, never shown as the first.
+    // ab and bZ hash alike: the second takes the hash's second name, never
+    // stored over the first, never shown as the first.
     WriteFile("art/ab.bmp", BmpBytes(32, 32, 0xE00000));
     WriteFile("art/bZ.bmp", BmpBytes(32, 32, 0x0000E0));
     WriteSettings({"C:\\art"});
@@ -61,9 +75,43 @@ TEST_F(Pictures, CollidingPathsEachShowTheirOwnImage) {
         Build();
         ExpectNear(0xE00000, MiddleColour("ab.bmp"), "ab");
         ExpectNear(0x0000E0, MiddleColour("bZ.bmp"), "bZ");
-        EXPECT_EQ(1u, CacheFiles().size());
+        EXPECT_EQ(2u, CacheFiles().size());
         ClosePanel();
     }
+}
+
+// Numbered photographs share hashes in long runs (about half of them).
+// Every one is cached at the first opening; at the second none is made
+// again: each cache file is still the very file stored the first time.
+// (cache_slots_test runs 10 000 names through the cache alone.)
+TEST_F(Pictures, NumberedPhotographsAreEachCachedOnce) {
+    constexpr int COUNT = 1000;
+    const std::string picture = BmpBytes(2, 2, 0x806040);
+    for (int i = 0; i < COUNT; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "art/t%03d.bmp", i);
+        WriteFile(name, picture);
+    }
+    WriteSettings({"C:\\art"});
+    auto cacheFileIdentities = [this] {
+        std::map<std::string, ino_t> files;
+        for (const std::string& name : CacheFiles()) {
+            struct stat st {};
+            EXPECT_EQ(0, ::stat((drive.LinuxPath() + "/zentrax/cache/dropkit/cache/" + name).c_str(), &st));
+            files[name] = st.st_ino;
+        }
+        return files;
+    };
+    Build();
+    std::map<std::string, ino_t> first = cacheFileIdentities();
+    EXPECT_EQ(size_t(COUNT), first.size());
+    ClosePanel();
+    Build();
+    EXPECT_EQ(first, cacheFileIdentities());
+    int shown = 0;
+    for (const Item& item : Items())
+        if (item.record) shown += item.image > TheDropTool().folderOpenIcon;
+    EXPECT_EQ(COUNT, shown);
 }
 
 TEST_F(Pictures, PreparedPicturesComeFirst) {

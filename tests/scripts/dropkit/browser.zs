@@ -37,10 +37,11 @@ imagelist-png "Object List" 1261 ${ZT_OUT}/dropkit-browser-images.png
 expect "E:\\chessboard\nC:\\art\\photos\\deeper\nC:\\art\\photos" image-folders
 
 # A thumbnail made is kept: a 32 x 32 BMP (54 + 32 x 96 bytes) followed by
-# the path it was made from and the footer.
+# the path it was made from (23 bytes), the image's size and time, and the
+# footer.
 expect "42 4d" file-bytes ${ZT_OUT}/dropkit_browser_drive/zentrax/cache/dropkit/cache/b42f9b54.bmp 0 2
-expect "3157" file-size ${ZT_OUT}/dropkit_browser_drive/zentrax/cache/dropkit/cache/b42f9b54.bmp
-expect "17 00 00 00 44 4b 53 50" file-bytes ${ZT_OUT}/dropkit_browser_drive/zentrax/cache/dropkit/cache/b42f9b54.bmp 3149 8
+expect "3177" file-size ${ZT_OUT}/dropkit_browser_drive/zentrax/cache/dropkit/cache/b42f9b54.bmp
+expect "17 00 00 00 44 4b 53 32" file-bytes ${ZT_OUT}/dropkit_browser_drive/zentrax/cache/dropkit/cache/b42f9b54.bmp 3169 8
 
 # Dragging a folder makes no file current: the drop mode shows the arrow
 # and ends the viewport's mouse at once.

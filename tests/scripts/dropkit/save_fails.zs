@@ -18,5 +18,5 @@ button-click Directories Cancel
 expect "[UI]\nUse Thumbnails=1\n[Object Directories]\nCount=2\nDIR_0=E:\\chessboard\nDIR_1=C:\\" file-print ${settings}
 expect-match "(.|\n)*\n- C: image=4,4\n(.|\n)*" tree-print "Object List" 1261
 # The cache was not cleared either.
-expect "3157" file-size ${ZT_OUT}/dropkit_save_fails_drive/zentrax/cache/dropkit/cache/b42f9b54.bmp
+expect "3177" file-size ${ZT_OUT}/dropkit_save_fails_drive/zentrax/cache/dropkit/cache/b42f9b54.bmp
 create-leave
