@@ -60,5 +60,6 @@ bool EnsureFolder(const std::string& folder) {
     size_t at = folder.rfind('\\');
     if (at == std::string::npos || at == 0) return false;
     if (!EnsureFolder(folder.substr(0, at))) return false;
-    return CreateDirectoryA(folder.c_str(), nullptr) != FALSE;
+    // Made by another thread (the worker's helpers) or host meanwhile: there.
+    return CreateDirectoryA(folder.c_str(), nullptr) != FALSE || Exists(folder);
 }

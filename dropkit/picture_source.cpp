@@ -26,9 +26,9 @@ Bitmap* NewPicture() {
     return TheManager->Create(&info);
 }
 
-// The bitmap resized to 32 x 32 (the bitmap itself when it is that size);
-// the original is deleted either way. Null when it cannot be.
-Bitmap* AsPictureSize(Bitmap* bitmap) {
+}  // namespace
+
+Bitmap* PictureSized(Bitmap* bitmap) {
     if (bitmap->Width() == PICTURE_SIZE && bitmap->Height() == PICTURE_SIZE && bitmap->Type() == BITMAP_TRUE_COLOUR)
         return bitmap;
     Bitmap* resized = NewPicture();
@@ -39,6 +39,8 @@ Bitmap* AsPictureSize(Bitmap* bitmap) {
     delete bitmap;
     return resized;
 }
+
+namespace {
 
 // The DIB's rows, top down, as 32 rows of 96 bytes; false when the DIB is
 // not a 32 x 32 picture of 24 bits.
@@ -134,7 +136,7 @@ bool StoreThumbnail(Bitmap* bitmap, const std::string& file) {
 void DeletePicture(Bitmap* bitmap) { delete bitmap; }
 
 int AddPicture(Bitmap* bitmap, int kind, HIMAGELIST list) {
-    bitmap = AsPictureSize(bitmap);
+    bitmap = PictureSized(bitmap);
     if (!bitmap) return -1;
     BITMAPINFOHEADER* dib = bitmap->ToDib();
     std::vector<uint8_t> rows;

@@ -16,6 +16,9 @@ Bitmap* LoadPictureFile(const std::string& file);
 // A 32 x 32 true-colour copy of the image file, or null when the file
 // cannot be read.
 Bitmap* MakeThumbnail(const char* imagePath);
+// The bitmap as a 32 x 32 true-colour picture (itself when it is one,
+// else resized; the original is deleted either way); null when it cannot be.
+Bitmap* PictureSized(Bitmap* bitmap);
 // Writes the bitmap as the BMP file named; false when it cannot.
 bool StoreThumbnail(Bitmap* bitmap, const std::string& file);
 void DeletePicture(Bitmap* bitmap);

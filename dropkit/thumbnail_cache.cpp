@@ -32,32 +32,6 @@ int ScenePicture(const char* path, HIMAGELIST list) {
     return index >= 0 ? index : tool.sceneIcon;
 }
 
-int ImagePicture(const char* path, HIMAGELIST list) {
-    const DropTool& tool = TheDropTool();
-    std::string prepared = FindPreparedImagePicture(path);
-    if (!prepared.empty()) {
-        Bitmap* bitmap = LoadPictureFile(prepared);
-        int index = bitmap ? AddPicture(bitmap, FILE_KIND_IMAGE, list) : -1;
-        if (index >= 0) return index;
-        // An unreadable prepared picture: the image's own thumbnail instead.
-    }
-    std::string cacheFolder = CacheFolderInUse();
-    CacheLookup look;
-    if (!cacheFolder.empty() && EnsureFolder(cacheFolder)) look = LookUpCache(cacheFolder, path);
-    if (look.hit) {
-        Bitmap* bitmap = LoadPictureFile(look.file);
-        int index = bitmap ? AddPicture(bitmap, FILE_KIND_IMAGE, list) : -1;
-        if (index >= 0) return index;
-        // Unreadable: made again and replaced below.
-        MarkUnreadable(look);
-    }
-    Bitmap* thumbnail = MakeThumbnail(path);
-    if (!thumbnail) return tool.questionIcon;
-    StoreInCache(look, path, [thumbnail](const std::string& scratch) { return StoreThumbnail(thumbnail, scratch); });
-    int index = AddPicture(thumbnail, FILE_KIND_IMAGE, list);
-    return index >= 0 ? index : tool.questionIcon;
-}
-
 }  // namespace
 
 int PictureIndex(const char* path, HIMAGELIST list, int kind, int deferImages) {
@@ -69,14 +43,46 @@ int PictureIndex(const char* path, HIMAGELIST list, int kind, int deferImages) {
             if (deferImages) return tool.pendingIcon;
             // Out of memory for one image is a failed thumbnail, not the
             // end of the worker that asked.
-            try {
-                return ImagePicture(path, list);
-            } catch (const std::bad_alloc&) {
-                return tool.questionIcon;
-            }
+            return AddImagePicture(ImagePictureBitmap(path), list);
         default:
             return tool.questionIcon;
     }
+}
+
+Bitmap* ImagePictureBitmap(const char* path) {
+    // Out of memory for one image is a failed thumbnail, not the end of
+    // the thread that asked.
+    try {
+        std::string prepared = FindPreparedImagePicture(path);
+        if (!prepared.empty()) {
+            Bitmap* bitmap = LoadPictureFile(prepared);
+            if (bitmap) bitmap = PictureSized(bitmap);
+            if (bitmap) return bitmap;
+            // An unreadable prepared picture: the image's own thumbnail instead.
+        }
+        std::string cacheFolder = CacheFolderInUse();
+        CacheLookup look;
+        if (!cacheFolder.empty() && EnsureFolder(cacheFolder)) look = LookUpCache(cacheFolder, path);
+        if (look.hit) {
+            Bitmap* bitmap = LoadPictureFile(look.file);
+            if (bitmap) bitmap = PictureSized(bitmap);
+            if (bitmap) return bitmap;
+            // Unreadable: made again and replaced below.
+            MarkUnreadable(look);
+        }
+        Bitmap* thumbnail = MakeThumbnail(path);
+        if (!thumbnail) return nullptr;
+        StoreInCache(look, path,
+                     [thumbnail](const std::string& scratch) { return StoreThumbnail(thumbnail, scratch); });
+        return thumbnail;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+int AddImagePicture(Bitmap* bitmap, HIMAGELIST list) {
+    int index = bitmap ? AddPicture(bitmap, FILE_KIND_IMAGE, list) : -1;
+    return index >= 0 ? index : TheDropTool().questionIcon;
 }
 
 std::string CacheFolderInUse() {

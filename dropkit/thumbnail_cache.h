@@ -3,11 +3,13 @@
 // 32 x 32 picture in the tree's image list.
 //
 // Threads: PictureIndex runs on the user-interface thread while the tree is
-// built and on the worker for image thumbnails, never on both at once.
+// built and on the worker for image thumbnails, never on both at once; the
+// worker's helpers run ImagePictureBitmap for it on other threads.
 #pragma once
 
 #include <string>
 
+#include "host/bitmap.h"
 #include "host/zentrax.h"
 #include "winlayer/win.h"
 
@@ -15,6 +17,15 @@
 // picture, a cached or new thumbnail, or one of the fixed icons. With
 // deferImages, image files get the pending icon at once.
 int PictureIndex(const char* path, HIMAGELIST list, int kind, int deferImages);
+
+// The picture of an image file as a 32 x 32 bitmap, before it enters an
+// image list: its prepared picture, its cache file or a new thumbnail
+// (stored in the cache); null when none can be made. Safe on several
+// threads at once for different paths.
+Bitmap* ImagePictureBitmap(const char* path);
+// Adds such a bitmap to the list (deleting it): its index, or the question
+// icon for null or a picture the list refuses.
+int AddImagePicture(Bitmap* bitmap, HIMAGELIST list);
 
 // Deletes the .bmp files of the default cache folder.
 void ClearCache(Interface* ip);

@@ -1,5 +1,9 @@
 // The thumbnail worker's start, stop and walk.
 //
+// On a machine of several processors, helper threads (thumbnail_pool.h)
+// make the pictures ahead of the walk; the worker still puts each into the
+// image list and the tree itself, in the walk's order.
+//
 // The stop flag and the thread handle are atomics. The worker checks the
 // flag once per item; StopWorker waits on the thread handle itself rather
 // than on the flag, so a worker that ends between its last check and the
@@ -8,12 +12,16 @@
 #include "dropkit/thumbnail_worker.h"
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include "dropkit/browser_item.h"
 #include "dropkit/browser_state.h"
 #include "dropkit/drop_tool.h"
 #include "dropkit/dropdesk.h"
+#include "dropkit/picture_source.h"
 #include "dropkit/thumbnail_cache.h"
+#include "dropkit/thumbnail_pool.h"
 
 namespace {
 
@@ -56,18 +64,61 @@ HTREEITEM ReplaceItem(HWND tree, HTREEITEM item, BrowserItem* record, int image)
     return fresh;
 }
 
+bool IsPending(const BrowserItem* r, int pendingIcon) {
+    return r && r->kind == FILE_KIND_IMAGE && r->imageIndex.load() == pendingIcon;
+}
+
 void Walk(HWND tree, HTREEITEM item, int pendingIcon) {
     while (item && !stopRequested.load()) {
         WalkedItem w;
         if (!ReadItem(tree, item, w)) return;
         BrowserItem* r = w.record;
-        if (r && r->kind == FILE_KIND_IMAGE && r->imageIndex.load() == pendingIcon) {
+        if (IsPending(r, pendingIcon)) {
             int image = PictureIndex(r->path, workerImageList, FILE_KIND_IMAGE, 0);
             r->imageIndex.store(image);
             item = ReplaceItem(tree, item, r, image);
         }
         if (w.hasChildren == 1) Walk(tree, TreeView_GetChild(tree, item), pendingIcon);
         item = TreeView_GetNextSibling(tree, item);
+    }
+}
+
+struct PendingItem {
+    HTREEITEM item;
+    BrowserItem* record;
+};
+
+// The pending image items in the walk's order. Replacing one leaves the
+// others' handles as they are, so the list holds while the worker runs.
+void ListPending(HWND tree, HTREEITEM item, int pendingIcon, std::vector<PendingItem>& pending) {
+    while (item && !stopRequested.load()) {
+        WalkedItem w;
+        if (!ReadItem(tree, item, w)) return;
+        if (IsPending(w.record, pendingIcon)) pending.push_back({item, w.record});
+        if (w.hasChildren == 1) ListPending(tree, TreeView_GetChild(tree, item), pendingIcon, pending);
+        item = TreeView_GetNextSibling(tree, item);
+    }
+}
+
+// The walk with helpers: the same items in the same order, each picture
+// made ahead by a helper.
+void WalkWithHelpers(HWND tree, HTREEITEM first, int pendingIcon, int helpers) {
+    std::vector<PendingItem> pending;
+    ListPending(tree, first, pendingIcon, pending);
+    std::vector<std::string> paths;
+    paths.reserve(pending.size());
+    for (const PendingItem& p : pending) paths.emplace_back(p.record->path);
+    ThumbnailPool pool(std::move(paths), helpers, stopRequested);
+    for (size_t i = 0; i < pending.size() && !stopRequested.load(); ++i) {
+        Bitmap* bitmap = pool.Take(i);
+        if (stopRequested.load()) {
+            DeletePicture(bitmap);
+            break;
+        }
+        BrowserItem* r = pending[i].record;
+        int image = AddImagePicture(bitmap, workerImageList);
+        r->imageIndex.store(image);
+        ReplaceItem(tree, pending[i].item, r, image);
     }
 }
 
@@ -80,25 +131,27 @@ struct WorkerStart {
 DWORD WINAPI WorkerBody(LPVOID param) {
     WorkerStart start = *static_cast<WorkerStart*>(param);
     delete static_cast<WorkerStart*>(param);
-    Walk(start.tree, start.first, start.pendingIcon);
+    const int helpers = ThumbnailHelperCount();
+    if (helpers > 0)
+        WalkWithHelpers(start.tree, start.first, start.pendingIcon, helpers);
+    else
+        Walk(start.tree, start.first, start.pendingIcon);
     return 0;
 }
 
-// Dispatches what is queued for this thread and answers how many messages
-// it dispatched; a quit request is put back for the host's own loop.
-int DispatchWaitingMessages() {
-    int count = 0;
-    MSG m;
-    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
-        if (m.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(m.wParam));
-            break;
+// Translates and dispatches every message waiting for this thread; false
+// when a quit request ended the pass (it is posted again).
+bool ServeMessages() {
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(int(msg.wParam));
+            return false;
         }
-        TranslateMessage(&m);
-        DispatchMessage(&m);
-        ++count;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
     }
-    return count;
+    return true;
 }
 
 }  // namespace
@@ -121,11 +174,12 @@ void StopWorker() {
     if (!thread) return;
     stopRequested.store(1);
     // The worker's tree requests are served here while it finishes its
-    // item. A quit request stays queued for the host's own loop; once only
-    // it is left, the wait serves sent messages alone, so as not to spin.
+    // item. A quit request is posted again for the host's own loop and ends
+    // that pass; once only it is left, the wait serves sent messages alone,
+    // so as not to spin.
     DWORD wake = QS_ALLINPUT;
     while (MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, wake) == WAIT_OBJECT_0 + 1)
-        if (DispatchWaitingMessages() == 0) wake = QS_SENDMESSAGE;
+        if (!ServeMessages()) wake = QS_SENDMESSAGE;
     CloseHandle(thread);
     workerThread.store(nullptr);
     stopRequested.store(0);

@@ -144,7 +144,7 @@ std::string ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, 
 
 // Files are read into one buffer a thread keeps for the next file (a
 // thumbnail run reads thousands), unless one is larger than this.
-constexpr size_t KEPT_FILE_BUFFER = size_t(32) << 20;
+constexpr size_t KEPT_FILE_BUFFER = size_t(8) << 20;
 
 }  // namespace
 

@@ -81,6 +81,12 @@ bool Run(const unsigned char* bytes, size_t size, const DecodeOptions* options, 
         }
         info.scale_num = header.scaleEighths;
         info.scale_denom = 8;
+        if (header.scaleEighths < 8) {
+            // A reduced picture is averaged again: the faster transform and
+            // plain colour upsampling change it by less than a level there.
+            info.dct_method = JDCT_IFAST;
+            info.do_fancy_upsampling = FALSE;
+        }
     }
     jpeg_calc_output_dimensions(&info);
     header.outWidth = info.output_width;

@@ -4,8 +4,10 @@
 #include "winlayer/errors.h"
 
 #include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -104,6 +106,25 @@ DWORD GetCurrentThreadId() {
 }
 
 DWORD GetCurrentProcessId() { return static_cast<DWORD>(::getpid()); }
+
+HANDLE GetCurrentProcess() { return reinterpret_cast<HANDLE>(~uintptr_t(0)); }
+
+BOOL GetProcessAffinityMask(HANDLE process, DWORD_PTR* processMask, DWORD_PTR* systemMask) {
+    if (process != GetCurrentProcess() || !processMask || !systemMask) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return FALSE;
+    DWORD_PTR mask = 0;
+    for (int cpu = 0; cpu < 64 && cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &set)) mask |= DWORD_PTR(1) << cpu;
+    const long online = sysconf(_SC_NPROCESSORS_ONLN);
+    *processMask = mask;
+    *systemMask = online >= 64 ? ~DWORD_PTR(0) : (DWORD_PTR(1) << std::max(online, 1L)) - 1;
+    return TRUE;
+}
 
 HANDLE CreateThread(void*, SIZE_T, LPTHREAD_START_ROUTINE start, LPVOID param, DWORD flags, LPDWORD threadId) {
     if (!start || (flags & CREATE_SUSPENDED)) {

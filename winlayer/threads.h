@@ -36,6 +36,11 @@ BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
 DWORD GetCurrentThreadId();
 // The system's number of the calling process.
 DWORD GetCurrentProcessId();
+// A handle that stands for the calling process (never closed).
+HANDLE GetCurrentProcess();
+// The processors the process may run on, one bit each (the first 64), and
+// those of the system; FALSE for another process's handle.
+BOOL GetProcessAffinityMask(HANDLE process, DWORD_PTR* processMask, DWORD_PTR* systemMask);
 void Sleep(DWORD milliseconds);
 
 HANDLE CreateEventA(void* security, BOOL manualReset, BOOL initialState, LPCSTR name);

@@ -1,6 +1,7 @@
 // The image codec on a fixture of every format: valid files decode to the
 // picture they hold; truncated, corrupt and lying files fail with a message.
 #include "winlayer/image_codec.h"
+#include "winlayer/image_reduce.h"
 
 #include <gtest/gtest.h>
 
@@ -225,3 +226,44 @@ TEST(ImageFiles, AFailedWriteSaysWhyAndLeavesNoFile) {
 }
 
 }  // namespace
+
+// Reduction as rows come: each pixel the mean of its block, the blocks at
+// the right and bottom edges of the pixels they really hold, and the
+// covered size the file's size over the factors.
+TEST(RowReducer, EachPixelIsTheMeanOfTheBlockItHolds) {
+    // 5 x 3, want 2 x 1: blocks of 2 x 3; the last column a block of 1 x 3.
+    const std::vector<uint32_t> source = {
+        0xFF000000, 0xFF020202, 0xFF040404, 0xFF060606, 0xFF640A00,  //
+        0xFF000000, 0xFF020202, 0xFF040404, 0xFF060606, 0xFF640A00,  //
+        0xFF0C0C0C, 0xFF0E0E0E, 0xFF101010, 0xFF121212, 0x00C81400,  //
+    };
+    winlayer::RowReducer reducer(5, 3, 2, 1);
+    ASSERT_TRUE(reducer.Reduces());
+    for (int y : {2, 0, 1}) reducer.AddRow(y, source.data() + y * 5);  // any order
+    winlayer::DecodedImage out;
+    reducer.Finish(out);
+    EXPECT_EQ(out.width, 3);
+    EXPECT_EQ(out.height, 1);
+    EXPECT_EQ(out.fileWidth, 5);
+    EXPECT_DOUBLE_EQ(out.coveredWidth, 2.5);
+    EXPECT_DOUBLE_EQ(out.coveredHeight, 1.0);
+    // (0+2+0+2+12+14)/6 = 5; (4+6+4+6+16+18)/6 = 9; red (100+100+200)/3,
+    // green 40/3 rounded, alpha (255+255+0)/3.
+    EXPECT_EQ(out.pixels, (std::vector<uint32_t>{0xFF050505, 0xFF090909, 0xAA850D00}));
+
+    struct Case {
+        int width, height, wantWidth, wantHeight, reducedWidth, reducedHeight;
+    };
+    const Case sizes[] = {
+        {100, 100, 100, 100, 100, 100},  // nothing to reduce
+        {437, 291, 128, 128, 146, 146},  // factors 3 and 2, partial last blocks
+        {16384, 3, 32, 32, 64, 3},       // at most 256 to a block
+        {7, 9000, 128, 128, 7, 129},     // each side on its own
+    };
+    for (const Case& c : sizes) {
+        winlayer::RowReducer r(c.width, c.height, c.wantWidth, c.wantHeight);
+        EXPECT_EQ(r.ReducedWidth(), c.reducedWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(r.ReducedHeight(), c.reducedHeight) << c.width << "x" << c.height;
+        EXPECT_EQ(r.Reduces(), c.reducedWidth != c.width || c.reducedHeight != c.height);
+    }
+}

@@ -3,12 +3,17 @@
 // before the panel goes, leaves the selection to the tree's rule, does
 // nothing with thumbnails off, and never loses a stop.
 #include <gtest/gtest.h>
+#include <sched.h>
+
+#include <filesystem>
+#include <string>
 
 #include "browser_fixture.h"
 #include "dropkit/browser_panel.h"
 #include "dropkit/browser_state.h"
 #include "dropkit/drop_tool.h"
 #include "dropkit/dropdesk.h"
+#include "dropkit/file_kind.h"
 #include "dropkit/thumbnail_worker.h"
 #include "test_images.h"
 
@@ -148,3 +153,69 @@ TEST_F(Worker, StopNeverWaitsForAWorkerThatHasEnded) {
 }
 
 }  // namespace
+
+// With one processor the worker makes every picture itself; with more,
+// helpers make them ahead of it. Either way every item gets its own
+// picture, the pictures enter the image list in the tree's order (the
+// worker alone adds them), and each image is cached once.
+class WorkerProcessors : public Worker {
+protected:
+    void SetUp() override {
+        Worker::SetUp();
+        CPU_ZERO(&all);
+        ASSERT_EQ(0, sched_getaffinity(0, sizeof all, &all));
+    }
+    void TearDown() override {
+        sched_setaffinity(0, sizeof all, &all);
+        Worker::TearDown();
+    }
+    // Runs the process, and the threads it starts, on the first count of
+    // its processors.
+    void UseProcessors(int count) {
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (int cpu = 0, used = 0; cpu < CPU_SETSIZE && used < count; ++cpu)
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &some);
+                ++used;
+            }
+        ASSERT_EQ(0, sched_setaffinity(0, sizeof some, &some));
+    }
+    cpu_set_t all;
+};
+
+TEST_F(WorkerProcessors, PicturesEnterTheListInTheTreesOrderOnOneProcessorAndOnMany) {
+    for (int i = 0; i < 30; ++i)
+        WriteFile((i % 2 ? "art/b/img" : "art/a/img") + std::to_string(100 + i) + ".bmp",
+                  BmpBytes(40 + i, 30, 0x101010u * uint32_t(i % 15 + 1)));
+    WriteFile("art/a/broken.bmp", "BM not really");
+    WriteSettings({"C:\\art"});
+    for (int processors : {1, 4}) {
+        SCOPED_TRACE(std::to_string(processors) + " processors");
+        UseProcessors(processors);
+        std::filesystem::remove_all(drive.LinuxPath() + "/zentrax/cache");
+        OpenPanel();
+        WaitForWorker();
+        int previous = -1, images = 0;
+        for (const Item& item : Items()) {
+            if (!item.record || item.record->kind != FILE_KIND_IMAGE) continue;
+            EXPECT_EQ(item.record->imageIndex.load(), item.image) << item.text;
+            if (item.text == "broken.bmp") {
+                EXPECT_EQ(TheDropTool().questionIcon, item.image);
+                continue;
+            }
+            ++images;
+            EXPECT_GT(item.image, previous) << item.text;
+            previous = item.image;
+            // Each item shows its own image: its colour in the middle.
+            const int i = std::stoi(item.text.substr(3, 3)) - 100;
+            const uint32_t expected = 0x101010u * uint32_t(i % 15 + 1);
+            const std::vector<uint32_t> pixels = Picture(item.image);
+            ASSERT_EQ(32u * 32u, pixels.size());
+            EXPECT_NEAR(int(expected & 0xFF), int(pixels[16 * 32 + 16] & 0xFF), 8) << item.text;
+        }
+        EXPECT_EQ(30, images);
+        EXPECT_EQ(30u, CacheFiles().size());
+        ClosePanel();
+    }
+}

@@ -1,5 +1,7 @@
 #include "zhost/viewport/bitmap_manager.h"
 
+#include <malloc.h>
+
 #include <atomic>
 
 #include "winlayer/image_codec.h"
@@ -18,10 +20,17 @@ thread_local std::string lastLoadError;
 }  // namespace
 
 HostBitmapManager& TheBitmapManager() {
-    // Decoded pictures are large and short-lived; the allocator's own
-    // rising threshold keeps their blocks in the heap for the next picture
-    // rather than mapping and faulting in fresh pages for every one.
-    static auto* manager = new HostBitmapManager;
+    static auto* manager = [] {
+        // The codec keeps and reuses its own buffers, and decodes only as
+        // large as a use needs; what is still large and short-lived is the
+        // libraries' whole-picture memory (a progressive JPEG's coefficients,
+        // GraphicsMagick's pixels: tens of megabytes). Blocks of 4 MB or more
+        // are mapped on their own and go back when freed, so a long
+        // thumbnail run does not keep heaps of them for its largest
+        // pictures; smaller ones are reused from the heap.
+        mallopt(M_MMAP_THRESHOLD, 4 << 20);
+        return new HostBitmapManager;
+    }();
     return *manager;
 }
 
