@@ -45,6 +45,14 @@ std::string OwnerTitle(HWND control) {
     return "";
 }
 
+bool TreeItemExpanded(HWND tree, HTREEITEM item) {
+    TVITEMA it{};
+    it.mask = TVIF_HANDLE | TVIF_STATE;
+    it.hItem = item;
+    it.stateMask = TVIS_EXPANDED;
+    return TreeView_GetItem(tree, &it) && (it.state & TVIS_EXPANDED);
+}
+
 std::string ControlLine(const char* command, HWND control, const std::string& rest = "") {
     return std::string(command) + " " + QuoteScriptWord(OwnerTitle(control)) + " " +
            std::to_string(GetDlgCtrlID(control)) + (rest.empty() ? "" : " " + rest);
@@ -209,14 +217,26 @@ std::string InputRouter::Press(const ShownPart& part, const PageEvent& e, bool t
         return "";
     }
     held = Held::Window;
+    HTREEITEM pressedItem = nullptr;
+    bool wasExpanded = false;
     if (ClassOf(target) == WC_TREEVIEW) {
         TVHITTESTINFO hit{};
         hit.pt = client;
         SendMessageA(target, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
         treePath = hit.hItem && (hit.flags & TVHT_ONITEM) ? TreeItemPath(target, hit.hItem) : "";
+        pressedItem = hit.hItem;
+        wasExpanded = pressedItem && TreeItemExpanded(target, pressedItem);
     }
+    // Opening or closing a tree item is recorded, so that a replay reaches
+    // the items below it (a folder may list its files only when opened).
+    std::string toggle = pressedItem ? TreeItemPath(target, pressedItem) : "";
     if (!PressMouseButton(target, twice ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, keys, MAKELPARAM(client.x, client.y)))
         ReleaseHeld();
+    if (pressedItem && IsWindow(target)) {
+        bool expanded = TreeItemExpanded(target, pressedItem);
+        if (expanded != wasExpanded)
+            record(ControlLine(expanded ? "tree-expand" : "tree-collapse", target, QuoteScriptWord(toggle)));
+    }
     return "";
 }
 
