@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "lensfit/solver/fit_camera.h"
+#include "lensfit/solver/radial_distortion.h"
 #include "lensfit/solver/screen_scale.h"
 
 using json = nlohmann::ordered_json;
@@ -47,6 +48,20 @@ json Summary(const SolveSummary& s, const ScreenScale& scale) {
     out["lastErrorPixels"] = scale.Pixels(s.lastError);
     out["mirrored"] = s.mirrored;
     return out;
+}
+
+// The lens fitted to the solved camera: its coefficients, the camera that
+// goes with them and the error with the lens; null when the fit failed.
+json LensReport(const SolverCamera& pinhole, ControlPointSource& points, const ScreenScale& scale) {
+    LensFit fit = FitLensDistortion(pinhole, points);
+    if (!fit.ok) return nullptr;
+    json lens;
+    lens["k1"] = fit.lens.k1;
+    lens["k2"] = fit.lens.k2;
+    lens["position"] = Vec(fit.camera.position);
+    lens["fov"] = CameraToSceneFov(fit.camera) * 180.0f / PI;
+    lens["errorPixels"] = fit.error * double(scale.hw);
+    return lens;
 }
 
 }  // namespace
@@ -92,6 +107,8 @@ json SolveAndReport(const SolveInput& in, int& code) {
     char shown[64];
     std::snprintf(shown, sizeof shown, "%4.2f", double(pixels));
     out["error"] = {{"screen", cam.error}, {"pixels", pixels}, {"shown", shown}};
+
+    if (in.settings.lensDistortion) out["lens"] = LensReport(cam, points, scale);
 
     json list = json::array();
     for (int i = 0; i < points.Count(); ++i) {

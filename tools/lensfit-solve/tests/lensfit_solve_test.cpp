@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -224,3 +225,31 @@ TEST(LensfitSolve, PointsThatFixNoCameraAreAFailureWithoutNumbers) {
 }
 
 }  // namespace
+
+// "lensDistortion": the report also holds the lens fitted to the solved
+// camera; without it there is no "lens" at all.
+TEST(LensfitSolve, LensDistortionReportsTheLensAndItsError) {
+    std::FILE* in = std::fopen((std::string(EXAMPLES_DIR) + "/left07-corners.json").c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    nlohmann::json doc = nlohmann::json::parse(in);
+    std::fclose(in);
+    doc["lensDistortion"] = true;
+    char name[] = "/tmp/zt_lens_solve_XXXXXX";
+    int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    std::string text = doc.dump();
+    ASSERT_EQ(write(fd, text.data(), text.size()), ssize_t(text.size()));
+    close(fd);
+    ProgramRun r = RunSolver(name);
+    std::remove(name);
+    ASSERT_EQ(r.status, 0) << r.out;
+    nlohmann::json j = nlohmann::json::parse(r.out);
+    ASSERT_TRUE(j["lens"].is_object()) << r.out;
+    EXPECT_NEAR(double(j["lens"]["k1"]), -0.358, 0.005);
+    EXPECT_NEAR(double(j["lens"]["k2"]), 0.357, 0.01);
+    EXPECT_NEAR(double(j["lens"]["errorPixels"]), 0.2246, 0.002);
+    EXPECT_LT(double(j["lens"]["errorPixels"]), double(j["error"]["pixels"]));
+
+    ProgramRun plain = RunSolver(std::string(EXAMPLES_DIR) + "/left07-corners.json");
+    EXPECT_FALSE(nlohmann::json::parse(plain.out).contains("lens"));
+}
