@@ -78,7 +78,7 @@ CStr LensRestore::Description() { return CStr(LoadText(IDS_PARAMETER_CHANGE)); }
 
 void LensfitUtility::FitLens() {
     RegistryPoints source(*this);
-    lensFit = FitLensDistortion(camera, source);
+    lensFit = FitLensDistortion(camera, source, LensFitHolds{settings.freezeFov, settings.freezePosition});
     if (lensFit.ok) camera = lensFit.camera;
 }
 

@@ -52,8 +52,9 @@ json Summary(const SolveSummary& s, const ScreenScale& scale) {
 
 // The lens fitted to the solved camera: its coefficients, the camera that
 // goes with them and the error with the lens; null when the fit failed.
-json LensReport(const SolverCamera& pinhole, ControlPointSource& points, const ScreenScale& scale) {
-    LensFit fit = FitLensDistortion(pinhole, points);
+json LensReport(const SolverCamera& pinhole, ControlPointSource& points, const ScreenScale& scale,
+                const SolveSettings& settings) {
+    LensFit fit = FitLensDistortion(pinhole, points, LensFitHolds{settings.freezeFov, settings.freezePosition});
     if (!fit.ok) return nullptr;
     json lens;
     lens["k1"] = fit.lens.k1;
@@ -108,7 +109,7 @@ json SolveAndReport(const SolveInput& in, int& code) {
     std::snprintf(shown, sizeof shown, "%4.2f", double(pixels));
     out["error"] = {{"screen", cam.error}, {"pixels", pixels}, {"shown", shown}};
 
-    if (in.settings.lensDistortion) out["lens"] = LensReport(cam, points, scale);
+    if (in.settings.lensDistortion) out["lens"] = LensReport(cam, points, scale, in.settings);
 
     json list = json::array();
     for (int i = 0; i < points.Count(); ++i) {
