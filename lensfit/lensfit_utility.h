@@ -119,9 +119,9 @@ public:
     // pixels, or "---" when there is nothing to measure.
     void ShowCameraError();
     void RedrawViewports();
-    // "Lens Distortion": the lens fitted to the solved camera (which becomes
-    // the lens fit's camera), then, inside the command's undo step, the
-    // photograph and the points straightened for it; the figures shown.
+    // "Lens Distortion": the lens fitted to the solved camera, then, inside
+    // the command's undo step, the photograph and the points straightened
+    // for it and the camera made the lens fit's; the figures shown.
     void FitLens();
     void StraightenForLens();
     void ShowLensFit();

@@ -256,3 +256,30 @@ TEST(ChessboardMatch, LensDistortionStraightensThePhotographAndThePoints) {
     u.ClearPoints();
     zhost::TheUndo().Clear();
 }
+
+// A straightened copy that cannot be written changes neither the
+// background nor the points, and the pinhole camera is applied.
+TEST(ChessboardMatch, LensCopyThatCannotBeWrittenLeavesThePhotographAndThePinholeCamera) {
+    std::vector<Corner> corners = ReadCorners(std::string(ZT_EXAMPLES_DIR) + "/chessboard/left07-corners.json");
+    ASSERT_EQ(corners.size(), 54u);
+    zhost::TheUndo().Clear();
+    LensfitUtility& u = theLensfitUtility;
+    FakeInterface ip;
+    ASSERT_TRUE(LoadPhotograph(ip, kLeft07));
+    ip.acceptWrites = false;
+    for (size_t i = 0; i < corners.size(); ++i) ip.AddPoint("CamPoint" + std::to_string(i + 1), corners[i].world);
+    {
+        OpenUtility open(u, ip);
+        u.settings.snapToCorner = true;
+        u.settings.lensDistortion = true;
+        float pixels = MatchLeft07(u, ip, corners, NoOffset);
+        EXPECT_TRUE(u.lensFit.ok);
+        EXPECT_NEAR(pixels, 0.6262f, 0.005f);
+        EXPECT_EQ(ip.bkgName, kLeft07);
+        EXPECT_NEAR((u.points[53]->screenX + 1.0f) * 320.0f, corners[53].px, 0.05f);
+    }
+    u.settings = SolveSettings{};
+    u.ClearReferences();
+    u.ClearPoints();
+    zhost::TheUndo().Clear();
+}
