@@ -115,8 +115,13 @@ public:
     // error figure is shown again when it moves or its fov changes.
     void WatchSelectedCamera();
     // Shows the error figure of the selected camera over the used points in
-    // pixels, or "---" when there is nothing to measure.
+    // pixels, or "---" when there is nothing to measure; with it the worst
+    // and a misplaced point, the spreads of the field of view and the eye,
+    // and the current point's error.
     void ShowCameraError();
+    // The one selected camera as the solver sees it, for the residual
+    // lines; false without one.
+    bool SelectedCameraNow(SolverCamera& out);
     void RedrawViewports();
 
     // Camera commands.
@@ -134,6 +139,7 @@ public:
     void DrawPointOverlay(HostNode* node, ViewportView* vpt);
     void ExtendPointBox(HostNode* node, ViewportView* vpt, Box3& box);
     int IsOffWindow(float x, float y) const;
+    void DrawResidual(int i, const ControlPoint& p, float px, float py, DrawingSurface* gw);
 
     // Fields, in this order; the first three are saved as one block (the
     // settings' switches as bits of the saved flag word).
@@ -159,6 +165,9 @@ public:
     int32_t halfWidth = 0;
     int32_t halfHeight = 0;
     CameraWatch cameraWatch;
+    // The residual lines are drawn ten times their length: a view setting,
+    // neither saved nor undone.
+    bool magnifyResiduals = false;
     // Where IndexOfNode last found a node: a guess for the next one.
     mutable int lastFoundIndex = -1;
 };

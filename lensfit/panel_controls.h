@@ -18,6 +18,11 @@ constexpr int IDC_ITERATIONS_SPIN = IDC_MAIN_ITERATIONS_SPIN;
 constexpr int IDC_FREEZE_FOV = IDC_MAIN_FREEZE_FOV;
 constexpr int IDC_FREEZE_POSITION = IDC_MAIN_FREEZE_POSITION;
 constexpr int IDC_CAMERA_ERROR = IDC_MAIN_CAMERA_ERROR;
+constexpr int IDC_WORST_POINT = IDC_MAIN_WORST_POINT;
+constexpr int IDC_MISPLACED = IDC_MAIN_MISPLACED;
+constexpr int IDC_FOV_SPREAD = IDC_MAIN_FOV;
+constexpr int IDC_POSITION_SPREAD = IDC_MAIN_POSITION_SPREAD;
+constexpr int IDC_MAGNIFY_RESIDUALS = IDC_MAIN_MAGNIFY;
 constexpr int IDC_CLOSE = IDC_MAIN_CLOSE;
 
 // Point rollup.
@@ -29,6 +34,7 @@ constexpr int IDC_Y_EDIT = IDC_POINTS_Y_EDIT;
 constexpr int IDC_Y_SPIN = IDC_POINTS_Y_SPIN;
 constexpr int IDC_USE_POINT = IDC_POINTS_USE;
 constexpr int IDC_ASSIGN_POSITION = IDC_POINTS_ASSIGN;
+constexpr int IDC_POINT_ERROR = IDC_POINTS_ERROR;
 
 // The point fields, in the order their refresh walks them.
 constexpr int POINT_FIELDS[] = {IDC_USE_POINT, IDC_X_EDIT, IDC_X_SPIN, IDC_Y_EDIT, IDC_Y_SPIN};
