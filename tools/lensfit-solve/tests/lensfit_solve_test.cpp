@@ -72,6 +72,51 @@ TEST(LensfitSolve, ReadsTheChessboardCornersFileDirectly) {
     EXPECT_LT(float(j["error"]["pixels"]), 1.0f);
 }
 
+// The diagnosis: each point's error, the worst and a misplaced point, and
+// the spread of the field of view and the eye.
+TEST(LensfitSolve, TellsTheWorstAndTheMisplacedPointAndHowSureTheCameraIs) {
+    struct Case {
+        const char* file;
+        bool misplaced;  // corner 20 moved 25 px to the right
+    };
+    for (Case c : {Case{"/left07-corners.json", false},
+                   Case{"/../../tools/lensfit-solve/tests/left07-moved-corner.json", true}}) {
+        SCOPED_TRACE(c.file);
+        ProgramRun r = RunSolver(std::string(EXAMPLES_DIR) + c.file);
+        ASSERT_EQ(r.status, 0) << r.out;
+        nlohmann::json j = nlohmann::json::parse(r.out);
+        const auto& d = j["diagnosis"];
+        float worst = 0;
+        int worstIndex = -1;
+        for (const auto& p : j["points"]) {
+            if (float(p["errorPixels"]) > worst) {
+                worst = p["errorPixels"];
+                worstIndex = p["index"];
+            }
+            EXPECT_EQ(p["misplaced"], c.misplaced && p["index"] == 20);
+        }
+        EXPECT_EQ(d["worstPoint"], worstIndex);
+        EXPECT_EQ(float(d["worstErrorPixels"]), worst);
+        if (c.misplaced) {
+            EXPECT_EQ(d["misplacedPoint"], 20);
+            EXPECT_LT(float(d["errorWithoutPixels"]), float(j["error"]["pixels"]));
+            EXPECT_NEAR(float(d["missWithoutPixels"]), 25.0f, 2.0f);
+        } else {
+            EXPECT_TRUE(d["misplacedPoint"].is_null());
+        }
+        const auto& spread = j["camera"]["spread"];
+        // One flat board in one view: the field of view is known to a few
+        // degrees, and a misplaced corner widens the spread.
+        EXPECT_GT(float(spread["fovDegrees"]), 0.0f);
+        EXPECT_LT(float(spread["fovDegrees"]), c.misplaced ? 10.0f : 3.0f);
+        EXPECT_GT(float(spread["position"]), 0.0f);
+        char shown[64];
+        std::snprintf(shown, sizeof shown, "%.2f\u00b0 \u00b1 %.2f\u00b0", double(j["camera"]["fov"].get<float>()),
+                      double(spread["fovDegrees"].get<double>()));
+        EXPECT_EQ(j["camera"]["fovShown"], shown);
+    }
+}
+
 TEST(LensfitSolve, SolveFailureIsReportedWithItsMessage) {
     ProgramRun r = RunSolver(std::string(BAD_INPUT_DIR) + "/../four-points.json");
     EXPECT_EQ(r.status, 1) << r.out;
