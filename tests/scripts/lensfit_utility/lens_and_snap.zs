@@ -56,3 +56,11 @@ undo
 expect "${ZT_OUT}/lens-and-snap/left07-sideways.jpg 2" viewport-background active
 expect "0.63" control-print Lensfit 1020 text
 render active ${ZT_OUT}/lens-and-snap-photograph.png
+
+# A new scene has no lens fitted: the figures stay "---" until a command
+# fits one.
+reset
+utility-open Lensfit
+check-set Lensfit 1081 1
+expect "---" control-print Lensfit 1082 text
+expect "---" control-print Lensfit 1083 text
