@@ -117,6 +117,20 @@ TEST(LensfitSolve, TellsTheWorstAndTheMisplacedPointAndHowSureTheCameraIs) {
     }
 }
 
+TEST(LensfitSolve, AHeldEyeKeepsTheStartCamerasPosition) {
+    ProgramRun r = RunSolver(std::string(BAD_INPUT_DIR) + "/../left07-held-eye.json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["camera"]["position"], nlohmann::json::parse("[4.0, -5.0, -15.0]"));
+    // The eye is held, so its spread is nil; the turn and the field of view
+    // are fitted, to a worse fit than the free solve's 0.63 px, since the
+    // rough start's eye is not where the photograph was taken.
+    EXPECT_EQ(float(j["camera"]["spread"]["position"]), 0.0f);
+    EXPECT_GT(float(j["camera"]["spread"]["fovDegrees"]), 0.0f);
+    EXPECT_GT(float(j["error"]["pixels"]), 0.8f);
+    EXPECT_LT(float(j["error"]["pixels"]), 3.0f);
+}
+
 TEST(LensfitSolve, SolveFailureIsReportedWithItsMessage) {
     ProgramRun r = RunSolver(std::string(BAD_INPUT_DIR) + "/../four-points.json");
     EXPECT_EQ(r.status, 1) << r.out;
