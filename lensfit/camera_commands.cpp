@@ -91,6 +91,7 @@ void LensfitUtility::ApplyToNewCamera() {
     if (!camera.valid || !CameraIsFinite(camera) || !hostInterface) return;
     theHold.Begin();
     theHold.Put(new InvalidateErrorRestore(*this));
+    StraightenForLens();
     SceneTime t = hostInterface->GetTime();
     auto* cam = static_cast<CameraObject*>(hostInterface->CreateInstance(SUPER_CAMERA, kNewCameraClass));
     if (!cam) {
@@ -105,7 +106,6 @@ void LensfitUtility::ApplyToNewCamera() {
         return;
     }
     node->SetNodeTransform(t, CameraToSceneTransform(camera));
-    StraightenForLens();
     hostInterface->SelectNode(node, 1);
     theHold.Accept(LoadText(IDS_CREATE_CAMERA));
     hostInterface->RedrawViewports(t, VIEWS_REDRAW_ALL);

@@ -78,8 +78,7 @@ CStr LensRestore::Description() { return CStr(LoadText(IDS_PARAMETER_CHANGE)); }
 
 void LensfitUtility::FitLens() {
     RegistryPoints source(*this);
-    lensFit = FitLensDistortion(camera, source);
-    if (lensFit.ok) camera = lensFit.camera;
+    lensFit = FitLensDistortion(camera, source, LensFitHolds{settings.freezeFov, settings.freezePosition});
 }
 
 void LensfitUtility::StraightenForLens() {
@@ -114,6 +113,8 @@ void LensfitUtility::StraightenForLens() {
         MessageBoxA(nullptr, LoadText(IDS_STRAIGHTEN_FAILED), LoadCaption(IDS_ERROR_CAPTION), MB_ICONEXCLAMATION);
         return;
     }
+    // The lens fit's camera goes with the straightened picture only.
+    camera = lensFit.camera;
     for (int i = 0; i < points.Count(); ++i) {
         ControlPoint* p = PointAt(i);
         double x, y;

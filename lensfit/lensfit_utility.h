@@ -116,12 +116,17 @@ public:
     // error figure is shown again when it moves or its fov changes.
     void WatchSelectedCamera();
     // Shows the error figure of the selected camera over the used points in
-    // pixels, or "---" when there is nothing to measure.
+    // pixels, or "---" when there is nothing to measure; with it the worst
+    // and a misplaced point, the spreads of the field of view and the eye,
+    // and the current point's error.
     void ShowCameraError();
+    // The one selected camera as the solver sees it, for the residual
+    // lines; false without one.
+    bool SelectedCameraNow(SolverCamera& out);
     void RedrawViewports();
-    // "Lens Distortion": the lens fitted to the solved camera (which becomes
-    // the lens fit's camera), then, inside the command's undo step, the
-    // photograph and the points straightened for it; the figures shown.
+    // "Lens Distortion": the lens fitted to the solved camera, then, inside
+    // the command's undo step, the photograph and the points straightened
+    // for it and the camera made the lens fit's; the figures shown.
     void FitLens();
     void StraightenForLens();
     void ShowLensFit();
@@ -141,6 +146,7 @@ public:
     void DrawPointOverlay(HostNode* node, ViewportView* vpt);
     void ExtendPointBox(HostNode* node, ViewportView* vpt, Box3& box);
     int IsOffWindow(float x, float y) const;
+    void DrawResidual(int i, const ControlPoint& p, float px, float py, DrawingSurface* gw);
 
     // Fields, in this order; the first three are saved as one block (the
     // settings' switches as bits of the saved flag word).
@@ -168,6 +174,9 @@ public:
     CameraWatch cameraWatch;
     // The lens of the last camera command with "Lens Distortion" on.
     LensFit lensFit;
+    // The residual lines are drawn ten times their length: a view setting,
+    // neither saved nor undone.
+    bool magnifyResiduals = false;
     // Where IndexOfNode last found a node: a guess for the next one.
     mutable int lastFoundIndex = -1;
 };

@@ -29,6 +29,8 @@ void ToggleSetting(LensfitUtility& u, HWND hWnd, const SettingsBox& box) {
     theHold.Begin();
     theHold.Put(new SettingsRestore(u));
     u.settings.*box.field = IsDlgButtonChecked(hWnd, box.control) != 0;
+    // The spreads shown with the error depend on what is frozen.
+    u.MarkStale(PANEL_ERROR);
     theHold.Accept(LoadText(IDS_PARAMETER_CHANGE));
     SetSaveRequired(1);
 }
@@ -66,6 +68,14 @@ INT_PTR CALLBACK MainRollupProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
                     return 1;
                 case IDC_MODIFY_CAMERA:
                     u.ModifyCameraCommand();
+                    return 1;
+                case IDC_MAGNIFY_RESIDUALS:
+                    // How the markers look, not what is solved: no step.
+                    if (HIWORD(wParam) == BN_CLICKED) {
+                        u.magnifyResiduals = IsDlgButtonChecked(hWnd, IDC_MAGNIFY_RESIDUALS) != 0;
+                        u.RefreshPointNodes();
+                        if (u.hostInterface) u.RedrawViewports();
+                    }
                     return 1;
                 default:
                     if (const SettingsBox* box = SettingsBoxOf(LOWORD(wParam))) {

@@ -71,6 +71,7 @@ void LensfitUtility::RefreshPanel(uint32_t bits) {
             for (const SettingsBox& box : SETTINGS_BOXES)
                 CheckDlgButton(mainRollup, box.control, settings.*box.field ? BST_CHECKED : BST_UNCHECKED);
             if (iterationsSpinner) iterationsSpinner->SetValue(int(settings.iterations), FALSE);
+            CheckDlgButton(mainRollup, IDC_MAGNIFY_RESIDUALS, magnifyResiduals ? BST_CHECKED : BST_UNCHECKED);
         }
         if (pointRollup)
             for (const SettingsBox& box : POINT_SETTINGS_BOXES)
@@ -93,28 +94,6 @@ void LensfitUtility::RefreshPanel(uint32_t bits) {
             }
         }
     }
-}
-
-// The figure always describes the current state: the selected camera as it
-// now stands, the used points as they now are, the active viewport's present
-// size. Without exactly one selected camera, without a used point or with a
-// figure that is no number there is nothing to show.
-void LensfitUtility::ShowCameraError() {
-    WatchSelectedCamera();
-    TrackViewportSize();
-    bool found = LoadSelectedCamera();
-    EnableControl(mainRollup, IDC_MODIFY_CAMERA, found);
-    int used = 0;
-    for (int i = 0; i < points.Count(); ++i)
-        if (const ControlPoint* p = PairedPoint(i); p && p->active) ++used;
-    float pixels = camera.error * float(halfWidth);
-    if (!found || used == 0 || !std::isfinite(pixels)) {
-        SetDlgItemTextA(mainRollup, IDC_CAMERA_ERROR, LoadText(IDS_NO_VALUE));
-        return;
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "%4.2f", double(pixels));
-    SetDlgItemTextA(mainRollup, IDC_CAMERA_ERROR, text);
 }
 
 void LensfitUtility::WatchSelectedCamera() { cameraWatch.Watch(hostInterface ? FindStartCameraNode() : nullptr); }

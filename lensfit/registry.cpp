@@ -190,6 +190,8 @@ void LensfitUtility::ResetSettings() {
     nextPointId = 1;
     settings = SolveSettings();
     optionFlags = OPTION_SHOW_MARKERS;
+    // A new scene has no lens fitted yet.
+    lensFit = LensFit();
 }
 
 uint32_t LensfitUtility::SavedFlags() const { return optionFlags | SwitchFlags(settings); }

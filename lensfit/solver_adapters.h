@@ -5,6 +5,7 @@
 // host's selection at its current time. Both live for one solver call.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "lensfit/solver/camera_source.h"
@@ -20,6 +21,8 @@ public:
     int Count() const override { return int(indices.size()); }
     ControlPoint& Entry(int i) override;
     Point3 WorldPosition(int i) const override;
+    // The registry index of presented entry i.
+    int RegistryIndex(int i) const { return indices[std::size_t(i)]; }
 
 private:
     LensfitUtility& utility;

@@ -96,7 +96,7 @@ void SettingsRestore::Redo() { Exchange(); }
 void SettingsRestore::Exchange() {
     if (settings == utility.settings) return;
     std::swap(settings, utility.settings);
-    utility.MarkStale(PANEL_SETTINGS);
+    utility.MarkStale(PANEL_SETTINGS | PANEL_ERROR);
 }
 
 CStr SettingsRestore::Description() { return CStr(LoadText(IDS_PARAMETER_CHANGE)); }

@@ -50,14 +50,36 @@ print Camera01 position
 print Camera01 fov
 echo "Current Camera Error:"
 control-print Lensfit 1020 text
+echo "Worst point and its error, misplaced point:"
+control-print Lensfit "Worst Point:" text
+control-print Lensfit "Misplaced:" text
+echo "Field of view and the eye, with their standard deviations:"
+control-print Lensfit "FOV:" text
+control-print Lensfit "Position:" text
 
 # 5. The viewport through the solved camera over the photograph, with a
-#    marker at every point's image position; both rollups.
+#    marker at every point's image position and, from each, the residual
+#    line to where the camera puts the point; over it the board's wire
+#    grid: a plane of 8 x 5 squares at the board's place, seen through the
+#    solved camera (a plane draws magenta). The camera stays the one
+#    selected, so that the panel
+#    and the residual lines describe it. Then the residuals magnified ten
+#    times, and both rollups.
+create Plane Board 4 2.5 0
+set Board length 8
+set Board width 5
+set Board lengthSegments 8
+set Board widthSegments 5
+select Camera01
 viewport-view active camera Camera01
 render active ${ZT_OUT}/camera-match-left07.png
+check-set Lensfit "Magnify Residuals" 1
+render active ${ZT_OUT}/camera-match-left07-residuals.png
+check-set Lensfit "Magnify Residuals" 0
+list-select "CamPoint Info" 1034 8
 window-png "CamPoint Info" ${ZT_OUT}/camera-match-point-rollup.png
 window-png Lensfit ${ZT_OUT}/camera-match-main-rollup.png
-echo "Pictures in ${ZT_OUT}: camera-match-left07.png, camera-match-point-rollup.png, camera-match-main-rollup.png"
+echo "Pictures in ${ZT_OUT}: camera-match-left07.png, camera-match-left07-residuals.png, camera-match-point-rollup.png, camera-match-main-rollup.png"
 
 # 6. The utility closed ("Close"), the scene saved, reset and reopened;
 #    the utility opened again shows the points and their image positions.

@@ -42,8 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     nlohmann::ordered_json report = SolveAndReport(in, code);
     if (code == 1) {
         if (report["camera"].is_null() || !FiniteNumbers(report["camera"]) || !FiniteNumbers(report["error"]) ||
-            !FiniteNumbers(report["points"]))
+            !FiniteNumbers(report["points"]) || !FiniteNumbers(report["diagnosis"]))
             std::abort();
+        // A flagged point is a used one, and the worst point is one too.
+        const auto& d = report["diagnosis"];
+        for (const char* key : {"worstPoint", "misplacedPoint"})
+            if (!d[key].is_null() && !report["points"][d[key].get<size_t>()]["used"].get<bool>()) std::abort();
     } else {
         if (code >= 0 || report["message"].is_null() || !report["camera"].is_null()) std::abort();
     }

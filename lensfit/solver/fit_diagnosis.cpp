@@ -184,12 +184,14 @@ FitDiagnosis DiagnoseFit(const SolverCamera& camera, ControlPointSource& points,
     c.projY = p.y;
     c.pointError = std::hypot(p.x - c.screenX, p.y - c.screenY);
     out.missWithout = c.pointError;
-    c.active = 1;
+    // The others against their neighbours without the candidate, so that
+    // its miss does not spill into theirs; the candidate against them.
     const std::vector<float> after = LocalDeviations(others);
     std::vector<float> rest;
     for (int i = 0; i < others.Count(); ++i)
-        if (others.entries[size_t(i)].active && i != out.candidate) rest.push_back(after[size_t(i)]);
-    out.deviation = after[size_t(out.candidate)];
+        if (others.entries[size_t(i)].active) rest.push_back(after[size_t(i)]);
+    c.active = 1;
+    out.deviation = LocalDeviations(others)[size_t(out.candidate)];
     out.medianDeviation = Median(rest);
     const float floor = kMisplacedFloorPixels / halfWidth;
     if (out.deviation > kMisplacedFactor * out.medianDeviation && out.deviation > floor) out.misplaced = out.candidate;

@@ -121,7 +121,7 @@ bool UndistortScreen(const LensDistortion& lens, double focal, double dx, double
     return false;
 }
 
-LensFit FitLensDistortion(const SolverCamera& start, ControlPointSource& points) {
+LensFit FitLensDistortion(const SolverCamera& start, ControlPointSource& points, LensFitHolds holds) {
     LensFit fit;
     fit.camera = start;
     std::vector<Observation> obs;
@@ -169,6 +169,15 @@ LensFit FitLensDistortion(const SolverCamera& start, ControlPointSource& points)
                     normal[size_t(a)][size_t(b)] += jac[i][size_t(a)] * jac[i][size_t(b)];
                 normal[size_t(a)][kUnknowns] -= jac[i][size_t(a)] * r[i];
             }
+        // A held unknown gets the row and column of a unit matrix and no
+        // right-hand side: its step is exactly zero.
+        for (int a = 0; a < kUnknowns; ++a) {
+            bool held = (holds.position && a >= 3 && a < 6) || (holds.focal && a == 6);
+            if (!held) continue;
+            for (int b = 0; b < kUnknowns; ++b) normal[size_t(a)][size_t(b)] = normal[size_t(b)][size_t(a)] = 0.0;
+            normal[size_t(a)][size_t(a)] = 1.0;
+            normal[size_t(a)][kUnknowns] = 0.0;
+        }
         bool improved = false;
         while (lambda < 1e12) {
             auto damped = normal;

@@ -33,8 +33,15 @@ void DistortScreen(const LensDistortion& lens, double focal, double x, double y,
 // back on itself (no unique inverse) or the steps do not settle.
 bool UndistortScreen(const LensDistortion& lens, double focal, double dx, double dy, double& x, double& y);
 
+// What the lens fit keeps as the start camera has it, as the solve's Freeze
+// FOV and Freeze Position do.
+struct LensFitHolds {
+    bool focal = false;
+    bool position = false;
+};
+
 // Needs a valid start camera and at least six active points (nine unknowns
 // against two coordinates a point). Answers ok = false, with the start
 // camera and no lens, when they are missing or the fit ends with an error
 // above the start's.
-LensFit FitLensDistortion(const SolverCamera& start, ControlPointSource& points);
+LensFit FitLensDistortion(const SolverCamera& start, ControlPointSource& points, LensFitHolds holds = {});

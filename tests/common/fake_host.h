@@ -51,6 +51,24 @@ public:
     const char* GetBackgroundImageName() override { return bkgName.c_str(); }
     int GetBackgroundAspect() override { return bkgAspect; }
     void SetBackgroundAspect(int a) override { bkgAspect = a; }
+    const BYTE* GetBackgroundPixels(int& w, int& h) override {
+        w = bkgPixels.empty() ? 0 : bkgWidth;
+        h = bkgPixels.empty() ? 0 : bkgHeight;
+        return bkgPixels.empty() ? nullptr : bkgPixels.data();
+    }
+    BOOL SetBackgroundImageName(const char* name) override {
+        bkgName = name;
+        return TRUE;
+    }
+    // Keeps what would be written instead of writing it.
+    BOOL WriteBackgroundImage(const char* name, const BYTE* rgb, int w, int h) override {
+        if (!acceptWrites) return FALSE;
+        bkgName = name;
+        bkgPixels.assign(rgb, rgb + size_t(w) * size_t(h) * 3);
+        bkgWidth = w;
+        bkgHeight = h;
+        return TRUE;
+    }
     void* CreateInstance(SuperClassCode, Class_ID) override;
     HostNode* CreateObjectNode(Object* obj) override;
     void CreateWithoutMouse(Matrix3 tm) override { created.push_back(tm); }
@@ -98,6 +116,9 @@ public:
     int pagesDeleted = 0;
     std::string bkgName;
     int bkgAspect = 0;
+    std::vector<BYTE> bkgPixels;  // RGB rows; empty for no picture
+    int bkgWidth = 0, bkgHeight = 0;
+    bool acceptWrites = true;
     std::string imageFolder;
     std::vector<std::string> lookedUp;
 };

@@ -181,3 +181,25 @@ TEST(UtilityStorage, FlagWordRoundTripsBitForBit) {
         EXPECT_EQ(save.chunks[1].bytes, chunks[1].bytes) << c.stored;
     }
 }
+
+// "Snap to Corner" and "Lens Distortion" travel at bits 0x100 and 0x200.
+TEST(UtilityStorage, SnapAndLensSwitchesTravelAtTheirBits) {
+    struct Case {
+        uint32_t stored;
+        bool snap, lens;
+    };
+    for (Case c :
+         {Case{0x2, false, false}, Case{0x102, true, false}, Case{0x202, false, true}, Case{0x303, true, true}}) {
+        auto chunks = SavedBlock();
+        PutU32(chunks[0].bytes.data() + 8, c.stored);
+        LensfitUtility u;
+        MemoryLoad load(chunks);
+        ASSERT_EQ(u.LoadPoints(&load), CHUNK_OK);
+        EXPECT_EQ(u.settings.snapToCorner, c.snap) << c.stored;
+        EXPECT_EQ(u.settings.lensDistortion, c.lens) << c.stored;
+        MemorySave save;
+        u.SavePoints(&save);
+        ASSERT_EQ(save.chunks.size(), 2u);
+        EXPECT_EQ(save.chunks[0].bytes, chunks[0].bytes) << c.stored;
+    }
+}

@@ -79,6 +79,30 @@ TEST(LensFit, KnownLensesAreFoundFromThePinholeSolve) {
     }
 }
 
+// Held as Freeze FOV and Freeze Position hold them, the focal term and the
+// eye stay bit for bit; the lens is still found.
+TEST(LensFit, HeldFocalAndPositionStayAsTheStartHasThem) {
+    SolverCamera truth = LookAtCamera(Point3(4, 9, -12), Point3(4, 2.5f, 0), Point3(0, -1, 0), 60.0f);
+    ArrayPoints points = ProjectThrough(truth, Board(false));
+    Distort(points, LensDistortion{-0.2, 0.05}, truth.focal);
+    struct Case {
+        bool focal, position;
+    };
+    for (Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        LensFit fit = FitLensDistortion(truth, points, LensFitHolds{c.focal, c.position});
+        ASSERT_TRUE(fit.ok);
+        EXPECT_NEAR(fit.lens.k1, -0.2, 1e-3);
+        if (c.focal) {
+            EXPECT_EQ(fit.camera.focal, truth.focal);
+        }
+        if (c.position) {
+            EXPECT_EQ(fit.camera.position.x, truth.position.x);
+            EXPECT_EQ(fit.camera.position.y, truth.position.y);
+            EXPECT_EQ(fit.camera.position.z, truth.position.z);
+        }
+    }
+}
+
 TEST(LensFit, RefusesWithoutACameraOrEnoughPoints) {
     SolverCamera truth = LookAtCamera(Point3(4, 9, -12), Point3(4, 2.5f, 0), Point3(0, -1, 0), 60.0f);
     ArrayPoints points = ProjectThrough(truth, Board(false));

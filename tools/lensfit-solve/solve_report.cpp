@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "lensfit/solver/fit_camera.h"
+#include "lensfit/solver/fit_diagnosis.h"
+#include "lensfit/solver/radial_distortion.h"
 #include "lensfit/solver/screen_scale.h"
 
 using json = nlohmann::ordered_json;
@@ -49,6 +51,21 @@ json Summary(const SolveSummary& s, const ScreenScale& scale) {
     return out;
 }
 
+// The lens fitted to the solved camera: its coefficients, the camera that
+// goes with them and the error with the lens; null when the fit failed.
+json LensReport(const SolverCamera& pinhole, ControlPointSource& points, const ScreenScale& scale,
+                const SolveSettings& settings) {
+    LensFit fit = FitLensDistortion(pinhole, points, LensFitHolds{settings.freezeFov, settings.freezePosition});
+    if (!fit.ok) return nullptr;
+    json lens;
+    lens["k1"] = fit.lens.k1;
+    lens["k2"] = fit.lens.k2;
+    lens["position"] = Vec(fit.camera.position);
+    lens["fov"] = CameraToSceneFov(fit.camera) * 180.0f / PI;
+    lens["errorPixels"] = fit.error * double(scale.hw);
+    return lens;
+}
+
 }  // namespace
 
 json SolveAndReport(const SolveInput& in, int& code) {
@@ -85,6 +102,19 @@ json SolveAndReport(const SolveInput& in, int& code) {
     camera["rotation"] = json::array({Vec(cam.rotation[0]), Vec(cam.rotation[1]), Vec(cam.rotation[2])});
     camera["fov"] = CameraToSceneFov(cam) * 180.0f / PI;
     camera["focal"] = cam.focal;
+    const CameraSpread spread = EstimateSpread(cam, points, in.settings);
+    if (spread.known) {
+        char fov[64];
+        std::snprintf(fov, sizeof fov, "%.2f\u00b0 \u00b1 %.2f\u00b0", double(camera["fov"].get<float>()),
+                      spread.fovDegrees);
+        camera["fovShown"] = fov;
+        camera["spread"] = {{"fovDegrees", spread.fovDegrees},
+                            {"position", spread.position},
+                            {"positionAxes", json::array({spread.positionX, spread.positionY, spread.positionZ})}};
+    } else {
+        camera["fovShown"] = nullptr;
+        camera["spread"] = nullptr;
+    }
     out["camera"] = camera;
 
     // The panel shows error * hw, pixels of the viewport, as "%4.2f".
@@ -92,6 +122,22 @@ json SolveAndReport(const SolveInput& in, int& code) {
     char shown[64];
     std::snprintf(shown, sizeof shown, "%4.2f", double(pixels));
     out["error"] = {{"screen", cam.error}, {"pixels", pixels}, {"shown", shown}};
+
+    const FitDiagnosis diagnosis = DiagnoseFit(cam, points, in.settings, float(scale.hw));
+    json d;
+    d["worstPoint"] = diagnosis.worst >= 0 ? json(diagnosis.worst) : json(nullptr);
+    d["worstErrorPixels"] = diagnosis.worst >= 0 ? json(scale.Pixels(diagnosis.worstError)) : json(nullptr);
+    d["misplacedPoint"] = diagnosis.misplaced >= 0 ? json(diagnosis.misplaced) : json(nullptr);
+    if (diagnosis.refitted) {
+        d["candidate"] = diagnosis.candidate;
+        d["errorWithoutPixels"] = scale.Pixels(diagnosis.errorWithout);
+        d["missWithoutPixels"] = scale.Pixels(diagnosis.missWithout);
+        d["deviationPixels"] = scale.Pixels(diagnosis.deviation);
+        d["medianDeviationPixels"] = scale.Pixels(diagnosis.medianDeviation);
+    }
+    out["diagnosis"] = d;
+
+    if (in.settings.lensDistortion) out["lens"] = LensReport(cam, points, scale, in.settings);
 
     json list = json::array();
     for (int i = 0; i < points.Count(); ++i) {
@@ -109,6 +155,7 @@ json SolveAndReport(const SolveInput& in, int& code) {
             p["projected"] = nullptr;
             p["errorPixels"] = nullptr;
         }
+        p["misplaced"] = i == diagnosis.misplaced;
         list.push_back(p);
     }
     out["points"] = list;

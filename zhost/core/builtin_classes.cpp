@@ -2,6 +2,7 @@
 #include "zhost/core/builtin_classes.h"
 
 #include "zhost/core/host_objects.h"
+#include "zhost/core/host_plane.h"
 
 namespace zhost {
 
@@ -32,7 +33,8 @@ const std::vector<PluginClass*>& BuiltinClassDescs() {
     static HostClassDesc<HostCamera> camera("Camera", SUPER_CAMERA, HOST_CAMERA_CLASS_ID, "Standard");
     static HostClassDesc<HostBox> box("Box", SUPER_GEOMETRY, HOST_BOX_CLASS_ID, "Standard Primitives");
     static HostClassDesc<HostLight> light("Omni", SUPER_LIGHT, HOST_LIGHT_CLASS_ID, "Standard");
-    static const std::vector<PluginClass*> all{&camera, &box, &light};
+    static HostClassDesc<HostPlane> plane("Plane", SUPER_GEOMETRY, HOST_PLANE_CLASS_ID, "Standard Primitives");
+    static const std::vector<PluginClass*> all{&camera, &box, &light, &plane};
     return all;
 }
 

@@ -113,6 +113,36 @@ ScriptCommandRegistrar editType({"edit-type", "edit-type <title> <control> <text
                                      return c && Done(ctx, TypeIntoControl(c, a[2]));
                                  }});
 
+// A control's text as the terminal and the scripts read it: texts that are
+// UTF-8 already (file names, say) stay; other 8-bit texts are the window
+// character set's (a plug-in's "\xB0" for the degree sign) and become UTF-8.
+std::string PrintableText(const std::string& text) {
+    bool utf8 = true;
+    for (size_t i = 0; i < text.size() && utf8;) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > text.size()) {
+            utf8 = false;
+            break;
+        }
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) utf8 = false;
+        i += n;
+    }
+    if (utf8) return text;
+    std::string out;
+    for (char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 ScriptCommandRegistrar controlPrint(
     {"control-print", "control-print <title> <control> text|enabled|checked|visible|class|rect|count|rows|selection",
      "prints a property of a control", [](ScriptContext& ctx, const ScriptArgs& a) {
@@ -122,7 +152,7 @@ ScriptCommandRegistrar controlPrint(
          std::vector<std::string> lines;
          WinStatus s = ControlProperty(c, a[2], lines);
          if (!s.ok) return ctx.Fail(s.message);
-         for (const std::string& l : lines) ctx.Print(l);
+         for (const std::string& l : lines) ctx.Print(PrintableText(l));
          return true;
      }});
 

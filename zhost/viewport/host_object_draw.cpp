@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "zhost/core/class_registry.h"
+#include "zhost/core/host_plane.h"
 #include "zhost/viewport/scene_draw.h"
 
 namespace zhost {
@@ -28,6 +29,20 @@ void DrawBox(ViewportGraphics& gw, HostNode* node, Object* obj, SceneTime t) {
     obj->GetLocalBounds(t, node, nullptr, b);
     if (b.IsEmpty()) b = Box3(Point3(-5, -5, 0), Point3(5, 5, 10));
     BoxEdges(gw, b);
+}
+
+// A plane as its grid: the lines between its segments and its border.
+void DrawPlane(ViewportGraphics& gw, HostPlane& plane) {
+    const float x0 = -plane.Length() / 2, y0 = -plane.Width() / 2;
+    const int nx = plane.LengthSegments(), ny = plane.WidthSegments();
+    for (int i = 0; i <= nx; ++i) {
+        const float x = x0 + plane.Length() * float(i) / float(nx);
+        Line(gw, Point3(x, y0, 0), Point3(x, -y0, 0));
+    }
+    for (int j = 0; j <= ny; ++j) {
+        const float y = y0 + plane.Width() * float(j) / float(ny);
+        Line(gw, Point3(x0, y, 0), Point3(-x0, y, 0));
+    }
 }
 
 void DrawCamera(ViewportGraphics& gw, Object* obj, SceneTime t, float aspect) {
@@ -89,6 +104,9 @@ Point3 NodeColor(HostNode* node, Object* obj, int index) {
         case SUPER_LIGHT:
             return Point3(1.0f, 0.85f, 0.2f);
         case SUPER_GEOMETRY: {
+            // A plane is a grid drawn over what lies behind it (a
+            // photograph, say): one colour that no photograph has much of.
+            if (obj->ClassID() == HOST_PLANE_CLASS_ID) return Point3(1.0f, 0.3f, 0.9f);
             static const Point3 palette[5] = {Point3(0.95f, 0.35f, 0.35f), Point3(0.35f, 0.9f, 0.45f),
                                               Point3(0.6f, 0.5f, 1.0f), Point3(0.95f, 0.6f, 0.2f),
                                               Point3(0.3f, 0.85f, 0.9f)};
@@ -103,7 +121,10 @@ void DrawHostObject(ViewportGraphics& gw, HostNode* node, Object* obj, SceneTime
     gw.SetTransform(node->GetObjectTransform(t));
     switch (obj->SuperClassID()) {
         case SUPER_GEOMETRY:
-            DrawBox(gw, node, obj, t);
+            if (obj->ClassID() == HOST_PLANE_CLASS_ID)
+                DrawPlane(gw, *static_cast<HostPlane*>(obj));
+            else
+                DrawBox(gw, node, obj, t);
             break;
         case SUPER_CAMERA:
             DrawCamera(gw, obj, t, aspect);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -69,6 +70,65 @@ TEST(LensfitSolve, ReadsTheChessboardCornersFileDirectly) {
     nlohmann::json j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["points"].size(), 54u);
     EXPECT_LT(float(j["error"]["pixels"]), 1.0f);
+}
+
+// The diagnosis: each point's error, the worst and a misplaced point, and
+// the spread of the field of view and the eye.
+TEST(LensfitSolve, TellsTheWorstAndTheMisplacedPointAndHowSureTheCameraIs) {
+    struct Case {
+        const char* file;
+        bool misplaced;  // corner 20 moved 25 px to the right
+    };
+    for (Case c : {Case{"/left07-corners.json", false},
+                   Case{"/../../tools/lensfit-solve/tests/left07-moved-corner.json", true}}) {
+        SCOPED_TRACE(c.file);
+        ProgramRun r = RunSolver(std::string(EXAMPLES_DIR) + c.file);
+        ASSERT_EQ(r.status, 0) << r.out;
+        nlohmann::json j = nlohmann::json::parse(r.out);
+        const auto& d = j["diagnosis"];
+        float worst = 0;
+        int worstIndex = -1;
+        for (const auto& p : j["points"]) {
+            if (float(p["errorPixels"]) > worst) {
+                worst = p["errorPixels"];
+                worstIndex = p["index"];
+            }
+            EXPECT_EQ(p["misplaced"], c.misplaced && p["index"] == 20);
+        }
+        EXPECT_EQ(d["worstPoint"], worstIndex);
+        EXPECT_EQ(float(d["worstErrorPixels"]), worst);
+        if (c.misplaced) {
+            EXPECT_EQ(d["misplacedPoint"], 20);
+            EXPECT_LT(float(d["errorWithoutPixels"]), float(j["error"]["pixels"]));
+            EXPECT_NEAR(float(d["missWithoutPixels"]), 25.0f, 2.0f);
+        } else {
+            EXPECT_TRUE(d["misplacedPoint"].is_null());
+        }
+        const auto& spread = j["camera"]["spread"];
+        // One flat board in one view: the field of view is known to a few
+        // degrees, and a misplaced corner widens the spread.
+        EXPECT_GT(float(spread["fovDegrees"]), 0.0f);
+        EXPECT_LT(float(spread["fovDegrees"]), c.misplaced ? 10.0f : 3.0f);
+        EXPECT_GT(float(spread["position"]), 0.0f);
+        char shown[64];
+        std::snprintf(shown, sizeof shown, "%.2f\u00b0 \u00b1 %.2f\u00b0", double(j["camera"]["fov"].get<float>()),
+                      double(spread["fovDegrees"].get<double>()));
+        EXPECT_EQ(j["camera"]["fovShown"], shown);
+    }
+}
+
+TEST(LensfitSolve, AHeldEyeKeepsTheStartCamerasPosition) {
+    ProgramRun r = RunSolver(std::string(BAD_INPUT_DIR) + "/../left07-held-eye.json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["camera"]["position"], nlohmann::json::parse("[4.0, -5.0, -15.0]"));
+    // The eye is held, so its spread is nil; the turn and the field of view
+    // are fitted, to a worse fit than the free solve's 0.63 px, since the
+    // rough start's eye is not where the photograph was taken.
+    EXPECT_EQ(float(j["camera"]["spread"]["position"]), 0.0f);
+    EXPECT_GT(float(j["camera"]["spread"]["fovDegrees"]), 0.0f);
+    EXPECT_GT(float(j["error"]["pixels"]), 0.8f);
+    EXPECT_LT(float(j["error"]["pixels"]), 3.0f);
 }
 
 TEST(LensfitSolve, SolveFailureIsReportedWithItsMessage) {
@@ -224,3 +284,31 @@ TEST(LensfitSolve, PointsThatFixNoCameraAreAFailureWithoutNumbers) {
 }
 
 }  // namespace
+
+// "lensDistortion": the report also holds the lens fitted to the solved
+// camera; without it there is no "lens" at all.
+TEST(LensfitSolve, LensDistortionReportsTheLensAndItsError) {
+    std::FILE* in = std::fopen((std::string(EXAMPLES_DIR) + "/left07-corners.json").c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    nlohmann::json doc = nlohmann::json::parse(in);
+    std::fclose(in);
+    doc["lensDistortion"] = true;
+    char name[] = "/tmp/zt_lens_solve_XXXXXX";
+    int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    std::string text = doc.dump();
+    ASSERT_EQ(write(fd, text.data(), text.size()), ssize_t(text.size()));
+    close(fd);
+    ProgramRun r = RunSolver(name);
+    std::remove(name);
+    ASSERT_EQ(r.status, 0) << r.out;
+    nlohmann::json j = nlohmann::json::parse(r.out);
+    ASSERT_TRUE(j["lens"].is_object()) << r.out;
+    EXPECT_NEAR(double(j["lens"]["k1"]), -0.358, 0.005);
+    EXPECT_NEAR(double(j["lens"]["k2"]), 0.357, 0.01);
+    EXPECT_NEAR(double(j["lens"]["errorPixels"]), 0.2246, 0.002);
+    EXPECT_LT(double(j["lens"]["errorPixels"]), double(j["error"]["pixels"]));
+
+    ProgramRun plain = RunSolver(std::string(EXAMPLES_DIR) + "/left07-corners.json");
+    EXPECT_FALSE(nlohmann::json::parse(plain.out).contains("lens"));
+}
