@@ -57,13 +57,18 @@ public:
     int invalidated = 0;
 };
 
-// A graphics window that records wMarker calls with the colour set before.
+// A graphics window that records wMarker and two-point wPolyline calls with
+// the colour set before.
 class FakeGW : public DrawingSurface {
 public:
     struct Marker {
         Point3 at;
         Point3 colour;
         int kind;
+    };
+    struct Line {
+        Point3 from, to;
+        Point3 colour;
     };
     void setTransform(const Matrix3&) override {}
     Matrix3 getTransform() override { return Matrix3(); }
@@ -78,7 +83,9 @@ public:
     void polyline(int, Point3*, Point3*, Point3*, int, int*) override {}
     void text(Point3*, const char*) override {}
     void wMarker(Point3* xyz, MarkerKind type) override { markers.push_back({*xyz, colour, int(type)}); }
-    void wPolyline(int, Point3*, Point3*, Point3*, int, int*) override {}
+    void wPolyline(int ct, Point3* xyz, Point3*, Point3*, int, int*) override {
+        if (ct == 2) lines.push_back({xyz[0], xyz[1], colour});
+    }
     void wText(Point3*, const char*) override {}
     DWORD transPoint(const Point3*, Point3* out) override {
         *out = Point3();
@@ -92,6 +99,7 @@ public:
     int width = 640, height = 480;
     Point3 colour;
     std::vector<Marker> markers;
+    std::vector<Line> lines;
 };
 
 // Window positions map to world points (x, -y, 0) scaled by 1/100.
