@@ -95,7 +95,7 @@ std::vector<float> LocalDeviations(ControlPointSource& points) {
         if (e.active) act.push_back({i, e.screenX, e.screenY, e.projX - e.screenX, e.projY - e.screenY});
     }
     std::vector<float> out(size_t(points.Count()), -1.0f);
-    const int m = std::min<int>(kNeighbours, int(act.size()) - 1);
+    const int m = std::max(0, std::min<int>(kNeighbours, int(act.size()) - 1));
     std::vector<std::pair<float, int>> byDistance;
     std::vector<float> nx, ny;
     for (const Active& a : act) {

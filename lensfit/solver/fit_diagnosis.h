@@ -9,9 +9,13 @@
 #include "lensfit/solver/solve_settings.h"
 #include "lensfit/solver/solver_camera.h"
 
-// A point is misplaced when the camera fitted to the other points puts it
-// more than kMisplacedFactor times the median of their errors, and more
-// than kMisplacedFloorPixels, away from where it was placed.
+// A point's deviation is its miss (projection minus placed position) less
+// what its nearest neighbours' misses say it should be: a lens's distortion
+// moves neighbours alike, a misplaced click one point alone. The candidate
+// is the point of the largest deviation; it is misplaced when, under the
+// camera fitted to the other points, its deviation is more than
+// kMisplacedFactor times the median of theirs and more than
+// kMisplacedFloorPixels.
 constexpr float kMisplacedFactor = 9.0f;
 constexpr float kMisplacedFloorPixels = 2.0f;
 // The refit without a point needs this many points left.
@@ -29,11 +33,12 @@ struct FitDiagnosis {
     bool refitted = false;         // the fit without the candidate was made
 };
 
-// The worst point, and whether it is misplaced: the camera refitted from
-// this one without the worst point (with the settings' frozen options, at
-// least 500 steps), its error, how far it puts the worst point, and
-// the rule above. halfWidth is the image's half-width in pixels, for the
-// floor of the rule.
+// The worst point (the largest error), and whether the candidate is
+// misplaced: the camera refitted from this one without it (with the
+// settings' frozen options, at least 500 steps; from the other points alone
+// when that fails and nothing is frozen), its error, how far it puts the
+// candidate, and the rule above. halfWidth is the image's half-width in
+// pixels, for the floor of the rule.
 FitDiagnosis DiagnoseFit(const SolverCamera& camera, ControlPointSource& points, const SolveSettings& settings,
                          float halfWidth);
 

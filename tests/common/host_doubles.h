@@ -67,6 +67,12 @@ struct Colour {
     bool operator==(const Colour& o) const { return r == o.r && g == o.g && b == o.b; }
 };
 
+// A two-point line drawn in window space, with the line colour then.
+struct DrawnWindowLine {
+    Point3 from, to;
+    Colour line;
+};
+
 struct DrawnMarker {
     Point3 at;  // in world space (through the transform current then)
     MarkerKind kind;
@@ -113,7 +119,9 @@ public:
     void Text(Point3* xyz, const char* s) override { texts.push_back({*xyz, s, text_, limits}); }
     // Window-space markers are the utility's overlay.
     void WindowMarker(Point3* xyz, MarkerKind type) override { windowMarkers.push_back({*xyz, type, line}); }
-    void WindowPolyline(int, Point3*, Point3*, Point3*, int, int*) override {}
+    void WindowPolyline(int ct, Point3* xyz, Point3*, Point3*, int, int*) override {
+        if (ct == 2) windowLines.push_back({xyz[0], xyz[1], line});
+    }
     void WindowText(Point3*, const char*) override {}
     // A plain view down the z axis: x right, y up, one world unit a pixel,
     // the world origin at screen (originX, originY) counted from the bottom.
@@ -141,6 +149,7 @@ public:
     int transformsSet = 0;
     std::vector<DrawnMarker> markers;
     std::vector<DrawnMarker> windowMarkers;
+    std::vector<DrawnWindowLine> windowLines;
     std::vector<DrawnLine> lines;
     std::vector<DrawnText> texts;
     bool openPolylines = true;

@@ -49,6 +49,47 @@ TEST_F(OverlayTest, CurrentPointIsRedOthersGreen) {
     EXPECT_EQ(Active().windowMarkers[0].line, (Colour{0.3f, 1.0f, 0.3f}));
 }
 
+// The residual: from the placed pixel to where the selected camera puts the
+// point, to scale or ten times as long, green to red by its length, and
+// none without a selected camera.
+TEST_F(OverlayTest, EachMarkerDrawsItsResidualToTheSelectedCamera) {
+    // A camera at the origin looking along -z, 90 degrees: the world point
+    // (1, 0, -4) lies at screen (0.25, 0), pixel (400, 240).
+    a->tm.SetTranslation(Point3(1, 0, -4));
+    FakeNode* cam = ip.AddCamera("cam");
+    static_cast<FakeCamera*>(cam->obj)->fov = 1.5707964f;
+    u.points[0]->screenX = 0.25f + 3.0f / 320.0f;
+    u.points[0]->screenY = 0.0f;
+    u.DrawPointOverlay(a, &ip.views[0]);
+    EXPECT_TRUE(Active().windowLines.empty());
+
+    ip.Select({cam});
+    struct Case {
+        bool magnify;
+        float endX;
+    };
+    for (Case c : {Case{false, 400.0f}, Case{true, 373.0f}}) {
+        SCOPED_TRACE(c.magnify ? "magnified" : "to scale");
+        Active().windowLines.clear();
+        u.magnifyResiduals = c.magnify;
+        u.DrawPointOverlay(a, &ip.views[0]);
+        ASSERT_EQ(Active().windowLines.size(), 1u);
+        const DrawnWindowLine& l = Active().windowLines[0];
+        EXPECT_EQ(l.from, Point3(403, 240, 0));
+        EXPECT_NEAR(l.to.x, c.endX, 1e-3f);
+        EXPECT_NEAR(l.to.y, 240.0f, 1e-3f);
+        // 3 pixels: past yellow (2.5), short of red (5).
+        EXPECT_NEAR(l.line.r, 1.0f, 1e-5f);
+        EXPECT_NEAR(l.line.g, 0.8f, 1e-4f);
+        EXPECT_EQ(l.line.b, 0.0f);
+    }
+    // A point behind the camera has no residual to draw.
+    Active().windowLines.clear();
+    a->tm.SetTranslation(Point3(1, 0, 4));
+    u.DrawPointOverlay(a, &ip.views[0]);
+    EXPECT_TRUE(Active().windowLines.empty());
+}
+
 TEST_F(OverlayTest, OnlyTheActiveViewportShowsMarkers) {
     u.DrawPointOverlay(a, &ip.views[1]);
     EXPECT_TRUE(ip.views[1].gw.windowMarkers.empty());
