@@ -149,7 +149,9 @@ WorkspaceAction Workspace::Command(const PageEvent& e) {
                             "\" is refused: a scene is saved under a plain name ending in .ztx (letters, digits, "
                             "-, _ and .), such as scene.ztx"};
         if (saveFolder.empty()) return {"", "this session has no folder to save into"};
-        scenePath = saveFolder + "/" + e.text;
+        // Named from the working folder, which is the session's current
+        // folder, as the listing names its files.
+        scenePath = e.text;
         sceneName = e.text;
         return {"save " + Quoted(scenePath), ""};
     }

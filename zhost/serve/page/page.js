@@ -90,6 +90,7 @@ function endDragPicture() {
   dragPicture.hidden = true;
 }
 
+let lastPress = { part: "", time: 0, x: 0, y: 0, twice: false };
 function makeFigure(part) {
   const fig = document.createElement("figure");
   const cap = document.createElement("figcaption");
@@ -115,7 +116,12 @@ function makeFigure(part) {
     const current = lastState && lastState.parts.find(q => q.name === part.name);
     dragItem = current ? treeItemAt(current, p) : null;
     if (dragItem) startDragPicture(img, dragItem);
-    send({ kind: e.detail >= 2 ? "dblclick" : "press", part: part.name, x: p.x, y: p.y, shift: e.shiftKey, ctrl: e.ctrlKey });
+    // A second press soon after the first, close to it, is a double click
+    // (a pointer event's detail does not count presses).
+    const twice = lastPress.part === part.name && e.timeStamp - lastPress.time < 500 &&
+      Math.abs(p.x - lastPress.x) + Math.abs(p.y - lastPress.y) <= 4 && !lastPress.twice;
+    lastPress = { part: part.name, time: e.timeStamp, x: p.x, y: p.y, twice };
+    send({ kind: twice ? "dblclick" : "press", part: part.name, x: p.x, y: p.y, shift: e.shiftKey, ctrl: e.ctrlKey });
   });
   img.addEventListener("pointermove", e => {
     if (!down && part.kind !== "view") return;
