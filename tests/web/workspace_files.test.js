@@ -132,6 +132,19 @@ test("a drop, undo, save, new and open from an empty page", { timeout: 120000 },
     assert.strictEqual(state.output[state.output.length - 1], "1");
     await shot(page, "4-opened");
 
+    // A right drag orbits the view, a middle drag pans it.
+    for (const [button, line] of [["right", "viewport-orbit Perspective"], ["middle", "viewport-pan Perspective"]]) {
+      const version = zp.part(state, "view0").version;
+      const c = await zp.pagePoint(page, "view0", 320, 240);
+      await page.mouse.move(c.x, c.y);
+      await page.mouse.down({ button });
+      await page.mouse.move(c.x + 30, c.y + 10, { steps: 4 });
+      await page.mouse.up({ button });
+      state = await zp.waitFor(page, line, s => s.script.some(l => l.startsWith(line)) &&
+        zp.part(s, "view0").version > version);
+    }
+    await shot(page, "5-orbited");
+
     // The session's script replays as written, the drop among it.
     const replay = path.join(folder, "replay.zs");
     fs.writeFileSync(replay, state.script.join("\n") + "\n");
@@ -143,7 +156,7 @@ test("a drop, undo, save, new and open from an empty page", { timeout: 120000 },
     await page.locator("#ended").waitFor();
     assert.match(await page.locator("#ended").innerText(), /host has ended/);
     assert.strictEqual((await session.ended).code, 0);
-    await page.screenshot({ path: path.join(out, "web-workspace-files-5-ended.png") });
+    await page.screenshot({ path: path.join(out, "web-workspace-files-6-ended.png") });
   } finally {
     await browser.close();
     session.host.kill("SIGTERM");

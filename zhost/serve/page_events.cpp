@@ -100,6 +100,8 @@ bool CommandFields(const json& j, PageEvent& event, std::string& why) {
     }
     if (j.contains("file") && !IntField(j, "file", 0, 1 << 20, event.file, why)) return false;
     if (j.contains("view") && !IntField(j, "view", 0, 3, event.view, why)) return false;
+    if (j.contains("x") && !IntField(j, "x", -PIXEL_LIMIT, PIXEL_LIMIT, event.x, why)) return false;
+    if (j.contains("y") && !IntField(j, "y", -PIXEL_LIMIT, PIXEL_LIMIT, event.y, why)) return false;
     return true;
 }
 
@@ -107,8 +109,8 @@ bool CommandFields(const json& j, PageEvent& event, std::string& why) {
 
 const std::vector<std::string>& PageCommandNames() {
     static const std::vector<std::string> names = {
-        "new", "open",   "merge",   "save",   "save-as",     "undo",  "redo", "delete",
-        "tab", "create", "utility", "camera", "perspective", "orbit", "pan",
+        "new",    "open", "merge",  "save",    "save-as", "undo",  "redo",
+        "delete", "tab",  "create", "utility", "camera",  "orbit", "pan",
     };
     return names;
 }

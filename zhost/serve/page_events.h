@@ -14,7 +14,8 @@
 //          (file), save-scene (name: a plain file name ending in .ztx)
 //          command (command: one of PageCommandNames(); text: its word,
 //          a class, utility, node or scene name; file: a listing index;
-//          view: 0 to 3), line (text: a script line for the session)
+//          view: 0 to 3; x, y: a drag's pixels for orbit and pan),
+//          line (text: a script line for the session)
 #pragma once
 
 #include <chrono>

@@ -1,6 +1,7 @@
 #include "zhost/serve/workspace.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "host/hosttypes.h"
@@ -191,6 +192,18 @@ WorkspaceAction Workspace::Command(const PageEvent& e) {
         return {"viewport-view " + QuoteScriptWord(host.Viewports().At(e.view).Name()) + " camera " +
                     QuoteScriptWord(e.text),
                 ""};
+    }
+    if (c == "orbit" || c == "pan") {
+        if (e.view < 0 || e.view >= host.Viewports().Count()) return {"", "no such view"};
+        Viewport& v = host.Viewports().At(e.view);
+        if (v.GetViewCamera()) return {"", "the view looks through a camera; move the camera instead"};
+        if (e.x == 0 && e.y == 0) return {"", ""};
+        std::string view = QuoteScriptWord(v.Name());
+        if (c == "pan") return {"viewport-pan " + view + " " + std::to_string(e.x) + " " + std::to_string(e.y), ""};
+        // Half a degree a pixel; dragging up raises the eye.
+        char turn[64];
+        std::snprintf(turn, sizeof turn, " %.1f %.1f", -0.5 * e.x, 0.5 * e.y);
+        return {"viewport-orbit " + view + turn, ""};
     }
     return {"", "the command \"" + c + "\" is not offered here"};
 }

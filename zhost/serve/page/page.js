@@ -103,6 +103,7 @@ function makeFigure(part) {
   fig.appendChild(img);
   if (part.kind === "view") makeViewCaption(cap, part);
   let down = false, pressAt = null;
+  if (part.kind === "view") addViewNavigation(img, part);
   img.addEventListener("pointerdown", e => {
     if (e.button !== 0) return;
     e.preventDefault();
@@ -149,6 +150,48 @@ function makeFigure(part) {
   img.addEventListener("load", () => { shown[part.name] = Number(img.dataset.version); });
   figures[part.name] = fig;
   return fig;
+}
+
+// The right button's drag orbits a view, the middle button's (or the
+// right with Shift) pans it. The drag's pixels gather while a request is
+// out, so none is lost and the host is not flooded.
+let viewDrag = null, viewDragBusy = false;
+const viewMoves = [];  // gathered drags not sent yet: { kind, view, dx, dy }
+function flushViewMoves() {
+  if (viewDragBusy || !viewMoves.length) return;
+  const n = viewMoves.shift();
+  viewDragBusy = true;
+  command(n.kind, { view: n.view, x: n.dx, y: n.dy }).then(() => { viewDragBusy = false; flushViewMoves(); });
+}
+function addViewNavigation(img, part) {
+  img.addEventListener("contextmenu", e => e.preventDefault());
+  img.addEventListener("pointerdown", e => {
+    if (e.button !== 1 && e.button !== 2) return;
+    e.preventDefault();
+    closeMenus();
+    img.setPointerCapture(e.pointerId);
+    const p = pixel(img, e);
+    viewDrag = { kind: e.button === 1 || e.shiftKey ? "pan" : "orbit", view: Number(part.name.slice(4)), x: p.x, y: p.y };
+  });
+  img.addEventListener("pointermove", e => {
+    if (!viewDrag) return;
+    const p = pixel(img, e);
+    const dx = p.x - viewDrag.x, dy = p.y - viewDrag.y;
+    if (dx === 0 && dy === 0) return;
+    viewDrag.x = p.x;
+    viewDrag.y = p.y;
+    const last = viewMoves[viewMoves.length - 1];
+    if (last && last.kind === viewDrag.kind && last.view === viewDrag.view) {
+      last.dx += dx;
+      last.dy += dy;
+    } else {
+      viewMoves.push({ kind: viewDrag.kind, view: viewDrag.view, dx, dy });
+    }
+    flushViewMoves();
+  });
+  img.addEventListener("pointerup", e => {
+    if (e.button === 1 || e.button === 2) viewDrag = null;
+  });
 }
 
 // A view's caption: its title, what it looks through and a button that
