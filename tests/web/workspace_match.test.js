@@ -82,6 +82,15 @@ test("a camera match from an empty page", { timeout: 120000 }, async () => {
       state = await zp.waitFor(page, "row " + i + " selected", s => zp.control(s, "panel", LIST).selection === i);
       await zp.clickControl(page, state, "panel", ASSIGN);
       await zp.waitFor(page, "the pick mode", s => s.workspace.prompt.includes("pick"));
+      if (i === 0) {
+        // The plug-in's own cursor, set as the pointer crosses the view, is
+        // the view's cursor on the page.
+        const over = await zp.pagePoint(page, "view0", 100, 100);
+        await page.mouse.move(over.x, over.y, { steps: 3 });
+        await zp.waitFor(page, "the pick cursor", s => (s.workspace.cursorImage || "").startsWith("data:image/png"));
+        const cursor = await page.locator("#part-view0").evaluate(img => getComputedStyle(img).cursor);
+        assert.match(cursor, /^url\("data:image\/png;base64,[^"]+"\) 16 16, crosshair$/);
+      }
       const [x, y] = POINTS[i].pixel;
       await zp.clickPart(page, "view0", Math.round(x), Math.round(y));
       state = await zp.waitFor(page, "point " + i + " assigned", s => s.workspace.undo === "Assign Point" &&

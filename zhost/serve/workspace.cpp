@@ -1,11 +1,13 @@
 #include "zhost/serve/workspace.h"
 
+#include <openssl/evp.h>
 #include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "host/hosttypes.h"
 #include "host/mouse.h"
+#include "winlayer/automation.h"
 #include "winlayer/resources.h"
 #include "zhost/core/scene.h"
 #include "zhost/core/undo.h"
@@ -96,6 +98,28 @@ bool TakesPath(const ScriptCommandInfo& info) {
             if (word.find(kind) != std::string::npos && !treePath) return true;
     }
     return false;
+}
+
+// A plug-in's cursor as the page shows it: its PNG as a data address, with
+// its hot spot at the picture's middle (the resource says no other).
+void AddCursorPicture(json& state) {
+    std::string png = CursorPicture(GetCursor());
+    if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return;
+    std::string text(4 * ((png.size() + 2) / 3) + 1, '\0');
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                            reinterpret_cast<const unsigned char*>(png.data()), int(png.size()));
+    text.resize(size_t(n > 0 ? n : 0));
+    auto word = [&](size_t at) {
+        return (unsigned(static_cast<unsigned char>(png[at])) << 24) |
+               (unsigned(static_cast<unsigned char>(png[at + 1])) << 16) |
+               (unsigned(static_cast<unsigned char>(png[at + 2])) << 8) |
+               unsigned(static_cast<unsigned char>(png[at + 3]));
+    };
+    // The header chunk's width and height follow the signature.
+    unsigned width = std::min(word(16), 128u), height = std::min(word(20), 128u);
+    state["cursorImage"] = "data:image/png;base64," + text;
+    state["cursorHotX"] = width / 2;
+    state["cursorHotY"] = height / 2;
 }
 
 }  // namespace
@@ -226,7 +250,7 @@ json Workspace::State() const {
         HostNode* camera = v.GetViewCamera();
         views.push_back({{"title", v.Name()}, {"camera", camera ? std::string(camera->GetName()) : ""}});
     }
-    return {
+    json state = {
         {"create", categories},
         {"picked", host.Creation().PickedName()},
         {"utilities", host.Utilities().Classes()},
@@ -240,6 +264,8 @@ json Workspace::State() const {
         {"cursor", CursorName(GetCursor())},
         {"scene", sceneName},
     };
+    AddCursorPicture(state);
+    return state;
 }
 
 }  // namespace zhost
