@@ -132,6 +132,24 @@ test("a drop, undo, save, new and open from an empty page", { timeout: 120000 },
     assert.strictEqual(state.output[state.output.length - 1], "1");
     await shot(page, "4-opened");
 
+    // A click selects the box; in the Move mode a drag moves it.
+    await page.click("#mode-select");
+    await zp.clickPart(page, "view0", 320, 250);
+    state = await zp.waitFor(page, "the box selected", s => s.selection.some(l => l.startsWith("wall:")));
+    await page.click("#mode-move");
+    await zp.waitFor(page, "the move mode", s => s.workspace.mode === "move" && /move/.test(s.workspace.prompt));
+    // Away from the click, so the press is not taken for its second.
+    const grab = await zp.pagePoint(page, "view0", 330, 250), drop = await zp.pagePoint(page, "view0", 390, 250);
+    await page.mouse.move(grab.x, grab.y);
+    await page.mouse.down();
+    await page.mouse.move(drop.x, drop.y, { steps: 5 });
+    await page.mouse.up();
+    state = await zp.waitFor(page, "the move", s => s.workspace.undo === "Move");
+    const movedTo = Number(state.selection[0].match(/^wall: position (\S+)/)[1]);
+    assert.ok(movedTo > 5, state.selection[0]);
+    assert.ok(state.script.includes("drag Perspective 330 250 390 250"), state.script.join("\n"));
+    await page.click("#mode-select");
+
     // A right drag orbits the view, a middle drag pans it.
     for (const [button, line] of [["right", "viewport-orbit Perspective"], ["middle", "viewport-pan Perspective"]]) {
       const version = zp.part(state, "view0").version;

@@ -109,8 +109,8 @@ bool CommandFields(const json& j, PageEvent& event, std::string& why) {
 
 const std::vector<std::string>& PageCommandNames() {
     static const std::vector<std::string> names = {
-        "new",    "open", "merge",  "save",    "save-as", "undo",  "redo",
-        "delete", "tab",  "create", "utility", "camera",  "orbit", "pan",
+        "new", "open",   "merge",   "save",   "save-as", "undo", "redo", "delete",
+        "tab", "create", "utility", "camera", "orbit",   "pan",  "mode",
     };
     return names;
 }

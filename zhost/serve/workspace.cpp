@@ -217,6 +217,11 @@ WorkspaceAction Workspace::Command(const PageEvent& e) {
                     QuoteScriptWord(e.text),
                 ""};
     }
+    if (c == "mode") {
+        if (e.text == "move") return {"move-mode on", ""};
+        if (e.text == "select") return {"move-mode off", ""};
+        return {"", "no mode \"" + e.text + "\""};
+    }
     if (c == "orbit" || c == "pan") {
         if (e.view < 0 || e.view >= host.Viewports().Count()) return {"", "no such view"};
         Viewport& v = host.Viewports().At(e.view);
@@ -261,6 +266,7 @@ json Workspace::State() const {
         {"cameras", CameraNames()},
         {"views", views},
         {"prompt", Prompt()},
+        {"mode", host.GetCommandMode() && host.GetCommandMode()->Class() == MODE_MOVE ? "move" : "select"},
         {"cursor", CursorName(GetCursor())},
         {"scene", sceneName},
     };

@@ -389,6 +389,7 @@ function applyWorkspace(ws, state) {
     tabShown = bodyKey;
     showTab(ws, state);
   }
+  for (const b of document.querySelectorAll("#modes button")) b.setAttribute("aria-pressed", String(b.dataset.mode === ws.mode));
   applyCursor(ws);
 }
 
@@ -432,6 +433,7 @@ function showTab(ws, state) {
   }
 }
 
+for (const b of document.querySelectorAll("#modes button")) b.addEventListener("click", () => command("mode", { text: b.dataset.mode }));
 for (const b of document.querySelectorAll("#tabs button")) {
   b.addEventListener("click", () => {
     tab = b.dataset.tab;
