@@ -150,6 +150,19 @@ test("a drop, undo, save, new and open from an empty page", { timeout: 120000 },
     assert.ok(state.script.includes("drag Perspective 330 250 390 250"), state.script.join("\n"));
     await page.click("#mode-select");
 
+    // Delete from the Edit menu; Ctrl+Z brings the box back.
+    await page.click("#menu-edit");
+    await page.click("#menu-delete");
+    state = await typeLine(page, "node-count", true);
+    assert.strictEqual(state.output[state.output.length - 1], "0");
+    assert.ok(state.script.includes("delete wall"));
+    // The keys go to the page, not to the command line last typed into.
+    await page.evaluate(() => document.activeElement && document.activeElement.blur());
+    await page.keyboard.press("Control+z");
+    await zp.waitFor(page, "the box back", s => s.workspace.redo === "Delete");
+    state = await typeLine(page, "node-count", true);
+    assert.strictEqual(state.output[state.output.length - 1], "1");
+
     // A right drag orbits the view, a middle drag pans it.
     for (const [button, line] of [["right", "viewport-orbit Perspective"], ["middle", "viewport-pan Perspective"]]) {
       const version = zp.part(state, "view0").version;

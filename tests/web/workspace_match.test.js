@@ -64,6 +64,12 @@ test("a camera match from an empty page", { timeout: 120000 }, async () => {
     assert.ok(state.script.includes('spinner-type "Keyboard Entry" 3022 5'), state.script.join("\n"));
     await shot(page, "2-points");
 
+    // Modify: the selected point's own rollup.
+    await page.click("#tab-modify");
+    state = await zp.waitFor(page, "the point's rollup", s => s.workspace.panelTab === "modify" &&
+      zp.control(s, "panel", 1046) && !zp.control(s, "panel", KEYBOARD_CREATE));
+    assert.match(await page.locator("#tab-body").innerText(), /Modify: CamPoint006/);
+
     // Utilities: Lensfit, whose list shows the six points.
     await page.click("#tab-utilities");
     await page.click("#tab-body button:text-is('Lensfit')");
