@@ -26,6 +26,11 @@ std::string PublishedState::State() const {
     return state;
 }
 
+unsigned long PublishedState::Generation() const {
+    std::lock_guard lock(mutex);
+    return generation;
+}
+
 unsigned long PublishedState::WaitForChange(unsigned long seen, std::chrono::milliseconds wait) const {
     std::unique_lock lock(mutex);
     changedSignal.wait_for(lock, wait, [&] { return generation != seen || closed; });

@@ -25,6 +25,8 @@ public:
     // Null for a part that is not shown.
     Bytes Picture(const std::string& part) const;
     std::string State() const;
+    // Counts the publications.
+    unsigned long Generation() const;
     // Waits until the generation passes seen, the time is up or the state
     // is closed; answers the generation then.
     unsigned long WaitForChange(unsigned long seen, std::chrono::milliseconds wait) const;

@@ -1,4 +1,5 @@
 "use strict";
+/* global postToHost */
 const shown = {};     // part name -> version whose picture has loaded
 const figures = {};   // part name -> figure
 let lastState = null;
@@ -7,8 +8,7 @@ window.ztShown = shown;
 // Input goes out one request after another, in order.
 let sending = Promise.resolve();
 function send(event) {
-  sending = sending.then(() => fetch("/input", { method: "POST", body: JSON.stringify(event),
-    headers: { "Content-Type": "application/json" } }).catch(() => {}));
+  sending = sending.then(() => postToHost("/input", JSON.stringify(event)).catch(() => {}));
   return sending;
 }
 // Moves are many: only the newest waiting one is sent.
@@ -156,7 +156,7 @@ document.getElementById("background").onclick = () => send({ kind: "background",
 document.getElementById("open").onclick = () => send({ kind: "open-scene", file: chosenFile() });
 document.getElementById("save").onclick = () =>
   send({ kind: "save-scene", name: document.getElementById("savename").value });
-document.getElementById("quit").onclick = () => fetch("/quit", { method: "POST" })
+document.getElementById("quit").onclick = () => postToHost("/quit", "")
   .then(() => { document.getElementById("status").textContent = "ended"; });
 
 document.addEventListener("keydown", e => {
