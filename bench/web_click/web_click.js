@@ -22,7 +22,12 @@ const zp = require(path.join(web, "zhost_page.js"));
   await page.goto(await session.address);
   let state = await zp.waitFor(page, "the list", s => zp.control(s, "panel", 1034), 60000);
   await zp.settled(page);
-  const times = [];
+  // The page notes when each press reached it.
+  await page.evaluate(() => {
+    window.ztPresses = [];
+    document.addEventListener("pointerdown", () => window.ztPresses.push(performance.now()), true);
+  });
+  const times = [], splits = [];
   for (let i = 0; i < 40; ++i) {
     const row = i % 6;
     const list = zp.control(state, "panel", 1034);
@@ -32,14 +37,40 @@ const zp = require(path.join(web, "zhost_page.js"));
     await page.mouse.click(at.x, at.y);
     await page.waitForFunction(v => window.ztShown.panel > v && window.ztShown.view0 === window.ztState.parts[0].version, before);
     times.push(Date.now() - start);
+    // The split of the press's time: from the press to the message that
+    // brought the last of the two pictures, the host's part of it, the
+    // page's drawing and the frame that showed it.
+    await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+    splits.push(await page.evaluate(() => {
+      const press = window.ztPresses[window.ztPresses.length - 1];
+      const after = window.ztFrames.filter(f => f.arrived > press);
+      const seen = new Set();
+      const done = after.find(f => { f.parts.forEach(p => seen.add(p)); return seen.has("panel") && seen.has("view0"); });
+      const t = done.timing;
+      const host = (t.input + t.draw + t.state) / 1000;
+      return { total: done.shown - press, host, input: t.input / 1000, draw: t.draw / 1000, state: t.state / 1000,
+        transport: done.arrived - press - host, apply: done.applied - done.arrived, paint: done.painted - done.applied,
+        frame: done.shown - done.painted, messages: after.indexOf(done) + 1, bytes: done.bytes };
+    }));
     state = await page.evaluate(() => window.ztState);
     if (i === 0) await page.screenshot({ path: path.join(process.env.ZT_OUT, "web-click-bench.png") });
   }
   times.sort((a, b) => a - b);
+  const median = v => { const s = [...v].sort((a, b) => a - b); return s[s.length >> 1]; };
+  const p95 = v => { const s = [...v].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.ceil(s.length * 0.95) - 1)]; };
+  const worst = v => Math.max(...v);
+  const keys = ["total", "transport", "host", "input", "draw", "state", "apply", "paint", "frame", "messages", "bytes"];
+  console.log("press to screen, in the page (ms; messages and bytes of the last one): median / p95 / worst");
+  for (const k of keys) {
+    const v = splits.map(s => s[k]);
+    const f = x => (k === "bytes" || k === "messages" ? String(Math.round(x)) : x.toFixed(1));
+    console.log(`  ${k.padEnd(10)} ${f(median(v))} / ${f(p95(v))} / ${f(worst(v))}`);
+  }
   const heap = await page.evaluate(() => performance.memory ? performance.memory.usedJSHeapSize : 0);
   const status = fs.readFileSync(`/proc/${session.host.pid}/status`, "utf8");
   const hostPeak = (status.match(/VmHWM:\s+(\d+)/) || [])[1];
-  console.log(`clicks: ${times.length}, median ${times[times.length >> 1]} ms, worst ${times[times.length - 1]} ms`);
+  console.log(`clicks: ${times.length}, from the bench's click to the pictures seen: median ${median(times)} ms, ` +
+    `p95 ${p95(times)} ms, worst ${worst(times)} ms`);
   // The host's processor time (user and system ticks) over 10 s with the
   // page open and nothing done.
   const ticks = () => {

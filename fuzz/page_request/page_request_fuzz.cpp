@@ -2,7 +2,8 @@
 // down one end of a socket pair whose other end the server serves, and the
 // answer is read back until the server closes or falls silent. Whatever
 // comes, the server answers in HTTP or closes, and without the token it
-// queues no event, quits nothing and hands out no picture.
+// queues no event, quits nothing and hands out no picture, as PNG or as
+// frames.
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,7 +19,8 @@
 namespace {
 
 const std::string TOKEN = "00112233445566778899aabbccddeeff";
-const std::string PICTURE = "PICTURE-BYTES-4f1c";
+const std::string PNG_SIGNATURE = "\x89PNG";
+const std::string PIXELS = "\x12\x34\x56\xff\x78\x9a\xbc\xff";  // the picture's, as the frames carry them
 
 struct Served {
     zhost::PageEventQueue events;
@@ -28,7 +30,13 @@ struct Served {
 
     Served() : server(Options(), events, state, [this] { ++quits; }) {
         std::signal(SIGPIPE, SIG_IGN);
-        state.Publish({{"view0", std::make_shared<std::string>(PICTURE)}}, {"view0"}, R"({"parts":[]})");
+        zhost::PartPicture picture;
+        picture.version = 1;
+        picture.width = 2;
+        picture.height = 1;
+        picture.rgb =
+            std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{0x12, 0x34, 0x56, 0x78, 0x9a, 0xbc});
+        state.Publish({{"view0", picture}}, {"view0"}, R"({"parts":[]})");
         std::string why;
         if (!server.Start(why)) std::abort();
     }
@@ -93,7 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!answer.empty() && answer.rfind("HTTP/1.", 0) != 0) std::abort();
     size_t queued = served->events.TakeAll(std::chrono::milliseconds(0)).size();
     if (request.find(TOKEN) == std::string::npos) {
-        if (queued || served->quits || answer.find(PICTURE) != std::string::npos) std::abort();
+        if (queued || served->quits || answer.find(PNG_SIGNATURE) != std::string::npos ||
+            answer.find(PIXELS) != std::string::npos)
+            std::abort();
     }
     served->quits = 0;
     return 0;

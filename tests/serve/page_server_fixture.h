@@ -22,6 +22,18 @@
 namespace zhost {
 
 const std::string TOKEN = "00112233445566778899aabbccddeeff";
+const std::string PNG_SIGNATURE = "\x89PNG";
+
+// A 3 x 2 picture of six colours, as the panel.
+inline PartPicture PanelPicture(unsigned version = 1) {
+    PartPicture p;
+    p.version = version;
+    p.width = 3;
+    p.height = 2;
+    p.rgb = std::make_shared<const std::vector<uint8_t>>(
+        std::vector<uint8_t>{255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30, 40, 50, 60, 70, 80, 90});
+    return p;
+}
 
 class PageServerTest : public ::testing::Test {
 protected:
@@ -29,7 +41,7 @@ protected:
         // The server may close on a body it will not read; the client's
         // next write must fail, not end the test.
         std::signal(SIGPIPE, SIG_IGN);
-        state.Publish({{"panel", std::make_shared<std::string>("PNG-BYTES")}}, {"panel"}, R"({"parts":[]})");
+        state.Publish({{"panel", PanelPicture()}}, {"panel"}, R"({"parts":[]})");
         PageServerOptions o;
         o.port = 0;
         o.token = TOKEN;

@@ -3,6 +3,7 @@
 // the server still answers after floods, garbage and dropped connections.
 // Request loops are bounded and go to the loopback address only.
 #include "page_server_fixture.h"
+#include "winlayer/image_codec.h"
 
 namespace zhost {
 namespace {
@@ -21,7 +22,7 @@ TEST_F(PageServerTest, RefusesEveryRequestWithoutTheToken) {
             auto r = c.Get((std::string(p) + "?token=" + t).c_str(), h);
             ASSERT_TRUE(r) << p;
             EXPECT_EQ(r->status, 403) << p << " with " << t;
-            EXPECT_EQ(r->body.find("PNG-BYTES"), std::string::npos);
+            EXPECT_EQ(r->body.find(PNG_SIGNATURE), std::string::npos);
         }
         for (const char* p : {"/input", "/quit"}) {
             auto r = c.Post(p, h, GOOD_EVENT, "application/json");
@@ -59,7 +60,11 @@ TEST_F(PageServerTest, ServesWithTheTokenAndRefusesBadPathsAndBodies) {
     auto png = c.Get("/part/panel.png", h);
     ASSERT_TRUE(png);
     EXPECT_EQ(png->status, 200);
-    EXPECT_EQ(png->body, "PNG-BYTES");
+    // Made when asked for, by the codec.
+    winlayer::DecodedImage image;
+    ASSERT_EQ(winlayer::DecodeImage(reinterpret_cast<const unsigned char*>(png->body.data()), png->body.size(), image),
+              "");
+    EXPECT_EQ(winlayer::PackRgb(image), *PanelPicture().rgb);
     for (const char* bad : {"/part/nothing.png", "/part/../state", "/part/PANEL.png", "/etc/passwd", "/part/"}) {
         auto r = c.Get(bad, h);
         ASSERT_TRUE(r) << bad;

@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cstring>
 
+#include "winlayer/image_codec.h"
 #include "zhost/serve/page_html.h"
+#include "zhost/serve/picture_frames.h"
 
 namespace zhost {
 
@@ -51,8 +53,10 @@ MHD_Result Text(MHD_Connection* c, int status, const std::string& text, const ch
     return Queue(c, status, r, text.empty() ? nullptr : type);
 }
 
+using PngBytes = std::shared_ptr<const std::vector<uint8_t>>;
+
 // A picture handed out without a copy: the response holds its bytes.
-void ReleasePicture(void* bytes) { delete static_cast<PublishedState::Bytes*>(bytes); }
+void ReleasePng(void* bytes) { delete static_cast<PngBytes*>(bytes); }
 
 bool IsPicturePath(const std::string& path, std::string& part) {
     const std::string front = "/part/", back = ".png";
@@ -128,6 +132,8 @@ struct PageServer::Stream {
     bool suspended = false;
     bool ended = false;
     bool pingDue = false;
+    bool frames = false;                       // pictures and state (picture_frames.h), else events
+    std::map<std::string, unsigned> versions;  // frames: the pictures the page has
 };
 
 namespace {
@@ -211,14 +217,15 @@ int PageServer::Get(MHD_Connection* c, const std::string& path) {
               "default-src 'self'; script-src 'unsafe-inline'; style-src 'unsafe-inline'; img-src 'self'"}});
     }
     if (path == "/state") return Text(c, 200, state.State(), "application/json");
-    if (path == "/events") return OpenStream(c);
+    if (path == "/events") return OpenStream(c, false);
+    if (path == "/frames") return OpenStream(c, true);
     std::string part;
     if (IsPicturePath(path, part)) {
-        PublishedState::Bytes png = state.Picture(part);
+        PngBytes png = Png(part);
         if (png) {
-            auto* held = new PublishedState::Bytes(png);
+            auto* held = new PngBytes(png);
             MHD_Response* r = MHD_create_response_from_buffer_with_free_callback_cls(
-                png->size(), const_cast<char*>(png->data()), ReleasePicture, held);
+                png->size(), const_cast<uint8_t*>(png->data()), ReleasePng, held);
             if (!r) delete held;
             return Queue(c, 200, r, "image/png");
         }
@@ -243,11 +250,31 @@ int PageServer::Post(MHD_Connection* c, const std::string& path, const std::stri
     return Text(c, 404, "no such request\n");
 }
 
-int PageServer::OpenStream(MHD_Connection* c) {
+std::shared_ptr<const std::vector<uint8_t>> PageServer::Png(const std::string& part) {
+    PublishedState::Picture picture = state.Find(part);
+    if (!picture || !picture->rgb) return nullptr;
+    std::lock_guard lock(pngMutex);
+    auto& [encoded, png] = pngs[part];
+    if (encoded != picture) {
+        // Made when asked for: the page itself draws from the frames.
+        auto bytes = std::make_shared<std::vector<uint8_t>>();
+        if (!winlayer::EncodePng(picture->rgb->data(), picture->width, picture->height, *bytes,
+                                 winlayer::PngPacking::Fast)
+                 .empty())
+            return nullptr;
+        encoded = picture;
+        png = std::move(bytes);
+    }
+    return png;
+}
+
+int PageServer::OpenStream(MHD_Connection* c, bool frames) {
     auto* stream = new Stream;
     stream->server = this;
     stream->connection = c;
-    MHD_Response* r = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 4096, OnStreamRead, stream, OnStreamEnded);
+    stream->frames = frames;
+    MHD_Response* r =
+        MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 64 * 1024, OnStreamRead, stream, OnStreamEnded);
     if (!r) {
         delete stream;
         return MHD_NO;
@@ -265,7 +292,7 @@ int PageServer::OpenStream(MHD_Connection* c) {
         }
         streams.push_back(stream);
     }
-    return Queue(c, 200, r, "text/event-stream");
+    return Queue(c, 200, r, frames ? "application/octet-stream" : "text/event-stream");
 }
 
 long PageServer::ReadStream(Stream& s, char* buffer, size_t max) {
@@ -275,7 +302,13 @@ long PageServer::ReadStream(Stream& s, char* buffer, size_t max) {
         s.sent = 0;
         if (s.ended || stopping || state.Closed()) return MHD_CONTENT_READER_END_OF_STREAM;
         unsigned long now = state.Generation();
-        if (now != s.seen) {
+        if (s.frames && now != s.seen) {
+            PublishedState::Snapshot snapshot = state.Take();
+            s.seen = snapshot.generation;
+            s.pending = PictureFrame(snapshot, s.versions);
+        } else if (s.frames && s.pingDue) {
+            s.pending = PictureFramePing();
+        } else if (now != s.seen) {
             s.seen = now;
             s.pending = "event: state\ndata: " + state.State() + "\n\n";
         } else if (s.pingDue) {
@@ -303,6 +336,17 @@ void PageServer::EndStream(Stream* s) {
     delete s;
 }
 
+void PageServer::ResumeStreams(bool ping) {
+    std::lock_guard lock(streamsMutex);
+    for (Stream* s : streams) {
+        s->pingDue = s->pingDue || ping;
+        if (s->suspended) {
+            s->suspended = false;
+            MHD_resume_connection(s->connection);
+        }
+    }
+}
+
 void PageServer::WakeStreams() {
     unsigned long seen = state.Generation();
     auto lastPing = std::chrono::steady_clock::now();
@@ -310,19 +354,11 @@ void PageServer::WakeStreams() {
         unsigned long now = state.WaitForChange(seen, std::chrono::milliseconds(500));
         bool ping = std::chrono::steady_clock::now() - lastPing >= STREAM_PING;
         bool closed = state.Closed();
-        if (now == seen && !ping && !closed) continue;
         seen = now;
+        // Publications wake the streams themselves (the listener).
+        if (!ping && !closed) continue;
         if (ping) lastPing = std::chrono::steady_clock::now();
-        {
-            std::lock_guard lock(streamsMutex);
-            for (Stream* s : streams) {
-                s->pingDue = s->pingDue || ping;
-                if (s->suspended) {
-                    s->suspended = false;
-                    MHD_resume_connection(s->connection);
-                }
-            }
-        }
+        ResumeStreams(ping);
         // A closed state answers at once: wait for the stop instead.
         if (closed)
             while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -357,6 +393,9 @@ bool PageServer::Start(std::string& why) {
         return false;
     }
     stopping = false;
+    // A publication wakes the streams at once; the waker thread keeps them
+    // alive and ends them at the close.
+    state.SetListener([this] { ResumeStreams(false); });
     streamWaker = std::thread([this] { WakeStreams(); });
     return true;
 }
@@ -376,6 +415,7 @@ void PageServer::Stop() {
     if (!daemon) return;
     // Waiting streams end first: the waker resumes them and they find the
     // state closed.
+    state.SetListener({});
     state.Close();
     stopping = true;
     if (streamWaker.joinable()) streamWaker.join();

@@ -9,6 +9,8 @@
 //   GET  /part/<name>.png a part's picture
 //   GET  /events          server-sent events: "state" with the state JSON
 //                         each time the host publishes
+//   GET  /frames          the state and the changed pixels of each
+//                         publication, on one connection (picture_frames.h)
 //   POST /input           one event (page_events.h)
 //   POST /quit            ends the session
 //
@@ -21,6 +23,7 @@
 #include <atomic>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -78,8 +81,11 @@ public:
 private:
     int Get(MHD_Connection* connection, const std::string& path);
     int Post(MHD_Connection* connection, const std::string& path, const std::string& body);
-    int OpenStream(MHD_Connection* connection);
+    int OpenStream(MHD_Connection* connection, bool frames);
+    // A part's picture as PNG, made once a version.
+    std::shared_ptr<const std::vector<uint8_t>> Png(const std::string& part);
     void WakeStreams();
+    void ResumeStreams(bool ping);
 
     PageServerOptions options;
     PageEventQueue& events;
@@ -92,6 +98,9 @@ private:
     std::mutex streamsMutex;
     std::list<Stream*> streams;  // oldest first
     std::thread streamWaker;
+
+    std::mutex pngMutex;
+    std::map<std::string, std::pair<PublishedState::Picture, std::shared_ptr<const std::vector<uint8_t>>>> pngs;
     std::atomic<bool> stopping{false};
 };
 

@@ -1,8 +1,7 @@
 "use strict";
-/* global postToHost */
+/* global postToHost, followHost */
 const shown = {};     // part name -> version whose picture has loaded
 const figures = {};   // part name -> figure
-let lastState = null;
 window.ztShown = shown;
 
 // Input goes out one request after another, in order.
@@ -50,7 +49,8 @@ function overViews(e) {
 function makeFigure(part) {
   const fig = document.createElement("figure");
   const cap = document.createElement("figcaption");
-  const img = document.createElement("img");
+  // Drawn by the transport, rectangle by rectangle, as the host sends them.
+  const img = document.createElement("canvas");
   img.className = "part";
   img.id = "part-" + part.name;
   img.alt = part.title;
@@ -87,13 +87,11 @@ function makeFigure(part) {
     const p = pixel(img, e);
     send({ kind: "wheel", part: part.name, x: p.x, y: p.y, delta: e.deltaY < 0 ? 1 : -1 });
   }, { passive: false });
-  img.addEventListener("load", () => { shown[part.name] = Number(img.dataset.version); });
   figures[part.name] = fig;
   return fig;
 }
 
 function apply(state) {
-  lastState = state;
   window.ztState = state;
   const seen = new Set();
   for (const part of state.parts) {
@@ -108,13 +106,6 @@ function apply(state) {
     fig.firstChild.textContent = part.kind === "window" ? "" : part.title;
     fig.firstChild.hidden = part.kind === "window";
     fig.classList.toggle("active", part.kind === "view" && part.name === "view" + state.active);
-    const img = fig.lastChild;
-    if (img.dataset.version !== String(part.version)) {
-      img.dataset.version = String(part.version);
-      img.width = part.width;
-      img.height = part.height;
-      img.src = "/part/" + part.name + ".png?v=" + part.version;
-    }
   }
   for (const name of Object.keys(figures)) {
     if (seen.has(name)) continue;
@@ -170,10 +161,5 @@ document.addEventListener("keydown", e => {
   send({ kind: "key", part: "panel", key });
 });
 
-const events = new EventSource("/events");
-events.addEventListener("state", e => {
-  document.getElementById("status").textContent = "live";
-  apply(JSON.parse(e.data));
-});
-events.onerror = () => { document.getElementById("status").textContent = "reconnecting"; };
-fetch("/state").then(r => r.json()).then(s => { if (!lastState) apply(s); });
+followHost(apply, shown, () => { document.getElementById("status").textContent = "live"; },
+  () => { document.getElementById("status").textContent = "reconnecting"; });
