@@ -1,12 +1,15 @@
 // Time from a click on the page to the updated picture shown, and the
 // page's memory, with the 54 points of the main job shown. Run by hand
-// from a build (never in CI):
-//   ZT_ZHOST=build/bin/zhost ZT_PLUGINS=build/plugins ZT_EXAMPLES=examples ZT_OUT=build/out \
-//     node bench/web_click/web_click.js
+// from a build (never in CI), every process on one core:
+//   ZT_ZHOST=$PWD/build/bin/zhost ZT_PLUGINS=$PWD/build/plugins ZT_EXAMPLES=$PWD/examples \
+//     ZT_OUT=$PWD/build/out OMP_NUM_THREADS=1 VIPS_CONCURRENCY=1 taskset -c 5 node bench/web_click/web_click.js
 // Each click selects another row of the "CamPoint Info" list: the host
 // redraws the panel and the view (the current point's marker) and the page
-// loads the new pictures. Then the host is left alone for 10 s: its
-// processor time then.
+// draws the new pictures. It prints the time from the bench's click to the
+// pictures seen (median, p95, worst), and the page's own split of it: from
+// the press to the screen, the host's time (handling the input, drawing,
+// the state), the page's (the state, the pixels) and the wait for the
+// frame. Then the host is left alone for 10 s: its processor time then.
 "use strict";
 const path = require("node:path");
 const fs = require("node:fs");
@@ -42,6 +45,7 @@ const zp = require(path.join(web, "zhost_page.js"));
     // page's drawing and the frame that showed it.
     await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
     splits.push(await page.evaluate(() => {
+      if (!window.ztFrames) return null;  // a page without the frames' record
       const press = window.ztPresses[window.ztPresses.length - 1];
       const after = window.ztFrames.filter(f => f.arrived > press);
       const seen = new Set();
@@ -62,6 +66,7 @@ const zp = require(path.join(web, "zhost_page.js"));
   const keys = ["total", "transport", "host", "input", "draw", "state", "apply", "paint", "frame", "messages", "bytes"];
   console.log("press to screen, in the page (ms; messages and bytes of the last one): median / p95 / worst");
   for (const k of keys) {
+    if (splits.some(s => !s)) break;
     const v = splits.map(s => s[k]);
     const f = x => (k === "bytes" || k === "messages" ? String(Math.round(x)) : x.toFixed(1));
     console.log(`  ${k.padEnd(10)} ${f(median(v))} / ${f(p95(v))} / ${f(worst(v))}`);
