@@ -51,10 +51,14 @@ const zp = require(path.join(web, "zhost_page.js"));
       const seen = new Set();
       const done = after.find(f => { f.parts.forEach(p => seen.add(p)); return seen.has("panel") && seen.has("view0"); });
       const t = done.timing;
+      // The press's own request: the first sent after it.
+      const posts = performance.getEntriesByType("resource").filter(e => e.name.endsWith("/input") && e.startTime >= press);
+      const post = posts.length ? posts[0] : null;
       const host = (t.input + t.draw + t.state) / 1000;
       return { total: done.shown - press, host, input: t.input / 1000, draw: t.draw / 1000, state: t.state / 1000,
         transport: done.arrived - press - host, apply: done.applied - done.arrived, paint: done.painted - done.applied,
-        frame: done.shown - done.painted, messages: after.indexOf(done) + 1, bytes: done.bytes };
+        frame: done.shown - done.painted, messages: after.indexOf(done) + 1, bytes: done.bytes,
+        sent: post ? post.startTime - press : 0, answered: post ? post.responseEnd - press : 0 };
     }));
     state = await page.evaluate(() => window.ztState);
     if (i === 0) await page.screenshot({ path: path.join(process.env.ZT_OUT, "web-click-bench.png") });
@@ -63,7 +67,7 @@ const zp = require(path.join(web, "zhost_page.js"));
   const median = v => { const s = [...v].sort((a, b) => a - b); return s[s.length >> 1]; };
   const p95 = v => { const s = [...v].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.ceil(s.length * 0.95) - 1)]; };
   const worst = v => Math.max(...v);
-  const keys = ["total", "transport", "host", "input", "draw", "state", "apply", "paint", "frame", "messages", "bytes"];
+  const keys = ["total", "sent", "answered", "transport", "host", "input", "draw", "state", "apply", "paint", "frame", "messages", "bytes"];
   console.log("press to screen, in the page (ms; messages and bytes of the last one): median / p95 / worst");
   for (const k of keys) {
     if (splits.some(s => !s)) break;
