@@ -60,7 +60,8 @@ struct PageEvent {
 };
 
 // Reads one event; answers false with why set for anything malformed (not
-// JSON, an unknown kind or part, a missing or out-of-range field).
+// JSON, an unknown kind or part, a missing or out-of-range field; a
+// number past the signed range is out of range, never wrapped).
 bool ParsePageEvent(const std::string& body, PageEvent& event, std::string& why);
 
 // The words of the workspace's commands: its menus and panel tabs.

@@ -1,4 +1,5 @@
 "use strict";
+/* global postToHost, followHost, hostToken */
 const shown = {};     // part name -> version whose picture has loaded
 const figures = {};   // part name -> figure
 let lastState = null;
@@ -9,8 +10,7 @@ window.ztShown = shown;
 // says why on the page (a save name the host will not take, say).
 let sending = Promise.resolve();
 function send(event) {
-  sending = sending.then(() => fetch("/input", { method: "POST", body: JSON.stringify(event),
-    headers: { "Content-Type": "application/json" } })
+  sending = sending.then(() => postToHost("/input", JSON.stringify(event))
     .then(r => r.ok ? null : r.text().then(t => { showNotice(t.trim() || ("refused (" + r.status + ")")); }))
     .catch(() => {}));
   return sending;
@@ -40,8 +40,7 @@ function showNotice(text) {
 }
 
 // The pixel of the host's picture under the pointer. The picture's own size
-// comes from the state (naturalWidth is 0 while a new version loads); the
-// page may show it smaller or larger.
+// comes from the state; the page may show it smaller or larger.
 function pixel(img, e) {
   const r = img.getBoundingClientRect();
   const x = Math.floor((e.clientX - r.left) * Number(img.dataset.w) / r.width);
@@ -94,7 +93,8 @@ let lastPress = { part: "", time: 0, x: 0, y: 0, twice: false };
 function makeFigure(part) {
   const fig = document.createElement("figure");
   const cap = document.createElement("figcaption");
-  const img = document.createElement("img");
+  // Drawn by the transport, rectangle by rectangle, as the host sends them.
+  const img = document.createElement("canvas");
   img.className = "part";
   img.id = "part-" + part.name;
   img.alt = part.title;
@@ -147,7 +147,6 @@ function makeFigure(part) {
     const p = pixel(img, e);
     send({ kind: "wheel", part: part.name, x: p.x, y: p.y, delta: e.deltaY < 0 ? 1 : -1 });
   }, { passive: false });
-  img.addEventListener("load", () => { shown[part.name] = Number(img.dataset.version); });
   figures[part.name] = fig;
   return fig;
 }
@@ -258,7 +257,7 @@ function applyCursor(ws) {
   // A plug-in's own cursor, as its picture with its hot spot.
   if (ws.cursorImage) css = `url(${ws.cursorImage}) ${ws.cursorHotX || 0} ${ws.cursorHotY || 0}, crosshair`;
   else if (ws.cursor.includes(":")) css = "crosshair";
-  for (const img of document.querySelectorAll("#views img.part")) img.style.cursor = css;
+  for (const img of document.querySelectorAll("#views .part")) img.style.cursor = css;
 }
 
 function apply(state) {
@@ -282,16 +281,14 @@ function apply(state) {
     cap.hidden = part.kind === "window";
     fig.classList.toggle("active", part.kind === "view" && part.name === "view" + state.active);
     const img = fig.lastChild;
-    if (img.dataset.version !== String(part.version)) {
-      if (img.dataset.w !== String(part.width) || img.dataset.h !== String(part.height)) added = true;
-      img.dataset.version = String(part.version);
+    if (img.dataset.w !== String(part.width) || img.dataset.h !== String(part.height)) {
+      added = true;
       img.dataset.w = String(part.width);
       img.dataset.h = String(part.height);
       if (part.kind !== "view") {
         img.style.width = part.width + "px";
         img.style.height = part.height + "px";
       }
-      img.src = "/part/" + part.name + ".png?v=" + part.version;
     }
   }
   for (const name of Object.keys(figures)) {
@@ -521,14 +518,13 @@ commandField.addEventListener("keydown", e => {
 function showEnded() {
   if (ended) return;
   ended = true;
-  events.close();
   document.getElementById("status").textContent = "ended";
   const note = document.createElement("div");
   note.id = "ended";
   note.textContent = "The host has ended. Start zhost --serve again to go on.";
   document.body.appendChild(note);
 }
-document.getElementById("quit").onclick = () => fetch("/quit", { method: "POST" })
+document.getElementById("quit").onclick = () => postToHost("/quit", "")
   .then(() => showEnded(), () => showEnded());
 
 document.addEventListener("keydown", e => {
@@ -558,15 +554,11 @@ document.addEventListener("keydown", e => {
 // The update stream; when it breaks and the host no longer answers, the
 // host has ended (a stream that broke with the host still there comes back
 // by itself).
-const events = new EventSource("/events");
-events.addEventListener("state", e => {
-  if (ended) return;
-  document.getElementById("status").textContent = "live";
-  apply(JSON.parse(e.data));
-});
-events.onerror = () => {
-  if (ended) return;
-  document.getElementById("status").textContent = "reconnecting";
-  fetch("/state").then(r => { if (!r.ok) throw new Error("refused"); }).catch(() => showEnded());
-};
-fetch("/state").then(r => r.json()).then(s => { if (!lastState) apply(s); });
+followHost(state => { if (!ended) apply(state); }, shown,
+  () => { if (!ended) document.getElementById("status").textContent = "live"; },
+  () => {
+    if (ended) return;
+    document.getElementById("status").textContent = "reconnecting";
+    fetch("/state", { headers: { "X-Zhost-Token": hostToken } })
+      .then(r => { if (!r.ok) throw new Error("refused"); }).catch(() => showEnded());
+  });
