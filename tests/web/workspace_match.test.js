@@ -123,6 +123,16 @@ test("a camera match from an empty page", { timeout: 120000 }, async () => {
     state = await zp.waitFor(page, "the camera view", s => s.workspace.views[0].camera === camera);
     assert.ok(state.script.includes(`viewport-view Perspective camera ${camera}`));
     await shot(page, "4-through-camera");
+    // Maximised, the view takes the room of all four, and gives it back.
+    const small = await page.locator("#part-view0").boundingBox();
+    await page.click("figure:has(#part-view0) .maximise");
+    const large = await page.locator("#part-view0").boundingBox();
+    assert.ok(large.width > 1.5 * small.width, JSON.stringify([small, large]));
+    assert.ok(!(await page.locator("#part-view1").isVisible()));
+    await page.screenshot({ path: path.join(out, "web-workspace-match-5-maximised.png") });
+    await page.click("figure:has(#part-view0) .maximise");
+    assert.strictEqual((await page.locator("#part-view0").boundingBox()).width, small.width);
+
     // Everything fits the screen: the panel at the right, nothing scrolls.
     const fits = await page.evaluate(() => ({
       width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight,
