@@ -74,6 +74,9 @@ test("a drop, undo, save, new and open from an empty page", { timeout: 120000 },
     await page.selectOption("#category", "Basic");
     await page.click("#tab-body button:text-is('Drag')");
     state = await zp.waitFor(page, "the tree's folder", s => treeItem(s, "chessboard"));
+    // The drop's own mode is current: neither Select nor Move is down.
+    assert.strictEqual(state.workspace.mode, "other");
+    assert.strictEqual(await page.locator("#modes [aria-pressed=true]").count(), 0);
     const folderRow = treeItem(state, "chessboard");
     const at = await zp.pagePoint(page, "panel", folderRow.x + 10, folderRow.y + Math.floor(folderRow.height / 2));
     await page.mouse.dblclick(at.x, at.y);

@@ -73,6 +73,14 @@ std::string Prompt() {
     }
 }
 
+// Which of the page's Select and Move buttons is down: neither while a
+// creation or a plug-in's mode is current.
+const char* ModeName() {
+    CommandMode* mode = TheHostInterface().GetCommandMode();
+    int kind = mode ? mode->Class() : MODE_SELECT;
+    return kind == MODE_MOVE ? "move" : kind == MODE_SELECT ? "select" : "other";
+}
+
 const char* PanelName(PanelKind kind) {
     switch (kind) {
         case PanelKind::Create:
@@ -266,7 +274,7 @@ json Workspace::State() const {
         {"cameras", CameraNames()},
         {"views", views},
         {"prompt", Prompt()},
-        {"mode", host.GetCommandMode() && host.GetCommandMode()->Class() == MODE_MOVE ? "move" : "select"},
+        {"mode", ModeName()},
         {"cursor", CursorName(GetCursor())},
         {"scene", sceneName},
     };
