@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -183,10 +184,51 @@ std::string ReadImageSize(const std::string& path, int& width, int& height) {
     return "";
 }
 
-std::string EncodePng(const uint8_t* rgb, int width, int height, std::vector<uint8_t>& file) {
+namespace {
+
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void FlushNothing(png_structp) {}
+
+// libpng's full interface: the simplified one sets no packing level and
+// packs twice to learn the length.
+std::string EncodePngFast(const uint8_t* rgb, int width, int height, std::vector<uint8_t>& file) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return "PNG encoding failed: out of memory";
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return "PNG encoding failed: out of memory";
+    }
+    std::vector<png_const_bytep> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) rows[size_t(y)] = rgb + size_t(y) * size_t(width) * 3;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        file.clear();
+        return "PNG encoding failed";
+    }
+    png_set_write_fn(png, &file, AppendPngBytes, FlushNothing);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);  // zlib's fastest
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    png_write_rows(png, const_cast<png_bytepp>(rows.data()), png_uint_32(height));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return "";
+}
+
+}  // namespace
+
+std::string EncodePng(const uint8_t* rgb, int width, int height, std::vector<uint8_t>& file, PngPacking packing) {
     file.clear();
     std::string message = CheckEncodable(rgb, width, height);
     if (!message.empty()) return message;
+    if (packing == PngPacking::Fast) return EncodePngFast(rgb, width, height, file);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = png_uint_32(width);
@@ -252,8 +294,8 @@ std::string WriteImageFile(const std::string& path, const uint8_t* rgb, int widt
     std::vector<uint8_t> bytes;
     // The name's format when the host writes it, else PNG.
     const ImageFormatRow* row = FindImageFormat(FormatFromFileName(path));
-    ImageWriter write = row && row->write ? row->write : EncodePng;
-    std::string message = write(rgb, width, height, bytes);
+    std::string message =
+        row && row->write ? row->write(rgb, width, height, bytes) : EncodePng(rgb, width, height, bytes);
     if (!message.empty()) return path + ": " + message;
     return WriteFileBytes(path, bytes);
 }

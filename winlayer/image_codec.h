@@ -79,7 +79,11 @@ std::string ReadImageFile(const std::string& path, DecodedImage& out, const Deco
 std::string ReadImageSize(const std::string& path, int& width, int& height);
 
 // Encoders of packed 8-bit RGB rows (width * 3 bytes each, top down).
-std::string EncodePng(const uint8_t* rgb, int width, int height, std::vector<uint8_t>& file);
+// PNG packs small by default; Fast packs in one pass at zlib's fastest level
+// with one filter for every row, for a picture made again at each click.
+enum class PngPacking { Small, Fast };
+std::string EncodePng(const uint8_t* rgb, int width, int height, std::vector<uint8_t>& file,
+                      PngPacking packing = PngPacking::Small);
 std::string EncodeBmp24(const uint8_t* rgb, int width, int height, std::vector<uint8_t>& file);
 // The pixels as packed RGB, alpha dropped.
 std::vector<uint8_t> PackRgb(const DecodedImage& image);

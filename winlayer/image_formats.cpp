@@ -26,6 +26,10 @@ bool SunRasterSignature(const unsigned char* b, size_t size) {
     return size >= 4 && b[0] == 0x59 && b[1] == 0xA6 && b[2] == 0x6A && b[3] == 0x95;
 }
 
+// The table's writers take no packing: files are written small.
+std::string WritePng(const uint8_t* rgb, int width, int height, std::vector<uint8_t>& file) {
+    return EncodePng(rgb, width, height, file);
+}
 std::string ReadPng(const unsigned char* b, size_t size, const DecodeOptions& options, DecodedImage& out) {
     return detail::ReadPng(b, size, options, out);
 }
@@ -44,7 +48,7 @@ std::string ReadWithMagick(const unsigned char* b, size_t size, const DecodeOpti
 
 const std::vector<ImageFormatRow>& ImageFormats() {
     static const std::vector<ImageFormatRow> rows = {
-        {ImageFormat::Png, "PNG", {"png"}, PngSignature, ReadPng, EncodePng},
+        {ImageFormat::Png, "PNG", {"png"}, PngSignature, ReadPng, WritePng},
         {ImageFormat::Jpeg, "JPEG", {"jpg", "jpeg"}, JpegSignature, detail::ReadJpeg, nullptr},
         {ImageFormat::Gif, "GIF", {"gif"}, GifSignature, ReadGif, nullptr},
         {ImageFormat::Tiff, "TIFF", {"tif", "tiff"}, TiffSignature, ReadTiff, nullptr},

@@ -179,10 +179,41 @@ TEST(ImageEncoders, BmpIs24BitsBottomUpWithPaddedRows) {
     EXPECT_EQ(image.pixels[5], 0xFF070809u);
 }
 
+// Both packings hold the same pixels, for our reader and for
+// GraphicsMagick's; an odd width tries the filter's row ends.
+TEST(ImageEncoders, PngOfEitherPackingReadsBackTheSamePixels) {
+    const int w = 37, h = 23;
+    std::vector<uint8_t> rgb(size_t(w) * h * 3);
+    for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = uint8_t((i * 7919u) >> 3);
+    for (winlayer::PngPacking packing : {winlayer::PngPacking::Small, winlayer::PngPacking::Fast}) {
+        SCOPED_TRACE(int(packing));
+        Bytes file;
+        ASSERT_EQ(winlayer::EncodePng(rgb.data(), w, h, file, packing), "");
+        DecodedImage image;
+        ASSERT_EQ(DecodeImage(file.data(), file.size(), image), "");
+        ASSERT_EQ(image.width, w);
+        ASSERT_EQ(image.height, h);
+        EXPECT_EQ(winlayer::PackRgb(image), rgb);
+        const std::string png = fixtures::TempPath("packing.png"), raw = fixtures::TempPath("packing.rgb");
+        FILE* f = std::fopen(png.c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fwrite(file.data(), 1, file.size(), f);
+        std::fclose(f);
+        ASSERT_EQ(std::system(("gm convert " + png + " -depth 8 rgb:" + raw).c_str()), 0);
+        Bytes read(rgb.size() + 1);
+        f = std::fopen(raw.c_str(), "rb");
+        ASSERT_TRUE(f);
+        read.resize(std::fread(read.data(), 1, read.size(), f));
+        std::fclose(f);
+        EXPECT_TRUE(read == Bytes(rgb.begin(), rgb.end()));
+    }
+}
+
 TEST(ImageEncoders, EmptyPicturesAreRefused) {
     Bytes file;
     const uint8_t rgb[3] = {};
     EXPECT_NE(winlayer::EncodePng(rgb, 0, 4, file), "");
+    EXPECT_NE(winlayer::EncodePng(rgb, 4, 0, file, winlayer::PngPacking::Fast), "");
     EXPECT_NE(winlayer::EncodeBmp24(nullptr, 4, 4, file), "");
     EXPECT_TRUE(file.empty());
 }

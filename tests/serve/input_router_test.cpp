@@ -2,6 +2,10 @@
 // it, and recorded as that command's line so that a replay zooms the same.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "zhost/core/scene.h"
+#include "zhost/script/interpreter.h"
 #include "zhost/serve/input_router.h"
 #include "zhost/ui/host_interface.h"
 #include "zhost/viewport/view_projection.h"
@@ -39,6 +43,33 @@ TEST(InputRouterWheel, AWheelOverAViewZoomsItAndRecordsTheWheelLine) {
         EXPECT_EQ(lines, c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
         EXPECT_NEAR(Length(view.Projection().eye), before * c.keeps, 1e-2f);
     }
+}
+
+// A view takes no double clicks: a second press soon after the first is a
+// press, so a click on a box selects it and is recorded as the click that
+// replays it.
+TEST(InputRouterViewPress, ASecondPressSoonAfterIsAPlainPressForAView) {
+    std::ostringstream printed;
+    ScriptRunner runner(printed, printed);
+    for (const char* line : {"reset", "viewport-size Top 640 480", "viewport-view Top perspective 0 0 100 0 0 0 90",
+                             "create Box b 0 0 0", "deselect"})
+        ASSERT_TRUE(runner.Feed(line)) << line << ": " << printed.str();
+    PartPictures parts;
+    parts.Refresh(PartPictures::Stale{});
+    std::vector<std::string> lines;
+    InputRouter router(parts, [&](const std::string& line) { lines.push_back(line); });
+    PageEvent e;
+    e.kind = PageEventKind::DoubleClick;
+    e.part = "view1";
+    e.x = 320;
+    e.y = 240;
+    EXPECT_EQ(router.Handle(e), "");
+    e.kind = PageEventKind::Release;
+    EXPECT_EQ(router.Handle(e), "");
+    ASSERT_EQ(TheScene().Selection().size(), 1u);
+    EXPECT_EQ(TheScene().Selection()[0]->Name(), "b");
+    EXPECT_EQ(lines, std::vector<std::string>{"click Top 320 240"});
+    runner.Feed("reset");
 }
 
 }  // namespace

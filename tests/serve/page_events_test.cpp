@@ -83,6 +83,23 @@ TEST(PageEvents, RefusesWhatIsMalformed) {
         R"({"kind":"save-scene","name":".hidden.ztx"})",
         R"({"kind":"save-scene","name":"x.txt"})",
         R"({"kind":"save-scene","name":"a b.ztx"})",
+        // 2^64 - 1 is no -1, however the number is read.
+        R"({"kind":"press","part":"view0","x":18446744073709551615,"y":1})",
+        R"({"kind":"press","part":"view0","x":1,"y":18446744073709551615})",
+        R"({"kind":"wheel","part":"view0","x":1,"y":1,"delta":18446744073709551615})",
+        R"({"kind":"move","part":"panel","x":1,"y":1,"views":[[18446744073709551615,0]]})",
+        R"({"kind":"background","file":18446744073709551615})",
+        R"({"kind":"press","part":"view0","x":-9223372036854775808,"y":1})",
+        // Well-formed names of parts that do not exist.
+        R"({"kind":"press","part":"view9","x":1,"y":1})",
+        R"({"kind":"press","part":"view4","x":1,"y":1})",
+        R"({"kind":"press","part":"view","x":1,"y":1})",
+        R"({"kind":"press","part":"panel2","x":1,"y":1})",
+        R"({"kind":"press","part":"window","x":1,"y":1})",
+        R"({"kind":"press","part":"window01","x":1,"y":1})",
+        R"({"kind":"press","part":"windowx","x":1,"y":1})",
+        R"({"kind":"press","part":"window12345678901","x":1,"y":1})",
+        R"({"kind":"press","part":"dialog","x":1,"y":1})",
     };
     for (const char* body : bad) {
         PageEvent e;

@@ -2,51 +2,11 @@
 // served or done without the token, bad paths and bodies are refused, and
 // the server still answers after floods, garbage and dropped connections.
 // Request loops are bounded and go to the loopback address only.
-#include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <thread>
-
-#include "zhost/serve/page_server.h"
+#include "page_server_fixture.h"
+#include "winlayer/image_codec.h"
 
 namespace zhost {
 namespace {
-
-const std::string TOKEN = "00112233445566778899aabbccddeeff";
-
-class PageServerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        state.Publish({{"panel", std::make_shared<std::string>("PNG-BYTES")}}, {"panel"}, R"({"parts":[]})");
-        PageServerOptions o;
-        o.port = 0;
-        o.token = TOKEN;
-        o.bodyLimit = 4096;
-        server = std::make_unique<PageServer>(o, events, state, [this] { ++quits; });
-        std::string why;
-        ASSERT_TRUE(server->Start(why)) << why;
-    }
-    void TearDown() override { server->Stop(); }
-
-    httplib::Client Client() {
-        httplib::Client c("127.0.0.1", server->Port());
-        c.set_connection_timeout(5);
-        c.set_read_timeout(5);
-        return c;
-    }
-    size_t Queued() { return events.TakeAll(std::chrono::milliseconds(0)).size(); }
-
-    PageEventQueue events;
-    PublishedState state;
-    std::unique_ptr<PageServer> server;
-    std::atomic<int> quits{0};
-};
 
 const char* const GOOD_EVENT = R"({"kind":"press","part":"view0","x":1,"y":2})";
 
@@ -62,7 +22,7 @@ TEST_F(PageServerTest, RefusesEveryRequestWithoutTheToken) {
             auto r = c.Get((std::string(p) + "?token=" + t).c_str(), h);
             ASSERT_TRUE(r) << p;
             EXPECT_EQ(r->status, 403) << p << " with " << t;
-            EXPECT_EQ(r->body.find("PNG-BYTES"), std::string::npos);
+            EXPECT_EQ(r->body.find(PNG_SIGNATURE), std::string::npos);
         }
         for (const char* p : {"/input", "/quit"}) {
             auto r = c.Post(p, h, GOOD_EVENT, "application/json");
@@ -77,6 +37,11 @@ TEST_F(PageServerTest, RefusesEveryRequestWithoutTheToken) {
     auto p = c.Post(("/quit?token=" + TOKEN).c_str(), "", "text/plain");
     ASSERT_TRUE(p);
     EXPECT_EQ(p->status, 403);
+    // The cookie rides along with another site's request too: a POST must
+    // carry the header.
+    auto cookieOnly = c.Post("/quit", {{"Cookie", "zt_token=" + TOKEN}}, "", "text/plain");
+    ASSERT_TRUE(cookieOnly);
+    EXPECT_EQ(cookieOnly->status, 403);
     EXPECT_EQ(Queued(), 0u);
     EXPECT_EQ(quits, 0);
 }
@@ -95,12 +60,18 @@ TEST_F(PageServerTest, ServesWithTheTokenAndRefusesBadPathsAndBodies) {
     auto png = c.Get("/part/panel.png", h);
     ASSERT_TRUE(png);
     EXPECT_EQ(png->status, 200);
-    EXPECT_EQ(png->body, "PNG-BYTES");
+    // Made when asked for, by the codec.
+    winlayer::DecodedImage image;
+    ASSERT_EQ(winlayer::DecodeImage(reinterpret_cast<const unsigned char*>(png->body.data()), png->body.size(), image),
+              "");
+    EXPECT_EQ(winlayer::PackRgb(image), *PanelPicture().rgb);
     for (const char* bad : {"/part/nothing.png", "/part/../state", "/part/PANEL.png", "/etc/passwd", "/part/"}) {
         auto r = c.Get(bad, h);
         ASSERT_TRUE(r) << bad;
         EXPECT_EQ(r->status, 404) << bad;
     }
+    // POSTs carry the token in the header.
+    h = {{"X-Zhost-Token", TOKEN}};
     auto huge = c.Post("/input", h, std::string(1 << 20, '{'), "application/json");
     // Refused (or the connection closed) without reading it all.
     if (huge) {
@@ -118,21 +89,6 @@ TEST_F(PageServerTest, ServesWithTheTokenAndRefusesBadPathsAndBodies) {
     ASSERT_TRUE(quit);
     EXPECT_EQ(quit->status, 204);
     EXPECT_EQ(quits, 1);
-}
-
-// Raw bytes that are no HTTP request, and connections dropped midway.
-void SendRaw(int port, const std::string& bytes) {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    if (s < 0) return;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(uint16_t(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
-        ssize_t sent = send(s, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        (void)sent;
-    }
-    close(s);
 }
 
 TEST_F(PageServerTest, SurvivesManyConnectionsGarbageAndDroppedStreams) {

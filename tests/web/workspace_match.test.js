@@ -64,6 +64,12 @@ test("a camera match from an empty page", { timeout: 120000 }, async () => {
     assert.ok(state.script.includes('spinner-type "Keyboard Entry" 3022 5'), state.script.join("\n"));
     await shot(page, "2-points");
 
+    // Modify: the selected point's own rollup.
+    await page.click("#tab-modify");
+    state = await zp.waitFor(page, "the point's rollup", s => s.workspace.panelTab === "modify" &&
+      zp.control(s, "panel", 1046) && !zp.control(s, "panel", KEYBOARD_CREATE));
+    assert.match(await page.locator("#tab-body").innerText(), /Modify: CamPoint006/);
+
     // Utilities: Lensfit, whose list shows the six points.
     await page.click("#tab-utilities");
     await page.click("#tab-body button:text-is('Lensfit')");
@@ -82,6 +88,15 @@ test("a camera match from an empty page", { timeout: 120000 }, async () => {
       state = await zp.waitFor(page, "row " + i + " selected", s => zp.control(s, "panel", LIST).selection === i);
       await zp.clickControl(page, state, "panel", ASSIGN);
       await zp.waitFor(page, "the pick mode", s => s.workspace.prompt.includes("pick"));
+      if (i === 0) {
+        // The plug-in's own cursor, set as the pointer crosses the view, is
+        // the view's cursor on the page.
+        const over = await zp.pagePoint(page, "view0", 100, 100);
+        await page.mouse.move(over.x, over.y, { steps: 3 });
+        await zp.waitFor(page, "the pick cursor", s => (s.workspace.cursorImage || "").startsWith("data:image/png"));
+        const cursor = await page.locator("#part-view0").evaluate(img => getComputedStyle(img).cursor);
+        assert.match(cursor, /^url\("data:image\/png;base64,[^"]+"\) 16 16, crosshair$/);
+      }
       const [x, y] = POINTS[i].pixel;
       await zp.clickPart(page, "view0", Math.round(x), Math.round(y));
       state = await zp.waitFor(page, "point " + i + " assigned", s => s.workspace.undo === "Assign Point" &&
@@ -108,6 +123,16 @@ test("a camera match from an empty page", { timeout: 120000 }, async () => {
     state = await zp.waitFor(page, "the camera view", s => s.workspace.views[0].camera === camera);
     assert.ok(state.script.includes(`viewport-view Perspective camera ${camera}`));
     await shot(page, "4-through-camera");
+    // Maximised, the view takes the room of all four, and gives it back.
+    const small = await page.locator("#part-view0").boundingBox();
+    await page.click("figure:has(#part-view0) .maximise");
+    const large = await page.locator("#part-view0").boundingBox();
+    assert.ok(large.width > 1.5 * small.width, JSON.stringify([small, large]));
+    assert.ok(!(await page.locator("#part-view1").isVisible()));
+    await page.screenshot({ path: path.join(out, "web-workspace-match-5-maximised.png") });
+    await page.click("figure:has(#part-view0) .maximise");
+    assert.strictEqual((await page.locator("#part-view0").boundingBox()).width, small.width);
+
     // Everything fits the screen: the panel at the right, nothing scrolls.
     const fits = await page.evaluate(() => ({
       width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight,

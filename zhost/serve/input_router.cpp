@@ -207,8 +207,10 @@ std::string InputRouter::Press(const ShownPart& part, const PageEvent& e, bool t
         lastViewX = e.x;
         lastViewY = e.y;
         // As the script's click sends it: the view hears of the press first.
-        if (!PressMouseButton(part.window, twice ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, keys, MAKELPARAM(e.x, e.y)))
-            ReleaseHeld();
+        // A view takes no double clicks (the system would send their
+        // second press as a plain one), so the recorded click or drag
+        // replays what happened.
+        if (!PressMouseButton(part.window, WM_LBUTTONDOWN, keys, MAKELPARAM(e.x, e.y))) ReleaseHeld();
         return "";
     }
     POINT client{};

@@ -34,18 +34,46 @@ constexpr size_t LINE_LIMIT = 1000;
 
 const char* const NAMED_KEYS[] = {"Enter", "Backspace", "Escape", "Tab"};
 
+// A whole number within [lo, hi]. The reader keeps numbers past the signed
+// range as unsigned: those are out of range, never wrapped to negatives.
+bool WholeNumber(const json& v, int lo, int hi, int& out) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned()) {
+        auto u = v.get<unsigned long long>();
+        if (hi < 0 || u > static_cast<unsigned long long>(hi) || static_cast<long long>(u) < lo) return false;
+        out = int(u);
+        return true;
+    }
+    long long n = v.get<long long>();
+    if (n < lo || n > hi) return false;
+    out = int(n);
+    return true;
+}
+
 bool IntField(const json& j, const char* name, int lo, int hi, int& out, std::string& why) {
     auto it = j.find(name);
     if (it == j.end() || !it->is_number_integer()) {
         why = std::string("\"") + name + "\" must be a whole number";
         return false;
     }
-    long long v = it->get<long long>();
-    if (v < lo || v > hi) {
+    if (!WholeNumber(*it, lo, hi, out)) {
         why = std::string("\"") + name + "\" is out of range";
         return false;
     }
-    out = int(v);
+    return true;
+}
+
+// The parts the page shows: the four views, the panel and the open
+// windows, numbered from 0 as they open.
+bool IsKnownPart(const std::string& name) {
+    if (name == "panel") return true;
+    if (name.size() == 5 && name.compare(0, 4, "view") == 0) return name[4] >= '0' && name[4] <= '3';
+    const std::string window = "window";
+    if (name.size() <= window.size() || name.size() > window.size() + 9 || name.compare(0, window.size(), window) != 0)
+        return false;
+    if (name[window.size()] == '0' && name.size() > window.size() + 1) return false;
+    for (size_t i = window.size(); i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
     return true;
 }
 
@@ -100,6 +128,8 @@ bool CommandFields(const json& j, PageEvent& event, std::string& why) {
     }
     if (j.contains("file") && !IntField(j, "file", 0, 1 << 20, event.file, why)) return false;
     if (j.contains("view") && !IntField(j, "view", 0, 3, event.view, why)) return false;
+    if (j.contains("x") && !IntField(j, "x", -PIXEL_LIMIT, PIXEL_LIMIT, event.x, why)) return false;
+    if (j.contains("y") && !IntField(j, "y", -PIXEL_LIMIT, PIXEL_LIMIT, event.y, why)) return false;
     return true;
 }
 
@@ -107,8 +137,8 @@ bool CommandFields(const json& j, PageEvent& event, std::string& why) {
 
 const std::vector<std::string>& PageCommandNames() {
     static const std::vector<std::string> names = {
-        "new", "open",   "merge",   "save",   "save-as",     "undo",  "redo", "delete",
-        "tab", "create", "utility", "camera", "perspective", "orbit", "pan",
+        "new", "open",   "merge",   "save",   "save-as", "undo", "redo", "delete",
+        "tab", "create", "utility", "camera", "orbit",   "pan",  "mode",
     };
     return names;
 }
@@ -169,8 +199,8 @@ bool ParsePageEvent(const std::string& body, PageEvent& event, std::string& why)
             break;
     }
     if (!StringField(j, "part", event.part, why)) return false;
-    if (!IsPartName(event.part)) {
-        why = "bad part name";
+    if (!IsPartName(event.part) || !IsKnownPart(event.part)) {
+        why = "unknown part";
         return false;
     }
     if (!BoolField(j, "shift", event.shift, why) || !BoolField(j, "ctrl", event.ctrl, why)) return false;
@@ -194,13 +224,10 @@ bool ParsePageEvent(const std::string& body, PageEvent& event, std::string& why)
                 why = "a view position is [x, y]";
                 return false;
             }
-            long long vx = v[0].get<long long>(), vy = v[1].get<long long>();
-            if (vx < -PIXEL_LIMIT || vx > PIXEL_LIMIT || vy < -PIXEL_LIMIT || vy > PIXEL_LIMIT) {
+            if (!WholeNumber(v[0], -PIXEL_LIMIT, PIXEL_LIMIT, x) || !WholeNumber(v[1], -PIXEL_LIMIT, PIXEL_LIMIT, y)) {
                 why = "a view position is out of range";
                 return false;
             }
-            x = int(vx);
-            y = int(vy);
             event.views.emplace_back(x, y);
         }
     }

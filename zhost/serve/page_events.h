@@ -14,7 +14,8 @@
 //          (file), save-scene (name: a plain file name ending in .ztx)
 //          command (command: one of PageCommandNames(); text: its word,
 //          a class, utility, node or scene name; file: a listing index;
-//          view: 0 to 3), line (text: a script line for the session)
+//          view: 0 to 3; x, y: a drag's pixels for orbit and pan),
+//          line (text: a script line for the session)
 #pragma once
 
 #include <chrono>
@@ -59,7 +60,8 @@ struct PageEvent {
 };
 
 // Reads one event; answers false with why set for anything malformed (not
-// JSON, an unknown kind or part, a missing or out-of-range field).
+// JSON, an unknown kind or part, a missing or out-of-range field; a
+// number past the signed range is out of range, never wrapped).
 bool ParsePageEvent(const std::string& body, PageEvent& event, std::string& why);
 
 // The words of the workspace's commands: its menus and panel tabs.

@@ -9,7 +9,6 @@
 #include "winlayer/render.h"
 #include "winlayer/tree_automation.h"
 #include "winlayer/window.h"
-#include "zhost/serve/page_png.h"
 #include "zhost/ui/host_interface.h"
 
 namespace zhost {
@@ -22,9 +21,18 @@ std::string TitleOf(HWND w) {
     return text;
 }
 
-// Takes the picture when its pixels differ from those shown.
-bool TakePicture(ShownPart& part, const std::vector<uint8_t>& rgb) {
-    if (rgb == part.rgb) return false;
+// Takes the picture when its pixels differ from those shown, with where
+// they do (a new size or the first picture: everywhere).
+bool TakePicture(ShownPart& part, const std::vector<uint8_t>& rgb, int width, int height) {
+    bool resized = part.version == 0 || width != part.width || height != part.height;
+    std::vector<PictureRect> changed;
+    if (!resized) {
+        changed = ChangedRects(part.rgb, rgb, width, height);
+        if (changed.empty()) return false;
+    }
+    part.width = width;
+    part.height = height;
+    part.changed = std::move(changed);
     part.rgb = rgb;
     ++part.version;
     return true;
@@ -39,9 +47,7 @@ bool DrawWindowPart(ShownPart& part) {
     RECT client{};
     GetClientRect(part.window, &client);
     part.titleBar = height - (client.bottom - client.top);
-    part.width = width;
-    part.height = height;
-    return TakePicture(part, canvas.Pixels());
+    return TakePicture(part, canvas.Pixels(), width, height);
 }
 
 }  // namespace
@@ -60,10 +66,8 @@ bool PartPictures::Draw(ShownPart& part, Stale stale) {
     Viewport& vp = TheHostInterface().Viewports().At(part.viewIndex);
     if (fresh || stale.views) vp.Redraw();
     const RgbImage& picture = vp.Picture();
-    part.width = picture.Width();
-    part.height = picture.Height();
     part.titleBar = 0;
-    return TakePicture(part, picture.Bytes());
+    return TakePicture(part, picture.Bytes(), picture.Width(), picture.Height());
 }
 
 void PartPictures::ListParts() {
@@ -112,14 +116,17 @@ void PartPictures::ListParts() {
     parts = std::move(now);
 }
 
-std::map<std::string, PublishedState::Bytes> PartPictures::Refresh(Stale stale) {
+std::map<std::string, PartPicture> PartPictures::Refresh(Stale stale) {
     ListParts();
-    std::map<std::string, PublishedState::Bytes> changed;
+    std::map<std::string, PartPicture> changed;
     for (ShownPart& p : parts) {
         if (!Draw(p, stale) || p.width <= 0 || p.height <= 0) continue;
-        auto png = std::make_shared<std::string>();
-        if (!EncodePagePng(p.rgb.data(), p.width, p.height, *png)) continue;
-        changed[p.name] = std::move(png);
+        PartPicture& picture = changed[p.name];
+        picture.version = p.version;
+        picture.width = p.width;
+        picture.height = p.height;
+        picture.rgb = std::make_shared<const std::vector<uint8_t>>(p.rgb);
+        picture.changed = p.changed;
     }
     return changed;
 }

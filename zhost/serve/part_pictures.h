@@ -31,6 +31,7 @@ struct ShownPart {
     int titleBar = 0;  // pixels above the window's client area in the picture
     unsigned version = 0;
     std::vector<uint8_t> rgb;
+    std::vector<PictureRect> changed;  // by the last version; empty: everywhere
 };
 
 // A visible control of a window part, where the picture shows it: what the
@@ -60,9 +61,9 @@ public:
         bool viewsDrawn = false;
         bool windows = false;  // the panel and the dialogs
     };
-    // Draws the parts that may have changed; answers the new PNG bytes of
+    // Draws the parts that may have changed; answers the new pictures of
     // those whose pixels did.
-    std::map<std::string, PublishedState::Bytes> Refresh(Stale stale);
+    std::map<std::string, PartPicture> Refresh(Stale stale);
     // Takes in the windows opened and closed since, without drawing: input
     // is routed by what is shown now (a dialog that opened during a press,
     // say), not by the last pictures sent.

@@ -112,6 +112,9 @@ private:
     // host drew its views or a window procedure ran (the worker threads'
     // results among them).
     PartPictures::Stale stale;
+    // When the first input of the next publication was taken.
+    std::chrono::steady_clock::time_point inputTaken;
+    bool inputWaiting = false;
     unsigned long lastProcedureCalls = 0;
     int lastViewRedraws = -1;
 };
@@ -174,8 +177,11 @@ bool Session::Turn(std::string& line, bool modal) {
             Keep(output, "> " + line, OUTPUT_LINES_KEPT);
             return true;
         }
-        for (PageEvent& e : events.TakeAll(backlog.empty() ? EVENT_WAIT : std::chrono::milliseconds(0)))
+        for (PageEvent& e : events.TakeAll(backlog.empty() ? EVENT_WAIT : std::chrono::milliseconds(0))) {
+            if (backlog.empty() && !inputWaiting) inputTaken = std::chrono::steady_clock::now();
+            inputWaiting = true;
             backlog.push_back(std::move(e));
+        }
         PumpUntilIdle();
         bool acted = !backlog.empty();
         // What the page is told of input it sent that did nothing lasts
@@ -280,7 +286,9 @@ void Session::Publish() {
     HostInterface& host = TheHostInterface();
     if (host.Viewports().Redraws() != lastViewRedraws) stale.viewsDrawn = true;
     if (WindowProcedureCalls() != lastProcedureCalls) stale.windows = true;
-    std::map<std::string, PublishedState::Bytes> changed = pictures.Refresh(stale);
+    auto drawStart = std::chrono::steady_clock::now();
+    std::map<std::string, PartPicture> changed = pictures.Refresh(stale);
+    auto drawEnd = std::chrono::steady_clock::now();
     json parts = json::array();
     std::set<std::string> shown;
     for (const ShownPart& p : pictures.Parts()) {
@@ -328,6 +336,13 @@ void Session::Publish() {
         {"workspace", workspace.State()},
         {"ended", ended},
     };
+    // Where a publication's time went, in microseconds: handling the input
+    // taken since the last one, drawing the parts, writing this state.
+    auto micros = [](auto d) { return std::chrono::duration_cast<std::chrono::microseconds>(d).count(); };
+    s["timing"] = {{"input", inputWaiting ? micros(drawStart - inputTaken) : 0},
+                   {"draw", micros(drawEnd - drawStart)},
+                   {"state", micros(std::chrono::steady_clock::now() - drawEnd)}};
+    inputWaiting = false;
     state.Publish(changed, shown, s.dump(-1, ' ', false, json::error_handler_t::replace));
     // Taken after the drawing and the controls' places, which call window
     // procedures themselves.

@@ -1,10 +1,13 @@
 #include "zhost/serve/workspace.h"
 
+#include <openssl/evp.h>
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "host/hosttypes.h"
 #include "host/mouse.h"
+#include "winlayer/automation.h"
 #include "winlayer/resources.h"
 #include "zhost/core/scene.h"
 #include "zhost/core/undo.h"
@@ -70,6 +73,14 @@ std::string Prompt() {
     }
 }
 
+// Which of the page's Select and Move buttons is down: neither while a
+// creation or a plug-in's mode is current.
+const char* ModeName() {
+    CommandMode* mode = TheHostInterface().GetCommandMode();
+    int kind = mode ? mode->Class() : MODE_SELECT;
+    return kind == MODE_MOVE ? "move" : kind == MODE_SELECT ? "select" : "other";
+}
+
 const char* PanelName(PanelKind kind) {
     switch (kind) {
         case PanelKind::Create:
@@ -95,6 +106,28 @@ bool TakesPath(const ScriptCommandInfo& info) {
             if (word.find(kind) != std::string::npos && !treePath) return true;
     }
     return false;
+}
+
+// A plug-in's cursor as the page shows it: its PNG as a data address, with
+// its hot spot at the picture's middle (the resource says no other).
+void AddCursorPicture(json& state) {
+    std::string png = CursorPicture(GetCursor());
+    if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return;
+    std::string text(4 * ((png.size() + 2) / 3) + 1, '\0');
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                            reinterpret_cast<const unsigned char*>(png.data()), int(png.size()));
+    text.resize(size_t(n > 0 ? n : 0));
+    auto word = [&](size_t at) {
+        return (unsigned(static_cast<unsigned char>(png[at])) << 24) |
+               (unsigned(static_cast<unsigned char>(png[at + 1])) << 16) |
+               (unsigned(static_cast<unsigned char>(png[at + 2])) << 8) |
+               unsigned(static_cast<unsigned char>(png[at + 3]));
+    };
+    // The header chunk's width and height follow the signature.
+    unsigned width = std::min(word(16), 128u), height = std::min(word(20), 128u);
+    state["cursorImage"] = "data:image/png;base64," + text;
+    state["cursorHotX"] = width / 2;
+    state["cursorHotY"] = height / 2;
 }
 
 }  // namespace
@@ -149,7 +182,9 @@ WorkspaceAction Workspace::Command(const PageEvent& e) {
                             "\" is refused: a scene is saved under a plain name ending in .ztx (letters, digits, "
                             "-, _ and .), such as scene.ztx"};
         if (saveFolder.empty()) return {"", "this session has no folder to save into"};
-        scenePath = saveFolder + "/" + e.text;
+        // Named from the working folder, which is the session's current
+        // folder, as the listing names its files.
+        scenePath = e.text;
         sceneName = e.text;
         return {"save " + Quoted(scenePath), ""};
     }
@@ -190,6 +225,23 @@ WorkspaceAction Workspace::Command(const PageEvent& e) {
                     QuoteScriptWord(e.text),
                 ""};
     }
+    if (c == "mode") {
+        if (e.text == "move") return {"move-mode on", ""};
+        if (e.text == "select") return {"move-mode off", ""};
+        return {"", "no mode \"" + e.text + "\""};
+    }
+    if (c == "orbit" || c == "pan") {
+        if (e.view < 0 || e.view >= host.Viewports().Count()) return {"", "no such view"};
+        Viewport& v = host.Viewports().At(e.view);
+        if (v.GetViewCamera()) return {"", "the view looks through a camera; move the camera instead"};
+        if (e.x == 0 && e.y == 0) return {"", ""};
+        std::string view = QuoteScriptWord(v.Name());
+        if (c == "pan") return {"viewport-pan " + view + " " + std::to_string(e.x) + " " + std::to_string(e.y), ""};
+        // Half a degree a pixel; dragging up raises the eye.
+        char turn[64];
+        std::snprintf(turn, sizeof turn, " %.1f %.1f", -0.5 * e.x, 0.5 * e.y);
+        return {"viewport-orbit " + view + turn, ""};
+    }
     return {"", "the command \"" + c + "\" is not offered here"};
 }
 
@@ -211,7 +263,7 @@ json Workspace::State() const {
         HostNode* camera = v.GetViewCamera();
         views.push_back({{"title", v.Name()}, {"camera", camera ? std::string(camera->GetName()) : ""}});
     }
-    return {
+    json state = {
         {"create", categories},
         {"picked", host.Creation().PickedName()},
         {"utilities", host.Utilities().Classes()},
@@ -222,9 +274,12 @@ json Workspace::State() const {
         {"cameras", CameraNames()},
         {"views", views},
         {"prompt", Prompt()},
+        {"mode", ModeName()},
         {"cursor", CursorName(GetCursor())},
         {"scene", sceneName},
     };
+    AddCursorPicture(state);
+    return state;
 }
 
 }  // namespace zhost

@@ -1,6 +1,8 @@
 // A viewport's redraw: clear, background image, grid, the faces of the
 // geometric objects, every node's lines, label.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "zhost/core/scene.h"
 #include "zhost/viewport/raster.h"
@@ -32,23 +34,77 @@ void BackgroundRect(int aspect, int w, int h, const RgbImage& pic, float& x0, fl
     y0 = (float(h) - bh) * 0.5f;
 }
 
+// A background as last sampled to a window's size: a view drawn again for
+// a click keeps its photograph, and sampling it anew was most of the
+// drawing. Kept for a few pictures and sizes, checked against the very
+// pixels sampled, so a changed picture is never shown stale.
+struct SampledBackground {
+    std::vector<uint8_t> source;
+    int sourceWidth = 0, sourceHeight = 0, aspect = 0, width = 0, height = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;  // the pixels written
+    std::vector<uint8_t> pixels;                   // those, row by row
+    unsigned used = 0;
+};
+
+const SampledBackground& Sampled(const RgbImage& pic, int aspect, int width, int height) {
+    static std::vector<SampledBackground> kept(4);
+    static unsigned uses = 0;
+    ++uses;
+    for (SampledBackground& k : kept)
+        if (k.sourceWidth == pic.Width() && k.sourceHeight == pic.Height() && k.aspect == aspect && k.width == width &&
+            k.height == height && k.source == pic.Bytes()) {
+            k.used = uses;
+            return k;
+        }
+    SampledBackground* oldest = &kept[0];
+    for (SampledBackground& k : kept)
+        if (k.used < oldest->used) oldest = &k;
+    SampledBackground& k = *oldest;
+    k = SampledBackground{pic.Bytes(), pic.Width(), pic.Height(), aspect, width, height};
+    k.used = uses;
+    float x0, y0, bw, bh;
+    BackgroundRect(aspect, width, height, pic, x0, y0, bw, bh);
+    float sx = float(pic.Width()) / bw, sy = float(pic.Height()) / bh;
+    // The pixels whose centres do not fall off the picture: one run of
+    // columns and one of rows.
+    auto insideX = [&](int x) {
+        float fx = (float(x) + 0.5f - x0) * sx;
+        return !(fx < 0.0f || fx >= float(pic.Width()));
+    };
+    auto insideY = [&](int y) {
+        float fy = (float(y) + 0.5f - y0) * sy;
+        return !(fy < 0.0f || fy >= float(pic.Height()));
+    };
+    k.left = 0;
+    while (k.left < width && !insideX(k.left)) ++k.left;
+    k.right = k.left;
+    while (k.right < width && insideX(k.right)) ++k.right;
+    k.top = 0;
+    while (k.top < height && !insideY(k.top)) ++k.top;
+    k.bottom = k.top;
+    while (k.bottom < height && insideY(k.bottom)) ++k.bottom;
+    k.pixels.reserve(size_t(k.right - k.left) * size_t(k.bottom - k.top) * 3);
+    for (int y = k.top; y < k.bottom; ++y) {
+        float fy = (float(y) + 0.5f - y0) * sy;
+        for (int x = k.left; x < k.right; ++x) {
+            Rgb c = pic.Sample((float(x) + 0.5f - x0) * sx, fy);
+            k.pixels.insert(k.pixels.end(), {c.r, c.g, c.b});
+        }
+    }
+    return k;
+}
+
 void DrawBackground(Viewport& vp, RgbImage& out) {
     BackgroundImage& b = vp.Background();
     if (!b.show) return;
     const RgbImage* pic = vp.BackgroundPicture();
     if (!pic) return;
-    float x0, y0, bw, bh;
-    BackgroundRect(b.aspect, out.Width(), out.Height(), *pic, x0, y0, bw, bh);
-    float sx = float(pic->Width()) / bw, sy = float(pic->Height()) / bh;
-    for (int y = 0; y < out.Height(); ++y) {
-        float fy = (float(y) + 0.5f - y0) * sy;
-        if (fy < 0.0f || fy >= float(pic->Height())) continue;
-        for (int x = 0; x < out.Width(); ++x) {
-            float fx = (float(x) + 0.5f - x0) * sx;
-            if (fx < 0.0f || fx >= float(pic->Width())) continue;
-            out.Set(x, y, pic->Sample(fx, fy));
-        }
-    }
+    const SampledBackground& k = Sampled(*pic, b.aspect, out.Width(), out.Height());
+    const size_t row = size_t(k.right - k.left) * 3;
+    std::vector<uint8_t>& to = out.Bytes();
+    for (int y = k.top; y < k.bottom; ++y)
+        std::copy_n(k.pixels.begin() + std::ptrdiff_t(size_t(y - k.top) * row), row,
+                    to.begin() + std::ptrdiff_t((size_t(y) * size_t(out.Width()) + size_t(k.left)) * 3));
 }
 
 void DrawGrid(Viewport& vp, ViewportGraphics& gw) {

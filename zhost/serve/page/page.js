@@ -1,4 +1,8 @@
 "use strict";
+/* global postToHost, followHost, hostToken, applyWorkspace, showEnded, closeMenus */
+/* exported command, showNotice, toggleMaximise, applyCursor */
+// The host's pictures and the person's input on them; the menus, tabs and
+// command line are in page_workspace.js.
 const shown = {};     // part name -> version whose picture has loaded
 const figures = {};   // part name -> figure
 let lastState = null;
@@ -9,8 +13,7 @@ window.ztShown = shown;
 // says why on the page (a save name the host will not take, say).
 let sending = Promise.resolve();
 function send(event) {
-  sending = sending.then(() => fetch("/input", { method: "POST", body: JSON.stringify(event),
-    headers: { "Content-Type": "application/json" } })
+  sending = sending.then(() => postToHost("/input", JSON.stringify(event))
     .then(r => r.ok ? null : r.text().then(t => { showNotice(t.trim() || ("refused (" + r.status + ")")); }))
     .catch(() => {}));
   return sending;
@@ -40,8 +43,7 @@ function showNotice(text) {
 }
 
 // The pixel of the host's picture under the pointer. The picture's own size
-// comes from the state (naturalWidth is 0 while a new version loads); the
-// page may show it smaller or larger.
+// comes from the state; the page may show it smaller or larger.
 function pixel(img, e) {
   const r = img.getBoundingClientRect();
   const x = Math.floor((e.clientX - r.left) * Number(img.dataset.w) / r.width);
@@ -90,10 +92,12 @@ function endDragPicture() {
   dragPicture.hidden = true;
 }
 
+let lastPress = { part: "", time: 0, x: 0, y: 0, twice: false };
 function makeFigure(part) {
   const fig = document.createElement("figure");
   const cap = document.createElement("figcaption");
-  const img = document.createElement("img");
+  // Drawn by the transport, rectangle by rectangle, as the host sends them.
+  const img = document.createElement("canvas");
   img.className = "part";
   img.id = "part-" + part.name;
   img.alt = part.title;
@@ -102,6 +106,7 @@ function makeFigure(part) {
   fig.appendChild(img);
   if (part.kind === "view") makeViewCaption(cap, part);
   let down = false, pressAt = null;
+  if (part.kind === "view") addViewNavigation(img, part);
   img.addEventListener("pointerdown", e => {
     if (e.button !== 0) return;
     e.preventDefault();
@@ -115,7 +120,12 @@ function makeFigure(part) {
     const current = lastState && lastState.parts.find(q => q.name === part.name);
     dragItem = current ? treeItemAt(current, p) : null;
     if (dragItem) startDragPicture(img, dragItem);
-    send({ kind: e.detail >= 2 ? "dblclick" : "press", part: part.name, x: p.x, y: p.y, shift: e.shiftKey, ctrl: e.ctrlKey });
+    // A second press soon after the first, close to it, is a double click
+    // (a pointer event's detail does not count presses).
+    const twice = lastPress.part === part.name && e.timeStamp - lastPress.time < 500 &&
+      Math.abs(p.x - lastPress.x) + Math.abs(p.y - lastPress.y) <= 4 && !lastPress.twice;
+    lastPress = { part: part.name, time: e.timeStamp, x: p.x, y: p.y, twice };
+    send({ kind: twice ? "dblclick" : "press", part: part.name, x: p.x, y: p.y, shift: e.shiftKey, ctrl: e.ctrlKey });
   });
   img.addEventListener("pointermove", e => {
     if (!down && part.kind !== "view") return;
@@ -140,9 +150,50 @@ function makeFigure(part) {
     const p = pixel(img, e);
     send({ kind: "wheel", part: part.name, x: p.x, y: p.y, delta: e.deltaY < 0 ? 1 : -1 });
   }, { passive: false });
-  img.addEventListener("load", () => { shown[part.name] = Number(img.dataset.version); });
   figures[part.name] = fig;
   return fig;
+}
+
+// The right button's drag orbits a view, the middle button's (or the
+// right with Shift) pans it. The drag's pixels gather while a request is
+// out, so none is lost and the host is not flooded.
+let viewDrag = null, viewDragBusy = false;
+const viewMoves = [];  // gathered drags not sent yet: { kind, view, dx, dy }
+function flushViewMoves() {
+  if (viewDragBusy || !viewMoves.length) return;
+  const n = viewMoves.shift();
+  viewDragBusy = true;
+  command(n.kind, { view: n.view, x: n.dx, y: n.dy }).then(() => { viewDragBusy = false; flushViewMoves(); });
+}
+function addViewNavigation(img, part) {
+  img.addEventListener("contextmenu", e => e.preventDefault());
+  img.addEventListener("pointerdown", e => {
+    if (e.button !== 1 && e.button !== 2) return;
+    e.preventDefault();
+    closeMenus();
+    img.setPointerCapture(e.pointerId);
+    const p = pixel(img, e);
+    viewDrag = { kind: e.button === 1 || e.shiftKey ? "pan" : "orbit", view: Number(part.name.slice(4)), x: p.x, y: p.y };
+  });
+  img.addEventListener("pointermove", e => {
+    if (!viewDrag) return;
+    const p = pixel(img, e);
+    const dx = p.x - viewDrag.x, dy = p.y - viewDrag.y;
+    if (dx === 0 && dy === 0) return;
+    viewDrag.x = p.x;
+    viewDrag.y = p.y;
+    const last = viewMoves[viewMoves.length - 1];
+    if (last && last.kind === viewDrag.kind && last.view === viewDrag.view) {
+      last.dx += dx;
+      last.dy += dy;
+    } else {
+      viewMoves.push({ kind: viewDrag.kind, view: viewDrag.view, dx, dy });
+    }
+    flushViewMoves();
+  });
+  img.addEventListener("pointerup", e => {
+    if (e.button === 1 || e.button === 2) viewDrag = null;
+  });
 }
 
 // A view's caption: its title, what it looks through and a button that
@@ -209,7 +260,7 @@ function applyCursor(ws) {
   // A plug-in's own cursor, as its picture with its hot spot.
   if (ws.cursorImage) css = `url(${ws.cursorImage}) ${ws.cursorHotX || 0} ${ws.cursorHotY || 0}, crosshair`;
   else if (ws.cursor.includes(":")) css = "crosshair";
-  for (const img of document.querySelectorAll("#views img.part")) img.style.cursor = css;
+  for (const img of document.querySelectorAll("#views .part")) img.style.cursor = css;
 }
 
 function apply(state) {
@@ -233,16 +284,14 @@ function apply(state) {
     cap.hidden = part.kind === "window";
     fig.classList.toggle("active", part.kind === "view" && part.name === "view" + state.active);
     const img = fig.lastChild;
-    if (img.dataset.version !== String(part.version)) {
-      if (img.dataset.w !== String(part.width) || img.dataset.h !== String(part.height)) added = true;
-      img.dataset.version = String(part.version);
+    if (img.dataset.w !== String(part.width) || img.dataset.h !== String(part.height)) {
+      added = true;
       img.dataset.w = String(part.width);
       img.dataset.h = String(part.height);
       if (part.kind !== "view") {
         img.style.width = part.width + "px";
         img.style.height = part.height + "px";
       }
-      img.src = "/part/" + part.name + ".png?v=" + part.version;
     }
   }
   for (const name of Object.keys(figures)) {
@@ -282,204 +331,6 @@ function apply(state) {
   if (state.ended) showEnded();
 }
 
-// The menus, the panel's tabs and the status line, from the host's state.
-let tab = "create", tabShown = null, hostTab = null, category = null;
-function applyWorkspace(ws, state) {
-  document.getElementById("scene").textContent = ws.scene ? ws.scene : "(no file)";
-  document.getElementById("prompt").textContent = ws.prompt;
-  const undo = document.getElementById("menu-undo"), redo = document.getElementById("menu-redo");
-  undo.textContent = ws.undo ? "Undo " + ws.undo : "Undo";
-  undo.disabled = !ws.undo;
-  redo.textContent = ws.redo ? "Redo " + ws.redo : "Redo";
-  redo.disabled = !ws.redo;
-  document.getElementById("menu-delete").disabled = !state.selection.length;
-  const cameras = document.getElementById("menu-cameras");
-  const camerasKey = JSON.stringify([ws.cameras, state.active]);
-  if (cameras.dataset.key !== camerasKey) {
-    cameras.dataset.key = camerasKey;
-    cameras.textContent = "";
-    const head = document.createElement("div");
-    head.className = "group";
-    head.textContent = ws.cameras.length ? "The active view looks through" : "No camera to look through";
-    cameras.appendChild(head);
-    for (const name of ws.cameras) {
-      const b = document.createElement("button");
-      b.textContent = name;
-      b.addEventListener("click", () => { closeMenus(); command("camera", { view: state.active, text: name }); });
-      cameras.appendChild(b);
-    }
-  }
-  ws.views.forEach((v, i) => {
-    const fig = figures["view" + i];
-    if (!fig) return;
-    const look = fig.querySelector(".look");
-    const key = JSON.stringify([ws.cameras, v.camera]);
-    if (look.dataset.key === key) return;
-    look.dataset.key = key;
-    look.textContent = "";
-    const none = document.createElement("option");
-    none.value = "";
-    none.textContent = v.camera ? v.camera : "Look through\u2026";
-    look.appendChild(none);
-    for (const name of ws.cameras) {
-      if (name === v.camera) continue;
-      const o = document.createElement("option");
-      o.value = name;
-      o.textContent = name;
-      look.appendChild(o);
-    }
-    look.value = "";
-  });
-  // The host's own panel change (a script line, a plug-in) shows its tab.
-  if (ws.panelTab !== hostTab) {
-    hostTab = ws.panelTab;
-    if (hostTab !== "none") tab = hostTab;
-  }
-  const bodyKey = JSON.stringify([tab, ws.create, ws.picked, ws.utilities, ws.utility, category, state.selection]);
-  if (bodyKey !== tabShown) {
-    tabShown = bodyKey;
-    showTab(ws, state);
-  }
-  applyCursor(ws);
-}
-
-function showTab(ws, state) {
-  for (const b of document.querySelectorAll("#tabs button")) b.setAttribute("aria-selected", String(b.dataset.tab === tab));
-  const body = document.getElementById("tab-body");
-  body.textContent = "";
-  const buttons = (names, picked, onPick) => {
-    const grid = document.createElement("div");
-    grid.className = "classes";
-    for (const name of names) {
-      const b = document.createElement("button");
-      b.textContent = name;
-      b.classList.toggle("picked", name === picked);
-      b.addEventListener("click", () => onPick(name));
-      grid.appendChild(b);
-    }
-    body.appendChild(grid);
-  };
-  if (tab === "create") {
-    if (!ws.create.length) { body.textContent = "No classes to create"; return; }
-    const holding = ws.create.find(c => c.classes.includes(ws.picked));
-    if (category === null || !ws.create.some(c => c.name === category)) category = (holding || ws.create[0]).name;
-    const select = document.createElement("select");
-    select.id = "category";
-    for (const c of ws.create) {
-      const o = document.createElement("option");
-      o.value = c.name;
-      o.textContent = c.name || "(no category)";
-      select.appendChild(o);
-    }
-    select.value = category;
-    select.addEventListener("change", () => { category = select.value; tabShown = null; apply(lastState); });
-    body.appendChild(select);
-    buttons(ws.create.find(c => c.name === category).classes, ws.picked, name => command("create", { text: name }));
-  } else if (tab === "modify") {
-    body.textContent = state.selection.length ? "Modify: " + state.selection[0].split(":")[0] : "Select a node to modify it";
-  } else {
-    if (!ws.utilities.length) { body.textContent = "No utilities"; return; }
-    buttons(ws.utilities, ws.utility, name => command("utility", { text: name }));
-  }
-}
-
-for (const b of document.querySelectorAll("#tabs button")) {
-  b.addEventListener("click", () => {
-    tab = b.dataset.tab;
-    tabShown = null;
-    command("tab", { text: tab });
-    if (lastState) apply(lastState);
-  });
-}
-
-// Menus open on a click and close on the next, on Escape or on a choice.
-function closeMenus() {
-  for (const m of document.querySelectorAll(".menu-items")) m.hidden = true;
-  for (const t of document.querySelectorAll(".menu-title")) t.setAttribute("aria-expanded", "false");
-}
-for (const title of document.querySelectorAll(".menu-title")) {
-  title.addEventListener("click", e => {
-    e.stopPropagation();
-    const items = title.nextElementSibling;
-    const open = items.hidden;
-    closeMenus();
-    items.hidden = !open;
-    title.setAttribute("aria-expanded", String(open));
-    if (open) { const first = items.querySelector("button:not(:disabled)"); if (first) first.focus(); }
-  });
-}
-document.addEventListener("click", e => { if (!e.target.closest(".menu")) closeMenus(); });
-
-function chosenFile() {
-  const v = document.getElementById("files").value;
-  return v === "" ? -1 : Number(v);
-}
-for (const item of document.querySelectorAll(".menu-items [data-command]")) {
-  item.addEventListener("click", () => {
-    closeMenus();
-    const c = item.dataset.command;
-    command(c, c === "open" || c === "merge" ? { file: chosenFile() } : {});
-  });
-}
-document.getElementById("menu-save-as").onclick = () => {
-  closeMenus();
-  const field = document.getElementById("savename");
-  field.focus();
-  field.select();
-  showNotice("Type the scene's name in the field under the files, then press Save scene");
-};
-document.getElementById("menu-background").onclick = () => {
-  closeMenus();
-  send({ kind: "background", file: chosenFile() });
-};
-document.getElementById("menu-maximise").onclick = () => {
-  closeMenus();
-  if (lastState) toggleMaximise("view" + lastState.active);
-};
-document.getElementById("background").onclick = () => send({ kind: "background", file: chosenFile() });
-document.getElementById("open").onclick = () => command("open", { file: chosenFile() });
-document.getElementById("merge").onclick = () => command("merge", { file: chosenFile() });
-document.getElementById("save").onclick = () =>
-  command("save-as", { text: document.getElementById("savename").value });
-document.getElementById("savename").addEventListener("keydown", e => {
-  if (e.key === "Enter") document.getElementById("save").click();
-});
-
-// The command line: a script line for the session, Enter runs it; Up and
-// Down walk the lines typed before.
-const typedLines = [];
-let typedAt = 0;
-const commandField = document.getElementById("command");
-commandField.addEventListener("keydown", e => {
-  if (e.key === "Enter") {
-    const text = commandField.value;
-    if (text.trim() === "") return;
-    typedLines.push(text);
-    typedAt = typedLines.length;
-    commandField.value = "";
-    send({ kind: "line", text });
-  } else if (e.key === "ArrowUp" && typedAt > 0) {
-    commandField.value = typedLines[--typedAt];
-    e.preventDefault();
-  } else if (e.key === "ArrowDown" && typedAt < typedLines.length) {
-    commandField.value = ++typedAt < typedLines.length ? typedLines[typedAt] : "";
-    e.preventDefault();
-  }
-});
-
-function showEnded() {
-  if (ended) return;
-  ended = true;
-  events.close();
-  document.getElementById("status").textContent = "ended";
-  const note = document.createElement("div");
-  note.id = "ended";
-  note.textContent = "The host has ended. Start zhost --serve again to go on.";
-  document.body.appendChild(note);
-}
-document.getElementById("quit").onclick = () => fetch("/quit", { method: "POST" })
-  .then(() => showEnded(), () => showEnded());
-
 document.addEventListener("keydown", e => {
   if (e.key === "Escape") closeMenus();
   if (e.target instanceof HTMLInputElement || e.target instanceof HTMLSelectElement) return;
@@ -507,15 +358,11 @@ document.addEventListener("keydown", e => {
 // The update stream; when it breaks and the host no longer answers, the
 // host has ended (a stream that broke with the host still there comes back
 // by itself).
-const events = new EventSource("/events");
-events.addEventListener("state", e => {
-  if (ended) return;
-  document.getElementById("status").textContent = "live";
-  apply(JSON.parse(e.data));
-});
-events.onerror = () => {
-  if (ended) return;
-  document.getElementById("status").textContent = "reconnecting";
-  fetch("/state").then(r => { if (!r.ok) throw new Error("refused"); }).catch(() => showEnded());
-};
-fetch("/state").then(r => r.json()).then(s => { if (!lastState) apply(s); });
+followHost(state => { if (!ended) apply(state); }, shown,
+  () => { if (!ended) document.getElementById("status").textContent = "live"; },
+  () => {
+    if (ended) return;
+    document.getElementById("status").textContent = "reconnecting";
+    fetch("/state", { headers: { "X-Zhost-Token": hostToken } })
+      .then(r => { if (!r.ok) throw new Error("refused"); }).catch(() => showEnded());
+  });
