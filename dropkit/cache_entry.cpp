@@ -58,8 +58,13 @@ bool StampOf(const char* imagePath, SourceStamp& stamp) {
 }
 
 CacheSource CheckCacheSource(const std::string& cacheFile, const char* path, const SourceStamp& stamp) {
+    // Asked in this order, a file that another thread or host moves into
+    // place meanwhile is read as it is. Opened first, a file moved in
+    // between the failed open and the status query looked damaged, and its
+    // picture was replaced by the next colliding path's.
+    if (WinStat(cacheFile.c_str(), nullptr) != 0) return CacheSource::ABSENT;
     WinFile* f = WinFileOpen(cacheFile.c_str(), "rb");
-    if (!f) return WinStat(cacheFile.c_str(), nullptr) == 0 ? CacheSource::UNKNOWN : CacheSource::ABSENT;
+    if (!f) return CacheSource::UNKNOWN;
     CacheSource result = ReadSource(f, path, stamp);
     WinFileClose(f);
     return result;
