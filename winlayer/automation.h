@@ -23,6 +23,10 @@ struct WinStatus {
     static WinStatus Error(std::string m) { return WinStatus{false, std::move(m)}; }
 };
 
+// The picture of a cursor a module loaded, as the PNG bytes of its
+// resource; "" for a system cursor, null or a module's that is gone.
+std::string CursorPicture(HCURSOR cursor);
+
 // Top-level windows and dialogs (modal, modeless, rollup pages) whose text
 // is the title; the first visible one in creation order, else the first.
 HWND FindWindowByTitle(const std::string& title);

@@ -2,6 +2,7 @@
 // cursors and bitmaps (made as drawing objects, bitmaps.cpp).
 #include "winlayer/resources.h"
 
+#include "winlayer/automation.h"
 #include "winlayer/errors.h"
 #include "winlayer/image_codec.h"
 
@@ -24,6 +25,7 @@ struct Module {
 
 struct CursorRecord {
     std::string name;
+    std::string picture;  // a module's cursor: its PNG bytes
 };
 
 struct Registry {
@@ -138,7 +140,13 @@ HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name) {
         return nullptr;
     }
     auto& slot = r.cursors[{instance, id}];
-    if (!slot) slot = std::make_unique<CursorRecord>(CursorRecord{label});
+    if (!slot) {
+        slot = std::make_unique<CursorRecord>(CursorRecord{label, ""});
+        // Copied: the record outlives the module's table.
+        if (const Module* m = instance ? FindModule(r, instance) : nullptr)
+            if (const ImageResource* image = FindImage(m->table, ImageKind::Cursor, id))
+                slot->picture.assign(reinterpret_cast<const char*>(image->bytes), image->size);
+    }
     return reinterpret_cast<HCURSOR>(slot.get());
 }
 
@@ -161,6 +169,14 @@ const char* CursorName(HCURSOR cursor) {
     std::lock_guard lock(r.mutex);
     for (auto& [key, record] : r.cursors)
         if (reinterpret_cast<HCURSOR>(record.get()) == cursor) return record->name.c_str();
+    return "";
+}
+
+std::string CursorPicture(HCURSOR cursor) {
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    for (auto& [key, record] : r.cursors)
+        if (reinterpret_cast<HCURSOR>(record.get()) == cursor) return record->picture;
     return "";
 }
 

@@ -18,14 +18,15 @@ function findChromium() {
   return null;
 }
 
-// Starts the host with a start script in a scratch folder holding the given
-// files; resolves with the page's address once it is printed.
-function startHost(script, folder, files) {
+// Starts the host with a start script (or none, for an empty scene) in a
+// scratch folder holding the given files, with any further arguments;
+// resolves with the page's address once it is printed.
+function startHost(script, folder, files, extra = []) {
   fs.rmSync(folder, { recursive: true, force: true });
   fs.mkdirSync(folder, { recursive: true });
   for (const f of files) fs.copyFileSync(f, path.join(folder, path.basename(f)));
   const host = spawn(process.env.ZT_ZHOST,
-    ["--plugins", process.env.ZT_PLUGINS, "--script", script, "--serve", "--port", "0"],
+    ["--plugins", process.env.ZT_PLUGINS, ...(script ? ["--script", script] : []), ...extra, "--serve", "--port", "0"],
     { cwd: folder, env: process.env, stdio: ["ignore", "pipe", "pipe"] });
   let printed = "", errors = "";
   host.stderr.on("data", d => { errors += d; });
@@ -73,11 +74,15 @@ function control(state, partName, id) {
   return p && p.controls.find(c => c.id === id);
 }
 
-// A point of a part's picture, on the page: the pictures show at their own
-// size, so a pixel of the picture is a pixel of the page.
+// A point of a part's picture, on the page: the views scale to the room,
+// so a pixel of the picture is found through the picture's shown size.
 async function pagePoint(page, partName, x, y) {
   const box = await page.locator("#part-" + partName).boundingBox();
-  return { x: box.x + x + 0.5, y: box.y + y + 0.5 };
+  const size = await page.evaluate(name => {
+    const img = document.getElementById("part-" + name);
+    return { w: Number(img.dataset.w), h: Number(img.dataset.h) };
+  }, partName);
+  return { x: box.x + (x + 0.5) * box.width / size.w, y: box.y + (y + 0.5) * box.height / size.h };
 }
 
 async function clickPart(page, partName, x, y) {

@@ -68,6 +68,14 @@ HWND DeepestAt(HWND w, POINT screen) {
     return w;
 }
 
+bool Expanded(HWND tree, HTREEITEM item) {
+    TVITEMA it{};
+    it.mask = TVIF_STATE;
+    it.hItem = item;
+    it.stateMask = TVIS_EXPANDED;
+    return TreeView_GetItem(tree, &it) && (it.state & TVIS_EXPANDED);
+}
+
 }  // namespace
 
 HWND WindowAtPicturePoint(HWND root, int titleBar, int x, int y, POINT& client) {
@@ -109,9 +117,26 @@ bool InputRouter::ViewPoint(const ShownPart& view, const PageEvent& e, int& x, i
     return true;
 }
 
+void InputRouter::RecordTreeChange() {
+    HWND tree = heldWindow;
+    if (!pressedItem || !IsWindow(tree) || ClassOf(tree) != WC_TREEVIEW) return;
+    std::string path = TreeItemPath(tree, pressedItem);
+    if (path.empty()) return;
+    std::string where =
+        QuoteScriptWord(OwnerTitle(tree)) + " " + std::to_string(GetDlgCtrlID(tree)) + " " + QuoteScriptWord(path);
+    bool expanded = Expanded(tree, pressedItem);
+    if (expanded != pressedExpanded) record((expanded ? "tree-expand " : "tree-collapse ") + where);
+    bool selected = TreeView_GetSelection(tree) == pressedItem;
+    if (selected && !pressedSelected) record("tree-select " + where);
+    pressedExpanded = expanded;
+    pressedSelected = selected;
+}
+
 void InputRouter::TakeHandedDrag() {
     HostInterface& host = TheHostInterface();
     if (held != Held::Window || ClassOf(heldWindow) != WC_TREEVIEW || !host.Mouse().ButtonIsDown()) return;
+    // The drop's line selects and drags the item itself.
+    pressedItem = nullptr;
     std::string view = "view" + std::to_string(host.Viewports().ActiveIndex());
     if (!parts.Find(view)) return;
     treeTitle = OwnerTitle(heldWindow);
@@ -209,14 +234,22 @@ std::string InputRouter::Press(const ShownPart& part, const PageEvent& e, bool t
         return "";
     }
     held = Held::Window;
+    pressedItem = nullptr;
     if (ClassOf(target) == WC_TREEVIEW) {
         TVHITTESTINFO hit{};
         hit.pt = client;
         SendMessageA(target, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
         treePath = hit.hItem && (hit.flags & TVHT_ONITEM) ? TreeItemPath(target, hit.hItem) : "";
+        if (hit.hItem && (hit.flags & (TVHT_ONITEM | TVHT_ONITEMBUTTON))) {
+            pressedItem = hit.hItem;
+            pressedExpanded = Expanded(target, hit.hItem);
+            pressedSelected = TreeView_GetSelection(target) == hit.hItem;
+        }
     }
     if (!PressMouseButton(target, twice ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, keys, MAKELPARAM(client.x, client.y)))
         ReleaseHeld();
+    // A button's press expands at once.
+    if (held == Held::Window) RecordTreeChange();
     return "";
 }
 
@@ -311,6 +344,13 @@ std::string InputRouter::Release(const ShownPart& part, const PageEvent& e) {
             std::string line;
             if (cls == "Button") line = ControlLine("button-click", w);
             SendMessageA(w, WM_LBUTTONUP, keys, MAKELPARAM(p.x, p.y));
+            if (cls == WC_TREEVIEW) {
+                HWND before = heldWindow;
+                heldWindow = w;
+                RecordTreeChange();
+                heldWindow = before;
+                pressedItem = nullptr;
+            }
             if (!IsWindow(w)) {
                 if (!line.empty()) record(line);
                 return "";

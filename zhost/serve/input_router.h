@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "winlayer/tree_view.h"
 #include "winlayer/win_types.h"
 #include "zhost/serve/page_events.h"
 #include "zhost/serve/part_pictures.h"
@@ -61,6 +62,12 @@ private:
     int lastViewX = 0, lastViewY = 0;  // the held view's last pointer position
     float spinnerStart = 0.0f;
     bool moved = false;
+    // A press on a tree's item: whether it was expanded and selected, so
+    // that a click that expands, collapses or selects it is recorded as the
+    // line that does it (a replayed drop needs its folder open).
+    void RecordTreeChange();
+    HTREEITEM pressedItem = nullptr;
+    bool pressedExpanded = false, pressedSelected = false;
     // A drag that a tree of the panel handed to a view: what the drop's
     // script line names.
     bool fromTree = false;

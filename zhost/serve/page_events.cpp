@@ -1,5 +1,6 @@
 #include "zhost/serve/page_events.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace zhost {
@@ -15,12 +16,21 @@ struct KindName {
     PageEventKind kind;
 };
 const KindName KINDS[] = {
-    {"press", PageEventKind::Press},           {"move", PageEventKind::Move},
-    {"release", PageEventKind::Release},       {"dblclick", PageEventKind::DoubleClick},
-    {"wheel", PageEventKind::Wheel},           {"key", PageEventKind::Key},
-    {"background", PageEventKind::Background}, {"open-scene", PageEventKind::OpenScene},
+    {"press", PageEventKind::Press},
+    {"move", PageEventKind::Move},
+    {"release", PageEventKind::Release},
+    {"dblclick", PageEventKind::DoubleClick},
+    {"wheel", PageEventKind::Wheel},
+    {"key", PageEventKind::Key},
+    {"background", PageEventKind::Background},
+    {"open-scene", PageEventKind::OpenScene},
     {"save-scene", PageEventKind::SaveScene},
+    {"command", PageEventKind::Command},
+    {"line", PageEventKind::Line},
 };
+
+constexpr size_t COMMAND_TEXT_LIMIT = 128;
+constexpr size_t LINE_LIMIT = 1000;
 
 const char* const NAMED_KEYS[] = {"Enter", "Backspace", "Escape", "Tab"};
 
@@ -94,7 +104,44 @@ bool IsKey(const std::string& key) {
     return key.size() == 1 && static_cast<unsigned char>(key[0]) >= 0x20 && static_cast<unsigned char>(key[0]) < 0x7f;
 }
 
+// Printable ASCII only: what the page sends becomes words of a script line.
+bool PlainText(const std::string& text, size_t limit) {
+    if (text.size() > limit) return false;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) return false;
+    return true;
+}
+
+bool CommandFields(const json& j, PageEvent& event, std::string& why) {
+    if (!StringField(j, "command", event.command, why)) return false;
+    const auto& names = PageCommandNames();
+    if (std::find(names.begin(), names.end(), event.command) == names.end()) {
+        why = "unknown command \"" + event.command.substr(0, 32) + "\"";
+        return false;
+    }
+    if (j.contains("text")) {
+        if (!StringField(j, "text", event.text, why)) return false;
+        if (!PlainText(event.text, COMMAND_TEXT_LIMIT)) {
+            why = "\"text\" must be printable and at most 128 characters";
+            return false;
+        }
+    }
+    if (j.contains("file") && !IntField(j, "file", 0, 1 << 20, event.file, why)) return false;
+    if (j.contains("view") && !IntField(j, "view", 0, 3, event.view, why)) return false;
+    if (j.contains("x") && !IntField(j, "x", -PIXEL_LIMIT, PIXEL_LIMIT, event.x, why)) return false;
+    if (j.contains("y") && !IntField(j, "y", -PIXEL_LIMIT, PIXEL_LIMIT, event.y, why)) return false;
+    return true;
+}
+
 }  // namespace
+
+const std::vector<std::string>& PageCommandNames() {
+    static const std::vector<std::string> names = {
+        "new",    "open", "merge",  "save",    "save-as", "undo",  "redo",
+        "delete", "tab",  "create", "utility", "camera",  "orbit", "pan",
+    };
+    return names;
+}
 
 bool IsPartName(const std::string& name) {
     if (name.empty() || name.size() > 24) return false;
@@ -136,6 +183,15 @@ bool ParsePageEvent(const std::string& body, PageEvent& event, std::string& why)
             if (!StringField(j, "name", event.name, why)) return false;
             if (!IsSceneFileName(event.name)) {
                 why = "a scene is saved under a plain name ending in .ztx";
+                return false;
+            }
+            return true;
+        case PageEventKind::Command:
+            return CommandFields(j, event, why);
+        case PageEventKind::Line:
+            if (!StringField(j, "text", event.text, why)) return false;
+            if (!PlainText(event.text, LINE_LIMIT)) {
+                why = "a line is printable text of at most 1000 characters";
                 return false;
             }
             return true;

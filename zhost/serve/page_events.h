@@ -12,6 +12,10 @@
 //          over each view's picture (for a drag handed to a view),
 //          background (file: an index into the file listing), open-scene
 //          (file), save-scene (name: a plain file name ending in .ztx)
+//          command (command: one of PageCommandNames(); text: its word,
+//          a class, utility, node or scene name; file: a listing index;
+//          view: 0 to 3; x, y: a drag's pixels for orbit and pan),
+//          line (text: a script line for the session)
 #pragma once
 
 #include <chrono>
@@ -23,7 +27,19 @@
 
 namespace zhost {
 
-enum class PageEventKind { Press, Move, Release, DoubleClick, Wheel, Key, Background, OpenScene, SaveScene };
+enum class PageEventKind {
+    Press,
+    Move,
+    Release,
+    DoubleClick,
+    Wheel,
+    Key,
+    Background,
+    OpenScene,
+    SaveScene,
+    Command,
+    Line
+};
 
 struct PageEvent {
     PageEventKind kind = PageEventKind::Press;
@@ -34,6 +50,9 @@ struct PageEvent {
     std::string key;
     int file = -1;
     std::string name;
+    // A command's word and its text, or a typed line.
+    std::string command, text;
+    int view = -1;
     // For a move or release: the pointer's position over each view's
     // picture ("views":[[x,y],...], in order), inside it or not; a drag
     // handed from the panel to a view goes on there.
@@ -44,6 +63,9 @@ struct PageEvent {
 // JSON, an unknown kind or part, a missing or out-of-range field; a
 // number past the signed range is out of range, never wrapped).
 bool ParsePageEvent(const std::string& body, PageEvent& event, std::string& why);
+
+// The words of the workspace's commands: its menus and panel tabs.
+const std::vector<std::string>& PageCommandNames();
 
 // A part name as the page uses it: lowercase letters and digits, 1 to 24.
 bool IsPartName(const std::string& name);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "winlayer/automation.h"
 #include "winlayer/message_box.h"
@@ -24,6 +25,7 @@
 #include "zhost/serve/page_server.h"
 #include "zhost/serve/part_pictures.h"
 #include "zhost/serve/recorded_script.h"
+#include "zhost/serve/workspace.h"
 #include "zhost/ui/host_interface.h"
 
 namespace zhost {
@@ -103,7 +105,9 @@ private:
     RecordedScript script{SCRIPT_LINES_KEPT};
     std::deque<std::string> output;
     std::vector<PageFile> files;
+    Workspace workspace{options.folders.empty() ? "" : options.folders.front(), files};
     std::string notice;
+    bool ended = false;
     // What the last publication saw; counters that moved since mean the
     // host drew its views or a window procedure ran (the worker threads'
     // results among them).
@@ -152,6 +156,11 @@ int Session::Run() {
         if (Turn(line, false)) RunLine(line);
 
     SetMessageBoxAsker({});
+    // The page's last state says the host has ended; its update streams
+    // get a moment to carry it before the server stops.
+    ended = true;
+    Publish();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     server.Stop();
     std::signal(SIGINT, oldInt);
     std::signal(SIGTERM, oldTerm);
@@ -182,7 +191,8 @@ bool Session::Turn(std::string& line, bool modal) {
             PageEvent e = std::move(backlog.front());
             backlog.pop_front();
             bool command = e.kind == PageEventKind::Background || e.kind == PageEventKind::OpenScene ||
-                           e.kind == PageEventKind::SaveScene;
+                           e.kind == PageEventKind::SaveScene || e.kind == PageEventKind::Command ||
+                           e.kind == PageEventKind::Line;
             if (command) {
                 TakeCommand(e);
             } else {
@@ -208,14 +218,28 @@ bool Session::Turn(std::string& line, bool modal) {
 }
 
 void Session::TakeCommand(const PageEvent& e) {
+    // A typed line may answer a dialog, as a script's next line does.
+    if (e.kind == PageEventKind::Line) {
+        std::string why = Workspace::RefusedLine(e.text);
+        if (!why.empty())
+            notice = why;
+        else if (!e.text.empty())
+            pendingLines.push_back(e.text);
+        return;
+    }
     if (pictures.DialogShown()) {
         notice = "a dialog is open";
         return;
     }
-    if (e.kind == PageEventKind::SaveScene) {
-        if (options.folders.empty()) return;
-        std::string line = "save " + Quoted(options.folders.front() + "/" + e.name);
-        pendingLines.push_back(line);
+    if (e.kind == PageEventKind::SaveScene || e.kind == PageEventKind::Command) {
+        PageEvent asked = e;
+        if (e.kind == PageEventKind::SaveScene) {
+            asked.command = "save-as";
+            asked.text = e.name;
+        }
+        WorkspaceAction action = workspace.Command(asked);
+        if (!action.notice.empty()) notice = action.notice;
+        if (!action.line.empty()) pendingLines.push_back(action.line);
         return;
     }
     if (e.file < 0 || size_t(e.file) >= files.size()) {
@@ -309,6 +333,8 @@ void Session::Publish() {
         {"script", std::vector<std::string>(script.Lines().begin(), script.Lines().end())},
         {"output", std::vector<std::string>(output.begin(), output.end())},
         {"notice", notice},
+        {"workspace", workspace.State()},
+        {"ended", ended},
     };
     // Where a publication's time went, in microseconds: handling the input
     // taken since the last one, drawing the parts, writing this state.

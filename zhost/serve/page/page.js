@@ -2,12 +2,17 @@
 /* global postToHost, followHost */
 const shown = {};     // part name -> version whose picture has loaded
 const figures = {};   // part name -> figure
+let lastState = null;
+let ended = false;
 window.ztShown = shown;
 
-// Input goes out one request after another, in order.
+// Input goes out one request after another, in order. A refused request
+// says why on the page (a save name the host will not take, say).
 let sending = Promise.resolve();
 function send(event) {
-  sending = sending.then(() => postToHost("/input", JSON.stringify(event)).catch(() => {}));
+  sending = sending.then(() => postToHost("/input", JSON.stringify(event))
+    .then(r => r.ok ? null : r.text().then(t => { showNotice(t.trim() || ("refused (" + r.status + ")")); }))
+    .catch(() => {}));
   return sending;
 }
 // Moves are many: only the newest waiting one is sent.
@@ -25,12 +30,22 @@ function sendMove(event) {
 }
 window.ztSend = send;
 
+function command(name, extra) {
+  return send(Object.assign({ kind: "command", command: name }, extra || {}));
+}
+
+function showNotice(text) {
+  document.getElementById("notice").textContent = text;
+  document.getElementById("message").textContent = text;
+}
+
 // The pixel of the host's picture under the pointer. The picture's own size
-// comes from the state (naturalWidth is 0 while a new version loads).
+// comes from the state (naturalWidth is 0 while a new version loads); the
+// page may show it smaller or larger.
 function pixel(img, e) {
   const r = img.getBoundingClientRect();
-  const x = Math.floor((e.clientX - r.left) * img.width / r.width);
-  const y = Math.floor((e.clientY - r.top) * img.height / r.height);
+  const x = Math.floor((e.clientX - r.left) * Number(img.dataset.w) / r.width);
+  const y = Math.floor((e.clientY - r.top) * Number(img.dataset.h) / r.height);
   return { x, y };
 }
 
@@ -46,6 +61,36 @@ function overViews(e) {
   return out;
 }
 
+// A tree item dragged out of the panel: its row of the panel's picture
+// follows the pointer until the release.
+const dragPicture = document.getElementById("dragpicture");
+let dragItem = null;
+function treeItemAt(part, p) {
+  if (part.kind === "view") return null;
+  for (const c of part.controls)
+    for (const i of c.items || [])
+      if (p.x >= i.x - 40 && p.x < i.x + i.width && p.y >= i.y && p.y < i.y + i.height) return i;
+  return null;
+}
+function startDragPicture(img, item) {
+  const canvas = dragPicture.firstChild;
+  const left = Math.max(0, item.x - 40);
+  canvas.width = item.x + item.width - left;
+  canvas.height = item.height;
+  canvas.getContext("2d").drawImage(img, left, item.y, canvas.width, canvas.height, 0, 0, canvas.width, canvas.height);
+  dragPicture.dataset.path = item.path;
+}
+function moveDragPicture(e) {
+  dragPicture.hidden = false;
+  dragPicture.style.left = (e.clientX + 6) + "px";
+  dragPicture.style.top = (e.clientY + 6) + "px";
+}
+function endDragPicture() {
+  dragItem = null;
+  dragPicture.hidden = true;
+}
+
+let lastPress = { part: "", time: 0, x: 0, y: 0, twice: false };
 function makeFigure(part) {
   const fig = document.createElement("figure");
   const cap = document.createElement("figcaption");
@@ -57,25 +102,41 @@ function makeFigure(part) {
   img.draggable = false;
   fig.appendChild(cap);
   fig.appendChild(img);
-  let down = false;
+  if (part.kind === "view") makeViewCaption(cap, part);
+  let down = false, pressAt = null;
+  if (part.kind === "view") addViewNavigation(img, part);
   img.addEventListener("pointerdown", e => {
     if (e.button !== 0) return;
     e.preventDefault();
+    closeMenus();
+    // Keys go to the host's field clicked into, not to a button of the page.
+    if (document.activeElement instanceof HTMLElement) document.activeElement.blur();
     img.setPointerCapture(e.pointerId);
     down = true;
     const p = pixel(img, e);
-    send({ kind: e.detail >= 2 ? "dblclick" : "press", part: part.name, x: p.x, y: p.y, shift: e.shiftKey, ctrl: e.ctrlKey });
+    pressAt = { x: e.clientX, y: e.clientY };
+    const current = lastState && lastState.parts.find(q => q.name === part.name);
+    dragItem = current ? treeItemAt(current, p) : null;
+    if (dragItem) startDragPicture(img, dragItem);
+    // A second press soon after the first, close to it, is a double click
+    // (a pointer event's detail does not count presses).
+    const twice = lastPress.part === part.name && e.timeStamp - lastPress.time < 500 &&
+      Math.abs(p.x - lastPress.x) + Math.abs(p.y - lastPress.y) <= 4 && !lastPress.twice;
+    lastPress = { part: part.name, time: e.timeStamp, x: p.x, y: p.y, twice };
+    send({ kind: twice ? "dblclick" : "press", part: part.name, x: p.x, y: p.y, shift: e.shiftKey, ctrl: e.ctrlKey });
   });
   img.addEventListener("pointermove", e => {
     if (!down && part.kind !== "view") return;
     const p = pixel(img, e);
     const move = { kind: "move", part: part.name, x: p.x, y: p.y, shift: e.shiftKey, ctrl: e.ctrlKey };
     if (down && part.kind !== "view") move.views = overViews(e);
+    if (down && dragItem && Math.abs(e.clientX - pressAt.x) + Math.abs(e.clientY - pressAt.y) > 4) moveDragPicture(e);
     sendMove(move);
   });
   img.addEventListener("pointerup", e => {
     if (e.button !== 0 || !down) return;
     down = false;
+    endDragPicture();
     const p = pixel(img, e);
     moveWaiting = null;
     const release = { kind: "release", part: part.name, x: p.x, y: p.y, shift: e.shiftKey, ctrl: e.ctrlKey };
@@ -91,9 +152,120 @@ function makeFigure(part) {
   return fig;
 }
 
+// The right button's drag orbits a view, the middle button's (or the
+// right with Shift) pans it. The drag's pixels gather while a request is
+// out, so none is lost and the host is not flooded.
+let viewDrag = null, viewDragBusy = false;
+const viewMoves = [];  // gathered drags not sent yet: { kind, view, dx, dy }
+function flushViewMoves() {
+  if (viewDragBusy || !viewMoves.length) return;
+  const n = viewMoves.shift();
+  viewDragBusy = true;
+  command(n.kind, { view: n.view, x: n.dx, y: n.dy }).then(() => { viewDragBusy = false; flushViewMoves(); });
+}
+function addViewNavigation(img, part) {
+  img.addEventListener("contextmenu", e => e.preventDefault());
+  img.addEventListener("pointerdown", e => {
+    if (e.button !== 1 && e.button !== 2) return;
+    e.preventDefault();
+    closeMenus();
+    img.setPointerCapture(e.pointerId);
+    const p = pixel(img, e);
+    viewDrag = { kind: e.button === 1 || e.shiftKey ? "pan" : "orbit", view: Number(part.name.slice(4)), x: p.x, y: p.y };
+  });
+  img.addEventListener("pointermove", e => {
+    if (!viewDrag) return;
+    const p = pixel(img, e);
+    const dx = p.x - viewDrag.x, dy = p.y - viewDrag.y;
+    if (dx === 0 && dy === 0) return;
+    viewDrag.x = p.x;
+    viewDrag.y = p.y;
+    const last = viewMoves[viewMoves.length - 1];
+    if (last && last.kind === viewDrag.kind && last.view === viewDrag.view) {
+      last.dx += dx;
+      last.dy += dy;
+    } else {
+      viewMoves.push({ kind: viewDrag.kind, view: viewDrag.view, dx, dy });
+    }
+    flushViewMoves();
+  });
+  img.addEventListener("pointerup", e => {
+    if (e.button === 1 || e.button === 2) viewDrag = null;
+  });
+}
+
+// A view's caption: its title, what it looks through and a button that
+// gives it the whole room.
+let maximised = null;
+function makeViewCaption(cap, part) {
+  const title = document.createElement("span");
+  title.className = "title";
+  const look = document.createElement("select");
+  look.className = "look";
+  look.title = "Look through a camera";
+  look.addEventListener("change", () => {
+    if (look.value !== "") command("camera", { view: Number(part.name.slice(4)), text: look.value });
+  });
+  const max = document.createElement("button");
+  max.className = "maximise";
+  max.textContent = "Maximise";
+  max.addEventListener("click", () => toggleMaximise(part.name));
+  cap.append(title, look, max);
+}
+
+function toggleMaximise(name) {
+  maximised = maximised === name ? null : name;
+  for (const [n, fig] of Object.entries(figures)) fig.classList.toggle("maximised", n === maximised);
+  document.getElementById("views").classList.toggle("maximised", maximised !== null);
+  for (const b of document.querySelectorAll("figcaption .maximise")) b.textContent = maximised ? "Restore" : "Maximise";
+  layoutViews();
+}
+
+// The views scale to the room left of the panel.
+function layoutViews() {
+  if (!lastState) return;
+  const views = lastState.parts.filter(p => p.kind === "view");
+  if (!views.length) return;
+  const box = document.getElementById("views");
+  const room = { w: box.clientWidth - 4, h: document.querySelector("main").clientHeight - 12 };
+  const chrome = { w: 8, h: 24 };  // borders and a caption a view
+  let scale;
+  if (maximised) {
+    const v = views.find(p => p.name === maximised) || views[0];
+    scale = Math.min(2, (room.w - chrome.w) / v.width, (room.h - chrome.h) / v.height);
+  } else {
+    const w = views[0].width + (views[1] ? views[1].width : 0), h = views[0].height + (views[2] ? views[2].height : 0);
+    scale = Math.min(1, (room.w - 2 * chrome.w) / w, (room.h - 2 * chrome.h) / h);
+  }
+  scale = Math.max(0.2, scale);
+  for (const v of views) {
+    const img = document.getElementById("part-" + v.name);
+    if (!img) continue;
+    img.style.width = Math.floor(v.width * scale) + "px";
+    img.style.height = Math.floor(v.height * scale) + "px";
+  }
+}
+window.addEventListener("resize", layoutViews);
+
+const CURSORS = { arrow: "default", wait: "wait", ibeam: "text", cross: "crosshair", uparrow: "n-resize",
+  sizeall: "move", no: "not-allowed", hand: "pointer", appstarting: "progress" };
+let cursorShown = null;
+function applyCursor(ws) {
+  const key = ws.cursor + "|" + (ws.cursorImage || "");
+  if (key === cursorShown) return;
+  cursorShown = key;
+  let css = CURSORS[ws.cursor] || "default";
+  // A plug-in's own cursor, as its picture with its hot spot.
+  if (ws.cursorImage) css = `url(${ws.cursorImage}) ${ws.cursorHotX || 0} ${ws.cursorHotY || 0}, crosshair`;
+  else if (ws.cursor.includes(":")) css = "crosshair";
+  for (const img of document.querySelectorAll("#views .part")) img.style.cursor = css;
+}
+
 function apply(state) {
+  lastState = state;
   window.ztState = state;
   const seen = new Set();
+  let added = false;
   for (const part of state.parts) {
     seen.add(part.name);
     let fig = figures[part.name];
@@ -101,11 +273,25 @@ function apply(state) {
       fig = makeFigure(part);
       const where = part.kind === "view" ? "views" : part.kind === "panel" ? "panel" : "overlay";
       document.getElementById(where).appendChild(fig);
+      added = true;
     }
     // A window's picture has its own title bar.
-    fig.firstChild.textContent = part.kind === "window" ? "" : part.title;
-    fig.firstChild.hidden = part.kind === "window";
+    const cap = fig.firstChild;
+    if (part.kind === "view") cap.querySelector(".title").textContent = part.title;
+    else cap.textContent = part.kind === "window" ? "" : part.title;
+    cap.hidden = part.kind === "window";
     fig.classList.toggle("active", part.kind === "view" && part.name === "view" + state.active);
+    // The transport draws the pixels; the size is the picture's.
+    const img = fig.lastChild;
+    if (img.dataset.w !== String(part.width) || img.dataset.h !== String(part.height)) {
+      added = true;
+      img.dataset.w = String(part.width);
+      img.dataset.h = String(part.height);
+      if (part.kind !== "view") {
+        img.style.width = part.width + "px";
+        img.style.height = part.height + "px";
+      }
+    }
   }
   for (const name of Object.keys(figures)) {
     if (seen.has(name)) continue;
@@ -113,6 +299,7 @@ function apply(state) {
     delete figures[name];
     delete shown[name];
   }
+  if (added) layoutViews();
   document.getElementById("overlay").classList.toggle("shown", state.dialog);
   const list = document.getElementById("files");
   const chosen = list.value;
@@ -136,22 +323,226 @@ function apply(state) {
   output.textContent = state.output.join("\n");
   output.scrollTop = output.scrollHeight;
   document.getElementById("notice").textContent = state.notice;
-  for (const b of ["background", "open", "save"]) document.getElementById(b).disabled = state.dialog;
+  const last = state.notice || (state.output.length ? state.output[state.output.length - 1] : "");
+  document.getElementById("message").textContent = last;
+  for (const b of ["background", "open", "save", "merge"]) document.getElementById(b).disabled = state.dialog;
+  if (state.workspace) applyWorkspace(state.workspace, state);
+  if (state.ended) showEnded();
 }
+
+// The menus, the panel's tabs and the status line, from the host's state.
+let tab = "create", tabShown = null, hostTab = null, category = null;
+function applyWorkspace(ws, state) {
+  document.getElementById("scene").textContent = ws.scene ? ws.scene : "(no file)";
+  document.getElementById("prompt").textContent = ws.prompt;
+  const undo = document.getElementById("menu-undo"), redo = document.getElementById("menu-redo");
+  undo.textContent = ws.undo ? "Undo " + ws.undo : "Undo";
+  undo.disabled = !ws.undo;
+  redo.textContent = ws.redo ? "Redo " + ws.redo : "Redo";
+  redo.disabled = !ws.redo;
+  document.getElementById("menu-delete").disabled = !state.selection.length;
+  const cameras = document.getElementById("menu-cameras");
+  const camerasKey = JSON.stringify([ws.cameras, state.active]);
+  if (cameras.dataset.key !== camerasKey) {
+    cameras.dataset.key = camerasKey;
+    cameras.textContent = "";
+    const head = document.createElement("div");
+    head.className = "group";
+    head.textContent = ws.cameras.length ? "The active view looks through" : "No camera to look through";
+    cameras.appendChild(head);
+    for (const name of ws.cameras) {
+      const b = document.createElement("button");
+      b.textContent = name;
+      b.addEventListener("click", () => { closeMenus(); command("camera", { view: state.active, text: name }); });
+      cameras.appendChild(b);
+    }
+  }
+  ws.views.forEach((v, i) => {
+    const fig = figures["view" + i];
+    if (!fig) return;
+    const look = fig.querySelector(".look");
+    const key = JSON.stringify([ws.cameras, v.camera]);
+    if (look.dataset.key === key) return;
+    look.dataset.key = key;
+    look.textContent = "";
+    const none = document.createElement("option");
+    none.value = "";
+    none.textContent = v.camera ? v.camera : "Look through\u2026";
+    look.appendChild(none);
+    for (const name of ws.cameras) {
+      if (name === v.camera) continue;
+      const o = document.createElement("option");
+      o.value = name;
+      o.textContent = name;
+      look.appendChild(o);
+    }
+    look.value = "";
+  });
+  // The host's own panel change (a script line, a plug-in) shows its tab.
+  if (ws.panelTab !== hostTab) {
+    hostTab = ws.panelTab;
+    if (hostTab !== "none") tab = hostTab;
+  }
+  const bodyKey = JSON.stringify([tab, ws.create, ws.picked, ws.utilities, ws.utility, category, state.selection]);
+  if (bodyKey !== tabShown) {
+    tabShown = bodyKey;
+    showTab(ws, state);
+  }
+  applyCursor(ws);
+}
+
+function showTab(ws, state) {
+  for (const b of document.querySelectorAll("#tabs button")) b.setAttribute("aria-selected", String(b.dataset.tab === tab));
+  const body = document.getElementById("tab-body");
+  body.textContent = "";
+  const buttons = (names, picked, onPick) => {
+    const grid = document.createElement("div");
+    grid.className = "classes";
+    for (const name of names) {
+      const b = document.createElement("button");
+      b.textContent = name;
+      b.classList.toggle("picked", name === picked);
+      b.addEventListener("click", () => onPick(name));
+      grid.appendChild(b);
+    }
+    body.appendChild(grid);
+  };
+  if (tab === "create") {
+    if (!ws.create.length) { body.textContent = "No classes to create"; return; }
+    const holding = ws.create.find(c => c.classes.includes(ws.picked));
+    if (category === null || !ws.create.some(c => c.name === category)) category = (holding || ws.create[0]).name;
+    const select = document.createElement("select");
+    select.id = "category";
+    for (const c of ws.create) {
+      const o = document.createElement("option");
+      o.value = c.name;
+      o.textContent = c.name || "(no category)";
+      select.appendChild(o);
+    }
+    select.value = category;
+    select.addEventListener("change", () => { category = select.value; tabShown = null; apply(lastState); });
+    body.appendChild(select);
+    buttons(ws.create.find(c => c.name === category).classes, ws.picked, name => command("create", { text: name }));
+  } else if (tab === "modify") {
+    body.textContent = state.selection.length ? "Modify: " + state.selection[0].split(":")[0] : "Select a node to modify it";
+  } else {
+    if (!ws.utilities.length) { body.textContent = "No utilities"; return; }
+    buttons(ws.utilities, ws.utility, name => command("utility", { text: name }));
+  }
+}
+
+for (const b of document.querySelectorAll("#tabs button")) {
+  b.addEventListener("click", () => {
+    tab = b.dataset.tab;
+    tabShown = null;
+    command("tab", { text: tab });
+    if (lastState) apply(lastState);
+  });
+}
+
+// Menus open on a click and close on the next, on Escape or on a choice.
+function closeMenus() {
+  for (const m of document.querySelectorAll(".menu-items")) m.hidden = true;
+  for (const t of document.querySelectorAll(".menu-title")) t.setAttribute("aria-expanded", "false");
+}
+for (const title of document.querySelectorAll(".menu-title")) {
+  title.addEventListener("click", e => {
+    e.stopPropagation();
+    const items = title.nextElementSibling;
+    const open = items.hidden;
+    closeMenus();
+    items.hidden = !open;
+    title.setAttribute("aria-expanded", String(open));
+    if (open) { const first = items.querySelector("button:not(:disabled)"); if (first) first.focus(); }
+  });
+}
+document.addEventListener("click", e => { if (!e.target.closest(".menu")) closeMenus(); });
 
 function chosenFile() {
   const v = document.getElementById("files").value;
   return v === "" ? -1 : Number(v);
 }
+for (const item of document.querySelectorAll(".menu-items [data-command]")) {
+  item.addEventListener("click", () => {
+    closeMenus();
+    const c = item.dataset.command;
+    command(c, c === "open" || c === "merge" ? { file: chosenFile() } : {});
+  });
+}
+document.getElementById("menu-save-as").onclick = () => {
+  closeMenus();
+  const field = document.getElementById("savename");
+  field.focus();
+  field.select();
+  showNotice("Type the scene's name in the field under the files, then press Save scene");
+};
+document.getElementById("menu-background").onclick = () => {
+  closeMenus();
+  send({ kind: "background", file: chosenFile() });
+};
+document.getElementById("menu-maximise").onclick = () => {
+  closeMenus();
+  if (lastState) toggleMaximise("view" + lastState.active);
+};
 document.getElementById("background").onclick = () => send({ kind: "background", file: chosenFile() });
-document.getElementById("open").onclick = () => send({ kind: "open-scene", file: chosenFile() });
+document.getElementById("open").onclick = () => command("open", { file: chosenFile() });
+document.getElementById("merge").onclick = () => command("merge", { file: chosenFile() });
 document.getElementById("save").onclick = () =>
-  send({ kind: "save-scene", name: document.getElementById("savename").value });
+  command("save-as", { text: document.getElementById("savename").value });
+document.getElementById("savename").addEventListener("keydown", e => {
+  if (e.key === "Enter") document.getElementById("save").click();
+});
+
+// The command line: a script line for the session, Enter runs it; Up and
+// Down walk the lines typed before.
+const typedLines = [];
+let typedAt = 0;
+const commandField = document.getElementById("command");
+commandField.addEventListener("keydown", e => {
+  if (e.key === "Enter") {
+    const text = commandField.value;
+    if (text.trim() === "") return;
+    typedLines.push(text);
+    typedAt = typedLines.length;
+    commandField.value = "";
+    send({ kind: "line", text });
+  } else if (e.key === "ArrowUp" && typedAt > 0) {
+    commandField.value = typedLines[--typedAt];
+    e.preventDefault();
+  } else if (e.key === "ArrowDown" && typedAt < typedLines.length) {
+    commandField.value = ++typedAt < typedLines.length ? typedLines[typedAt] : "";
+    e.preventDefault();
+  }
+});
+
+function showEnded() {
+  if (ended) return;
+  ended = true;
+  following.stop();
+  document.getElementById("status").textContent = "ended";
+  const note = document.createElement("div");
+  note.id = "ended";
+  note.textContent = "The host has ended. Start zhost --serve again to go on.";
+  document.body.appendChild(note);
+}
 document.getElementById("quit").onclick = () => postToHost("/quit", "")
-  .then(() => { document.getElementById("status").textContent = "ended"; });
+  .then(() => showEnded(), () => showEnded());
 
 document.addEventListener("keydown", e => {
+  if (e.key === "Escape") closeMenus();
   if (e.target instanceof HTMLInputElement || e.target instanceof HTMLSelectElement) return;
+  if (e.target instanceof HTMLButtonElement && (e.key === "Enter" || e.key === " ")) return;
+  // Ctrl+Z and Ctrl+Y undo and redo, as the Edit menu does.
+  if (e.ctrlKey && !e.altKey && (e.key === "z" || e.key === "y")) {
+    e.preventDefault();
+    command(e.key === "z" ? "undo" : "redo");
+    return;
+  }
+  if (e.key === "Delete") {
+    e.preventDefault();
+    command("delete");
+    return;
+  }
   const named = ["Enter", "Backspace", "Escape", "Tab"];
   let key = null;
   if (named.includes(e.key)) key = e.key;
@@ -161,5 +552,13 @@ document.addEventListener("keydown", e => {
   send({ kind: "key", part: "panel", key });
 });
 
-followHost(apply, shown, () => { document.getElementById("status").textContent = "live"; },
-  () => { document.getElementById("status").textContent = "reconnecting"; });
+// The pictures and the state on one connection; when it breaks and the
+// host no longer answers, the host has ended (a connection that broke with
+// the host still there comes back by itself).
+const following = followHost(s => { if (!ended) apply(s); }, shown,
+  () => { if (!ended) document.getElementById("status").textContent = "live"; },
+  () => {
+    if (ended) return;
+    document.getElementById("status").textContent = "reconnecting";
+    fetch("/state").then(r => { if (!r.ok) throw new Error("refused"); }).catch(() => showEnded());
+  });
