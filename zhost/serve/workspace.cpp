@@ -249,8 +249,9 @@ json Workspace::State() const {
     HostInterface& host = TheHostInterface();
     json categories = json::array();
     for (const auto& [category, name] : CreateClasses()) {
-        auto it =
-            std::find_if(categories.begin(), categories.end(), [&](const json& c) { return c["name"] == category; });
+        // Named again for the lambda: clang cannot capture a structured binding.
+        auto it = std::find_if(categories.begin(), categories.end(),
+                               [&wanted = category](const json& c) { return c["name"] == wanted; });
         if (it == categories.end())
             it = categories.insert(categories.end(), json::object({{"name", category}, {"classes", json::array()}}));
         (*it)["classes"].push_back(name);

@@ -1,6 +1,6 @@
 "use strict";
 /* global postToHost, followHost, hostToken, applyWorkspace, showEnded, closeMenus */
-/* exported command, showNotice, toggleMaximise, applyCursor */
+/* exported command, showNotice, toggleMaximise, applyCursor, following */
 // The host's pictures and the person's input on them; the menus, tabs and
 // command line are in page_workspace.js.
 const shown = {};     // part name -> version whose picture has loaded
@@ -358,7 +358,7 @@ document.addEventListener("keydown", e => {
 // The update stream; when it breaks and the host no longer answers, the
 // host has ended (a stream that broke with the host still there comes back
 // by itself).
-followHost(state => { if (!ended) apply(state); }, shown,
+const following = followHost(state => { if (!ended) apply(state); }, shown,
   () => { if (!ended) document.getElementById("status").textContent = "live"; },
   () => {
     if (ended) return;

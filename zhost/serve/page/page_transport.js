@@ -73,20 +73,23 @@ function paintPictures(pictures, pixels, shown) {
 
 // Follows the host on one connection: each message brings the state (given
 // to onState, which makes the parts' canvases) and the changed pixels,
-// drawn at once. Connects again a second after the connection is lost.
+// drawn at once. Connects again a second after the connection is lost,
+// until stopped.
 function followHost(onState, shown, onLive, onLost) {
+  let stopped = false, reader = null;
   const decoder = new TextDecoder();
   const frames = [];
   window.ztFrames = frames;
   const follow = async () => {
     const response = await fetch("/frames", { cache: "no-store" });
     if (!response.ok || !response.body) throw new Error("the host refused the pictures");
+    if (stopped) return;
     onLive();
-    const reader = response.body.getReader();
+    reader = response.body.getReader();
     const queue = new ByteQueue();
     for (;;) {
       const { value, done } = await reader.read();
-      if (done) return;
+      if (done || stopped) return;
       queue.push(value);
       while (queue.length >= 4) {
         const length = new DataView(queue.peek(4).slice().buffer).getUint32(0, true);
@@ -111,6 +114,16 @@ function followHost(onState, shown, onLive, onLost) {
       }
     }
   };
-  const again = () => follow().catch(() => {}).then(() => { onLost(); setTimeout(again, 1000); });
+  const again = () => follow().catch(() => {}).then(() => {
+    if (stopped) return;
+    onLost();
+    setTimeout(again, 1000);
+  });
   again();
+  return {
+    stop() {
+      stopped = true;
+      if (reader) reader.cancel().catch(() => {});
+    },
+  };
 }

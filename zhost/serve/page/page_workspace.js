@@ -1,5 +1,5 @@
 "use strict";
-/* global send, command, showNotice, apply, lastState, figures, toggleMaximise, ended:writable, postToHost, applyCursor */
+/* global send, command, showNotice, apply, lastState, figures, toggleMaximise, ended:writable, postToHost, applyCursor, following */
 /* exported applyWorkspace, showEnded, closeMenus */
 // The workspace around the host's pictures: the menus, the command
 // panel's tabs, the Select and Move modes, the file commands, the command
@@ -194,6 +194,7 @@ commandField.addEventListener("keydown", e => {
 function showEnded() {
   if (ended) return;
   ended = true;
+  following.stop();
   document.getElementById("status").textContent = "ended";
   const note = document.createElement("div");
   note.id = "ended";
