@@ -92,8 +92,15 @@ test("a drop, undo, save, new and open from an empty page", { timeout: 120000 },
     await page.mouse.down();
     await page.mouse.move(from.x + 12, from.y + 12, { steps: 3 });
     await page.mouse.move(to.x, to.y, { steps: 10 });
+    // The picture shows once the host has begun the drag, which a loaded
+    // machine may take a moment to tell the page.
+    let picture = null;
+    for (const start = Date.now(); Date.now() - start < 10000;) {
+      picture = await page.locator("#dragpicture").boundingBox();
+      if (picture && Math.abs(picture.x - to.x) < 20 && Math.abs(picture.y - to.y) < 20) break;
+      await page.waitForTimeout(50);
+    }
     await page.screenshot({ path: path.join(out, "web-workspace-files-1-dragging.png") });
-    const picture = await page.locator("#dragpicture").boundingBox();
     assert.ok(picture && Math.abs(picture.x - to.x) < 20 && Math.abs(picture.y - to.y) < 20,
       "the dragged picture at " + JSON.stringify(picture) + ", the pointer at " + JSON.stringify(to));
     await page.mouse.up();
