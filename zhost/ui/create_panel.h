@@ -23,14 +23,15 @@
 #include "host/mouse.h"
 #include "host/object.h"
 #include "zhost/core/status.h"
+#include "zhost/ui/host_mouse_mode.h"
 
 namespace zhost {
 
 class HostInterface;
 
-class CreatePanel : public CommandMode, public MouseCallBack {
+class CreatePanel : public HostMouseMode {
 public:
-    explicit CreatePanel(HostInterface& host) : host(host) {}
+    explicit CreatePanel(HostInterface& host) : HostMouseMode(MODE_CREATE, 0xC4EA7E, 1000000), host(host) {}
 
     // "<category>/<class name>" of every class the panel offers.
     std::vector<std::string> Classes() const;
@@ -44,20 +45,6 @@ public:
     // Places the object in progress at tm, as a finished creation.
     void CreateWithoutMouse(const Matrix3& tm);
 
-    // The host's create mode.
-    int Class() override { return MODE_CREATE; }
-    int ID() override { return 0xC4EA7E; }
-    MouseCallBack* GetMouseHandler(int* numPoints) override {
-        if (numPoints) *numPoints = 1000000;
-        return this;
-    }
-    ForegroundChangeHandler* ForegroundHandler() override { return nullptr; }
-    BOOL ChangeForeground(CommandMode* oldMode) override {
-        (void)oldMode;
-        return FALSE;
-    }
-    void EnterMode() override {}
-    void ExitMode() override {}
     int proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) override;
 
 private:

@@ -9,28 +9,16 @@
 
 #include "host/geometry.h"
 #include "host/mouse.h"
+#include "zhost/ui/host_mouse_mode.h"
 
 namespace zhost {
 
 class HostInterface;
 class SceneNode;
 
-class MoveMode : public CommandMode, public MouseCallBack {
+class MoveMode : public HostMouseMode {
 public:
-    explicit MoveMode(HostInterface& host) : host(host) {}
-    int Class() override { return MODE_MOVE; }
-    int ID() override { return 0x30E7E; }
-    MouseCallBack* GetMouseHandler(int* numPoints) override {
-        if (numPoints) *numPoints = 2;
-        return this;
-    }
-    ForegroundChangeHandler* ForegroundHandler() override { return nullptr; }
-    BOOL ChangeForeground(CommandMode* oldMode) override {
-        (void)oldMode;
-        return FALSE;
-    }
-    void EnterMode() override {}
-    void ExitMode() override {}
+    explicit MoveMode(HostInterface& host) : HostMouseMode(MODE_MOVE, 0x30E7E, 2), host(host) {}
 
     int proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) override;
 

@@ -4,27 +4,15 @@
 #pragma once
 
 #include "host/mouse.h"
+#include "zhost/ui/host_mouse_mode.h"
 
 namespace zhost {
 
 class HostInterface;
 
-class SelectMode : public CommandMode, public MouseCallBack {
+class SelectMode : public HostMouseMode {
 public:
-    explicit SelectMode(HostInterface& host) : host(host) {}
-    int Class() override { return MODE_SELECT; }
-    int ID() override { return 0x5E1EC7; }
-    MouseCallBack* GetMouseHandler(int* numPoints) override {
-        if (numPoints) *numPoints = 1;
-        return this;
-    }
-    ForegroundChangeHandler* ForegroundHandler() override { return nullptr; }
-    BOOL ChangeForeground(CommandMode* oldMode) override {
-        (void)oldMode;
-        return FALSE;
-    }
-    void EnterMode() override {}
-    void ExitMode() override {}
+    explicit SelectMode(HostInterface& host) : HostMouseMode(MODE_SELECT, 0x5E1EC7, 1), host(host) {}
 
     int proc(HWND hwnd, int msg, int point, int flags, IPoint2 m) override;
 
