@@ -83,8 +83,13 @@ test("a drop, undo, save, new and open from an empty page", { timeout: 120000 },
     state = await zp.waitFor(page, "the tree's image row", s => treeItem(s, ITEM));
     assert.ok(state.script.includes('tree-expand "Object List" 1261 chessboard'), state.script.join("\n"));
 
+    // The folder's thumbnails are made by a worker; a drag that starts
+    // before they came takes no picture (a slow build shows it).
+    await typeLine(page, "wait-threads");
+
     // The drag: the item's picture under the pointer until the release.
     await zp.settled(page);
+    state = await page.evaluate(() => window.ztState);
     const item = treeItem(state, ITEM);
     const from = await zp.pagePoint(page, "panel", item.x + 10, item.y + Math.floor(item.height / 2));
     const to = await zp.pagePoint(page, "view0", 320, 265);
