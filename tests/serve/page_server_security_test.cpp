@@ -51,7 +51,9 @@ TEST(RequestGate, AnswersForItsOwnHostOnly) {
         r.host = c.host;
         r.tokenHeader = TOKEN;
         EXPECT_EQ(gate.Check(r).status == 0, c.accepted) << c.address << " " << c.port << " Host: " << c.host;
-        if (!c.accepted) EXPECT_EQ(gate.Check(r).status, 421);
+        if (!c.accepted) {
+            EXPECT_EQ(gate.Check(r).status, 421);
+        }
     }
 }
 
@@ -328,7 +330,9 @@ TEST_F(PageServerTest, AnEndlessChunkedBodyIsRefusedUnread) {
         close(s);
         EXPECT_LT(sent, TOTAL / 4) << c.what << ": the server read on";
         EXPECT_LT(Resident(), before + (size_t(32) << 20)) << c.what;
-        if (n > 0) EXPECT_EQ(std::string(buffer).rfind(c.status, 0), 0u) << c.what << ": " << buffer;
+        if (n > 0) {
+            EXPECT_EQ(std::string(buffer).rfind(c.status, 0), 0u) << c.what << ": " << buffer;
+        }
     }
     EXPECT_EQ(Queued(), 0u);
     EXPECT_EQ(quits, 0);

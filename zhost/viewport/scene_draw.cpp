@@ -60,7 +60,13 @@ const SampledBackground& Sampled(const RgbImage& pic, int aspect, int width, int
     for (SampledBackground& k : kept)
         if (k.used < oldest->used) oldest = &k;
     SampledBackground& k = *oldest;
-    k = SampledBackground{pic.Bytes(), pic.Width(), pic.Height(), aspect, width, height};
+    k = SampledBackground{};
+    k.source = pic.Bytes();
+    k.sourceWidth = pic.Width();
+    k.sourceHeight = pic.Height();
+    k.aspect = aspect;
+    k.width = width;
+    k.height = height;
     k.used = uses;
     float x0, y0, bw, bh;
     BackgroundRect(aspect, width, height, pic, x0, y0, bw, bh);
