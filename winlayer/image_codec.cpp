@@ -128,7 +128,7 @@ std::string DecodeImage(const unsigned char* bytes, size_t size, DecodedImage& o
             message = detail::ReadJpeg(bytes, size, options, out);
             break;
         case ImageFormat::Gif:
-            message = detail::ReadGif(bytes, size, out);
+            message = detail::ReadGif(bytes, size, options, out);
             break;
         case ImageFormat::Tiff:
             message = detail::ReadTiff(bytes, size, out);
