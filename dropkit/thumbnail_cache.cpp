@@ -5,6 +5,7 @@
 // of an image since changed is a miss.
 #include "dropkit/thumbnail_cache.h"
 
+#include <mutex>
 #include <new>
 
 #include "dropkit/browser_settings.h"
@@ -19,6 +20,11 @@
 namespace {
 
 bool Exists(const std::string& path) { return WinStat(path.c_str(), nullptr) == 0; }
+
+std::mutex& CacheNamesLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 // The picture of a scene file: its prepared picture, else the scene icon.
 int ScenePicture(const char* path, HIMAGELIST list) {
@@ -62,7 +68,13 @@ Bitmap* ImagePictureBitmap(const char* path) {
         }
         std::string cacheFolder = CacheFolderInUse();
         CacheLookup look;
-        if (!cacheFolder.empty() && EnsureFolder(cacheFolder)) look = LookUpCache(cacheFolder, path);
+        {
+            // Looking up and storing are one thread's at a time: otherwise a
+            // helper probing a hash's names may read one just as another
+            // helper takes it, take it for a damaged file and replace it.
+            std::lock_guard<std::mutex> hold(CacheNamesLock());
+            if (!cacheFolder.empty() && EnsureFolder(cacheFolder)) look = LookUpCache(cacheFolder, path);
+        }
         if (look.hit) {
             Bitmap* bitmap = LoadPictureFile(look.file);
             if (bitmap) bitmap = PictureSized(bitmap);
@@ -72,6 +84,7 @@ Bitmap* ImagePictureBitmap(const char* path) {
         }
         Bitmap* thumbnail = MakeThumbnail(path);
         if (!thumbnail) return nullptr;
+        std::lock_guard<std::mutex> hold(CacheNamesLock());
         StoreInCache(look, path,
                      [thumbnail](const std::string& scratch) { return StoreThumbnail(thumbnail, scratch); });
         return thumbnail;

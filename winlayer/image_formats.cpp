@@ -33,8 +33,8 @@ std::string WritePng(const uint8_t* rgb, int width, int height, std::vector<uint
 std::string ReadPng(const unsigned char* b, size_t size, const DecodeOptions& options, DecodedImage& out) {
     return detail::ReadPng(b, size, options, out);
 }
-std::string ReadGif(const unsigned char* b, size_t size, const DecodeOptions&, DecodedImage& out) {
-    return detail::ReadGif(b, size, out);
+std::string ReadGif(const unsigned char* b, size_t size, const DecodeOptions& options, DecodedImage& out) {
+    return detail::ReadGif(b, size, options, out);
 }
 std::string ReadTiff(const unsigned char* b, size_t size, const DecodeOptions&, DecodedImage& out) {
     return detail::ReadTiff(b, size, out);

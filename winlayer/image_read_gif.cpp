@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "winlayer/detail/image_readers.h"
+#include "winlayer/image_reduce.h"
 
 namespace winlayer::detail {
 
@@ -47,7 +48,7 @@ std::string GifError(const char* what, int code) {
 
 }  // namespace
 
-std::string ReadGif(const unsigned char* bytes, size_t size, DecodedImage& out) {
+std::string ReadGif(const unsigned char* bytes, size_t size, const DecodeOptions& options, DecodedImage& out) {
     Source src{bytes, size, 0};
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&src, ReadBytes, &error));
@@ -86,7 +87,10 @@ std::string ReadGif(const unsigned char* bytes, size_t size, DecodedImage& out) 
         if (desc.Width <= 0 || desc.Height <= 0 || desc.Left < 0 || desc.Top < 0 || desc.Left + desc.Width > width ||
             desc.Top + desc.Height > height)
             return "bad GIF: the frame lies outside the picture";
-        std::vector<uint32_t> pixels(size_t(width) * height, 0);
+        // Reduced as the rows come (in any order; rows and pixels outside
+        // the frame stay clear, as zeros add nothing), else placed whole.
+        RowReducer reducer(width, height, options.wantWidth, options.wantHeight);
+        std::vector<uint32_t> pixels(reducer.Reduces() ? size_t(width) : size_t(width) * height, 0);
         std::vector<GifPixelType> line(size_t(desc.Width));
         // Interlaced frames come in four passes: rows 0, 4, 2 and 1 modulo 8.
         static const int start[4] = {0, 4, 2, 1}, step[4] = {8, 8, 4, 2};
@@ -95,14 +99,21 @@ std::string ReadGif(const unsigned char* bytes, size_t size, DecodedImage& out) 
             for (int y = desc.Interlace ? start[pass] : 0; y < desc.Height; y += desc.Interlace ? step[pass] : 1) {
                 if (DGifGetLine(gif.get(), line.data(), desc.Width) == GIF_ERROR)
                     return GifError("the picture data ends early or is damaged", gif->Error);
-                uint32_t* dst = &pixels[size_t(desc.Top + y) * width + size_t(desc.Left)];
+                uint32_t* dst = reducer.Reduces() ? &pixels[size_t(desc.Left)]
+                                                  : &pixels[size_t(desc.Top + y) * width + size_t(desc.Left)];
                 for (int x = 0; x < desc.Width; ++x) {
                     const int index = line[size_t(x)];
+                    dst[x] = 0;
                     if (index == transparent || index >= map->ColorCount) continue;
                     const GifColorType& c = map->Colors[index];
                     dst[x] = 0xFF000000u | (uint32_t(c.Red) << 16) | (uint32_t(c.Green) << 8) | c.Blue;
                 }
+                if (reducer.Reduces()) reducer.AddRow(desc.Top + y, pixels.data());
             }
+        }
+        if (reducer.Reduces()) {
+            reducer.Finish(out);
+            return "";
         }
         out.width = width;
         out.height = height;
