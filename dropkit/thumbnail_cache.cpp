@@ -84,9 +84,15 @@ Bitmap* ImagePictureBitmap(const char* path) {
         }
         Bitmap* thumbnail = MakeThumbnail(path);
         if (!thumbnail) return nullptr;
-        std::lock_guard<std::mutex> hold(CacheNamesLock());
-        StoreInCache(look, path,
-                     [thumbnail](const std::string& scratch) { return StoreThumbnail(thumbnail, scratch); });
+        std::unique_lock<std::mutex> hold(CacheNamesLock());
+        // The picture goes to its own scratch name (flushed to the disk)
+        // without the lock; the names are probed and taken with it.
+        StoreInCache(look, path, [thumbnail, &hold](const std::string& scratch) {
+            hold.unlock();
+            const bool written = StoreThumbnail(thumbnail, scratch);
+            hold.lock();
+            return written;
+        });
         return thumbnail;
     } catch (const std::bad_alloc&) {
         return nullptr;

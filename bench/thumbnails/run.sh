@@ -103,7 +103,13 @@ compare() {
     done
 }
 
-echo "# one core ($one), single-threaded; $reps interleaved runs each"
-for f in all $formats; do compare "$f" "$one" 1 "$scratch/sets/$f"; done
-echo "# four cores ($four), each contender's own threads"
-compare all "$four" 4 "$scratch/sets/all"
+# BENCH_PARTS="four" runs the four-core part alone.
+for part in ${BENCH_PARTS:-one four}; do
+    if [ "$part" = one ]; then
+        echo "# one core ($one), single-threaded; $reps interleaved runs each"
+        for f in all $formats; do compare "$f" "$one" 1 "$scratch/sets/$f"; done
+    else
+        echo "# four cores ($four), each contender's own threads"
+        compare all "$four" 4 "$scratch/sets/all"
+    fi
+done

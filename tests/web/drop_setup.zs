@@ -3,7 +3,7 @@
 # is complete at once).
 reset
 host-folder 9 ${ZT_OUT}/web-drop-settings
-file-write ${ZT_OUT}/web-drop-settings/dropkit.ini "[UI]\nUSETHUMBNAILS=0\n[Object Directories]\nCount=1\nDIR_0=Z:${ZT_EXAMPLES}/chessboard\n"
+file-write ${ZT_OUT}/web-drop-settings/dropkit.ini "[UI]\nUse Thumbnails=0\n[Object Directories]\nCount=1\nDIR_0=Z:${ZT_EXAMPLES}/chessboard\n"
 create Box wall 0 0 0
 set wall length 60
 set wall width 60
