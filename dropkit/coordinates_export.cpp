@@ -5,6 +5,7 @@
 #include "dropkit/byte_source.h"
 #include "dropkit/dropdesk.h"
 #include "dropkit/material_coordinates.h"
+#include "dropkit/scratch_file.h"
 #include "dropkit/tga_rewrite.h"
 #include "host/bitmap.h"
 #include "resources/dropkit_ids.h"
@@ -14,26 +15,12 @@ namespace tf = tga_format;
 
 namespace {
 
-constexpr int MAX_SCRATCH_TRIES = 100;
-
 int Fail(int textId, const char* name = nullptr) {
     const char* text = GetString(textId);
     std::string shown = name ? WithName(text ? text : "%hs", name) : std::string(text ? text : "");
     const char* caption = GetString(IDS_COORDINATES_CAPTION);
     MessageBoxA(nullptr, shown.c_str(), caption ? caption : "", MB_OK);
     return 1;
-}
-
-// A new file beside path, made only if the name is free (a planted link is
-// never written through).
-WinFile* OpenScratch(const std::string& path, std::string& scratch) {
-    for (int i = 0; i < MAX_SCRATCH_TRIES; ++i) {
-        scratch = path + ".saving-" + std::to_string(i);
-        if (WinFile* f = WinFileOpen(scratch.c_str(), "wxb")) return f;
-        if (GetFileAttributesA(scratch.c_str()) == INVALID_FILE_ATTRIBUTES) break;  // not a name clash
-    }
-    scratch.clear();
-    return nullptr;
 }
 
 // The record written into the file at path. Answers 0, or the message
@@ -51,7 +38,7 @@ int RewriteFile(const std::string& path, const char* name, const uint8_t (&recor
         return Fail(plan.outcome == TgaRewriteOutcome::DAMAGED ? IDS_TGA_DAMAGED : IDS_CANNOT_WRITE, name);
     }
     std::string scratch;
-    WinFile* out = OpenScratch(path, scratch);
+    WinFile* out = OpenScratchBeside(path, scratch);
     bool ok = out && CopyPieces(plan, old,
                                 [out](const uint8_t* bytes, size_t n) { return WinFileWrite(bytes, 1, n, out) == n; });
     if (out && WinFileClose(out) != 0) ok = false;

@@ -12,26 +12,13 @@
 #include <vector>
 
 #include "dropkit/browser_settings.h"
+#include "dropkit/scratch_file.h"
 #include "dropkit/settings_format.h"
 #include "winlayer/win.h"
 
 namespace sf = settings_format;
 
 namespace {
-
-constexpr int MAX_SCRATCH_TRIES = 100;
-
-// A new file beside path, made only if the name is free; a name that is
-// taken (by a file, a folder or a link) is passed over for the next.
-WinFile* OpenScratch(const std::string& path, std::string& scratch) {
-    for (int i = 0; i < MAX_SCRATCH_TRIES; ++i) {
-        scratch = path + ".saving-" + std::to_string(i);
-        if (WinFile* f = WinFileOpen(scratch.c_str(), "wxb")) return f;
-        if (GetFileAttributesA(scratch.c_str()) == INVALID_FILE_ATTRIBUTES) break;  // not a name clash
-    }
-    scratch.clear();
-    return nullptr;
-}
 
 // Copies the file from into out.
 bool CopyInto(const char* from, WinFile* out) {
@@ -78,7 +65,7 @@ BOOL BrowserSettings::SaveFile(const char* fileName) const {
         made = true;
     }
     std::string scratch;
-    WinFile* out = OpenScratch(fileName, scratch);
+    WinFile* out = OpenScratchBeside(fileName, scratch);
     bool ok = out && CopyInto(fileName, out);
     if (out && WinFileClose(out) != 0) ok = false;
     ok = ok && WriteSettings(*this, scratch.c_str()) &&
