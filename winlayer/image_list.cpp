@@ -152,8 +152,12 @@ int AddPictures(ImageList& list, const std::vector<uint32_t>& pixels, int width,
     }
     std::lock_guard lock(list.mutex);
     int first = static_cast<int>(list.pictures.size());
-    if (list.pictures.capacity() < list.pictures.size() + made.size())
-        list.pictures.reserve(list.pictures.size() + std::max<size_t>(made.size(), static_cast<size_t>(list.grow)));
+    // Room grows by at least the list's step, and by half again once the
+    // list is large: a step of a few pictures alone made adding n pictures
+    // copy the list n / step times.
+    size_t size = list.pictures.size();
+    if (list.pictures.capacity() < size + made.size())
+        list.pictures.reserve(size + std::max({made.size(), static_cast<size_t>(list.grow), size / 2}));
     for (auto& p : made) list.pictures.push_back(std::move(p));
     return first;
 }
