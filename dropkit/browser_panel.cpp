@@ -154,6 +154,9 @@ INT_PTR CALLBACK BrowserPanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
             if (LOWORD(wParam) == IDC_BROWSER_SAVE_COORDINATES && HIWORD(wParam) == BN_CLICKED)
                 ExportMaterialCoordinates();
             break;
+        case kWorkerTreeMessage:
+            RunWorkerTreeWork(lParam);
+            return TRUE;
         default:
             break;
     }

@@ -1,5 +1,12 @@
 // The thumbnail worker's start, stop and walk.
 //
+// The worker does its tree work on the panel's thread, handed over in one
+// message: there the tree's calls are plain calls, where from the worker
+// each is a round trip between the threads, which over a large tree cost
+// more than reading every cached picture. The pending items are listed in
+// one such message, and their replacements go in batches of a few dozen,
+// or fewer when pictures come slowly, so that they still appear soon.
+//
 // On a machine of several processors, helper threads (thumbnail_pool.h)
 // make the pictures ahead of the walk; the worker still puts each into the
 // image list and the tree itself, in the walk's order.
@@ -12,6 +19,9 @@
 #include "dropkit/thumbnail_worker.h"
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,21 +78,6 @@ bool IsPending(const BrowserItem* r, int pendingIcon) {
     return r && r->kind == FILE_KIND_IMAGE && r->imageIndex.load() == pendingIcon;
 }
 
-void Walk(HWND tree, HTREEITEM item, int pendingIcon) {
-    while (item && !stopRequested.load()) {
-        WalkedItem w;
-        if (!ReadItem(tree, item, w)) return;
-        BrowserItem* r = w.record;
-        if (IsPending(r, pendingIcon)) {
-            int image = PictureIndex(r->path, workerImageList, FILE_KIND_IMAGE, 0);
-            r->imageIndex.store(image);
-            item = ReplaceItem(tree, item, r, image);
-        }
-        if (w.hasChildren == 1) Walk(tree, TreeView_GetChild(tree, item), pendingIcon);
-        item = TreeView_GetNextSibling(tree, item);
-    }
-}
-
 struct PendingItem {
     HTREEITEM item;
     BrowserItem* record;
@@ -100,29 +95,66 @@ void ListPending(HWND tree, HTREEITEM item, int pendingIcon, std::vector<Pending
     }
 }
 
-// The walk with helpers: the same items in the same order, each picture
-// made ahead by a helper.
-void WalkWithHelpers(HWND tree, HTREEITEM first, int pendingIcon, int helpers) {
+// Runs work on the panel's thread, or here when the panel did not take it
+// (no panel, or one going away).
+void OnPanelThread(HWND panel, const std::function<void()>& work) {
+    bool ran = false;
+    const std::function<void()> marked = [&] {
+        ran = true;
+        work();
+    };
+    if (panel) SendMessage(panel, kWorkerTreeMessage, 0, reinterpret_cast<LPARAM>(&marked));
+    if (!ran) work();
+}
+
+// The walk: every pending item in the tree's order, its picture read from
+// the cache or made (ahead, by helpers, when there are some), then the item
+// replaced by one showing it.
+void WalkPending(HWND panel, HWND tree, HTREEITEM first, int pendingIcon, int helpers) {
+    constexpr size_t kBatch = 64;
+    constexpr auto kBatchTime = std::chrono::milliseconds(20);
     std::vector<PendingItem> pending;
-    ListPending(tree, first, pendingIcon, pending);
-    std::vector<std::string> paths;
-    paths.reserve(pending.size());
-    for (const PendingItem& p : pending) paths.emplace_back(p.record->path);
-    ThumbnailPool pool(std::move(paths), helpers, stopRequested);
-    for (size_t i = 0; i < pending.size() && !stopRequested.load(); ++i) {
-        Bitmap* bitmap = pool.Take(i);
-        if (stopRequested.load()) {
-            DeletePicture(bitmap);
-            break;
-        }
-        BrowserItem* r = pending[i].record;
-        int image = AddImagePicture(bitmap, workerImageList);
-        r->imageIndex.store(image);
-        ReplaceItem(tree, pending[i].item, r, image);
+    OnPanelThread(panel, [&] { ListPending(tree, first, pendingIcon, pending); });
+    std::unique_ptr<ThumbnailPool> pool;
+    if (helpers > 0) {
+        std::vector<std::string> paths;
+        paths.reserve(pending.size());
+        for (const PendingItem& p : pending) paths.emplace_back(p.record->path);
+        pool = std::make_unique<ThumbnailPool>(std::move(paths), helpers, stopRequested);
     }
+    std::vector<PendingItem> done;
+    auto started = std::chrono::steady_clock::now();
+    auto show = [&] {
+        if (done.empty()) return;
+        OnPanelThread(panel, [&] {
+            for (const PendingItem& d : done) ReplaceItem(tree, d.item, d.record, d.record->imageIndex.load());
+        });
+        done.clear();
+    };
+    for (size_t i = 0; i < pending.size() && !stopRequested.load(); ++i) {
+        BrowserItem* r = pending[i].record;
+        int image;
+        if (pool) {
+            Bitmap* bitmap = pool->Take(i);
+            if (stopRequested.load()) {
+                DeletePicture(bitmap);
+                break;
+            }
+            image = AddImagePicture(bitmap, workerImageList);
+        } else {
+            image = PictureIndex(r->path, workerImageList, FILE_KIND_IMAGE, 0);
+        }
+        r->imageIndex.store(image);
+        if (done.empty()) started = std::chrono::steady_clock::now();
+        done.push_back(pending[i]);
+        if (done.size() >= kBatch || std::chrono::steady_clock::now() - started >= kBatchTime) show();
+    }
+    // Pictures already made are shown, a stop request or not.
+    show();
 }
 
 struct WorkerStart {
+    HWND panel;
     HWND tree;
     HTREEITEM first;
     int pendingIcon;
@@ -131,11 +163,7 @@ struct WorkerStart {
 DWORD WINAPI WorkerBody(LPVOID param) {
     WorkerStart start = *static_cast<WorkerStart*>(param);
     delete static_cast<WorkerStart*>(param);
-    const int helpers = ThumbnailHelperCount();
-    if (helpers > 0)
-        WalkWithHelpers(start.tree, start.first, start.pendingIcon, helpers);
-    else
-        Walk(start.tree, start.first, start.pendingIcon);
+    WalkPending(start.panel, start.tree, start.first, start.pendingIcon, ThumbnailHelperCount());
     return 0;
 }
 
@@ -160,7 +188,8 @@ void StartWorker(HTREEITEM firstRoot) {
     StopWorker();
     DropTool& tool = TheDropTool();
     workerImageList = tool.imageList;
-    auto* start = new WorkerStart{TheBrowser().treeControl, firstRoot, tool.pendingIcon};
+    BrowserState& b = TheBrowser();
+    auto* start = new WorkerStart{b.panelWindow, b.treeControl, firstRoot, tool.pendingIcon};
     HANDLE thread = CreateThread(nullptr, 0, WorkerBody, start, 0, nullptr);
     if (!thread) {
         delete start;
@@ -184,6 +213,8 @@ void StopWorker() {
     workerThread.store(nullptr);
     stopRequested.store(0);
 }
+
+void RunWorkerTreeWork(LPARAM work) { (*reinterpret_cast<const std::function<void()>*>(work))(); }
 
 bool WorkerRunning() {
     HANDLE thread = workerThread.load();

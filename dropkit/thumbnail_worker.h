@@ -17,5 +17,10 @@ void StartWorker(HTREEITEM firstRoot);
 // end, serving the thread's messages meanwhile; then closes the thread.
 // Nothing happens when no worker was started.
 void StopWorker();
+// The message the worker sends the browser's panel to do tree work on the
+// panel's thread (lParam: the work); the panel's procedure hands it to
+// RunWorkerTreeWork.
+inline constexpr UINT kWorkerTreeMessage = WM_APP + 1;
+void RunWorkerTreeWork(LPARAM work);
 // Whether a worker thread exists that has not ended yet.
 bool WorkerRunning();

@@ -1,5 +1,8 @@
 // Image lists: pictures copied from bitmaps at the list's colour format,
-// with their transparency, each list under its own lock.
+// with their transparency, each list under its own lock. A picture is kept
+// packed (two bytes a pixel at 5-6-5, three otherwise, and a bit a pixel
+// for transparency only when it has any) and widened to 0xAARRGGBB when it
+// is drawn or read: a browser over a large tree holds a picture per file.
 #include "winlayer/image_list.h"
 
 #include "winlayer/canvas.h"
@@ -17,13 +20,20 @@ namespace {
 
 constexpr int kMaxSide = 4096;
 
+// One picture as the list keeps it.
+struct Picture {
+    std::vector<uint8_t> colours;  // 5-6-5 little-endian, or R, G, B
+    std::vector<uint8_t> clear;    // a bit a pixel, set where transparent; empty when none is
+};
+
 struct ImageList {
     std::mutex mutex;
     int cx = 0, cy = 0;
     UINT flags = 0;
     int grow = 4;
     COLORREF background = CLR_NONE;
-    std::vector<std::vector<uint32_t>> pictures;  // 0xAARRGGBB, alpha 0 or 255
+    std::vector<Picture> pictures;
+    bool Packed16() const { return (flags & 0xFE) == ILC_COLOR16; }
 };
 
 struct Lists {
@@ -62,6 +72,60 @@ uint32_t Reduce(UINT flags, uint32_t argb) {
     return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
+// A picture of the list packed; pixels are 0xAARRGGBB as Reduce leaves them.
+Picture Pack(const ImageList& list, const std::vector<uint32_t>& pixels) {
+    Picture picture;
+    const bool packed16 = list.Packed16();
+    picture.colours.resize(pixels.size() * (packed16 ? 2 : 3));
+    uint8_t* out = picture.colours.data();
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        uint32_t p = pixels[i];
+        uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        if (packed16) {
+            uint32_t v = ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
+            *out++ = static_cast<uint8_t>(v);
+            *out++ = static_cast<uint8_t>(v >> 8);
+        } else {
+            *out++ = static_cast<uint8_t>(r);
+            *out++ = static_cast<uint8_t>(g);
+            *out++ = static_cast<uint8_t>(b);
+        }
+        if ((p >> 24) == 0) {
+            if (picture.clear.empty()) picture.clear.resize((pixels.size() + 7) / 8);
+            picture.clear[i / 8] |= static_cast<uint8_t>(1u << (i % 8));
+        }
+    }
+    return picture;
+}
+
+// A packed picture widened back to 0xAARRGGBB, alpha 0 or 255.
+void Unpack(const ImageList& list, const Picture& picture, std::vector<uint32_t>& pixels) {
+    const bool packed16 = list.Packed16();
+    const size_t count = static_cast<size_t>(list.cx) * list.cy;
+    pixels.resize(count);
+    const uint8_t* in = picture.colours.data();
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t r, g, b;
+        if (packed16) {
+            uint32_t v = in[0] | (static_cast<uint32_t>(in[1]) << 8);
+            in += 2;
+            r = v >> 11;
+            g = (v >> 5) & 0x3F;
+            b = v & 0x1F;
+            r = (r << 3) | (r >> 2);
+            g = (g << 2) | (g >> 4);
+            b = (b << 3) | (b >> 2);
+        } else {
+            r = in[0];
+            g = in[1];
+            b = in[2];
+            in += 3;
+        }
+        bool transparent = !picture.clear.empty() && (picture.clear[i / 8] >> (i % 8)) & 1u;
+        pixels[i] = (transparent ? 0u : 0xFF000000u) | (r << 16) | (g << 8) | b;
+    }
+}
+
 bool IsWhite(uint32_t p) {
     int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
     return r * 299 + g * 587 + b * 114 >= 128 * 1000;
@@ -74,7 +138,7 @@ int AddPictures(ImageList& list, const std::vector<uint32_t>& pixels, int width,
     if (width < list.cx || height < list.cy) return -1;
     int count = width / list.cx;
     bool masked = (list.flags & ILC_MASK) != 0;
-    std::vector<std::vector<uint32_t>> made;
+    std::vector<Picture> made;
     for (int k = 0; k < count; ++k) {
         std::vector<uint32_t> picture(static_cast<size_t>(list.cx) * list.cy);
         for (int y = 0; y < list.cy; ++y)
@@ -84,12 +148,16 @@ int AddPictures(ImageList& list, const std::vector<uint32_t>& pixels, int width,
                 if (masked && transparent(sx, y)) p &= 0x00FFFFFFu;
                 picture[static_cast<size_t>(y) * list.cx + x] = p;
             }
-        made.push_back(std::move(picture));
+        made.push_back(Pack(list, picture));
     }
     std::lock_guard lock(list.mutex);
     int first = static_cast<int>(list.pictures.size());
-    if (list.pictures.capacity() < list.pictures.size() + made.size())
-        list.pictures.reserve(list.pictures.size() + std::max<size_t>(made.size(), static_cast<size_t>(list.grow)));
+    // Room grows by at least the list's step, and by half again once the
+    // list is large: a step of a few pictures alone made adding n pictures
+    // copy the list n / step times.
+    size_t size = list.pictures.size();
+    if (list.pictures.capacity() < size + made.size())
+        list.pictures.reserve(size + std::max({made.size(), static_cast<size_t>(list.grow), size / 2}));
     for (auto& p : made) list.pictures.push_back(std::move(p));
     return first;
 }
@@ -180,7 +248,7 @@ bool ImageListPicture(HIMAGELIST handle, int index, std::vector<uint32_t>& pixel
     if (!list) return false;
     std::lock_guard lock(list->mutex);
     if (index < 0 || index >= static_cast<int>(list->pictures.size())) return false;
-    pixels = list->pictures[static_cast<size_t>(index)];
+    Unpack(*list, list->pictures[static_cast<size_t>(index)], pixels);
     if (cx) *cx = list->cx;
     if (cy) *cy = list->cy;
     return true;

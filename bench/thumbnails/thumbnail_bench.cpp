@@ -4,7 +4,10 @@
 // worker runs, and the peak memory; then GraphicsMagick making the same
 // thumbnails in one process, and the ratios.
 //
-//   thumbnail_bench [--browser-only] [image folder] [scratch folder]
+//   thumbnail_bench [--browser-only] [--keep-cache] [image folder] [scratch folder]
+//
+// --keep-cache keeps the scratch folder's cache of an earlier run, so both
+// openings are warm (for profiling the warm opening alone).
 //
 // With --browser-only it skips GraphicsMagick and ends with one line for
 // scripts: "browser <images> <tree s> <cold worker s> <warm tree s> <warm
@@ -127,13 +130,18 @@ int main(int argc, char** argv) {
         --argc;
         ++argv;
     }
+    const bool keepCache = argc > 1 && std::string(argv[1]) == "--keep-cache";
+    if (keepCache) {
+        --argc;
+        ++argv;
+    }
     std::string images = argc > 1 ? argv[1] : "/tmp/thumbset";
     std::string scratch = argc > 2 ? argv[2] : "/tmp/thumbnail_bench";
     if (!fs::is_directory(images)) {
         std::fprintf(stderr, "thumbnail_bench: %s is not a folder\n", images.c_str());
         return 2;
     }
-    fs::remove_all(scratch);
+    if (!keepCache) fs::remove_all(scratch);
     fs::create_directories(scratch + "/zentrax/settings");
     SetDriveFolder('C', scratch);
     std::ofstream(scratch + "/zentrax/settings/dropkit.ini")

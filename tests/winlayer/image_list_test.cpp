@@ -111,6 +111,47 @@ TEST(ImageList, SixteenBitListsKeepColoursReducedToFiveSixFive) {
     SetDisplayBitsPerPixel(32);
 }
 
+TEST(ImageList, PicturesReadBackAsAddedWithTheirTransparency) {
+    // Two 5 x 3 pictures side by side (15 pixels, so transparency crosses
+    // byte boundaries), colours the 16-bit format holds exactly, every
+    // third pixel transparent; then the first picture removed.
+    const int cx = 5, cy = 3;
+    auto widen = [](uint32_t v, int bits) { return (v << (8 - bits)) | (v >> (2 * bits - 8)); };
+    std::vector<uint32_t> strip(static_cast<size_t>(2 * cx) * cy);
+    std::vector<uint8_t> maskBits(static_cast<size_t>(cy) * 2, 0);  // rows of 16 bits
+    for (int y = 0; y < cy; ++y)
+        for (int x = 0; x < 2 * cx; ++x) {
+            uint32_t n = static_cast<uint32_t>(y * 2 * cx + x) * 7 + 3;
+            strip[static_cast<size_t>(y) * 2 * cx + x] =
+                0xFF000000u | (widen(n % 32, 5) << 16) | (widen((n * 3) % 64, 6) << 8) | widen((n * 5) % 32, 5);
+            if ((y * cx + x % cx) % 3 == 0) maskBits[static_cast<size_t>(y) * 2 + x / 8] |= 0x80 >> (x % 8);
+        }
+    HBITMAP image = CreateBitmapFromPixels(2 * cx, cy, strip.data());
+    HBITMAP mask = CreateBitmap(2 * cx, cy, 1, 1, maskBits.data());
+    for (UINT format : {ILC_COLOR16, ILC_COLOR24, ILC_COLOR32}) {
+        SCOPED_TRACE(format);
+        HIMAGELIST list = ImageList_Create(cx, cy, ILC_MASK | format, 1, 1);
+        ASSERT_EQ(ImageList_Add(list, image, mask), 0);
+        ASSERT_EQ(ImageList_Add(list, image, nullptr), 2);
+        for (int k = 0; k < 3; ++k)
+            for (int y = 0; y < cy; ++y)
+                for (int x = 0; x < cx; ++x) {
+                    uint32_t in = strip[static_cast<size_t>(y) * 2 * cx + (k % 2) * cx + x];
+                    bool transparent = k < 2 && (y * cx + x) % 3 == 0;
+                    EXPECT_EQ(At(list, k, x, y), transparent ? in & 0x00FFFFFFu : in) << k << " " << x << "," << y;
+                }
+        EXPECT_TRUE(ImageList_Remove(list, 0));
+        // The later pictures moved up one, each with its own transparency.
+        EXPECT_EQ(At(list, 0, 0, 0), strip[static_cast<size_t>(cx)] & 0x00FFFFFFu);
+        EXPECT_EQ(At(list, 0, 1, 0), strip[static_cast<size_t>(cx) + 1]);
+        EXPECT_EQ(At(list, 1, 0, 0), strip[0]);
+        EXPECT_EQ(ImageList_GetImageCount(list), 3);
+        ImageList_Destroy(list);
+    }
+    DeleteObject(image);
+    DeleteObject(mask);
+}
+
 TEST(ImageList, DrawLeavesTransparentPixelsAsTheyWere) {
     HIMAGELIST list = ImageList_Create(2, 1, ILC_MASK | ILC_COLOR32, 1, 1);
     const uint32_t pixels[] = {0xFF00FF00u, 0xFFFF0000u};
