@@ -5,7 +5,6 @@
 // of an image since changed is a miss.
 #include "dropkit/thumbnail_cache.h"
 
-#include <mutex>
 #include <new>
 
 #include "dropkit/browser_settings.h"
@@ -20,11 +19,6 @@
 namespace {
 
 bool Exists(const std::string& path) { return WinStat(path.c_str(), nullptr) == 0; }
-
-std::mutex& CacheNamesLock() {
-    static std::mutex lock;
-    return lock;
-}
 
 // The picture of a scene file: its prepared picture, else the scene icon.
 int ScenePicture(const char* path, HIMAGELIST list) {
@@ -67,14 +61,11 @@ Bitmap* ImagePictureBitmap(const char* path) {
             // An unreadable prepared picture: the image's own thumbnail instead.
         }
         std::string cacheFolder = CacheFolderInUse();
+        // Safe beside other helpers and other hosts without a lock: the
+        // probe reads a name that is being taken as free or as taken, never
+        // as damaged, and a free name is taken only while it is free.
         CacheLookup look;
-        {
-            // Looking up and storing are one thread's at a time: otherwise a
-            // helper probing a hash's names may read one just as another
-            // helper takes it, take it for a damaged file and replace it.
-            std::lock_guard<std::mutex> hold(CacheNamesLock());
-            if (!cacheFolder.empty() && EnsureFolder(cacheFolder)) look = LookUpCache(cacheFolder, path);
-        }
+        if (!cacheFolder.empty() && EnsureFolder(cacheFolder)) look = LookUpCache(cacheFolder, path);
         if (look.hit) {
             Bitmap* bitmap = LoadPictureFile(look.file);
             if (bitmap) bitmap = PictureSized(bitmap);
@@ -84,15 +75,8 @@ Bitmap* ImagePictureBitmap(const char* path) {
         }
         Bitmap* thumbnail = MakeThumbnail(path);
         if (!thumbnail) return nullptr;
-        std::unique_lock<std::mutex> hold(CacheNamesLock());
-        // The picture goes to its own scratch name (flushed to the disk)
-        // without the lock; the names are probed and taken with it.
-        StoreInCache(look, path, [thumbnail, &hold](const std::string& scratch) {
-            hold.unlock();
-            const bool written = StoreThumbnail(thumbnail, scratch);
-            hold.lock();
-            return written;
-        });
+        StoreInCache(look, path,
+                     [thumbnail](const std::string& scratch) { return StoreThumbnail(thumbnail, scratch); });
         return thumbnail;
     } catch (const std::bad_alloc&) {
         return nullptr;
