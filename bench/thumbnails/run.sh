@@ -103,11 +103,12 @@ compare() {
     done
 }
 
-# BENCH_PARTS="four" runs the four-core part alone.
+# BENCH_PARTS="four" runs the four-core part alone; BENCH_SETS="all bmp"
+# runs only those sets in the one-core part.
 for part in ${BENCH_PARTS:-one four}; do
     if [ "$part" = one ]; then
         echo "# one core ($one), single-threaded; $reps interleaved runs each"
-        for f in all $formats; do compare "$f" "$one" 1 "$scratch/sets/$f"; done
+        for f in ${BENCH_SETS:-all $formats}; do compare "$f" "$one" 1 "$scratch/sets/$f"; done
     else
         echo "# four cores ($four), each contender's own threads"
         compare all "$four" 4 "$scratch/sets/all"
