@@ -2,10 +2,13 @@
 // resources and for the host above it.
 //
 // Readers: PNG (libpng's simplified API), JPEG (libjpeg-turbo, with DCT
-// scaling for small wanted sizes), GIF (giflib, first frame), TIFF (libtiff)
-// and, through GraphicsMagick's coders, BMP, the TGA family (TGA, VDA, ICB,
-// VST), RLA and Sun raster (RAS). Writers: PNG and 24-bit BMP, encoded in
-// memory and written through WriteFileBytes.
+// scaling for small wanted sizes), GIF (giflib, first frame), TIFF
+// (libtiff), BMP and the TGA family (TGA, VDA, ICB, VST) in their common
+// layouts by readers of our own that walk the file's bytes row by row
+// (image_read_bmp.cpp, image_read_tga.cpp), and through GraphicsMagick's
+// coders the rest of BMP and TGA (run-length BMP, odd masks and headers),
+// RLA and Sun raster (RAS). Writers: PNG and 24-bit BMP, encoded in memory
+// and written through WriteFileBytes.
 //
 // Every reader checks the size a file claims against IMAGE_MAX_SIDE,
 // IMAGE_MAX_PIXELS and, where the format allows, against what a file of its

@@ -39,6 +39,17 @@ std::string ReadGif(const unsigned char* b, size_t size, const DecodeOptions& op
 std::string ReadTiff(const unsigned char* b, size_t size, const DecodeOptions&, DecodedImage& out) {
     return detail::ReadTiff(b, size, out);
 }
+// The readers of our own first, GraphicsMagick for the layouts they leave.
+std::string ReadBmp(const unsigned char* b, size_t size, const DecodeOptions& options, DecodedImage& out) {
+    if (std::optional<std::string> message = detail::ReadBmp(b, size, options, out)) return *message;
+    out = DecodedImage{};
+    return detail::ReadWithMagick(b, size, ImageFormat::Bmp, options, out);
+}
+std::string ReadTga(const unsigned char* b, size_t size, const DecodeOptions& options, DecodedImage& out) {
+    if (std::optional<std::string> message = detail::ReadTga(b, size, options, out)) return *message;
+    out = DecodedImage{};
+    return detail::ReadWithMagick(b, size, ImageFormat::Tga, options, out);
+}
 template <ImageFormat F>
 std::string ReadWithMagick(const unsigned char* b, size_t size, const DecodeOptions& options, DecodedImage& out) {
     return detail::ReadWithMagick(b, size, F, options, out);
@@ -52,8 +63,8 @@ const std::vector<ImageFormatRow>& ImageFormats() {
         {ImageFormat::Jpeg, "JPEG", {"jpg", "jpeg"}, JpegSignature, detail::ReadJpeg, nullptr},
         {ImageFormat::Gif, "GIF", {"gif"}, GifSignature, ReadGif, nullptr},
         {ImageFormat::Tiff, "TIFF", {"tif", "tiff"}, TiffSignature, ReadTiff, nullptr},
-        {ImageFormat::Bmp, "BMP", {"bmp"}, BmpSignature, ReadWithMagick<ImageFormat::Bmp>, EncodeBmp24},
-        {ImageFormat::Tga, "TGA", {"tga", "vda", "icb", "vst"}, nullptr, ReadWithMagick<ImageFormat::Tga>, nullptr},
+        {ImageFormat::Bmp, "BMP", {"bmp"}, BmpSignature, ReadBmp, EncodeBmp24},
+        {ImageFormat::Tga, "TGA", {"tga", "vda", "icb", "vst"}, nullptr, ReadTga, nullptr},
         {ImageFormat::Rla, "RLA", {"rla"}, nullptr, ReadWithMagick<ImageFormat::Rla>, nullptr},
         {ImageFormat::SunRaster, "RAS", {"ras"}, SunRasterSignature, ReadWithMagick<ImageFormat::SunRaster>, nullptr},
         {ImageFormat::Avi, "AVI", {"avi"}, nullptr, nullptr, nullptr},

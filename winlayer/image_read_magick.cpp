@@ -1,5 +1,5 @@
-// The formats without a dedicated library (BMP, the TGA family, RLA, Sun
-// raster), through GraphicsMagick. The coder is always the one the caller
+// The formats without a dedicated library (RLA, Sun raster, and the BMP and
+// TGA layouts our own readers leave), through GraphicsMagick. The coder is always the one the caller
 // names (never one guessed from the data, so no other of its many coders or
 // delegates runs), and the library's own limits hold it to ours.
 #include <magick/api.h>

@@ -44,7 +44,50 @@ void RowReducer::AddRow(int y, const uint32_t* row) {
     }
 }
 
+void RowReducer::AddPackedRow(int y, const uint8_t* row, PackedPixels layout) {
+    if (y < 0 || y >= height) return;
+    const int blockRow = y / factorY;
+    if (blockRow != columnsBlockRow || layout != columnsLayout) FlushColumns();
+    if (columns.empty()) columns.assign(size_t(width) * 4, 0);
+    columnsBlockRow = blockRow;
+    columnsLayout = layout;
+    const size_t count = size_t(width) * (layout == PackedPixels::Bgr ? 3 : 4);
+    uint16_t* __restrict column = columns.data();
+    const uint8_t* __restrict from = row;
+    for (size_t i = 0; i < count; ++i) column[i] = uint16_t(column[i] + from[i]);
+    // A whole block row is spread at once, which also keeps a caller that
+    // gives a row twice from overflowing the 16-bit sums.
+    if (++columnRows >= factorY) FlushColumns();
+}
+
+void RowReducer::FlushColumns() {
+    if (columnRows == 0) return;
+    const int stride = columnsLayout == PackedPixels::Bgr ? 3 : 4;
+    const bool opaque = columnsLayout != PackedPixels::Bgra;
+    uint32_t* sum = sums.data() + size_t(columnsBlockRow) * size_t(reducedWidth) * 4;
+    const uint16_t* column = columns.data();
+    int x = 0;
+    for (int bx = 0; bx < reducedWidth; ++bx, sum += 4) {
+        const int end = std::min(width, x + factorX);
+        uint32_t a = 0, r = 0, g = 0, b = 0;
+        if (opaque) a = 255u * uint32_t(columnRows) * uint32_t(end - x);
+        for (; x < end; ++x, column += stride) {
+            b += column[0];
+            g += column[1];
+            r += column[2];
+            if (!opaque) a += column[3];
+        }
+        sum[0] += a;
+        sum[1] += r;
+        sum[2] += g;
+        sum[3] += b;
+    }
+    std::fill(columns.begin(), columns.begin() + ptrdiff_t(width) * stride, uint16_t(0));
+    columnRows = 0;
+}
+
 void RowReducer::Finish(DecodedImage& out) {
+    FlushColumns();
     out.width = reducedWidth;
     out.height = reducedHeight;
     out.fileWidth = width;
@@ -63,6 +106,7 @@ void RowReducer::Finish(DecodedImage& out) {
         }
     }
     sums = {};
+    columns = {};
 }
 
 void ReduceDecoded(DecodedImage& image, int wantWidth, int wantHeight) {

@@ -12,6 +12,10 @@
 
 namespace winlayer {
 
+// Rows as files store them: bytes B, G, R a pixel, then for Bgrx an unused
+// byte (the pixel opaque) and for Bgra its alpha.
+enum class PackedPixels { Bgr, Bgrx, Bgra };
+
 class RowReducer {
 public:
     // For a width x height picture, the largest factors (up to 256) that
@@ -23,6 +27,10 @@ public:
     int ReducedHeight() const { return reducedHeight; }
     // Row y (0 top) of width pixels 0xAARRGGBB; rows in any order, each once.
     void AddRow(int y, const uint32_t* row);
+    // Row y of width packed pixels, the same sums as AddRow. Rows of one
+    // block are added up per column first and spread into the blocks once,
+    // so a large picture costs little more than one addition a byte.
+    void AddPackedRow(int y, const uint8_t* row, PackedPixels layout);
     // The reduced picture into out (width, height, pixels, covered size;
     // the file's size as fileWidth/fileHeight).
     void Finish(DecodedImage& out);
@@ -32,6 +40,13 @@ private:
     int factorX = 1, factorY = 1;
     int reducedWidth = 0, reducedHeight = 0;
     std::vector<uint32_t> sums;  // four channels (a, r, g, b) a reduced pixel
+    // The packed rows of one block row so far, summed per byte (256 rows of
+    // 255 fit in 16 bits).
+    std::vector<uint16_t> columns;
+    int columnsBlockRow = -1;
+    int columnRows = 0;
+    PackedPixels columnsLayout = PackedPixels::Bgr;
+    void FlushColumns();
 };
 
 // Reduces a decoded picture in place when the want allows a factor above 1.

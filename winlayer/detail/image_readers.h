@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "winlayer/image_codec.h"
@@ -19,12 +20,19 @@ std::string ReadPng(const unsigned char* bytes, size_t size, const DecodeOptions
 std::string ReadJpeg(const unsigned char* bytes, size_t size, const DecodeOptions& options, DecodedImage& out);
 std::string ReadGif(const unsigned char* bytes, size_t size, const DecodeOptions& options, DecodedImage& out);
 std::string ReadTiff(const unsigned char* bytes, size_t size, DecodedImage& out);
-// BMP, the TGA family, RLA and Sun raster, through GraphicsMagick's coder
-// for exactly that format.
+// BMP and TGA layouts the readers above leave, RLA and Sun raster, through
+// GraphicsMagick's coder for exactly that format.
 // Readers given options reduce as they read (image_reduce.h) and answer a
 // DecodedImage with its file size and covered size set.
 std::string ReadWithMagick(const unsigned char* bytes, size_t size, ImageFormat format, const DecodeOptions& options,
                            DecodedImage& out);
+
+// BMP and TGA files of the common layouts, straight from the bytes; no
+// message (std::nullopt) for a layout they leave to ReadWithMagick.
+std::optional<std::string> ReadBmp(const unsigned char* bytes, size_t size, const DecodeOptions& options,
+                                   DecodedImage& out);
+std::optional<std::string> ReadTga(const unsigned char* bytes, size_t size, const DecodeOptions& options,
+                                   DecodedImage& out);
 
 bool ReadJpegSize(const unsigned char* bytes, size_t size, int& width, int& height);
 bool ReadPngSize(const unsigned char* bytes, size_t size, int& width, int& height);
