@@ -116,11 +116,27 @@ std::string DecodeImage(const unsigned char* bytes, size_t size, DecodedImage& o
 
 namespace {
 
+// A file's bytes: grown without clearing or copying what it held, since
+// every use reads a whole file over it.
+struct FileBytes {
+    std::unique_ptr<uint8_t[]> data;
+    size_t capacity = 0;
+    size_t length = 0;
+    void Hold(size_t size) {
+        if (size <= capacity) return;
+        data.reset();
+        data.reset(new uint8_t[size]);
+        capacity = size;
+    }
+};
+
 // The whole file, or a message; refuses what is not a regular file (a
 // folder, a device) and files too large to be an image of the limits. The
-// file's bytes are the first `length` of bytes, which may hold more.
-std::string ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, size_t& length) {
-    length = 0;
+// bytes go into `kept`, or into `large` when the file needs more than
+// `keepUpTo` bytes; `used` then points at the one that holds them.
+std::string ReadWholeFile(const std::string& path, FileBytes& kept, FileBytes& large, size_t keepUpTo,
+                          FileBytes*& used) {
+    used = &kept;
     winlayer::RegularFile file = winlayer::OpenRegularFile(path, O_RDONLY);
     if (file.refusal == winlayer::OpenRefusal::OPEN_FAILED)
         return std::string("cannot be opened: ") + std::strerror(file.error);
@@ -136,48 +152,56 @@ std::string ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, 
     // Room for the largest image of the limits, uncompressed, and its headers.
     if (uint64_t(fileLength) > IMAGE_MAX_PIXELS * 4 + (1 << 20)) return "is too large to be an image";
     std::rewind(f.get());
-    if (bytes.size() < size_t(fileLength)) bytes.resize(size_t(fileLength));
-    if (fileLength > 0 && std::fread(bytes.data(), 1, size_t(fileLength), f.get()) != size_t(fileLength))
+    // Straight into the buffer, past the stream's own.
+    std::setvbuf(f.get(), nullptr, _IONBF, 0);
+    if (size_t(fileLength) > kept.capacity && size_t(fileLength) > keepUpTo) used = &large;
+    FileBytes& bytes = *used;
+    bytes.length = 0;
+    // The kept buffer grows in steps, so a run of ever larger files does not
+    // map a fresh one for each.
+    const size_t step = used == &kept ? std::min(keepUpTo, kept.capacity * 2) : 0;
+    bytes.Hold(std::max<size_t>({size_t(fileLength), step, 1}));
+    if (fileLength > 0 && std::fread(bytes.data.get(), 1, size_t(fileLength), f.get()) != size_t(fileLength))
         return "cannot be read";
-    length = size_t(fileLength);
+    bytes.length = size_t(fileLength);
     return "";
 }
 
 // Files are read into one buffer a thread keeps for the next file (a
-// thumbnail run reads thousands), unless one is larger than this.
+// thumbnail run reads thousands); a file larger than this is read into a
+// buffer of its own, and the kept one stays for the files after it.
 constexpr size_t KEPT_FILE_BUFFER = size_t(8) << 20;
 
 }  // namespace
 
 std::string ReadImageFile(const std::string& path, DecodedImage& out, const DecodeOptions& options) {
     out = DecodedImage{};
-    thread_local std::vector<uint8_t> kept;
-    std::vector<uint8_t> bytes = std::move(kept);
-    size_t length = 0;
-    std::string message = ReadWholeFile(path, bytes, length);
+    thread_local FileBytes kept;
+    FileBytes large;
+    FileBytes* bytes = nullptr;
+    std::string message = ReadWholeFile(path, kept, large, KEPT_FILE_BUFFER, bytes);
     if (message.empty()) {
         DecodeOptions withHint = options;
         if (withHint.formatHint == ImageFormat::Unknown) withHint.formatHint = FormatFromFileName(path);
-        message = DecodeImage(bytes.data(), length, out, withHint);
+        message = DecodeImage(bytes->data.get(), bytes->length, out, withHint);
     }
-    if (bytes.size() <= KEPT_FILE_BUFFER) kept = std::move(bytes);
     return message.empty() ? "" : path + ": " + message;
 }
 
 std::string ReadImageSize(const std::string& path, int& width, int& height) {
     width = height = 0;
-    std::vector<uint8_t> bytes;
-    size_t length = 0;
-    std::string message = ReadWholeFile(path, bytes, length);
+    FileBytes file, unused;
+    FileBytes* used = nullptr;
+    std::string message = ReadWholeFile(path, file, unused, SIZE_MAX, used);
     if (!message.empty()) return path + ": " + message;
-    bytes.resize(length);
-    ImageFormat format = SniffImageFormat(bytes.data(), bytes.size());
-    if (format == ImageFormat::Jpeg && detail::ReadJpegSize(bytes.data(), bytes.size(), width, height)) return "";
-    if (format == ImageFormat::Png && detail::ReadPngSize(bytes.data(), bytes.size(), width, height)) return "";
+    const uint8_t* bytes = file.data.get();
+    ImageFormat format = SniffImageFormat(bytes, file.length);
+    if (format == ImageFormat::Jpeg && detail::ReadJpegSize(bytes, file.length, width, height)) return "";
+    if (format == ImageFormat::Png && detail::ReadPngSize(bytes, file.length, width, height)) return "";
     DecodedImage image;
     DecodeOptions options;
     options.formatHint = FormatFromFileName(path);
-    message = DecodeImage(bytes.data(), bytes.size(), image, options);
+    message = DecodeImage(bytes, file.length, image, options);
     if (!message.empty()) return path + ": " + message;
     width = image.width;
     height = image.height;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace winlayer {
 
 namespace {
@@ -52,9 +56,19 @@ void RowReducer::AddPackedRow(int y, const uint8_t* row, PackedPixels layout) {
     columnsBlockRow = blockRow;
     columnsLayout = layout;
     const size_t count = size_t(width) * (layout == PackedPixels::Bgr ? 3 : 4);
-    uint16_t* __restrict column = columns.data();
-    const uint8_t* __restrict from = row;
-    for (size_t i = 0; i < count; ++i) column[i] = uint16_t(column[i] + from[i]);
+    uint16_t* column = columns.data();
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes a step, widened to 16 bits.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= count; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        __m128i* to = reinterpret_cast<__m128i*>(column + i);
+        _mm_storeu_si128(to, _mm_add_epi16(_mm_loadu_si128(to), _mm_unpacklo_epi8(bytes, zero)));
+        _mm_storeu_si128(to + 1, _mm_add_epi16(_mm_loadu_si128(to + 1), _mm_unpackhi_epi8(bytes, zero)));
+    }
+#endif
+    for (; i < count; ++i) column[i] = uint16_t(column[i] + row[i]);
     // A whole block row is spread at once, which also keeps a caller that
     // gives a row twice from overflowing the 16-bit sums.
     if (++columnRows >= factorY) FlushColumns();
