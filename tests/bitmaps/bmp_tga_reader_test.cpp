@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -339,6 +340,66 @@ TEST(BmpTgaReaders, DamagedFilesAreMessages) {
             EXPECT_TRUE(decoded.pixels.empty());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Packed rows sum as the same pixels given as words do, whatever the
+// layout, width (around the sixteen-byte steps), factors and row order.
+TEST(RowReducer, PackedRowsGiveTheSumsOfWordRows) {
+    struct Shape {
+        int width, height, want;
+    };
+    const Shape shapes[] = {{1, 1, 1}, {5, 3, 2}, {17, 9, 4}, {301, 203, 32}, {300, 7, 3}, {257, 256, 1}};
+    const winlayer::PackedPixels layouts[] = {winlayer::PackedPixels::Bgr, winlayer::PackedPixels::Bgrx,
+                                              winlayer::PackedPixels::Bgra};
+    for (const Shape& s : shapes)
+        for (winlayer::PackedPixels layout : layouts)
+            for (bool bottomUp : {false, true}) {
+                SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + " layout " +
+                             std::to_string(int(layout)) + (bottomUp ? " bottom up" : " top down"));
+                const int stride = layout == winlayer::PackedPixels::Bgr ? 3 : 4;
+                winlayer::RowReducer packed(s.width, s.height, s.want, s.want);
+                winlayer::RowReducer words(s.width, s.height, s.want, s.want);
+                std::vector<uint8_t> bytes(size_t(s.width) * size_t(stride));
+                std::vector<uint32_t> row(size_t(s.width));
+                for (int i = 0; i < s.height; ++i) {
+                    const int y = bottomUp ? s.height - 1 - i : i;
+                    for (int x = 0; x < s.width; ++x) {
+                        // Every byte's value, the largest too.
+                        const uint32_t v = uint32_t(x * 7 + y * 13) * 2654435761u | (x == y ? 0xFFFFFFFFu : 0u);
+                        std::memcpy(&bytes[size_t(x) * size_t(stride)], &v, size_t(stride));
+                        row[size_t(x)] = layout == winlayer::PackedPixels::Bgra ? v : (v | 0xFF000000u);
+                    }
+                    packed.AddPackedRow(y, bytes.data(), layout);
+                    words.AddRow(y, row.data());
+                }
+                DecodedImage a, b;
+                packed.Finish(a);
+                words.Finish(b);
+                ExpectSamePicture(a, b);
+            }
+}
+
+// A file too large for the buffer a thread keeps, between smaller ones:
+// each reads as itself.
+TEST(ImageFiles, LargeAndSmallFilesInTurnReadAsThemselves) {
+    const std::string path = fixtures::TempPath("turns.bmp");
+    for (int side : {40, 1700, 60, 1800, 30}) {
+        SCOPED_TRACE(side);
+        fixtures::WriteFile(path, fixtures::MakeBmp(side, side / 2 + 1));
+        DecodedImage image;
+        ASSERT_EQ(winlayer::ReadImageFile(path, image), "");
+        ASSERT_EQ(image.width, side);
+        ASSERT_EQ(image.height, side / 2 + 1);
+        for (int y : {0, side / 2})
+            for (int x : {0, side - 1})
+                EXPECT_EQ(image.pixels[size_t(y) * size_t(side) + size_t(x)] & 0xFFFFFF,
+                          fixtures::PatternPixel(x, y) & 0xFFFFFF);
+    }
+    std::remove(path.c_str());
 }
 
 }  // namespace
