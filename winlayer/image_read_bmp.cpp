@@ -82,6 +82,14 @@ int ReadLayout(const unsigned char* b, size_t size, Layout& layout, std::string&
     layout.height = height < 0 ? -height : height;
     const uint32_t alphaMask = masks[3];
     const bool usualRgb = masks[0] == 0xFF0000 && masks[1] == 0xFF00 && masks[2] == 0xFF;
+    // Unmasked pixels whose larger header still carries masks: the fallback
+    // may apply them, so only the usual ones (or none) are read here.
+    const bool noMasks = masks[0] == 0 && masks[1] == 0 && masks[2] == 0 && alphaMask == 0;
+    const bool usual555 = masks[0] == 0x7C00 && masks[1] == 0x3E0 && masks[2] == 0x1F && alphaMask == 0;
+    if (compression == BITS_PLAIN && headerSize > 40 && !noMasks) {
+        if (layout.bits == 16 && !usual555) return NOT_MINE;
+        if (layout.bits >= 24 && !(usualRgb && (alphaMask == 0 || alphaMask == 0xFF000000u))) return NOT_MINE;
+    }
     switch (layout.bits) {
         case 1:
         case 4:
