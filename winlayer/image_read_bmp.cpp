@@ -34,15 +34,12 @@ struct Layout {
     size_t pixelsAt = 0;
 };
 
-constexpr int NOT_MINE = 1;
-constexpr int MINE = 0;
-
-// MINE with the layout filled in, NOT_MINE for layouts left to the
-// fallback; message set for a file too short for its own header.
-int ReadLayout(const unsigned char* b, size_t size, Layout& layout, std::string& message) {
+// True with the layout filled in, or with a message for a file too short
+// for its own header; false for layouts left to the fallback.
+bool ReadLayout(const unsigned char* b, size_t size, Layout& layout, std::string& message) {
     if (size < 14 + 16) {
         message = "bad BMP: the file ends inside its header";
-        return MINE;
+        return true;
     }
     const uint32_t headerSize = Le32(b + 14);
     uint32_t compression = BITS_PLAIN, used = 0, masks[4] = {0, 0, 0, 0};
@@ -56,12 +53,12 @@ int ReadLayout(const unsigned char* b, size_t size, Layout& layout, std::string&
         layout.paletteAt = 26;
         layout.paletteEntry = 3;
         // Sides past 32767 read as negative in the fallback.
-        if (width > 32767 || height > 32767) return NOT_MINE;
-        if (layout.bits == 16 || layout.bits == 32) return NOT_MINE;
+        if (width > 32767 || height > 32767) return false;
+        if (layout.bits == 16 || layout.bits == 32) return false;
     } else if (headerSize == 40 || headerSize == 108 || headerSize == 124) {
         if (size < 14 + size_t(headerSize) + (headerSize == 40 ? 12 : 0)) {
             message = "bad BMP: the file ends inside its header";
-            return MINE;
+            return true;
         }
         width = int32_t(Le32(b + 18));
         height = int32_t(Le32(b + 22));
@@ -74,9 +71,9 @@ int ReadLayout(const unsigned char* b, size_t size, Layout& layout, std::string&
             for (int k = 0; k < (headerSize > 40 ? 4 : 3); ++k) masks[k] = Le32(b + 54 + 4 * k);
         if (headerSize == 40 && compression == BITS_MASKED) layout.paletteAt += 12;
     } else {
-        return NOT_MINE;
+        return false;
     }
-    if (planes != 1 || width <= 0 || height == 0 || height == INT32_MIN) return NOT_MINE;
+    if (planes != 1 || width <= 0 || height == 0 || height == INT32_MIN) return false;
     layout.width = width;
     layout.topDown = height < 0;
     layout.height = height < 0 ? -height : height;
@@ -87,19 +84,19 @@ int ReadLayout(const unsigned char* b, size_t size, Layout& layout, std::string&
     const bool noMasks = masks[0] == 0 && masks[1] == 0 && masks[2] == 0 && alphaMask == 0;
     const bool usual555 = masks[0] == 0x7C00 && masks[1] == 0x3E0 && masks[2] == 0x1F && alphaMask == 0;
     if (compression == BITS_PLAIN && headerSize > 40 && !noMasks) {
-        if (layout.bits == 16 && !usual555) return NOT_MINE;
-        if (layout.bits >= 24 && !(usualRgb && (alphaMask == 0 || alphaMask == 0xFF000000u))) return NOT_MINE;
+        if (layout.bits == 16 && !usual555) return false;
+        if (layout.bits >= 24 && !(usualRgb && (alphaMask == 0 || alphaMask == 0xFF000000u))) return false;
     }
     switch (layout.bits) {
         case 1:
         case 4:
         case 8:
-            if (compression != BITS_PLAIN || used > (1u << layout.bits)) return NOT_MINE;
+            if (compression != BITS_PLAIN || used > (1u << layout.bits)) return false;
             layout.pixels = Pixels::Palette;
             layout.paletteCount = used ? used : 1u << layout.bits;
             break;
         case 16:
-            if (alphaMask != 0) return NOT_MINE;
+            if (alphaMask != 0) return false;
             if (compression == BITS_PLAIN)
                 layout.pixels = Pixels::Rgb555;
             else if (compression == BITS_MASKED && masks[0] == 0x7C00 && masks[1] == 0x3E0 && masks[2] == 0x1F)
@@ -107,10 +104,10 @@ int ReadLayout(const unsigned char* b, size_t size, Layout& layout, std::string&
             else if (compression == BITS_MASKED && masks[0] == 0xF800 && masks[1] == 0x7E0 && masks[2] == 0x1F)
                 layout.pixels = Pixels::Rgb565;
             else
-                return NOT_MINE;
+                return false;
             break;
         case 24:
-            if (compression != BITS_PLAIN) return NOT_MINE;
+            if (compression != BITS_PLAIN) return false;
             layout.pixels = Pixels::Bgr;
             break;
         case 32:
@@ -119,22 +116,19 @@ int ReadLayout(const unsigned char* b, size_t size, Layout& layout, std::string&
             else if (compression == BITS_MASKED && usualRgb && (alphaMask == 0 || alphaMask == 0xFF000000u))
                 layout.pixels = alphaMask ? Pixels::Bgra : Pixels::Bgrx;
             else
-                return NOT_MINE;
+                return false;
             break;
         default:
-            return NOT_MINE;
+            return false;
     }
     // The pixels where the file header says, after the palette; a file
     // whose pixels overlap its headers is left to the fallback.
     layout.pixelsAt = Le32(b + 10);
     const size_t paletteEnd =
         layout.paletteAt + (layout.pixels == Pixels::Palette ? size_t(layout.paletteCount) * layout.paletteEntry : 0);
-    if (layout.pixelsAt < paletteEnd) return NOT_MINE;
-    if (paletteEnd > size) {
-        message = "bad BMP: the file ends inside its palette";
-        return MINE;
-    }
-    return MINE;
+    if (layout.pixelsAt < paletteEnd) return false;
+    if (paletteEnd > size) message = "bad BMP: the file ends inside its palette";
+    return true;
 }
 
 // The fallback's scaling of a 5 or 6-bit sample to 8 bits.
@@ -147,7 +141,7 @@ std::optional<std::string> ReadBmp(const unsigned char* b, size_t size, const De
                                    DecodedImage& out) {
     Layout layout;
     std::string message;
-    if (ReadLayout(b, size, layout, message) == NOT_MINE) return std::nullopt;
+    if (!ReadLayout(b, size, layout, message)) return std::nullopt;
     if (!message.empty()) return message;
     const int width = layout.width, height = layout.height;
     message = CheckClaimedSize(uint64_t(width), uint64_t(height));
