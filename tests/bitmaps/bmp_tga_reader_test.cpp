@@ -191,6 +191,22 @@ TEST(BmpTgaReaders, GiveTheCodersPixelsWholeAndReduced) {
         DecodedImage coder;
         ASSERT_EQ(winlayer::detail::ReadWithMagick(file.data(), file.size(), format, {}, coder), "");
         Amend(coder, c.expect, file);
+        if (c.expect == Expect::MIRRORED) {
+            // ImageMagick, turning the picture upright by its origin, agrees.
+            const std::string raw = path + ".rgba";
+            fixtures::WriteFile(path, file);
+            ASSERT_EQ(RunTool("convert '" + path + "' -auto-orient -depth 8 'rgba:" + raw + "'"), "");
+            const Bytes rgba = ReadAll(raw);
+            std::remove(path.c_str());
+            std::remove(raw.c_str());
+            ASSERT_EQ(rgba.size(), coder.pixels.size() * 4);
+            for (size_t i = 0; i < coder.pixels.size(); ++i) {
+                const uint32_t p = coder.pixels[i];
+                const uint32_t im = uint32_t(rgba[4 * i + 3]) << 24 | uint32_t(rgba[4 * i]) << 16 |
+                                    uint32_t(rgba[4 * i + 1]) << 8 | rgba[4 * i + 2];
+                ASSERT_EQ(p, im) << "at " << i;
+            }
+        }
         for (int want : {0, 3, 32}) {
             SCOPED_TRACE("wanted " + std::to_string(want));
             DecodeOptions options;
