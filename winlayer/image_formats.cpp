@@ -36,8 +36,8 @@ std::string ReadPng(const unsigned char* b, size_t size, const DecodeOptions& op
 std::string ReadGif(const unsigned char* b, size_t size, const DecodeOptions& options, DecodedImage& out) {
     return detail::ReadGif(b, size, options, out);
 }
-std::string ReadTiff(const unsigned char* b, size_t size, const DecodeOptions&, DecodedImage& out) {
-    return detail::ReadTiff(b, size, out);
+std::string ReadTiff(const unsigned char* b, size_t size, const DecodeOptions& options, DecodedImage& out) {
+    return detail::ReadTiff(b, size, options, out);
 }
 template <ImageFormat F>
 std::string ReadWithMagick(const unsigned char* b, size_t size, const DecodeOptions& options, DecodedImage& out) {

@@ -23,6 +23,9 @@ public:
     int ReducedHeight() const { return reducedHeight; }
     // Row y (0 top) of width pixels 0xAARRGGBB; rows in any order, each once.
     void AddRow(int y, const uint32_t* row);
+    // Row y of width pixels of 8-bit samples, channels (1 to 4) a pixel:
+    // grey, grey and alpha, red green blue, red green blue alpha.
+    void AddRow(int y, const uint8_t* row, int channels);
     // The reduced picture into out (width, height, pixels, covered size;
     // the file's size as fileWidth/fileHeight).
     void Finish(DecodedImage& out);
