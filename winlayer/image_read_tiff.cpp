@@ -97,7 +97,7 @@ int PlainChannels(TIFF* tif, bool& premultiply) {
     if (photometric != PHOTOMETRIC_RGB) return 0;
     if (samples == 3 && extraCount == 0) return 3;
     if (samples != 4 || extraCount != 1) return 0;  // a fourth sample not marked extra is no alpha
-    premultiply = extraCount == 1 && extra && extra[0] == EXTRASAMPLE_UNASSALPHA;
+    premultiply = extra && extra[0] == EXTRASAMPLE_UNASSALPHA;
     return 4;
 }
 
