@@ -36,8 +36,8 @@ std::string ReadPng(const unsigned char* b, size_t size, const DecodeOptions& op
 std::string ReadGif(const unsigned char* b, size_t size, const DecodeOptions& options, DecodedImage& out) {
     return detail::ReadGif(b, size, options, out);
 }
-std::string ReadTiff(const unsigned char* b, size_t size, const DecodeOptions&, DecodedImage& out) {
-    return detail::ReadTiff(b, size, out);
+std::string ReadTiff(const unsigned char* b, size_t size, const DecodeOptions& options, DecodedImage& out) {
+    return detail::ReadTiff(b, size, options, out);
 }
 // The readers of our own first, GraphicsMagick for the layouts they leave.
 std::string ReadBmp(const unsigned char* b, size_t size, const DecodeOptions& options, DecodedImage& out) {

@@ -92,6 +92,14 @@ std::string ReadGif(const unsigned char* bytes, size_t size, const DecodeOptions
         RowReducer reducer(width, height, options.wantWidth, options.wantHeight);
         std::vector<uint32_t> pixels(reducer.Reduces() ? size_t(width) : size_t(width) * height, 0);
         std::vector<GifPixelType> line(size_t(desc.Width));
+        // Each index's pixel; the transparent one and those past the table
+        // stay clear.
+        uint32_t colours[256] = {};
+        for (int i = 0; i < std::min(map->ColorCount, 256); ++i) {
+            const GifColorType& c = map->Colors[i];
+            if (i != transparent)
+                colours[i] = 0xFF000000u | (uint32_t(c.Red) << 16) | (uint32_t(c.Green) << 8) | c.Blue;
+        }
         // Interlaced frames come in four passes: rows 0, 4, 2 and 1 modulo 8.
         static const int start[4] = {0, 4, 2, 1}, step[4] = {8, 8, 4, 2};
         const int passes = desc.Interlace ? 4 : 1;
@@ -101,13 +109,7 @@ std::string ReadGif(const unsigned char* bytes, size_t size, const DecodeOptions
                     return GifError("the picture data ends early or is damaged", gif->Error);
                 uint32_t* dst = reducer.Reduces() ? &pixels[size_t(desc.Left)]
                                                   : &pixels[size_t(desc.Top + y) * width + size_t(desc.Left)];
-                for (int x = 0; x < desc.Width; ++x) {
-                    const int index = line[size_t(x)];
-                    dst[x] = 0;
-                    if (index == transparent || index >= map->ColorCount) continue;
-                    const GifColorType& c = map->Colors[index];
-                    dst[x] = 0xFF000000u | (uint32_t(c.Red) << 16) | (uint32_t(c.Green) << 8) | c.Blue;
-                }
+                for (int x = 0; x < desc.Width; ++x) dst[x] = colours[line[size_t(x)]];
                 if (reducer.Reduces()) reducer.AddRow(desc.Top + y, pixels.data());
             }
         }

@@ -1,6 +1,7 @@
 // JPEG files through libjpeg-turbo. Its errors leave by longjmp, so the
 // decoding functions hold nothing with a destructor across the setjmp; the
 // pixels go into a buffer the caller owns.
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,9 @@ void EmitMessage(j_common_ptr info, int level) {
 // coefficients of a progressive file).
 constexpr long MAX_DECODER_MEMORY = 512L << 20;
 
+// Rows asked of libjpeg at a time.
+constexpr int ROWS_AT_ONCE = 16;
+
 struct Header {
     unsigned width, height;        // of the file
     unsigned outWidth, outHeight;  // at the chosen scale
@@ -48,10 +52,48 @@ struct Header {
     bool progressive;
 };
 
+// True when every component holds, in full, each coefficient its inverse
+// transform reads: a component decoded at one pixel a block reads its DC
+// alone, any other all 64. Later scans of a progressive file then change
+// nothing in the output.
+bool CoefficientsComplete(const jpeg_decompress_struct& info) {
+    if (!info.coef_bits) return false;
+    for (int c = 0; c < info.num_components; ++c) {
+        const int used = info.comp_info[c].DCT_scaled_size == 1 ? 1 : DCTSIZE2;
+        for (int k = 0; k < used; ++k)
+            if (info.coef_bits[c][k] != 0) return false;
+    }
+    return true;
+}
+
+// Reads scans until the output can no longer change (or the file ends);
+// false when the data ends early.
+bool ConsumeScans(jpeg_decompress_struct& info, const JpegError& err) {
+    for (;;) {
+        const int got = jpeg_consume_input(&info);
+        if (err.truncated || got == JPEG_SUSPENDED) return false;
+        if (got == JPEG_REACHED_EOI) return true;
+        if (got == JPEG_SCAN_COMPLETED && CoefficientsComplete(info)) return true;
+    }
+}
+
+// Decodes the rows of the output pass into pixels, as 0xAARRGGBB words
+// (libjpeg writes B, G, R, A bytes, alpha set).
+void ReadRows(jpeg_decompress_struct& info, const JpegError& err, uint32_t* pixels) {
+    JSAMPROW rows[ROWS_AT_ONCE];
+    while (info.output_scanline < info.output_height && !err.truncated) {
+        const unsigned y = info.output_scanline;
+        const unsigned count = std::min<unsigned>(ROWS_AT_ONCE, info.output_height - y);
+        for (unsigned i = 0; i < count; ++i)
+            rows[i] = reinterpret_cast<JSAMPROW>(pixels + size_t(y + i) * info.output_width);
+        if (jpeg_read_scanlines(&info, rows, count) == 0) break;
+    }
+}
+
 // Reads the header and picks the scale; answers false with err->text set.
-// With fill, decodes into pixels (outWidth * outHeight words).
+// With pixels (outWidth * outHeight words), decodes into them.
 bool Run(const unsigned char* bytes, size_t size, const DecodeOptions* options, Header& header, JpegError& err,
-         std::vector<uint32_t>* pixels, std::vector<uint8_t>* row, std::string& message) {
+         uint32_t* pixels, size_t pixelCount, std::string& message) {
     jpeg_decompress_struct info;
     info.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = ErrorExit;
@@ -68,7 +110,7 @@ bool Run(const unsigned char* bytes, size_t size, const DecodeOptions* options, 
     header.width = info.image_width;
     header.height = info.image_height;
     header.progressive = info.progressive_mode;
-    info.out_color_space = JCS_RGB;  // grey photographs come out as RGB too
+    info.out_color_space = JCS_EXT_BGRA;  // grey photographs come out as colour too
     header.scaleEighths = 8;
     if (options && options->wantWidth > 0 && options->wantHeight > 0) {
         // The picture spans width * m / 8 pixels of the scaled decode; the
@@ -95,24 +137,32 @@ bool Run(const unsigned char* bytes, size_t size, const DecodeOptions* options, 
         jpeg_destroy_decompress(&info);
         return true;
     }
-    // The caller has checked the claim; the buffers are sized before the
+    // The caller has checked the claim; the buffer is sized before the
     // setjmp's frame can be left.
-    if (pixels->size() != size_t(header.outWidth) * header.outHeight) {
+    if (pixelCount != size_t(header.outWidth) * header.outHeight) {
         message = "internal size mismatch";
         jpeg_destroy_decompress(&info);
         return false;
     }
-    jpeg_start_decompress(&info);
-    while (info.output_scanline < info.output_height) {
-        const size_t y = info.output_scanline;
-        JSAMPROW rowPointer = row->data();
-        if (jpeg_read_scanlines(&info, &rowPointer, 1) != 1) break;
-        uint32_t* dst = pixels->data() + y * info.output_width;
-        for (unsigned x = 0; x < info.output_width; ++x)
-            dst[x] =
-                0xFF000000u | (uint32_t((*row)[3 * x]) << 16) | (uint32_t((*row)[3 * x + 1]) << 8) | (*row)[3 * x + 2];
-        if (err.truncated) break;
+    if (info.progressive_mode && header.scaleEighths < 8) {
+        // A reduced decode may stop at the scan after which its output is
+        // final: at 1/8 often once the DC coefficients are in, long before
+        // the large scans of fine detail. Smoothing would read those.
+        info.buffered_image = TRUE;
+        info.do_block_smoothing = FALSE;
+        jpeg_start_decompress(&info);
+        if (!ConsumeScans(info, err)) {
+            err.truncated = true;
+        } else {
+            jpeg_start_output(&info, info.input_scan_number);
+            ReadRows(info, err, pixels);
+            if (!err.truncated) jpeg_finish_output(&info);
+        }
+        jpeg_destroy_decompress(&info);
+        return true;
     }
+    jpeg_start_decompress(&info);
+    ReadRows(info, err, pixels);
     if (!err.truncated) jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return true;
@@ -124,7 +174,7 @@ bool ReadJpegSize(const unsigned char* bytes, size_t size, int& width, int& heig
     Header header{};
     JpegError err{};
     std::string message;
-    if (!Run(bytes, size, nullptr, header, err, nullptr, nullptr, message)) return false;
+    if (!Run(bytes, size, nullptr, header, err, nullptr, 0, message)) return false;
     width = int(header.width);
     height = int(header.height);
     return true;
@@ -134,16 +184,14 @@ std::string ReadJpeg(const unsigned char* bytes, size_t size, const DecodeOption
     Header header{};
     JpegError err{};
     std::string message;
-    if (!Run(bytes, size, &options, header, err, nullptr, nullptr, message))
-        return std::string("bad JPEG: ") + err.text;
+    if (!Run(bytes, size, &options, header, err, nullptr, 0, message)) return std::string("bad JPEG: ") + err.text;
     // Every 8 x 8 block of a sequential file takes at least two bits (its DC
     // and end-of-block codes); a progressive file can skip runs of blocks.
     const uint64_t maxPixels = header.progressive ? 0 : uint64_t(size) * 4 * 64 * 3;
     message = CheckClaimedSize(header.width, header.height, maxPixels);
     if (!message.empty()) return message;
     std::vector<uint32_t> pixels(size_t(header.outWidth) * header.outHeight);
-    std::vector<uint8_t> row(size_t(header.outWidth) * 3);
-    if (!Run(bytes, size, &options, header, err, &pixels, &row, message))
+    if (!Run(bytes, size, &options, header, err, pixels.data(), pixels.size(), message))
         return message.empty() ? std::string("bad JPEG: ") + err.text : message;
     if (err.truncated) return "the JPEG data ends early (the file is truncated)";
     out.width = int(header.outWidth);

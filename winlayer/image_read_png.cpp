@@ -72,15 +72,19 @@ RowRead ReadRows(const unsigned char* bytes, size_t size, RowReducer* reducer, u
         png_destroy_read_struct(&png, &info, nullptr);
         return RowRead::NOT_PLAIN;
     }
+    // Palettes, fewer than 8 bits and a transparent colour become 8-bit
+    // grey, grey and alpha, colour, or colour and alpha samples, which the
+    // reducer takes as they are.
     png_set_expand(png);
-    png_set_gray_to_rgb(png);
-    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    png_set_bgr(png);  // B, G, R, A bytes: little-endian 0xAARRGGBB words
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != size_t(width) * 4) png_error(png, "unexpected row layout");
+    const int channels = png_get_channels(png, info);
+    if (png_get_bit_depth(png, info) != 8 || channels < 1 || channels > 4 ||
+        png_get_rowbytes(png, info) != size_t(width) * size_t(channels))
+        png_error(png, "unexpected row layout");
+    auto* bytesRow = reinterpret_cast<png_bytep>(row);
     for (png_uint_32 y = 0; y < height; ++y) {
-        png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
-        reducer->AddRow(int(y), row);
+        png_read_row(png, bytesRow, nullptr);
+        reducer->AddRow(int(y), bytesRow, channels);
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return RowRead::DONE;

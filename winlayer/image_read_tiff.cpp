@@ -1,6 +1,8 @@
 // TIFF files through libtiff, from memory, with this read's own error
-// handler (no process-wide handler is touched): the first directory, as
-// RGBA through TIFFReadRGBAImageOriented.
+// handler (no process-wide handler is touched): the first directory. Plain
+// strips of 8-bit grey, colour or colour and alpha are read row by row
+// (and reduced as they come); every other layout as RGBA through
+// TIFFReadRGBAImageOriented.
 #include <tiffio.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <memory>
 
 #include "winlayer/detail/image_readers.h"
+#include "winlayer/image_reduce.h"
 
 namespace winlayer::detail {
 
@@ -71,9 +74,67 @@ uint64_t StoredBytes(TIFF* tif) {
     return total;
 }
 
+// Samples a pixel of a layout read row by row: 1 (grey), 3 (colour) or 4
+// (colour and alpha); 0 for any other layout. premultiply is set when the
+// alpha is stored unassociated, which the RGBA reading multiplies in.
+int PlainChannels(TIFF* tif, bool& premultiply) {
+    premultiply = false;
+    uint16_t bits = 0, samples = 0, photometric = 0, planar = 0, format = SAMPLEFORMAT_UINT,
+             orientation = ORIENTATION_TOPLEFT;
+    uint16_t extraCount = 0;
+    uint16_t* extra = nullptr;
+    if (TIFFIsTiled(tif) || !TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits) ||
+        !TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples) ||
+        !TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric) ||
+        !TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar) ||
+        !TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &format) ||
+        !TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation) ||
+        !TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extra))
+        return 0;
+    if (bits != 8 || format != SAMPLEFORMAT_UINT || planar != PLANARCONFIG_CONTIG || orientation != ORIENTATION_TOPLEFT)
+        return 0;
+    if (photometric == PHOTOMETRIC_MINISBLACK && samples == 1 && extraCount == 0) return 1;
+    if (photometric != PHOTOMETRIC_RGB) return 0;
+    if (samples == 3 && extraCount == 0) return 3;
+    if (samples != 4 || extraCount != 1) return 0;  // a fourth sample not marked extra is no alpha
+    premultiply = extra && extra[0] == EXTRASAMPLE_UNASSALPHA;
+    return 4;
+}
+
+// Reads the rows of a plain layout into the reducer or, when it does not
+// reduce, into pixels; false on a read error.
+bool ReadPlainRows(TIFF* tif, uint32_t width, uint32_t height, int channels, bool premultiply, RowReducer& reducer,
+                   std::vector<uint32_t>& pixels) {
+    const tmsize_t lineSize = TIFFScanlineSize(tif);
+    if (lineSize != tmsize_t(width) * channels) return false;
+    std::vector<uint8_t> line(static_cast<size_t>(lineSize));
+    if (!reducer.Reduces()) pixels.assign(size_t(width) * height, 0);
+    for (uint32_t y = 0; y < height; ++y) {
+        if (TIFFReadScanline(tif, line.data(), y, 0) < 0) return false;
+        uint8_t* p = line.data();
+        if (premultiply)
+            for (uint32_t x = 0; x < width; ++x, p += 4)
+                for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c] * p[3] + 127) / 255);
+        if (reducer.Reduces()) {
+            reducer.AddRow(int(y), line.data(), channels);
+            continue;
+        }
+        uint32_t* dst = pixels.data() + size_t(y) * width;
+        p = line.data();
+        for (uint32_t x = 0; x < width; ++x, p += channels) {
+            if (channels == 1)
+                dst[x] = 0xFF000000u | uint32_t(p[0]) * 0x010101u;
+            else
+                dst[x] = (channels == 4 ? uint32_t(p[3]) << 24 : 0xFF000000u) | (uint32_t(p[0]) << 16) |
+                         (uint32_t(p[1]) << 8) | p[2];
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-std::string ReadTiff(const unsigned char* bytes, size_t size, DecodedImage& out) {
+std::string ReadTiff(const unsigned char* bytes, size_t size, const DecodeOptions& decode, DecodedImage& out) {
     Source src{bytes, size, 0, {}};
     std::unique_ptr<TIFFOpenOptions, void (*)(TIFFOpenOptions*)> options(TIFFOpenOptionsAlloc(), TIFFOpenOptionsFree);
     if (!options) return "out of memory";
@@ -93,6 +154,21 @@ std::string ReadTiff(const unsigned char* bytes, size_t size, DecodedImage& out)
     const uint64_t stored = StoredBytes(tif.get());
     std::string message = CheckClaimedSize(width, height, std::max<uint64_t>(stored, 1) * 32768);
     if (!message.empty()) return message;
+    bool premultiply = false;
+    if (const int channels = PlainChannels(tif.get(), premultiply)) {
+        RowReducer reducer(int(width), int(height), decode.wantWidth, decode.wantHeight);
+        std::vector<uint32_t> pixels;
+        if (!ReadPlainRows(tif.get(), width, height, channels, premultiply, reducer, pixels) || src.error[0])
+            return failure("the picture data cannot be read");
+        if (reducer.Reduces()) {
+            reducer.Finish(out);
+            return "";
+        }
+        out.width = int(width);
+        out.height = int(height);
+        out.pixels = std::move(pixels);
+        return "";
+    }
     std::vector<uint32_t> raster(size_t(width) * height);
     if (!TIFFReadRGBAImageOriented(tif.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 1))
         return failure("the picture data cannot be read");

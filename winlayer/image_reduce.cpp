@@ -18,6 +18,31 @@ int Factor(int size, int want) {
     return std::min(MAX_FACTOR, size / want);
 }
 
+// Where a layout keeps each channel within a pixel; alpha -1 when opaque.
+struct Places {
+    int stride, red, green, blue, alpha;
+};
+
+Places PlacesOf(PackedPixels layout) {
+    switch (layout) {
+        case PackedPixels::Bgr:
+            return {3, 2, 1, 0, -1};
+        case PackedPixels::Bgrx:
+            return {4, 2, 1, 0, -1};
+        case PackedPixels::Bgra:
+            return {4, 2, 1, 0, 3};
+        case PackedPixels::Rgb:
+            return {3, 0, 1, 2, -1};
+        case PackedPixels::Rgba:
+            return {4, 0, 1, 2, 3};
+        case PackedPixels::Grey:
+            return {1, 0, 0, 0, -1};
+        case PackedPixels::GreyAlpha:
+            return {2, 0, 0, 0, 1};
+    }
+    return {4, 2, 1, 0, 3};
+}
+
 }  // namespace
 
 RowReducer::RowReducer(int w, int h, int wantWidth, int wantHeight)
@@ -55,7 +80,7 @@ void RowReducer::AddPackedRow(int y, const uint8_t* row, PackedPixels layout) {
     if (columns.empty()) columns.assign(size_t(width) * 4, 0);
     columnsBlockRow = blockRow;
     columnsLayout = layout;
-    const size_t count = size_t(width) * (layout == PackedPixels::Bgr ? 3 : 4);
+    const size_t count = size_t(width) * size_t(PlacesOf(layout).stride);
     uint16_t* column = columns.data();
     size_t i = 0;
 #if defined(__SSE2__)
@@ -74,29 +99,34 @@ void RowReducer::AddPackedRow(int y, const uint8_t* row, PackedPixels layout) {
     if (++columnRows >= factorY) FlushColumns();
 }
 
+void RowReducer::AddRow(int y, const uint8_t* row, int channels) {
+    static constexpr PackedPixels byChannels[] = {PackedPixels::Grey, PackedPixels::GreyAlpha, PackedPixels::Rgb,
+                                                  PackedPixels::Rgba};
+    if (channels >= 1 && channels <= 4) AddPackedRow(y, row, byChannels[channels - 1]);
+}
+
 void RowReducer::FlushColumns() {
     if (columnRows == 0) return;
-    const int stride = columnsLayout == PackedPixels::Bgr ? 3 : 4;
-    const bool opaque = columnsLayout != PackedPixels::Bgra;
+    const Places at = PlacesOf(columnsLayout);
     uint32_t* sum = sums.data() + size_t(columnsBlockRow) * size_t(reducedWidth) * 4;
     const uint16_t* column = columns.data();
     int x = 0;
     for (int bx = 0; bx < reducedWidth; ++bx, sum += 4) {
         const int end = std::min(width, x + factorX);
         uint32_t a = 0, r = 0, g = 0, b = 0;
-        if (opaque) a = 255u * uint32_t(columnRows) * uint32_t(end - x);
-        for (; x < end; ++x, column += stride) {
-            b += column[0];
-            g += column[1];
-            r += column[2];
-            if (!opaque) a += column[3];
+        if (at.alpha < 0) a = 255u * uint32_t(columnRows) * uint32_t(end - x);
+        for (; x < end; ++x, column += at.stride) {
+            r += column[at.red];
+            g += column[at.green];
+            b += column[at.blue];
+            if (at.alpha >= 0) a += column[at.alpha];
         }
         sum[0] += a;
         sum[1] += r;
         sum[2] += g;
         sum[3] += b;
     }
-    std::fill(columns.begin(), columns.begin() + ptrdiff_t(width) * stride, uint16_t(0));
+    std::fill(columns.begin(), columns.begin() + ptrdiff_t(width) * at.stride, uint16_t(0));
     columnRows = 0;
 }
 

@@ -12,9 +12,10 @@
 
 namespace winlayer {
 
-// Rows as files store them: bytes B, G, R a pixel, then for Bgrx an unused
-// byte (the pixel opaque) and for Bgra its alpha.
-enum class PackedPixels { Bgr, Bgrx, Bgra };
+// Rows as files and libraries give them, 8 bits a sample: B, G, R a pixel,
+// then for Bgrx an unused byte (the pixel opaque) and for Bgra its alpha;
+// R, G, B and for Rgba its alpha; grey, and for GreyAlpha its alpha.
+enum class PackedPixels { Bgr, Bgrx, Bgra, Rgb, Rgba, Grey, GreyAlpha };
 
 class RowReducer {
 public:
@@ -31,6 +32,9 @@ public:
     // block are added up per column first and spread into the blocks once,
     // so a large picture costs little more than one addition a byte.
     void AddPackedRow(int y, const uint8_t* row, PackedPixels layout);
+    // The same for samples in R, G, B order: channels 1 (grey), 2 (grey and
+    // alpha), 3 (colour) or 4 (colour and alpha).
+    void AddRow(int y, const uint8_t* row, int channels);
     // The reduced picture into out (width, height, pixels, covered size;
     // the file's size as fileWidth/fileHeight).
     void Finish(DecodedImage& out);

@@ -74,8 +74,24 @@ std::string MakeFile(const std::string& path, int width, int height, const std::
     if (kind == "cjpeg") return Run(from + "ppm:- | cjpeg -quality 90 > '" + path + "'");
     if (kind == "cjpeg-progressive")
         return Run(from + "ppm:- | cjpeg -quality 90 -progressive -sample 1x1 > '" + path + "'");
+    if (kind == "cjpeg-progressive-420") return Run(from + "ppm:- | cjpeg -quality 90 -progressive > '" + path + "'");
     if (kind == "gif") return Run(from + "-colors 256 '" + path + "'");
     if (kind == "tiff") return Run(from + "-compress LZW '" + path + "'");
+    // Other layouts of the same picture, which some readers take apart.
+    const struct {
+        const char* kind;
+        const char* options;
+    } layouts[] = {
+        {"png-palette", "-colors 64 -type Palette"},
+        {"png-interlaced", "-interlace Line"},
+        {"png-16", "-depth 16 -type TrueColor"},
+        {"gif-transparent", "-colors 64 -transparent '#404040' -fuzz 20%"},
+        {"tiff-alpha", "-matte -type TrueColorMatte -compress LZW"},
+        {"tiff-tiled", "-define tiff:tile-geometry=64x64"},
+        {"tiff-grey", "-type Grayscale"},
+    };
+    for (const auto& layout : layouts)
+        if (kind == layout.kind) return Run(from + layout.options + " '" + path + "'");
     return Run(from + "'" + path + "'");
 }
 
@@ -106,16 +122,43 @@ struct Case {
 // colour), around the reduced scales' steps, from one pixel to the largest
 // JPEG of the browser's sets.
 const Case cases[] = {
-    {"cjpeg", ".jpg", 437, 291},  {"cjpeg", ".jpg", 291, 437},   {"cjpeg", ".jpg", 1, 1},
-    {"cjpeg", ".jpg", 7, 5},      {"cjpeg", ".jpg", 33, 31},     {"cjpeg", ".jpg", 63, 65},
-    {"cjpeg", ".jpg", 257, 129},  {"cjpeg", ".jpg", 255, 17},    {"cjpeg", ".jpg", 17, 601},
-    {"cjpeg", ".jpg", 1001, 999}, {"cjpeg", ".jpg", 4001, 2999}, {"cjpeg", ".jpg", 8191, 45},
-    {"cjpeg", ".jpg", 45, 8191},  {"cjpeg", ".jpg", 8191, 8191}, {"cjpeg-progressive", ".jpg", 517, 389},
-    {"gm", ".jpg", 333, 250},     {"gm", ".png", 437, 291},      {"gm", ".png", 1, 1},
-    {"gm", ".png", 31, 1003},     {"gm", ".bmp", 437, 291},      {"gm", ".bmp", 3, 5},
-    {"gm", ".bmp", 2049, 1537},   {"gm", ".tga", 437, 291},      {"gm", ".tga", 33, 65},
-    {"gif", ".gif", 437, 291},    {"gif", ".gif", 65, 33},       {"tiff", ".tif", 437, 291},
-    {"tiff", ".tif", 1023, 33},   {"gm", ".ras", 291, 437},
+    {"cjpeg", ".jpg", 437, 291},
+    {"cjpeg", ".jpg", 291, 437},
+    {"cjpeg", ".jpg", 1, 1},
+    {"cjpeg", ".jpg", 7, 5},
+    {"cjpeg", ".jpg", 33, 31},
+    {"cjpeg", ".jpg", 63, 65},
+    {"cjpeg", ".jpg", 257, 129},
+    {"cjpeg", ".jpg", 255, 17},
+    {"cjpeg", ".jpg", 17, 601},
+    {"cjpeg", ".jpg", 1001, 999},
+    {"cjpeg", ".jpg", 4001, 2999},
+    {"cjpeg", ".jpg", 8191, 45},
+    {"cjpeg", ".jpg", 45, 8191},
+    {"cjpeg", ".jpg", 8191, 8191},
+    {"cjpeg-progressive", ".jpg", 517, 389},
+    {"gm", ".jpg", 333, 250},
+    {"gm", ".png", 437, 291},
+    {"gm", ".png", 1, 1},
+    {"gm", ".png", 31, 1003},
+    {"gm", ".bmp", 437, 291},
+    {"gm", ".bmp", 3, 5},
+    {"gm", ".bmp", 2049, 1537},
+    {"gm", ".tga", 437, 291},
+    {"gm", ".tga", 33, 65},
+    {"gif", ".gif", 437, 291},
+    {"gif", ".gif", 65, 33},
+    {"tiff", ".tif", 437, 291},
+    {"tiff", ".tif", 1023, 33},
+    {"gm", ".ras", 291, 437},
+    {"cjpeg-progressive-420", ".jpg", 517, 389},
+    {"png-palette", ".png", 437, 291},
+    {"png-interlaced", ".png", 291, 437},
+    {"png-16", ".png", 437, 291},
+    {"gif-transparent", ".gif", 437, 291},
+    {"tiff-alpha", ".tif", 437, 291},
+    {"tiff-tiled", ".tif", 291, 437},
+    {"tiff-grey", ".tif", 437, 291},
 };
 
 TEST(ThumbnailAccuracy, StaysNearTheAreaAverageOfTheFullDecode) {

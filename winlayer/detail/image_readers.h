@@ -19,7 +19,7 @@ std::string CheckClaimedSize(uint64_t width, uint64_t height, uint64_t maxPixels
 std::string ReadPng(const unsigned char* bytes, size_t size, const DecodeOptions& options, DecodedImage& out);
 std::string ReadJpeg(const unsigned char* bytes, size_t size, const DecodeOptions& options, DecodedImage& out);
 std::string ReadGif(const unsigned char* bytes, size_t size, const DecodeOptions& options, DecodedImage& out);
-std::string ReadTiff(const unsigned char* bytes, size_t size, DecodedImage& out);
+std::string ReadTiff(const unsigned char* bytes, size_t size, const DecodeOptions& options, DecodedImage& out);
 // BMP and TGA layouts the readers above leave, RLA and Sun raster, through
 // GraphicsMagick's coder for exactly that format.
 // Readers given options reduce as they read (image_reduce.h) and answer a
