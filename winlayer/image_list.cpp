@@ -1,15 +1,19 @@
 // Image lists: pictures copied from bitmaps at the list's colour format,
 // with their transparency, each list under its own lock. A picture is kept
 // packed (two bytes a pixel at 5-6-5, three otherwise, and a bit a pixel
-// for transparency only when it has any) and widened to 0xAARRGGBB when it
-// is drawn or read: a browser over a large tree holds a picture per file.
+// for transparency only when it has any), squeezed once the list is large,
+// and widened to 0xAARRGGBB when it is drawn or read.
 #include "winlayer/image_list.h"
 
 #include "winlayer/canvas.h"
 #include "winlayer/detail/gdi_objects.h"
 #include "winlayer/gdi.h"
 
+#include <zstd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,20 +24,55 @@ namespace {
 
 constexpr int kMaxSide = 4096;
 
-// One picture as the list keeps it.
-struct Picture {
-    std::vector<uint8_t> colours;  // 5-6-5 little-endian, or R, G, B
-    std::vector<uint8_t> clear;    // a bit a pixel, set where transparent; empty when none is
+// A list keeps its pictures' bytes in a few large slabs, one after another,
+// with a small slot per picture: no allocation per picture and no copy of
+// every picture when the list grows. Once a list holds more than RAW_BUDGET
+// bytes of plain pictures, the pictures it is given are kept squeezed
+// (each colour channel as its difference from a prediction by its
+// neighbours, then compressed) when that is smaller, and expanded
+// when drawn or read: a browser over a large tree holds a picture per file
+// and shows a few dozen at a time.
+constexpr size_t RAW_BUDGET = size_t(8) << 20;
+constexpr size_t SLAB_BYTES = size_t(1) << 20;
+constexpr size_t FIRST_SLAB_BYTES = size_t(16) << 10;
+constexpr int SQUEEZE_LEVEL = 1;
+
+enum class Form : uint8_t { Plain, Squeezed };
+
+struct Slot {
+    uint32_t slab = 0;
+    uint32_t offset = 0;
+    uint32_t bytes = 0;  // the transparency bits when there are any, then the colours
+    Form form = Form::Plain;
+    bool clear = false;  // a bit a pixel, set where transparent, comes first
+};
+
+struct Slab {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0, used = 0;
+};
+
+// A picture packed, before it has a place in the list.
+struct Packed {
+    std::vector<uint8_t> bytes;
+    Form form = Form::Plain;
+    bool clear = false;
 };
 
 struct ImageList {
     std::mutex mutex;
     int cx = 0, cy = 0;
     UINT flags = 0;
-    int grow = 4;
     COLORREF background = CLR_NONE;
-    std::vector<Picture> pictures;
+    std::vector<Slot> slots;
+    std::vector<Slab> slabs;
+    size_t heldBytes = 0;              // in slots, plain or squeezed
+    size_t deadBytes = 0;              // in slabs, of removed pictures
+    std::atomic<size_t> plainBytes{0}; // of plain pictures held
     bool Packed16() const { return (flags & 0xFE) == ILC_COLOR16; }
+    size_t PixelCount() const { return static_cast<size_t>(cx) * cy; }
+    size_t ColourBytes() const { return PixelCount() * (Packed16() ? 2 : 3); }
+    size_t ClearBytes() const { return (PixelCount() + 7) / 8; }
 };
 
 struct Lists {
@@ -72,12 +111,151 @@ uint32_t Reduce(UINT flags, uint32_t argb) {
     return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
+// Each thread's compression state, made when the thread first needs it.
+struct Squeezer {
+    ZSTD_CCtx* compress = nullptr;
+    ZSTD_DCtx* expand = nullptr;
+    std::vector<uint8_t> planes, differences;
+    ~Squeezer() {
+        ZSTD_freeCCtx(compress);
+        ZSTD_freeDCtx(expand);
+    }
+};
+Squeezer& ThreadSqueezer() {
+    thread_local Squeezer squeezer;
+    return squeezer;
+}
+
+// The largest value of each channel plane (5-6-5 or 8 bits each), and how
+// far green's differences are shifted to match red's and blue's.
+struct Channels {
+    uint8_t mask[3];
+    int greenShift;
+};
+Channels ChannelsOf(const ImageList& list) {
+    return list.Packed16() ? Channels{{31, 63, 31}, 1} : Channels{{255, 255, 255}, 0};
+}
+
+// The prediction of a sample from its left, upper and upper-left
+// neighbours: the median of left, upper and left + upper - upper-left. On
+// the first row a sample is predicted by its left neighbour, on the first
+// column by its upper one, the first sample by 0.
+inline int Median(int left, int up, int corner) {
+    // The same as left + up - corner held between left and up, without
+    // branches: on noisy pictures they go either way.
+    return std::max(std::min(left, up), std::min(std::max(left, up), left + up - corner));
+}
+
+// One plane's samples as their differences from the prediction.
+void PlaneDifferences(const uint8_t* __restrict in, uint8_t* __restrict out, int width, int height, int mask) {
+    out[0] = static_cast<uint8_t>(in[0] & mask);
+    for (int x = 1; x < width; ++x) out[x] = static_cast<uint8_t>((in[x] - in[x - 1]) & mask);
+    for (int y = 1; y < height; ++y) {
+        const uint8_t* row = in + static_cast<size_t>(y) * width;
+        const uint8_t* up = row - width;
+        uint8_t* o = out + static_cast<size_t>(y) * width;
+        o[0] = static_cast<uint8_t>((row[0] - up[0]) & mask);
+        for (int x = 1; x < width; ++x) o[x] = static_cast<uint8_t>((row[x] - Median(row[x - 1], up[x], up[x - 1])) & mask);
+    }
+}
+// The samples back from their differences, in place.
+void PlaneSums(uint8_t* plane, int width, int height, int mask) {
+    for (int x = 1; x < width; ++x) plane[x] = static_cast<uint8_t>((plane[x] + plane[x - 1]) & mask);
+    for (int y = 1; y < height; ++y) {
+        uint8_t* row = plane + static_cast<size_t>(y) * width;
+        const uint8_t* up = row - width;
+        row[0] = static_cast<uint8_t>((row[0] + up[0]) & mask);
+        for (int x = 1; x < width; ++x)
+            row[x] = static_cast<uint8_t>((row[x] + Median(row[x - 1], up[x], up[x - 1])) & mask);
+    }
+}
+
+// Three planes of channel values (red, green, blue) as their differences
+// from the prediction, red's and blue's less green's (the channels of a
+// photograph change together), and back in place.
+void Differences(const uint8_t* planes, uint8_t* out, int width, int height, const Channels& channels) {
+    const size_t n = static_cast<size_t>(width) * height;
+    for (int c = 0; c < 3; ++c) PlaneDifferences(planes + n * c, out + n * c, width, height, channels.mask[c]);
+    const uint8_t* green = out + n;
+    for (int c : {0, 2}) {
+        uint8_t* plane = out + n * c;
+        for (size_t i = 0; i < n; ++i)
+            plane[i] = static_cast<uint8_t>((plane[i] - (green[i] >> channels.greenShift)) & channels.mask[c]);
+    }
+}
+void Undifferences(uint8_t* planes, int width, int height, const Channels& channels) {
+    const size_t n = static_cast<size_t>(width) * height;
+    const uint8_t* green = planes + n;
+    // Red and blue first, while green still holds its differences.
+    for (int c : {0, 2}) {
+        uint8_t* plane = planes + n * c;
+        for (size_t i = 0; i < n; ++i)
+            plane[i] = static_cast<uint8_t>((plane[i] + (green[i] >> channels.greenShift)) & channels.mask[c]);
+    }
+    for (int c : {0, 2, 1}) PlaneSums(planes + n * c, width, height, channels.mask[c]);
+}
+
+// Packed colours (5-6-5 little-endian, or R, G, B) as three planes, and back.
+void ToPlanes(const ImageList& list, const uint8_t* colours, uint8_t* planes) {
+    const size_t n = list.PixelCount();
+    if (list.Packed16()) {
+        for (size_t i = 0; i < n; ++i) {
+            uint32_t v = colours[2 * i] | (static_cast<uint32_t>(colours[2 * i + 1]) << 8);
+            planes[i] = static_cast<uint8_t>(v >> 11);
+            planes[n + i] = static_cast<uint8_t>((v >> 5) & 0x3F);
+            planes[2 * n + i] = static_cast<uint8_t>(v & 0x1F);
+        }
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            for (size_t c = 0; c < 3; ++c) planes[c * n + i] = colours[3 * i + c];
+    }
+}
+void FromPlanes(const ImageList& list, const uint8_t* planes, uint8_t* colours) {
+    const size_t n = list.PixelCount();
+    if (list.Packed16()) {
+        for (size_t i = 0; i < n; ++i) {
+            uint32_t v = (static_cast<uint32_t>(planes[i]) << 11) | (static_cast<uint32_t>(planes[n + i]) << 5) |
+                         planes[2 * n + i];
+            colours[2 * i] = static_cast<uint8_t>(v);
+            colours[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+        }
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            for (size_t c = 0; c < 3; ++c) colours[3 * i + c] = planes[c * n + i];
+    }
+}
+
+// The packed colours squeezed after the transparency bits already in
+// picture.bytes; false (picture unchanged) when that would not be smaller.
+bool Squeeze(const ImageList& list, const uint8_t* colours, Packed& picture) {
+    Squeezer& s = ThreadSqueezer();
+    if (!s.compress) s.compress = ZSTD_createCCtx();
+    if (!s.compress) return false;
+    const size_t plain = list.ColourBytes();
+    s.planes.resize(list.PixelCount() * 3);
+    s.differences.resize(s.planes.size());
+    ToPlanes(list, colours, s.planes.data());
+    Differences(s.planes.data(), s.differences.data(), list.cx, list.cy, ChannelsOf(list));
+    const size_t before = picture.bytes.size();
+    picture.bytes.resize(before + ZSTD_compressBound(s.differences.size()));
+    size_t made = ZSTD_compressCCtx(s.compress, picture.bytes.data() + before, picture.bytes.size() - before,
+                                    s.differences.data(), s.differences.size(), SQUEEZE_LEVEL);
+    if (ZSTD_isError(made) || made >= plain) {
+        picture.bytes.resize(before);
+        return false;
+    }
+    picture.bytes.resize(before + made);
+    picture.form = Form::Squeezed;
+    return true;
+}
+
 // A picture of the list packed; pixels are 0xAARRGGBB as Reduce leaves them.
-Picture Pack(const ImageList& list, const std::vector<uint32_t>& pixels) {
-    Picture picture;
+Packed Pack(const ImageList& list, const std::vector<uint32_t>& pixels, bool squeeze) {
+    Packed picture;
     const bool packed16 = list.Packed16();
-    picture.colours.resize(pixels.size() * (packed16 ? 2 : 3));
-    uint8_t* out = picture.colours.data();
+    std::vector<uint8_t> colours(list.ColourBytes());
+    std::vector<uint8_t> clear;
+    uint8_t* out = colours.data();
     for (size_t i = 0; i < pixels.size(); ++i) {
         uint32_t p = pixels[i];
         uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
@@ -91,19 +269,45 @@ Picture Pack(const ImageList& list, const std::vector<uint32_t>& pixels) {
             *out++ = static_cast<uint8_t>(b);
         }
         if ((p >> 24) == 0) {
-            if (picture.clear.empty()) picture.clear.resize((pixels.size() + 7) / 8);
-            picture.clear[i / 8] |= static_cast<uint8_t>(1u << (i % 8));
+            if (clear.empty()) clear.resize(list.ClearBytes());
+            clear[i / 8] |= static_cast<uint8_t>(1u << (i % 8));
         }
     }
+    picture.clear = !clear.empty();
+    picture.bytes = std::move(clear);
+    if (!squeeze || !Squeeze(list, colours.data(), picture))
+        picture.bytes.insert(picture.bytes.end(), colours.begin(), colours.end());
     return picture;
 }
 
-// A packed picture widened back to 0xAARRGGBB, alpha 0 or 255.
-void Unpack(const ImageList& list, const Picture& picture, std::vector<uint32_t>& pixels) {
+const uint8_t* BytesOf(const ImageList& list, const Slot& slot) {
+    return list.slabs[slot.slab].bytes.get() + slot.offset;
+}
+
+// Under the list's lock: a picture widened back to 0xAARRGGBB, alpha 0 or
+// 255. False when squeezed bytes do not expand (never for bytes the list
+// made itself).
+bool Unpack(const ImageList& list, const Slot& slot, std::vector<uint32_t>& pixels) {
     const bool packed16 = list.Packed16();
-    const size_t count = static_cast<size_t>(list.cx) * list.cy;
+    const size_t count = list.PixelCount();
+    const uint8_t* bytes = BytesOf(list, slot);
+    const uint8_t* clear = slot.clear ? bytes : nullptr;
+    const uint8_t* in = bytes + (slot.clear ? list.ClearBytes() : 0);
+    std::vector<uint8_t> expanded;
+    if (slot.form == Form::Squeezed) {
+        Squeezer& s = ThreadSqueezer();
+        if (!s.expand) s.expand = ZSTD_createDCtx();
+        if (!s.expand) return false;
+        s.planes.resize(count * 3);
+        size_t got = ZSTD_decompressDCtx(s.expand, s.planes.data(), s.planes.size(), in,
+                                         slot.bytes - static_cast<size_t>(in - bytes));
+        if (ZSTD_isError(got) || got != s.planes.size()) return false;
+        Undifferences(s.planes.data(), list.cx, list.cy, ChannelsOf(list));
+        expanded.resize(list.ColourBytes());
+        FromPlanes(list, s.planes.data(), expanded.data());
+        in = expanded.data();
+    }
     pixels.resize(count);
-    const uint8_t* in = picture.colours.data();
     for (size_t i = 0; i < count; ++i) {
         uint32_t r, g, b;
         if (packed16) {
@@ -121,8 +325,54 @@ void Unpack(const ImageList& list, const Picture& picture, std::vector<uint32_t>
             b = in[2];
             in += 3;
         }
-        bool transparent = !picture.clear.empty() && (picture.clear[i / 8] >> (i % 8)) & 1u;
+        bool transparent = clear && (clear[i / 8] >> (i % 8)) & 1u;
         pixels[i] = (transparent ? 0u : 0xFF000000u) | (r << 16) | (g << 8) | b;
+    }
+    return true;
+}
+
+// Under the list's lock: room for bytes at the end of the last slab, or a
+// new slab (each about as large as what the list holds, up to SLAB_BYTES).
+Slot Place(ImageList& list, const Packed& picture) {
+    const size_t bytes = picture.bytes.size();
+    if (list.slabs.empty() || list.slabs.back().size - list.slabs.back().used < bytes) {
+        Slab slab;
+        slab.size = std::max(bytes, std::clamp(list.heldBytes, FIRST_SLAB_BYTES, SLAB_BYTES));
+        slab.bytes = std::make_unique_for_overwrite<uint8_t[]>(slab.size);
+        list.slabs.push_back(std::move(slab));
+    }
+    Slab& slab = list.slabs.back();
+    Slot slot;
+    slot.slab = static_cast<uint32_t>(list.slabs.size() - 1);
+    slot.offset = static_cast<uint32_t>(slab.used);
+    slot.bytes = static_cast<uint32_t>(bytes);
+    slot.form = picture.form;
+    slot.clear = picture.clear;
+    std::memcpy(slab.bytes.get() + slab.used, picture.bytes.data(), bytes);
+    slab.used += bytes;
+    list.heldBytes += bytes;
+    if (slot.form == Form::Plain) list.plainBytes += bytes;
+    return slot;
+}
+
+// Under the list's lock: every picture copied into fresh slabs, once
+// removed pictures leave more room unused than the pictures use.
+void Compact(ImageList& list) {
+    std::vector<Slab> old = std::move(list.slabs);
+    std::vector<Slot> slots = std::move(list.slots);
+    list.slabs.clear();
+    list.slots.clear();
+    list.slots.reserve(slots.size());
+    list.heldBytes = 0;
+    list.deadBytes = 0;
+    list.plainBytes = 0;
+    Packed moved;
+    for (const Slot& s : slots) {
+        const uint8_t* from = old[s.slab].bytes.get() + s.offset;
+        moved.bytes.assign(from, from + s.bytes);
+        moved.form = s.form;
+        moved.clear = s.clear;
+        list.slots.push_back(Place(list, moved));
     }
 }
 
@@ -138,7 +388,10 @@ int AddPictures(ImageList& list, const std::vector<uint32_t>& pixels, int width,
     if (width < list.cx || height < list.cy) return -1;
     int count = width / list.cx;
     bool masked = (list.flags & ILC_MASK) != 0;
-    std::vector<Picture> made;
+    // Read without the lock: a picture added by another thread meanwhile
+    // only moves the point where squeezing begins.
+    bool squeeze = list.plainBytes.load(std::memory_order_relaxed) >= RAW_BUDGET;
+    std::vector<Packed> made;
     for (int k = 0; k < count; ++k) {
         std::vector<uint32_t> picture(static_cast<size_t>(list.cx) * list.cy);
         for (int y = 0; y < list.cy; ++y)
@@ -148,17 +401,11 @@ int AddPictures(ImageList& list, const std::vector<uint32_t>& pixels, int width,
                 if (masked && transparent(sx, y)) p &= 0x00FFFFFFu;
                 picture[static_cast<size_t>(y) * list.cx + x] = p;
             }
-        made.push_back(Pack(list, picture));
+        made.push_back(Pack(list, picture, squeeze));
     }
     std::lock_guard lock(list.mutex);
-    int first = static_cast<int>(list.pictures.size());
-    // Room grows by at least the list's step, and by half again once the
-    // list is large: a step of a few pictures alone made adding n pictures
-    // copy the list n / step times.
-    size_t size = list.pictures.size();
-    if (list.pictures.capacity() < size + made.size())
-        list.pictures.reserve(size + std::max({made.size(), static_cast<size_t>(list.grow), size / 2}));
-    for (auto& p : made) list.pictures.push_back(std::move(p));
+    int first = static_cast<int>(list.slots.size());
+    for (const Packed& p : made) list.slots.push_back(Place(list, p));
     return first;
 }
 
@@ -170,8 +417,10 @@ HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow) {
     list->cx = cx;
     list->cy = cy;
     list->flags = flags;
-    list->grow = std::clamp(grow, 1, 1024);
-    list->pictures.reserve(static_cast<size_t>(std::clamp(initial, 0, 1024)));
+    // The slots are small and grow as a vector does; the step asked for
+    // makes no difference.
+    (void)grow;
+    list->slots.reserve(static_cast<size_t>(std::clamp(initial, 0, 1024)));
     Lists& l = TheLists();
     std::lock_guard lock(l.mutex);
     uintptr_t h = l.next;
@@ -210,7 +459,7 @@ int ImageList_GetImageCount(HIMAGELIST handle) {
     auto list = Find(handle);
     if (!list) return 0;
     std::lock_guard lock(list->mutex);
-    return static_cast<int>(list->pictures.size());
+    return static_cast<int>(list->slots.size());
 }
 
 BOOL ImageList_GetIconSize(HIMAGELIST handle, int* cx, int* cy) {
@@ -225,12 +474,21 @@ BOOL ImageList_Remove(HIMAGELIST handle, int index) {
     auto list = Find(handle);
     if (!list) return FALSE;
     std::lock_guard lock(list->mutex);
+    ImageList& l = *list;
     if (index == -1) {
-        list->pictures.clear();
+        l.slots.clear();
+        l.slabs.clear();
+        l.heldBytes = l.deadBytes = 0;
+        l.plainBytes = 0;
         return TRUE;
     }
-    if (index < 0 || index >= static_cast<int>(list->pictures.size())) return FALSE;
-    list->pictures.erase(list->pictures.begin() + index);
+    if (index < 0 || index >= static_cast<int>(l.slots.size())) return FALSE;
+    const Slot gone = l.slots[static_cast<size_t>(index)];
+    l.slots.erase(l.slots.begin() + index);
+    l.heldBytes -= gone.bytes;
+    l.deadBytes += gone.bytes;
+    if (gone.form == Form::Plain) l.plainBytes -= gone.bytes;
+    if (l.deadBytes > l.heldBytes && l.deadBytes >= FIRST_SLAB_BYTES) Compact(l);
     return TRUE;
 }
 
@@ -247,8 +505,8 @@ bool ImageListPicture(HIMAGELIST handle, int index, std::vector<uint32_t>& pixel
     auto list = Find(handle);
     if (!list) return false;
     std::lock_guard lock(list->mutex);
-    if (index < 0 || index >= static_cast<int>(list->pictures.size())) return false;
-    Unpack(*list, list->pictures[static_cast<size_t>(index)], pixels);
+    if (index < 0 || index >= static_cast<int>(list->slots.size())) return false;
+    if (!Unpack(*list, list->slots[static_cast<size_t>(index)], pixels)) return false;
     if (cx) *cx = list->cx;
     if (cy) *cy = list->cy;
     return true;
