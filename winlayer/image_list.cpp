@@ -26,13 +26,15 @@ constexpr int kMaxSide = 4096;
 
 // A list keeps its pictures' bytes in a few large slabs, one after another,
 // with a small slot per picture: no allocation per picture and no copy of
-// every picture when the list grows. Once a list holds more than RAW_BUDGET
-// bytes of plain pictures, the pictures it is given are kept squeezed
+// every picture when the list grows. Once a list holds more than its plain
+// budget (PLAIN_BUDGET unless changed) of plain pictures, the pictures it is
+// given are kept squeezed
 // (each colour channel as its difference from a prediction by its
 // neighbours, then compressed) when that is smaller, and expanded
 // when drawn or read: a browser over a large tree holds a picture per file
 // and shows a few dozen at a time.
-constexpr size_t RAW_BUDGET = size_t(8) << 20;
+constexpr size_t PLAIN_BUDGET = size_t(64) << 20;
+std::atomic<size_t> plainBudgetOfNewLists{PLAIN_BUDGET};
 constexpr size_t SLAB_BYTES = size_t(1) << 20;
 constexpr size_t FIRST_SLAB_BYTES = size_t(16) << 10;
 constexpr int SQUEEZE_LEVEL = 1;
@@ -66,9 +68,10 @@ struct ImageList {
     COLORREF background = CLR_NONE;
     std::vector<Slot> slots;
     std::vector<Slab> slabs;
-    size_t heldBytes = 0;              // in slots, plain or squeezed
-    size_t deadBytes = 0;              // in slabs, of removed pictures
-    std::atomic<size_t> plainBytes{0}; // of plain pictures held
+    size_t heldBytes = 0;               // in slots, plain or squeezed
+    size_t deadBytes = 0;               // in slabs, of removed pictures
+    std::atomic<size_t> plainBytes{0};  // of plain pictures held
+    size_t plainBudget = PLAIN_BUDGET;
     bool Packed16() const { return (flags & 0xFE) == ILC_COLOR16; }
     size_t PixelCount() const { return static_cast<size_t>(cx) * cy; }
     size_t ColourBytes() const { return PixelCount() * (Packed16() ? 2 : 3); }
@@ -94,21 +97,10 @@ std::shared_ptr<ImageList> Find(HIMAGELIST handle) {
     return it == l.byHandle.end() ? nullptr : it->second;
 }
 
-// A colour as the list keeps it.
-uint32_t Reduce(UINT flags, uint32_t argb) {
-    UINT format = flags & 0xFE;
-    uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
-    if (format == ILC_COLOR16) {
-        r = ((r >> 3) << 3) | (r >> 5);
-        g = ((g >> 2) << 2) | (g >> 6);
-        b = ((b >> 3) << 3) | (b >> 5);
-    } else if ((format == ILC_COLORDDB && DisplayBitsPerPixel() == 8) || format == ILC_COLOR8 || format == ILC_COLOR4) {
-        COLORREF c = NearestPaletteColour(RGB(r, g, b));
-        r = GetRValue(c);
-        g = GetGValue(c);
-        b = GetBValue(c);
-    }
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
+// A colour as a list of palette colours keeps it: the display's nearest.
+uint32_t PaletteColour(uint32_t argb) {
+    COLORREF c = NearestPaletteColour(RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF));
+    return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
 }
 
 // Each thread's compression state, made when the thread first needs it.
@@ -137,36 +129,56 @@ Channels ChannelsOf(const ImageList& list) {
 }
 
 // The prediction of a sample from its left, upper and upper-left
-// neighbours: the median of left, upper and left + upper - upper-left. On
-// the first row a sample is predicted by its left neighbour, on the first
-// column by its upper one, the first sample by 0.
+// neighbours in a plane taken as one run of samples, row after row: the
+// median of left, upper and left + upper - upper-left (so a row's first
+// sample has the row before's last as its left). The first sample is
+// predicted by 0, the rest of the first row by the left neighbour, the
+// first sample of the second row by the one above.
 inline int Median(int left, int up, int corner) {
-    // The same as left + up - corner held between left and up, without
-    // branches: on noisy pictures they go either way.
     return std::max(std::min(left, up), std::min(std::max(left, up), left + up - corner));
 }
 
+// Eight samples at once, where most of the work is.
+using Lanes = int16_t __attribute__((vector_size(16)));
+using LaneBytes = uint8_t __attribute__((vector_size(8)));
+constexpr size_t LANES = 8;
+inline Lanes LoadLanes(const uint8_t* p) {
+    LaneBytes b;
+    std::memcpy(&b, p, sizeof b);
+    return __builtin_convertvector(b, Lanes);
+}
+inline Lanes Smaller(Lanes a, Lanes b) { return b ^ ((a ^ b) & (a < b)); }
+inline Lanes Larger(Lanes a, Lanes b) { return a ^ ((a ^ b) & (a < b)); }
+
 // One plane's samples as their differences from the prediction.
-void PlaneDifferences(const uint8_t* __restrict in, uint8_t* __restrict out, int width, int height, int mask) {
+void PlaneDifferences(const uint8_t* __restrict in, uint8_t* __restrict out, size_t width, size_t count, int mask) {
     out[0] = static_cast<uint8_t>(in[0] & mask);
-    for (int x = 1; x < width; ++x) out[x] = static_cast<uint8_t>((in[x] - in[x - 1]) & mask);
-    for (int y = 1; y < height; ++y) {
-        const uint8_t* row = in + static_cast<size_t>(y) * width;
-        const uint8_t* up = row - width;
-        uint8_t* o = out + static_cast<size_t>(y) * width;
-        o[0] = static_cast<uint8_t>((row[0] - up[0]) & mask);
-        for (int x = 1; x < width; ++x) o[x] = static_cast<uint8_t>((row[x] - Median(row[x - 1], up[x], up[x - 1])) & mask);
+    for (size_t i = 1; i < std::min(width, count); ++i) out[i] = static_cast<uint8_t>((in[i] - in[i - 1]) & mask);
+    if (count <= width) return;
+    out[width] = static_cast<uint8_t>((in[width] - in[0]) & mask);
+    size_t i = width + 1;
+    const Lanes masks = Lanes{} + static_cast<int16_t>(mask);
+    for (; i + LANES <= count; i += LANES) {
+        Lanes left = LoadLanes(in + i - 1), up = LoadLanes(in + i - width), corner = LoadLanes(in + i - width - 1);
+        Lanes predicted = Larger(Smaller(left, up), Smaller(Larger(left, up), left + up - corner));
+        LaneBytes d = __builtin_convertvector((LoadLanes(in + i) - predicted) & masks, LaneBytes);
+        std::memcpy(out + i, &d, sizeof d);
     }
+    for (; i < count; ++i)
+        out[i] = static_cast<uint8_t>((in[i] - Median(in[i - 1], in[i - width], in[i - width - 1])) & mask);
 }
 // The samples back from their differences, in place.
-void PlaneSums(uint8_t* plane, int width, int height, int mask) {
-    for (int x = 1; x < width; ++x) plane[x] = static_cast<uint8_t>((plane[x] + plane[x - 1]) & mask);
-    for (int y = 1; y < height; ++y) {
-        uint8_t* row = plane + static_cast<size_t>(y) * width;
-        const uint8_t* up = row - width;
-        row[0] = static_cast<uint8_t>((row[0] + up[0]) & mask);
-        for (int x = 1; x < width; ++x)
-            row[x] = static_cast<uint8_t>((row[x] + Median(row[x - 1], up[x], up[x - 1])) & mask);
+void PlaneSums(uint8_t* plane, size_t width, size_t count, int mask) {
+    for (size_t i = 1; i < std::min(width, count); ++i)
+        plane[i] = static_cast<uint8_t>((plane[i] + plane[i - 1]) & mask);
+    if (count <= width) return;
+    plane[width] = static_cast<uint8_t>((plane[width] + plane[0]) & mask);
+    // Each sample waits for the one before: keeping it at hand, rather than
+    // reading back what was just stored, halves the wait.
+    int left = plane[width];
+    for (size_t i = width + 1; i < count; ++i) {
+        left = (plane[i] + Median(left, plane[i - width], plane[i - width - 1])) & mask;
+        plane[i] = static_cast<uint8_t>(left);
     }
 }
 
@@ -175,7 +187,7 @@ void PlaneSums(uint8_t* plane, int width, int height, int mask) {
 // photograph change together), and back in place.
 void Differences(const uint8_t* planes, uint8_t* out, int width, int height, const Channels& channels) {
     const size_t n = static_cast<size_t>(width) * height;
-    for (int c = 0; c < 3; ++c) PlaneDifferences(planes + n * c, out + n * c, width, height, channels.mask[c]);
+    for (int c = 0; c < 3; ++c) PlaneDifferences(planes + n * c, out + n * c, width, n, channels.mask[c]);
     const uint8_t* green = out + n;
     for (int c : {0, 2}) {
         uint8_t* plane = out + n * c;
@@ -192,24 +204,11 @@ void Undifferences(uint8_t* planes, int width, int height, const Channels& chann
         for (size_t i = 0; i < n; ++i)
             plane[i] = static_cast<uint8_t>((plane[i] + (green[i] >> channels.greenShift)) & channels.mask[c]);
     }
-    for (int c : {0, 2, 1}) PlaneSums(planes + n * c, width, height, channels.mask[c]);
+    for (int c : {0, 2, 1}) PlaneSums(planes + n * c, width, n, channels.mask[c]);
 }
 
-// Packed colours (5-6-5 little-endian, or R, G, B) as three planes, and back.
-void ToPlanes(const ImageList& list, const uint8_t* colours, uint8_t* planes) {
-    const size_t n = list.PixelCount();
-    if (list.Packed16()) {
-        for (size_t i = 0; i < n; ++i) {
-            uint32_t v = colours[2 * i] | (static_cast<uint32_t>(colours[2 * i + 1]) << 8);
-            planes[i] = static_cast<uint8_t>(v >> 11);
-            planes[n + i] = static_cast<uint8_t>((v >> 5) & 0x3F);
-            planes[2 * n + i] = static_cast<uint8_t>(v & 0x1F);
-        }
-    } else {
-        for (size_t i = 0; i < n; ++i)
-            for (size_t c = 0; c < 3; ++c) planes[c * n + i] = colours[3 * i + c];
-    }
-}
+// Three planes of channel values as packed colours (5-6-5 little-endian,
+// or R, G, B).
 void FromPlanes(const ImageList& list, const uint8_t* planes, uint8_t* colours) {
     const size_t n = list.PixelCount();
     if (list.Packed16()) {
@@ -225,59 +224,26 @@ void FromPlanes(const ImageList& list, const uint8_t* planes, uint8_t* colours) 
     }
 }
 
-// The packed colours squeezed after the transparency bits already in
-// picture.bytes; false (picture unchanged) when that would not be smaller.
-bool Squeeze(const ImageList& list, const uint8_t* colours, Packed& picture) {
+// Three planes of channel values squeezed after the transparency bits
+// already in picture.bytes; false (picture unchanged) when that would not
+// be smaller than the packed colours.
+bool Squeeze(const ImageList& list, const uint8_t* planes, Packed& picture) {
     Squeezer& s = ThreadSqueezer();
     if (!s.compress) s.compress = ZSTD_createCCtx();
     if (!s.compress) return false;
-    const size_t plain = list.ColourBytes();
-    s.planes.resize(list.PixelCount() * 3);
-    s.differences.resize(s.planes.size());
-    ToPlanes(list, colours, s.planes.data());
-    Differences(s.planes.data(), s.differences.data(), list.cx, list.cy, ChannelsOf(list));
+    s.differences.resize(list.PixelCount() * 3);
+    Differences(planes, s.differences.data(), list.cx, list.cy, ChannelsOf(list));
     const size_t before = picture.bytes.size();
     picture.bytes.resize(before + ZSTD_compressBound(s.differences.size()));
     size_t made = ZSTD_compressCCtx(s.compress, picture.bytes.data() + before, picture.bytes.size() - before,
                                     s.differences.data(), s.differences.size(), SQUEEZE_LEVEL);
-    if (ZSTD_isError(made) || made >= plain) {
+    if (ZSTD_isError(made) || made >= list.ColourBytes()) {
         picture.bytes.resize(before);
         return false;
     }
     picture.bytes.resize(before + made);
     picture.form = Form::Squeezed;
     return true;
-}
-
-// A picture of the list packed; pixels are 0xAARRGGBB as Reduce leaves them.
-Packed Pack(const ImageList& list, const std::vector<uint32_t>& pixels, bool squeeze) {
-    Packed picture;
-    const bool packed16 = list.Packed16();
-    std::vector<uint8_t> colours(list.ColourBytes());
-    std::vector<uint8_t> clear;
-    uint8_t* out = colours.data();
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        uint32_t p = pixels[i];
-        uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-        if (packed16) {
-            uint32_t v = ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
-            *out++ = static_cast<uint8_t>(v);
-            *out++ = static_cast<uint8_t>(v >> 8);
-        } else {
-            *out++ = static_cast<uint8_t>(r);
-            *out++ = static_cast<uint8_t>(g);
-            *out++ = static_cast<uint8_t>(b);
-        }
-        if ((p >> 24) == 0) {
-            if (clear.empty()) clear.resize(list.ClearBytes());
-            clear[i / 8] |= static_cast<uint8_t>(1u << (i % 8));
-        }
-    }
-    picture.clear = !clear.empty();
-    picture.bytes = std::move(clear);
-    if (!squeeze || !Squeeze(list, colours.data(), picture))
-        picture.bytes.insert(picture.bytes.end(), colours.begin(), colours.end());
-    return picture;
 }
 
 const uint8_t* BytesOf(const ImageList& list, const Slot& slot) {
@@ -390,18 +356,46 @@ int AddPictures(ImageList& list, const std::vector<uint32_t>& pixels, int width,
     bool masked = (list.flags & ILC_MASK) != 0;
     // Read without the lock: a picture added by another thread meanwhile
     // only moves the point where squeezing begins.
-    bool squeeze = list.plainBytes.load(std::memory_order_relaxed) >= RAW_BUDGET;
+    bool squeeze = list.plainBytes.load(std::memory_order_relaxed) >= list.plainBudget;
+    const UINT format = list.flags & 0xFE;
+    const bool palette =
+        (format == ILC_COLORDDB && DisplayBitsPerPixel() == 8) || format == ILC_COLOR8 || format == ILC_COLOR4;
+    const bool packed16 = list.Packed16();
+    const size_t n = list.PixelCount();
+    std::vector<uint8_t> planes(n * 3);
     std::vector<Packed> made;
     for (int k = 0; k < count; ++k) {
-        std::vector<uint32_t> picture(static_cast<size_t>(list.cx) * list.cy);
+        Packed picture;
+        std::vector<uint8_t> clear;
         for (int y = 0; y < list.cy; ++y)
             for (int x = 0; x < list.cx; ++x) {
                 int sx = k * list.cx + x;
-                uint32_t p = Reduce(list.flags, pixels[static_cast<size_t>(y) * width + sx]);
-                if (masked && transparent(sx, y)) p &= 0x00FFFFFFu;
-                picture[static_cast<size_t>(y) * list.cx + x] = p;
+                uint32_t p = pixels[static_cast<size_t>(y) * width + sx];
+                // Colours as the list keeps them: 5-6-5 keeps the top bits.
+                if (palette) p = PaletteColour(p);
+                uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                if (packed16) {
+                    r >>= 3;
+                    g >>= 2;
+                    b >>= 3;
+                }
+                size_t i = static_cast<size_t>(y) * list.cx + x;
+                planes[i] = static_cast<uint8_t>(r);
+                planes[n + i] = static_cast<uint8_t>(g);
+                planes[2 * n + i] = static_cast<uint8_t>(b);
+                if (masked && transparent(sx, y)) {
+                    if (clear.empty()) clear.resize(list.ClearBytes());
+                    clear[i / 8] |= static_cast<uint8_t>(1u << (i % 8));
+                }
             }
-        made.push_back(Pack(list, picture, squeeze));
+        picture.clear = !clear.empty();
+        picture.bytes = std::move(clear);
+        if (!squeeze || !Squeeze(list, planes.data(), picture)) {
+            size_t before = picture.bytes.size();
+            picture.bytes.resize(before + list.ColourBytes());
+            FromPlanes(list, planes.data(), picture.bytes.data() + before);
+        }
+        made.push_back(std::move(picture));
     }
     std::lock_guard lock(list.mutex);
     int first = static_cast<int>(list.slots.size());
@@ -417,6 +411,7 @@ HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow) {
     list->cx = cx;
     list->cy = cy;
     list->flags = flags;
+    list->plainBudget = plainBudgetOfNewLists.load();
     // The slots are small and grow as a vector does; the step asked for
     // makes no difference.
     (void)grow;
@@ -557,3 +552,5 @@ std::string SaveImageListPng(HIMAGELIST handle, const std::string& path, COLORRE
             canvas.DrawPixels(i * cx, 0, picture.data(), cx, cy);
     return canvas.SavePng(path);
 }
+
+size_t ImageListSetPlainBudget(size_t bytes) { return plainBudgetOfNewLists.exchange(bytes); }

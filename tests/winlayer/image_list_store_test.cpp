@@ -12,6 +12,16 @@ namespace {
 
 constexpr int SIDE = 32;
 
+// Lists made while one lives keep only their first 64 KB of pictures
+// plain, so that a few thousand pictures span many slabs and most are
+// squeezed.
+class SmallPlainBudget : public ::testing::Test {
+protected:
+    void SetUp() override { before = ImageListSetPlainBudget(64 << 10); }
+    void TearDown() override { ImageListSetPlainBudget(before); }
+    size_t before = 0;
+};
+
 // A picture like a photograph's thumbnail (smooth colours with some noise),
 // or for every fifth one noise alone, which does not squeeze.
 std::vector<uint32_t> Photo(int id) {
@@ -84,9 +94,9 @@ int AddPhoto(HIMAGELIST list, int id) {
         for (int x = 0; x < SIDE; ++x) {
             uint32_t want = Expected(format, id, photo, x, y);
             if (got[static_cast<size_t>(y) * SIDE + x] != want)
-                return ::testing::AssertionFailure() << "picture " << index << " (made as " << id << ") at " << x << ","
-                                                     << y << ": " << std::hex << got[static_cast<size_t>(y) * SIDE + x]
-                                                     << " instead of " << want;
+                return ::testing::AssertionFailure()
+                       << "picture " << index << " (made as " << id << ") at " << x << "," << y << ": " << std::hex
+                       << got[static_cast<size_t>(y) * SIDE + x] << " instead of " << want;
         }
     return ::testing::AssertionSuccess();
 }
@@ -107,7 +117,8 @@ int AddPhoto(HIMAGELIST list, int id) {
     for (int y = 0; y < SIDE && result; ++y)
         for (int x = 0; x < SIDE && result; ++x) {
             uint32_t want = Expected(format, id, photo, x, y);
-            COLORREF shown = want >> 24 ? RGB((want >> 16) & 0xFF, (want >> 8) & 0xFF, want & 0xFF) : RGB(128, 128, 128);
+            COLORREF shown =
+                want >> 24 ? RGB((want >> 16) & 0xFF, (want >> 8) & 0xFF, want & 0xFF) : RGB(128, 128, 128);
             if (GetPixel(memory, x, y) != shown)
                 result = ::testing::AssertionFailure() << "picture " << index << " drawn wrong at " << x << "," << y;
         }
@@ -127,12 +138,12 @@ struct Format {
     int count;
 };
 constexpr Format FORMATS[] = {
-    {"5-6-5", ILC_COLOR16, 9000},
-    {"24 bits", ILC_COLOR24, 6000},
-    {"32 bits", ILC_COLOR32, 6000},
+    {"5-6-5", ILC_COLOR16, 3000},
+    {"24 bits", ILC_COLOR24, 2000},
+    {"32 bits", ILC_COLOR32, 2000},
 };
 
-TEST(ImageListStore, ManyPicturesReadBackAndDrawAsAdded) {
+TEST_F(SmallPlainBudget, ManyPicturesReadBackAndDrawAsAdded) {
     for (const Format& f : FORMATS) {
         SCOPED_TRACE(f.name);
         HIMAGELIST list = ImageList_Create(SIDE, SIDE, ILC_MASK | f.format, 8, 8);
@@ -140,12 +151,13 @@ TEST(ImageListStore, ManyPicturesReadBackAndDrawAsAdded) {
         EXPECT_EQ(ImageList_GetImageCount(list), f.count);
         for (int id = 0; id < f.count; ++id) ASSERT_TRUE(ReadsBackAs(list, f.format, id, id));
         // Early (kept plain) and late (squeezed) pictures, masked ones among them.
-        for (int id : {0, 3, 4, 1000, f.count - 200, f.count - 4, f.count - 1}) EXPECT_TRUE(DrawsAs(list, f.format, id, id));
+        for (int id : {0, 3, 4, 10, f.count - 200, f.count - 4, f.count - 1})
+            EXPECT_TRUE(DrawsAs(list, f.format, id, id));
         ImageList_Destroy(list);
     }
 }
 
-TEST(ImageListStore, RemovalsLeaveTheOtherPicturesExact) {
+TEST_F(SmallPlainBudget, RemovalsLeaveTheOtherPicturesExact) {
     for (const Format& f : FORMATS) {
         SCOPED_TRACE(f.name);
         HIMAGELIST list = ImageList_Create(SIDE, SIDE, ILC_MASK | f.format, 8, 8);
@@ -198,9 +210,9 @@ DWORD WINAPI AddPhotos(LPVOID p) {
     return 0;
 }
 
-TEST(ImageListStore, AWorkerAddsManyWhileTheOwnerReadsAndDraws) {
+TEST_F(SmallPlainBudget, AWorkerAddsManyWhileTheOwnerReadsAndDraws) {
     HIMAGELIST list = ImageList_Create(SIDE, SIDE, ILC_MASK | ILC_COLOR16, 8, 8);
-    Adding job{list, 6000};
+    Adding job{list, 3000};
     HANDLE thread = CreateThread(nullptr, 0, AddPhotos, &job, 0, nullptr);
     ASSERT_NE(thread, nullptr);
     int checked = 0;
@@ -216,8 +228,8 @@ TEST(ImageListStore, AWorkerAddsManyWhileTheOwnerReadsAndDraws) {
     GetExitCodeThread(thread, &code);
     EXPECT_EQ(code, 0u);
     CloseHandle(thread);
-    ASSERT_EQ(ImageList_GetImageCount(list), 6000);
-    for (int id = 0; id < 6000; id += 7) ASSERT_TRUE(ReadsBackAs(list, ILC_COLOR16, id, id));
+    ASSERT_EQ(ImageList_GetImageCount(list), 3000);
+    for (int id = 0; id < 3000; id += 7) ASSERT_TRUE(ReadsBackAs(list, ILC_COLOR16, id, id));
     ImageList_Destroy(list);
 }
 
