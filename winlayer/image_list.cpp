@@ -367,27 +367,37 @@ int AddPictures(ImageList& list, const std::vector<uint32_t>& pixels, int width,
     for (int k = 0; k < count; ++k) {
         Packed picture;
         std::vector<uint8_t> clear;
-        for (int y = 0; y < list.cy; ++y)
-            for (int x = 0; x < list.cx; ++x) {
-                int sx = k * list.cx + x;
-                uint32_t p = pixels[static_cast<size_t>(y) * width + sx];
-                // Colours as the list keeps them: 5-6-5 keeps the top bits.
-                if (palette) p = PaletteColour(p);
-                uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-                if (packed16) {
-                    r >>= 3;
-                    g >>= 2;
-                    b >>= 3;
+        // Colours as the list keeps them (5-6-5 keeps the top bits), one
+        // loop for each format, as this runs for every file of a large tree.
+        for (int y = 0; y < list.cy; ++y) {
+            const uint32_t* from = pixels.data() + static_cast<size_t>(y) * width + static_cast<size_t>(k) * list.cx;
+            const size_t row = static_cast<size_t>(y) * list.cx;
+            uint8_t* r = planes.data() + row;
+            uint8_t* g = r + n;
+            uint8_t* b = g + n;
+            if (packed16) {
+                for (int x = 0; x < list.cx; ++x) {
+                    r[x] = static_cast<uint8_t>((from[x] >> 19) & 0x1F);
+                    g[x] = static_cast<uint8_t>((from[x] >> 10) & 0x3F);
+                    b[x] = static_cast<uint8_t>((from[x] >> 3) & 0x1F);
                 }
-                size_t i = static_cast<size_t>(y) * list.cx + x;
-                planes[i] = static_cast<uint8_t>(r);
-                planes[n + i] = static_cast<uint8_t>(g);
-                planes[2 * n + i] = static_cast<uint8_t>(b);
-                if (masked && transparent(sx, y)) {
+            } else {
+                for (int x = 0; x < list.cx; ++x) {
+                    uint32_t p = palette ? PaletteColour(from[x]) : from[x];
+                    r[x] = static_cast<uint8_t>(p >> 16);
+                    g[x] = static_cast<uint8_t>(p >> 8);
+                    b[x] = static_cast<uint8_t>(p);
+                }
+            }
+        }
+        if (masked)
+            for (int y = 0; y < list.cy; ++y)
+                for (int x = 0; x < list.cx; ++x) {
+                    if (!transparent(k * list.cx + x, y)) continue;
+                    size_t i = static_cast<size_t>(y) * list.cx + x;
                     if (clear.empty()) clear.resize(list.ClearBytes());
                     clear[i / 8] |= static_cast<uint8_t>(1u << (i % 8));
                 }
-            }
         picture.clear = !clear.empty();
         picture.bytes = std::move(clear);
         if (!squeeze || !Squeeze(list, planes.data(), picture)) {
