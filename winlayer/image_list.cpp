@@ -26,13 +26,13 @@ constexpr int kMaxSide = 4096;
 
 // A list keeps its pictures' bytes in a few large slabs, one after another,
 // with a small slot per picture: no allocation per picture and no copy of
-// every picture when the list grows. Once a list holds more than its plain
-// budget (PLAIN_BUDGET unless changed) of plain pictures, the pictures it is
-// given are kept squeezed
-// (each colour channel as its difference from a prediction by its
-// neighbours, then compressed) when that is smaller, and expanded
-// when drawn or read: a browser over a large tree holds a picture per file
-// and shows a few dozen at a time.
+// every picture when the list grows. Once a list holds its plain budget
+// (PLAIN_BUDGET unless changed) of plain pictures, the pictures it is given
+// are kept squeezed (each colour channel as its difference from a
+// prediction by its neighbours, then compressed) when that is smaller, and
+// expanded when drawn or read: a browser over a large tree holds a picture
+// per file and shows a few dozen at a time. Squeezing costs some
+// microseconds a picture, so small lists never pay it.
 constexpr size_t PLAIN_BUDGET = size_t(64) << 20;
 std::atomic<size_t> plainBudgetOfNewLists{PLAIN_BUDGET};
 constexpr size_t SLAB_BYTES = size_t(1) << 20;
