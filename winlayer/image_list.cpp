@@ -182,18 +182,25 @@ void PlaneSums(uint8_t* plane, size_t width, size_t count, int mask) {
     }
 }
 
+// A plane of differences less green's, shifted to the plane's size.
+void LessGreen(uint8_t* __restrict plane, const uint8_t* __restrict green, size_t count, int shift, int mask) {
+    const Lanes masks = Lanes{} + static_cast<int16_t>(mask);
+    size_t i = 0;
+    for (; i + LANES <= count; i += LANES) {
+        LaneBytes d =
+            __builtin_convertvector((LoadLanes(plane + i) - (LoadLanes(green + i) >> shift)) & masks, LaneBytes);
+        std::memcpy(plane + i, &d, sizeof d);
+    }
+    for (; i < count; ++i) plane[i] = static_cast<uint8_t>((plane[i] - (green[i] >> shift)) & mask);
+}
+
 // Three planes of channel values (red, green, blue) as their differences
 // from the prediction, red's and blue's less green's (the channels of a
 // photograph change together), and back in place.
 void Differences(const uint8_t* planes, uint8_t* out, int width, int height, const Channels& channels) {
     const size_t n = static_cast<size_t>(width) * height;
     for (int c = 0; c < 3; ++c) PlaneDifferences(planes + n * c, out + n * c, width, n, channels.mask[c]);
-    const uint8_t* green = out + n;
-    for (int c : {0, 2}) {
-        uint8_t* plane = out + n * c;
-        for (size_t i = 0; i < n; ++i)
-            plane[i] = static_cast<uint8_t>((plane[i] - (green[i] >> channels.greenShift)) & channels.mask[c]);
-    }
+    for (int c : {0, 2}) LessGreen(out + n * c, out + n, n, channels.greenShift, channels.mask[c]);
 }
 void Undifferences(uint8_t* planes, int width, int height, const Channels& channels) {
     const size_t n = static_cast<size_t>(width) * height;
