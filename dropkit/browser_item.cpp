@@ -2,13 +2,28 @@
 #include "dropkit/browser_item.h"
 
 #include <cstring>
+#include <new>
 
 #include "dropkit/text_copy.h"
 
+// A record, its path and (unless the path ends in it) its name share one
+// block: a large tree holds a record per file.
 BrowserItem* PushBrowserItem(BrowserItem** chain, const char* path, const char* name, int kind) {
-    BrowserItem* item = new BrowserItem;
-    item->path = CopyText(path);
-    item->name = CopyText(name);
+    const size_t pathLength = std::strlen(path), nameLength = std::strlen(name);
+    const bool nameEndsPath =
+        nameLength <= pathLength && std::memcmp(path + pathLength - nameLength, name, nameLength) == 0;
+    const size_t bytes = sizeof(BrowserItem) + pathLength + 1 + (nameEndsPath ? 0 : nameLength + 1);
+    void* block = ::operator new(bytes);
+    BrowserItem* item = new (block) BrowserItem;
+    char* text = reinterpret_cast<char*>(item + 1);
+    std::memcpy(text, path, pathLength + 1);
+    item->path = text;
+    if (nameEndsPath) {
+        item->name = text + pathLength - nameLength;
+    } else {
+        item->name = text + pathLength + 1;
+        std::memcpy(item->name, name, nameLength + 1);
+    }
     item->kind = kind;
     item->next = *chain;
     *chain = item;
@@ -18,9 +33,8 @@ BrowserItem* PushBrowserItem(BrowserItem** chain, const char* path, const char* 
 void FreeBrowserItems(BrowserItem** chain) {
     while (BrowserItem* item = *chain) {
         *chain = item->next;
-        delete[] item->path;
-        delete[] item->name;
-        delete item;
+        item->~BrowserItem();
+        ::operator delete(item);
     }
 }
 

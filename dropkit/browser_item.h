@@ -19,7 +19,8 @@ struct BrowserItem {
     BrowserItem* next = nullptr;  // the record made just before this one
 };
 
-// A new record at the head of *chain, holding copies of path and name.
+// A new record at the head of *chain, holding copies of path and name (in
+// one block with the record; name points into path when path ends in it).
 BrowserItem* PushBrowserItem(BrowserItem** chain, const char* path, const char* name, int kind);
 // Frees every record of the chain and empties it.
 void FreeBrowserItems(BrowserItem** chain);

@@ -28,7 +28,7 @@ build=${ZT_BUILD_DIR:-$root/build}
 
 packages=(build-essential cmake g++ clang clang-format libgtest-dev libgmock-dev googletest libbenchmark-dev
           libpng-dev libjpeg-dev libgif-dev libtiff-dev libgraphicsmagick1-dev libfreetype-dev fonts-dejavu-core
-          libexif-dev imagemagick graphicsmagick libjpeg-turbo-progs libvips-tools nlohmann-json3-dev libcli11-dev libcpp-httplib-dev libmicrohttpd-dev pkg-config chromium libedit-dev)
+          libexif-dev imagemagick graphicsmagick libjpeg-turbo-progs libvips-tools nlohmann-json3-dev libcli11-dev libcpp-httplib-dev libmicrohttpd-dev pkg-config chromium libedit-dev libzstd-dev)
 # The browser tests run on node and npm: the machine's own when it has them.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)

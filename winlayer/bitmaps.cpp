@@ -108,8 +108,22 @@ bool CopyBitmapPixels(HBITMAP bitmap, std::vector<uint32_t>& pixels, int* width,
     const BitmapObject* b = FindBitmapLocked(g, bitmap);
     if (!b) return false;
     pixels.resize(static_cast<size_t>(b->width) * b->height);
-    for (int y = 0; y < b->height; ++y)
-        for (int x = 0; x < b->width; ++x) pixels[static_cast<size_t>(y) * b->width + x] = b->Get(x, y);
+    // What Get answers, a row at a time: an image list copies a bitmap for
+    // every file of a large tree.
+    if (!b->section) {
+        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = b->pixels[i] | 0xFF000000u;
+    } else if (b->bitsPixel == 24 || b->bitsPixel == 32) {
+        const size_t step = static_cast<size_t>(b->bitsPixel / 8);
+        for (int y = 0; y < b->height; ++y) {
+            const uint8_t* p = b->bits.data() + static_cast<size_t>(b->topDown ? y : b->height - 1 - y) * b->Stride();
+            uint32_t* out = pixels.data() + static_cast<size_t>(y) * b->width;
+            for (int x = 0; x < b->width; ++x, p += step)
+                out[x] = 0xFF000000u | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+        }
+    } else {
+        for (int y = 0; y < b->height; ++y)
+            for (int x = 0; x < b->width; ++x) pixels[static_cast<size_t>(y) * b->width + x] = b->Get(x, y);
+    }
     if (width) *width = b->width;
     if (height) *height = b->height;
     return true;

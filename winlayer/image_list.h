@@ -16,6 +16,7 @@
 
 #include "winlayer/win_types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -69,6 +70,11 @@ COLORREF ImageList_SetBkColor(HIMAGELIST list, COLORREF colour);  // answers the
 // transparent and 255 elsewhere. Answers false for an unknown list or an
 // index out of range.
 bool ImageListPicture(HIMAGELIST list, int index, std::vector<uint32_t>& pixels, int* cx, int* cy);
+// Lists made from now on keep pictures plain (as quick to draw as they can
+// be) until they hold this many bytes of them, and squeezed (smaller, and
+// expanded when drawn or read) from then on; a list's pictures read back
+// the same either way. Answers the budget before; tests make it small.
+size_t ImageListSetPlainBudget(size_t bytes);
 // Writes every picture of the list side by side in one row to a PNG file,
 // transparent pixels in the background colour; answers an empty message or
 // what went wrong.

@@ -46,6 +46,7 @@ bool HasNext(const TreeViewState& t, HTREEITEM h) {
 void DrawTreeView(HWND hwnd, Canvas& c, const RECT& b) {
     ControlLook look;
     TreeViewState t;
+    std::vector<TreeViewState::Row> rows;
     int rowHeight = 16;
     bool focused = false;
     {
@@ -54,12 +55,23 @@ void DrawTreeView(HWND hwnd, Canvas& c, const RECT& b) {
         auto w = FindWindowLocked(s, hwnd);
         if (!w) return;
         if (const TreeViewState* found = FindControlStateLocked<TreeViewState>(w->control)) {
-            t.items = found->items;
             t.roots = found->roots;
             t.selected = found->selected;
             t.normalImages = found->normalImages;
             t.topRow = found->topRow;
             t.indent = found->indent;
+            rows = found->VisibleRows();
+            // Only the rows that can show, and their ancestors for the
+            // lines: a copy of every item of a large tree at each paint
+            // took as much memory again as the tree.
+            int shown = std::max(0, static_cast<int>(b.bottom - b.top)) / TreeRowHeightLocked(s, *w, *found) + 2;
+            for (int i = std::max(0, t.topRow); i < static_cast<int>(rows.size()) && i < t.topRow + shown; ++i)
+                for (HTREEITEM h = rows[static_cast<size_t>(i)].item; h && !t.Find(h);) {
+                    const TreeItem* item = found->Find(h);
+                    if (!item) break;
+                    t.items.emplace(reinterpret_cast<uintptr_t>(h), *item);
+                    h = item->parent;
+                }
         }
         rowHeight = TreeRowHeightLocked(s, *w, t);
         focused = s.focus == hwnd;
@@ -71,7 +83,6 @@ void DrawTreeView(HWND hwnd, Canvas& c, const RECT& b) {
         c.FrameRect(b, kBorder);
         inner = RECT{b.left + 1, b.top + 1, b.right - 1, b.bottom - 1};
     }
-    auto rows = t.VisibleRows();
     int count = static_cast<int>(rows.size());
     int visible = std::max(1, static_cast<int>(inner.bottom - inner.top) / rowHeight);
     if (count > visible) {

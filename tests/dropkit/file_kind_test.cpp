@@ -1,5 +1,8 @@
-// ClassifyFile and ItemOrder.
+// ClassifyFile, ItemOrder and the records of BrowserItem.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "dropkit/browser_item.h"
 #include "dropkit/file_kind.h"
@@ -69,6 +72,43 @@ TEST(ItemOrder, FoldersFirstThenNamesWithoutCase) {
     EXPECT_EQ(accented, chain);
     FreeBrowserItems(&chain);
     EXPECT_EQ(nullptr, chain);
+}
+
+TEST(BrowserItem, RecordsKeepTheirPathAndNameWhetherOrNotThePathEndsInTheName) {
+    struct Case {
+        const char* path;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"C:\\art\\brick.jpg", "brick.jpg"},  // the usual record: the name ends the path
+        {"C:\\art\\brick.jpg", "BRICK.JPG"},  // the same name in other letters is its own text
+        {"C:\\art\\brick.jpg", "wall.jpg"},
+        {"a.tga", "a.tga"},
+        {"a.tga", "long name.tga"},  // longer than the path
+        {"C:\\art\\", ""},
+        {"", "x.tga"},
+    };
+    BrowserItem* chain = nullptr;
+    std::vector<BrowserItem*> made;
+    for (const Case& c : cases) {
+        std::string path = c.path, name = c.name;
+        made.push_back(PushBrowserItem(&chain, path.c_str(), name.c_str(), FILE_KIND_IMAGE));
+        // The record keeps copies: the texts it was given may go.
+        path.assign(path.size(), '#');
+        name.assign(name.size(), '#');
+    }
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(cases[i].path);
+        EXPECT_STREQ(made[i]->path, cases[i].path);
+        EXPECT_STREQ(made[i]->name, cases[i].name);
+        EXPECT_EQ(made[i]->kind, FILE_KIND_IMAGE);
+        EXPECT_EQ(made[i]->imageIndex.load(), 0);
+        // Newest first.
+        EXPECT_EQ(made[i]->next, i ? made[i - 1] : nullptr);
+    }
+    EXPECT_EQ(chain, made.back());
+    FreeBrowserItems(&chain);
+    EXPECT_EQ(chain, nullptr);
 }
 
 }  // namespace

@@ -65,6 +65,35 @@ TEST(Gdi, DibSectionRowsAreBottomUpBlueGreenRedPaddedToFourBytes) {
     DeleteObject(b);
 }
 
+TEST(Gdi, EveryPixelOfASectionCopiesFromItsRows) {
+    // An odd width, so rows are padded; both row orders; both depths.
+    struct Case {
+        int height, bits;
+    };
+    for (const Case& c : {Case{3, 24}, Case{-3, 24}, Case{3, 32}, Case{-3, 32}}) {
+        SCOPED_TRACE(c.height * c.bits);
+        const int w = 5, h = 3, step = c.bits / 8, stride = ((w * c.bits + 31) / 32) * 4;
+        BITMAPINFO bi = Info(w, c.height, c.bits);
+        void* bits = nullptr;
+        HBITMAP b = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        ASSERT_NE(b, nullptr);
+        auto* p = static_cast<uint8_t*>(bits);
+        for (int i = 0; i < stride * h; ++i) p[i] = static_cast<uint8_t>(i * 37 + 11);
+        std::vector<uint32_t> got;
+        int gw = 0, gh = 0;
+        ASSERT_TRUE(CopyBitmapPixels(b, got, &gw, &gh));
+        ASSERT_EQ(gw, w);
+        ASSERT_EQ(gh, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* q = p + (c.height < 0 ? y : h - 1 - y) * stride + x * step;
+                uint32_t want = 0xFF000000u | (uint32_t(q[2]) << 16) | (uint32_t(q[1]) << 8) | q[0];
+                EXPECT_EQ(got[static_cast<size_t>(y) * w + x], want) << x << "," << y;
+            }
+        DeleteObject(b);
+    }
+}
+
 TEST(Gdi, BadSectionsAndBitmapsAreRefused) {
     struct Case {
         const char* name;
