@@ -81,8 +81,7 @@ void MarkUnreadable(CacheLookup& lookup) {
 }
 
 bool StoreInCache(const CacheLookup& miss, const char* path, std::vector<uint8_t> picture) {
-    if (miss.hit || miss.file.empty() || picture.empty() || !AppendCacheRecord(picture, path, miss.stamp))
-        return false;
+    if (miss.hit || miss.file.empty() || picture.empty() || !AppendCacheRecord(picture, path, miss.stamp)) return false;
     std::string scratch = ScratchPath(miss.folder, path);
     bool stored = false, madeElsewhere = false;
     // The file is flushed by the system in its own time: one that a crash
