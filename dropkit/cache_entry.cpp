@@ -77,6 +77,7 @@ CacheSource ReadCacheFile(const std::string& cacheFile, const char* path, const 
     pictureSize = 0;
     // Opened without asking first: a file that another thread or host moves
     // into place meanwhile is either not there yet or there whole.
+    errno = 0;
     WinFile* f = WinFileOpen(cacheFile.c_str(), "rb");
     if (!f) return errno == ENOENT || errno == ENOTDIR ? CacheSource::ABSENT : CacheSource::UNKNOWN;
     bool read = ReadWhole(f, bytes);
