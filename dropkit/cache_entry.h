@@ -2,7 +2,10 @@
 // (cache_format.h).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // The image file as a cache file records it.
 struct SourceStamp {
@@ -22,6 +25,21 @@ enum class CacheSource {
     ABSENT,      // no file
 };
 
+// A cache file's bytes, checked in memory (never ABSENT). For MATCHES and
+// STALE, pictureSize (when given) receives the length of the picture before
+// the record.
+CacheSource CheckCacheBytes(const uint8_t* bytes, size_t size, const char* path, const SourceStamp& stamp,
+                            size_t* pictureSize = nullptr);
+// Reads the cache file whole into bytes (one open, one read) and checks it;
+// ABSENT when nothing has the name, UNKNOWN for a file too long to be ours
+// or one that cannot be read.
+CacheSource ReadCacheFile(const std::string& cacheFile, const char* path, const SourceStamp& stamp,
+                          std::vector<uint8_t>& bytes, size_t& pictureSize);
+// The same without keeping the bytes.
 CacheSource CheckCacheSource(const std::string& cacheFile, const char* path, const SourceStamp& stamp);
-// Appends the path, the stamp and the footer to a freshly written file.
+
+// Appends the path, the stamp and the footer to a picture's bytes; false
+// (bytes as they were) for a path too long to record.
+bool AppendCacheRecord(std::vector<uint8_t>& bytes, const char* path, const SourceStamp& stamp);
+// Appends the same to a freshly written file.
 bool RecordCacheSource(const std::string& cacheFile, const char* path, const SourceStamp& stamp);

@@ -33,5 +33,8 @@ inline constexpr uint32_t MAX_SOURCE_BYTES = 1 << 16;
 // Names probed for one hash. Numbered files of one folder share a hash
 // with up to about 16 others; more than this many is not cached.
 inline constexpr int MAX_SLOTS = 64;
+// A cache file is read whole; a longer file is not one of ours and is not
+// believed (its picture alone is a few kilobytes).
+inline constexpr uint32_t MAX_FILE_BYTES = 1 << 20;
 
 }  // namespace cache_format

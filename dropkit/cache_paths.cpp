@@ -31,11 +31,17 @@ std::string PreparedScenePicture(const std::string& path) {
 }
 
 std::string FindPreparedImagePicture(const std::string& path) {
+    bool noThumbFolder = false;
+    return FindPreparedImagePicture(path, noThumbFolder);
+}
+
+std::string FindPreparedImagePicture(const std::string& path, bool& noThumbFolder) {
     std::string thumbFolder = FolderOf(path) + "\\thumb";
     std::string stem = StemOf(NameOf(path));
     std::string pattern = thumbFolder + "\\" + stem + ".*";
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    noThumbFolder = search == INVALID_HANDLE_VALUE && GetLastError() == ERROR_PATH_NOT_FOUND;
     if (search == INVALID_HANDLE_VALUE) return "";
     std::string result;
     do {

@@ -12,6 +12,8 @@ std::string StemOf(const std::string& name);    // up to the last full stop
 std::string PreparedScenePicture(const std::string& path);
 // The first F\thumb\B.* of an image file F\B.ext that a search lists, or "".
 std::string FindPreparedImagePicture(const std::string& path);
+// The same, telling whether the thumb folder itself is missing.
+std::string FindPreparedImagePicture(const std::string& path, bool& noThumbFolder);
 // cacheFolder\<hash>.bmp, with one separator.
 std::string CacheFilePath(const std::string& cacheFolder, const char* path);
 // Makes the folder and any missing folders above it; true when it exists.

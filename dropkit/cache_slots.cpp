@@ -27,6 +27,20 @@ std::string ScratchPath(const std::string& folder, const char* path) {
            std::to_string(count.fetch_add(1) + 1) + ".bmp";
 }
 
+void DropBytes(CacheLookup& look) {
+    std::vector<uint8_t>().swap(look.bytes);
+    look.pictureSize = 0;
+}
+
+// Writes the whole file under its scratch name. Made with the usual mode,
+// not the owner's alone: other users' hosts may share the folder.
+bool WriteScratch(const std::string& scratch, const std::vector<uint8_t>& bytes) {
+    WinFile* f = WinFileOpen(scratch.c_str(), "wb");
+    if (!f) return false;
+    bool written = WinFileWrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return WinFileClose(f) == 0 && written;
+}
+
 // From slot on: the first name that is this image's (a hit), stale or
 // damaged (to replace), or free.
 CacheLookup Probe(const std::string& folder, const char* path, const SourceStamp& stamp, int slot) {
@@ -35,14 +49,16 @@ CacheLookup Probe(const std::string& folder, const char* path, const SourceStamp
     look.stamp = stamp;
     for (; slot < cf::MAX_SLOTS; ++slot) {
         std::string file = SlotPath(folder, path, slot);
-        CacheSource source = CheckCacheSource(file, path, stamp);
+        CacheSource source = ReadCacheFile(file, path, stamp, look.bytes, look.pictureSize);
         if (source == CacheSource::OTHER_PATH) continue;
         look.slot = slot;
         look.file = file;
         look.hit = source == CacheSource::MATCHES;
         look.replaces = source == CacheSource::STALE || source == CacheSource::UNKNOWN;
+        if (!look.hit) DropBytes(look);
         return look;
     }
+    DropBytes(look);
     return look;
 }
 
@@ -61,14 +77,17 @@ CacheLookup LookUpCache(const std::string& cacheFolder, const char* path) {
 void MarkUnreadable(CacheLookup& lookup) {
     lookup.hit = false;
     lookup.replaces = true;
+    DropBytes(lookup);
 }
 
-bool StoreInCache(const CacheLookup& miss, const char* path,
-                  const std::function<bool(const std::string& scratch)>& writePicture) {
-    if (miss.hit || miss.file.empty()) return false;
+bool StoreInCache(const CacheLookup& miss, const char* path, std::vector<uint8_t> picture) {
+    if (miss.hit || miss.file.empty() || picture.empty() || !AppendCacheRecord(picture, path, miss.stamp)) return false;
     std::string scratch = ScratchPath(miss.folder, path);
     bool stored = false, madeElsewhere = false;
-    if (writePicture(scratch) && RecordCacheSource(scratch, path, miss.stamp)) {
+    // The file is flushed by the system in its own time: one that a crash
+    // of the machine leaves short or empty fails its record's check and is
+    // made again, like any damaged file.
+    if (WriteScratch(scratch, picture)) {
         CacheLookup at = miss;
         // A free name is taken only while it is still free; when another
         // host took it first, the probe goes on from there.

@@ -4,8 +4,9 @@
 // into place whole; a free name is taken only if no one took it first.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dropkit/cache_entry.h"
 
@@ -15,6 +16,10 @@ struct CacheLookup {
     // A hit: the file to read. A miss: the name to store under, or "" when
     // the image cannot be cached (every name taken, or no stamp).
     std::string file;
+    // A hit: the file's bytes, read once; its picture is the first
+    // pictureSize of them.
+    std::vector<uint8_t> bytes;
+    size_t pictureSize = 0;
     // Internal to StoreInCache: where the probe stopped and how.
     std::string folder;
     int slot = 0;
@@ -26,13 +31,12 @@ struct CacheLookup {
 std::string SlotFileName(const char* path, int slot);
 
 // Looks the image up in the cache folder (no trailing backslash): one
-// status query of the image and one small read of each name probed.
+// status query of the image and one open and read of each name probed.
 CacheLookup LookUpCache(const std::string& cacheFolder, const char* path);
 // Makes a missed lookup's name be made again: its file was a hit that could
 // not be read.
 void MarkUnreadable(CacheLookup& lookup);
-// Stores the picture for a missed lookup: writePicture writes the BMP to
-// the scratch name it is given, then the record is appended and the file
-// moved into place. False when nothing was stored (the scratch is removed).
-bool StoreInCache(const CacheLookup& miss, const char* path,
-                  const std::function<bool(const std::string& scratch)>& writePicture);
+// Stores the picture (a BMP file's bytes) for a missed lookup: the picture
+// and its record are written to a scratch name in one write, then the file
+// is moved into place. False when nothing was stored (no scratch is left).
+bool StoreInCache(const CacheLookup& miss, const char* path, std::vector<uint8_t> picture);

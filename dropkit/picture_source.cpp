@@ -110,6 +110,15 @@ Bitmap* LoadPictureFile(const std::string& file) {
     return bitmap;
 }
 
+Bitmap* LoadPictureBytes(const std::string& file, const uint8_t* bytes, size_t size) {
+    BitmapInfo info;
+    info.SetName(file.c_str());
+    bool wasSilent = TheManager->SetSilentMode(true);
+    Bitmap* bitmap = TheManager->LoadFromMemory(&info, bytes, size);
+    TheManager->SetSilentMode(wasSilent);
+    return bitmap;
+}
+
 Bitmap* MakeThumbnail(const char* imagePath) {
     Bitmap* image = LoadPictureFile(imagePath);
     if (!image) return nullptr;
@@ -122,15 +131,16 @@ Bitmap* MakeThumbnail(const char* imagePath) {
     return thumbnail;
 }
 
-bool StoreThumbnail(Bitmap* bitmap, const std::string& file) {
+std::vector<uint8_t> ThumbnailFileBytes(Bitmap* bitmap) {
+    // Named only for the format: a cache file is a BMP file.
     BitmapInfo info;
-    info.SetName(file.c_str());
+    info.SetName("thumbnail.bmp");
     info.width = bitmap->Width();
     info.height = bitmap->Height();
     info.type = bitmap->Type();
-    if (!bitmap->OpenOutput(&info)) return false;
-    bool written = bitmap->Write(&info, BITMAP_SINGLE_FRAME);
-    return bitmap->Close(&info) && written;
+    std::vector<uint8_t> bytes;
+    if (!bitmap->WriteToMemory(&info, bytes)) bytes.clear();
+    return bytes;
 }
 
 void DeletePicture(Bitmap* bitmap) { delete bitmap; }

@@ -5,7 +5,9 @@
 // of an image since changed is a miss.
 #include "dropkit/thumbnail_cache.h"
 
+#include <mutex>
 #include <new>
+#include <unordered_set>
 
 #include "dropkit/browser_settings.h"
 #include "dropkit/cache_paths.h"
@@ -19,6 +21,56 @@
 namespace {
 
 bool Exists(const std::string& path) { return WinStat(path.c_str(), nullptr) == 0; }
+
+// What a PictureRun remembers; the helpers of the worker share it.
+struct RunMemory {
+    std::mutex lock;
+    bool running = false;
+    std::string readyCacheFolder;  // ensured, and no store has failed since
+    std::unordered_set<std::string> withoutThumbFolder;
+};
+
+RunMemory& Memory() {
+    static RunMemory memory;
+    return memory;
+}
+
+// The image's prepared picture, or "".
+std::string PreparedPicture(const char* path) {
+    RunMemory& m = Memory();
+    std::string folder = FolderOf(path);
+    {
+        std::lock_guard<std::mutex> hold(m.lock);
+        if (m.running && m.withoutThumbFolder.count(folder)) return "";
+    }
+    bool noThumbFolder = false;
+    std::string prepared = FindPreparedImagePicture(path, noThumbFolder);
+    if (noThumbFolder) {
+        std::lock_guard<std::mutex> hold(m.lock);
+        if (m.running) m.withoutThumbFolder.insert(std::move(folder));
+    }
+    return prepared;
+}
+
+bool CacheFolderReady(const std::string& folder) {
+    RunMemory& m = Memory();
+    {
+        std::lock_guard<std::mutex> hold(m.lock);
+        if (m.running && m.readyCacheFolder == folder) return true;
+    }
+    if (!EnsureFolder(folder)) return false;
+    std::lock_guard<std::mutex> hold(m.lock);
+    if (m.running) m.readyCacheFolder = folder;
+    return true;
+}
+
+// A failed store may be a cache folder removed meanwhile: the next file
+// makes sure of it again.
+void ForgetCacheFolder() {
+    RunMemory& m = Memory();
+    std::lock_guard<std::mutex> hold(m.lock);
+    m.readyCacheFolder.clear();
+}
 
 // The picture of a scene file: its prepared picture, else the scene icon.
 int ScenePicture(const char* path, HIMAGELIST list) {
@@ -53,7 +105,7 @@ Bitmap* ImagePictureBitmap(const char* path) {
     // Out of memory for one image is a failed thumbnail, not the end of
     // the thread that asked.
     try {
-        std::string prepared = FindPreparedImagePicture(path);
+        std::string prepared = PreparedPicture(path);
         if (!prepared.empty()) {
             Bitmap* bitmap = LoadPictureFile(prepared);
             if (bitmap) bitmap = PictureSized(bitmap);
@@ -65,9 +117,10 @@ Bitmap* ImagePictureBitmap(const char* path) {
         // probe reads a name that is being taken as free or as taken, never
         // as damaged, and a free name is taken only while it is free.
         CacheLookup look;
-        if (!cacheFolder.empty() && EnsureFolder(cacheFolder)) look = LookUpCache(cacheFolder, path);
+        if (!cacheFolder.empty() && CacheFolderReady(cacheFolder)) look = LookUpCache(cacheFolder, path);
         if (look.hit) {
-            Bitmap* bitmap = LoadPictureFile(look.file);
+            // Decoded from the bytes the lookup read.
+            Bitmap* bitmap = LoadPictureBytes(look.file, look.bytes.data(), look.pictureSize);
             if (bitmap) bitmap = PictureSized(bitmap);
             if (bitmap) return bitmap;
             // Unreadable: made again and replaced below.
@@ -75,12 +128,25 @@ Bitmap* ImagePictureBitmap(const char* path) {
         }
         Bitmap* thumbnail = MakeThumbnail(path);
         if (!thumbnail) return nullptr;
-        StoreInCache(look, path,
-                     [thumbnail](const std::string& scratch) { return StoreThumbnail(thumbnail, scratch); });
+        if (!look.file.empty() && !StoreInCache(look, path, ThumbnailFileBytes(thumbnail))) ForgetCacheFolder();
         return thumbnail;
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
+}
+
+PictureRun::PictureRun() {
+    RunMemory& m = Memory();
+    std::lock_guard<std::mutex> hold(m.lock);
+    m.running = true;
+}
+
+PictureRun::~PictureRun() {
+    RunMemory& m = Memory();
+    std::lock_guard<std::mutex> hold(m.lock);
+    m.running = false;
+    m.readyCacheFolder.clear();
+    m.withoutThumbFolder.clear();
 }
 
 int AddImagePicture(Bitmap* bitmap, HIMAGELIST list) {

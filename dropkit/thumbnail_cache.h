@@ -23,6 +23,19 @@ int PictureIndex(const char* path, HIMAGELIST list, int kind, int deferImages);
 // (stored in the cache); null when none can be made. Safe on several
 // threads at once for different paths.
 Bitmap* ImagePictureBitmap(const char* path);
+// While one lasts, ImagePictureBitmap remembers what each file's lookup
+// learned that the next would ask again: that the cache folder is there
+// (until a store fails) and which image folders have no "thumb" folder.
+// The thumbnail worker holds one for its walk, so a folder or file that
+// appears meanwhile is found at the next opening. One at a time.
+class PictureRun {
+public:
+    PictureRun();
+    ~PictureRun();
+    PictureRun(const PictureRun&) = delete;
+    PictureRun& operator=(const PictureRun&) = delete;
+};
+
 // Adds such a bitmap to the list (deleting it): its index, or the question
 // icon for null or a picture the list refuses.
 int AddImagePicture(Bitmap* bitmap, HIMAGELIST list);

@@ -35,7 +35,7 @@ ThumbnailPool::~ThumbnailPool() {
         std::lock_guard<std::mutex> hold(lock);
         ending = true;
     }
-    changed.notify_all();
+    roomAhead.notify_all();
     for (HANDLE helper : helpers) {
         WaitForSingleObject(helper, INFINITE);
         CloseHandle(helper);
@@ -53,17 +53,21 @@ void ThumbnailPool::Help() {
         size_t index;
         {
             std::unique_lock<std::mutex> hold(lock);
-            changed.wait(hold, [this] { return ending || next >= paths.size() || next < taken + ahead; });
+            ++helpersWaiting;
+            roomAhead.wait(hold, [this] { return ending || next >= paths.size() || next < taken + ahead; });
+            --helpersWaiting;
             if (ending || next >= paths.size() || stop.load()) return;
             index = next++;
         }
         Bitmap* bitmap = stop.load() ? nullptr : ImagePictureBitmap(paths[index].c_str());
+        bool wanted;
         {
             std::lock_guard<std::mutex> hold(lock);
             made[index] = bitmap;
             ready[index] = 1;
+            wanted = workerWaits && index == taken;
         }
-        changed.notify_all();
+        if (wanted) pictureMade.notify_one();
     }
 }
 
@@ -73,13 +77,18 @@ Bitmap* ThumbnailPool::Take(size_t index) {
     // A helper that saw the stop leaves its paths unmade: the wait ends when
     // every helper has ended or the picture is there.
     // The stop flag is set without a notice: look again now and then.
-    while (!changed.wait_for(hold, std::chrono::milliseconds(20), [&] { return ready[index] || stop.load(); })) {
+    taken = index;
+    workerWaits = true;
+    while (!pictureMade.wait_for(hold, std::chrono::milliseconds(20), [&] { return ready[index] || stop.load(); })) {
     }
+    workerWaits = false;
     Bitmap* bitmap = made[index];
     made[index] = nullptr;
     taken = index + 1;
+    const bool wake = helpersWaiting > 0;
     hold.unlock();
-    changed.notify_all();
+    // One picture taken makes room for one more.
+    if (wake) roomAhead.notify_one();
     return bitmap;
 }
 

@@ -38,9 +38,14 @@ private:
     const std::atomic<int>& stop;
     size_t ahead;  // pictures made but not yet taken, at most
     std::mutex lock;
-    std::condition_variable changed;
-    size_t next = 0;   // the next path a helper takes up
-    size_t taken = 0;  // the pictures the worker has taken
+    // Each side is woken only when it can go on: the worker when the
+    // picture it waits for is there, a helper when there is room ahead.
+    std::condition_variable pictureMade;
+    std::condition_variable roomAhead;
+    size_t next = 0;           // the next path a helper takes up
+    size_t taken = 0;          // the pictures the worker has taken
+    bool workerWaits = false;  // for paths[taken]
+    int helpersWaiting = 0;
     bool ending = false;
     std::vector<Bitmap*> made;
     std::vector<char> ready;

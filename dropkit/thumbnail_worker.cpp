@@ -115,6 +115,8 @@ void WalkPending(HWND panel, HWND tree, HTREEITEM first, int pendingIcon, int he
     constexpr auto kBatchTime = std::chrono::milliseconds(20);
     std::vector<PendingItem> pending;
     OnPanelThread(panel, [&] { ListPending(tree, first, pendingIcon, pending); });
+    // Outlives the helpers, which share it.
+    PictureRun run;
     std::unique_ptr<ThumbnailPool> pool;
     if (helpers > 0) {
         std::vector<std::string> paths;

@@ -16,8 +16,10 @@
 // once; one bitmap is used by one thread at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/geometry.h"
 #include "winlayer/gdi.h"
@@ -83,6 +85,10 @@ public:
     virtual bool OpenOutput(BitmapInfo* info) = 0;
     virtual bool Write(BitmapInfo* info, int frame = BITMAP_SINGLE_FRAME) = 0;
     virtual bool Close(BitmapInfo* info) = 0;
+    // The bytes of the file Write would write for info's name, into bytes
+    // instead of a file (replacing what it held); false when the picture
+    // cannot be encoded.
+    virtual bool WriteToMemory(BitmapInfo* info, std::vector<uint8_t>& bytes) = 0;
 };
 
 class BitmapManager {
@@ -91,6 +97,10 @@ public:
     // The file info names as a new bitmap (info's size and type set from
     // it), or null when it cannot be read.
     virtual Bitmap* Load(BitmapInfo* info) = 0;
+    // The same for a file's bytes already in memory: info's name gives the
+    // format by its extension, as with Load, and names the picture in the
+    // failure's message. The bytes are not kept beyond the call.
+    virtual Bitmap* LoadFromMemory(BitmapInfo* info, const void* bytes, size_t size) = 0;
     // A new bitmap of info's size and type, black and opaque; null for a
     // size of no pixels, beyond 16384 a side, or an unknown type.
     virtual Bitmap* Create(BitmapInfo* info) = 0;

@@ -20,6 +20,16 @@ namespace {
 
 using fixtures::Bytes;
 
+Bytes ReadBytes(const std::string& path) {
+    Bytes bytes;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return bytes;
+    uint8_t chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(f);
+    return bytes;
+}
+
 struct FreeDib {
     void operator()(BITMAPINFOHEADER* dib) const { zfree(dib); }
 };
@@ -97,6 +107,85 @@ TEST_F(BitmapManagerTest, DamagedFilesFailTheLoadAndSayWhichFile) {
             EXPECT_EQ(zhost::LastBitmapLoadError(), boxes[0].text);
         }
     }
+}
+
+// A file's bytes already in memory load as the file itself does, of every
+// format: the same size and, once the whole picture is asked for (a JPEG
+// read at a smaller scale first, decoded again from the kept bytes), the
+// same pixels; damaged bytes fail as the file does, naming the name given.
+TEST_F(BitmapManagerTest, BytesInMemoryLoadAsTheirFileDoes) {
+    auto dibBytes = [](Bitmap* b) {
+        DibPtr dib(b->ToDib());
+        const uint8_t* p = reinterpret_cast<const uint8_t*>(dib.get());
+        return dib ? Bytes(p, p + sizeof(BITMAPINFOHEADER) + dib->biSizeImage) : Bytes{};
+    };
+    for (const fixtures::Maker& m : fixtures::AllMakers()) {
+        for (int side : {40, 1100}) {
+            SCOPED_TRACE(std::string(m.name) + " " + std::to_string(side));
+            const Bytes file = m.make(side, side * 3 / 4);
+            const std::string name = std::string("memory") + m.extension;
+            BitmapInfo fromFile, fromMemory;
+            std::unique_ptr<Bitmap> loaded = Load(Fixture(name, file), fromFile);
+            ASSERT_TRUE(loaded);
+            fromMemory.SetName(name.c_str());
+            std::unique_ptr<Bitmap> held(TheManager->LoadFromMemory(&fromMemory, file.data(), file.size()));
+            ASSERT_TRUE(held);
+            EXPECT_EQ(fromMemory.width, fromFile.width);
+            EXPECT_EQ(fromMemory.height, fromFile.height);
+            EXPECT_EQ(fromMemory.type, BITMAP_TRUE_COLOUR);
+            Bytes expected = dibBytes(loaded.get());
+            ASSERT_FALSE(expected.empty());
+            EXPECT_TRUE(expected == dibBytes(held.get()));
+        }
+        SCOPED_TRACE(m.name);
+        Bytes half = m.make(40, 24);
+        half.resize(half.size() / 2);
+        const std::string name = std::string("C:\\pictures\\half") + m.extension;
+        BitmapInfo info;
+        info.SetName(name.c_str());
+        ClearMessageBoxesShown();
+        EXPECT_EQ(TheManager->LoadFromMemory(&info, half.data(), half.size()), nullptr);
+        std::vector<MessageBoxRecord> boxes = MessageBoxesShown();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text.rfind(name + ": ", 0), 0u) << boxes[0].text;
+        TheManager->SetSilentMode(true);
+        EXPECT_EQ(TheManager->LoadFromMemory(&info, half.data(), 0), nullptr);
+        EXPECT_EQ(TheManager->LoadFromMemory(&info, nullptr, 0), nullptr);
+        TheManager->SetSilentMode(false);
+        EXPECT_EQ(MessageBoxesShown().size(), 1u);
+    }
+    BitmapInfo unnamed;
+    const Bytes png = fixtures::MakePng(4, 4);
+    EXPECT_EQ(TheManager->LoadFromMemory(&unnamed, png.data(), png.size()), nullptr);
+    EXPECT_EQ(TheManager->LoadFromMemory(nullptr, png.data(), png.size()), nullptr);
+}
+
+// Encoding into memory gives the bytes Write puts in the file, in the
+// format the name's extension asks for.
+TEST_F(BitmapManagerTest, WritingToMemoryGivesTheBytesOfTheFile) {
+    BitmapInfo info;
+    std::unique_ptr<Bitmap> image = Load(Fixture("encode.png", fixtures::MakePng(37, 21)), info);
+    ASSERT_TRUE(image);
+    for (const char* name : {"out.bmp", "out.png", "out.tga"}) {
+        SCOPED_TRACE(name);
+        const std::string path = fixtures::TempPath(name);
+        written.push_back(path);
+        BitmapInfo out;
+        out.SetName(path.c_str());
+        ASSERT_TRUE(image->OpenOutput(&out));
+        ASSERT_TRUE(image->Write(&out, BITMAP_SINGLE_FRAME));
+        image->Close(&out);
+        Bytes bytes{1, 2, 3};
+        ASSERT_TRUE(image->WriteToMemory(&out, bytes));
+        EXPECT_TRUE(bytes == ReadBytes(path));
+        const bool bmp = std::string(name).ends_with(".bmp");
+        EXPECT_EQ(winlayer::SniffImageFormat(bytes.data(), bytes.size()),
+                  bmp ? winlayer::ImageFormat::Bmp : winlayer::ImageFormat::Png);
+    }
+    Bytes bytes{1, 2, 3};
+    BitmapInfo unnamed;
+    EXPECT_FALSE(image->WriteToMemory(&unnamed, bytes));
+    EXPECT_TRUE(bytes.empty());
 }
 
 TEST_F(BitmapManagerTest, ListedExtensionsNoLibraryReadsFailCleanly) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "dropkit/cache_entry.h"
+#include "dropkit/cache_format.h"
 #include "dropkit/cache_paths.h"
 #include "dropkit/path_hash.h"
 #include "temp_folder.h"
@@ -111,6 +112,52 @@ TEST(CacheEntry, DamagedAndOldFootersReadAsUnknown) {
     TempFolder t;
     t.Write("1.bmp", "BM" + Footer(path.substr(1), STAMP, 12));
     EXPECT_EQ(CacheSource::OTHER_PATH, CheckCacheSource(t.WindowsPath("1.bmp"), path.c_str(), STAMP));
+}
+
+// A cache file is read whole in one go: a hit hands back its bytes and
+// where the picture before the record ends; names that hold no cache file
+// of ours are absent or unknown, never a hit.
+TEST(CacheEntry, ReadingTheWholeFileGivesThePictureBeforeTheRecord) {
+    TempFolder t;
+    const char* ab = "C:\\art\\ab.jpg";
+    struct Case {
+        const char* what;
+        std::string picture;
+    } pictures[] = {
+        {"no picture", ""},
+        {"a few bytes", "BM picture"},
+        {"longer than the first read", std::string(20000, 'p')},
+        {"just under the limit", std::string(cache_format::MAX_FILE_BYTES - Footer(ab, STAMP, 13).size() - 1, 'q')},
+    };
+    for (const Case& c : pictures) {
+        SCOPED_TRACE(c.what);
+        t.Write("1.bmp", c.picture + Footer(ab, STAMP, 13));
+        std::vector<uint8_t> bytes{9};
+        size_t pictureSize = 99;
+        ASSERT_EQ(CacheSource::MATCHES, ReadCacheFile(t.WindowsPath("1.bmp"), ab, STAMP, bytes, pictureSize));
+        EXPECT_EQ(c.picture.size() + Footer(ab, STAMP, 13).size(), bytes.size());
+        ASSERT_EQ(c.picture.size(), pictureSize);
+        EXPECT_EQ(c.picture, std::string(bytes.begin(), bytes.begin() + std::ptrdiff_t(pictureSize)));
+        EXPECT_EQ(CacheSource::STALE, ReadCacheFile(t.WindowsPath("1.bmp"), ab, {}, bytes, pictureSize));
+        EXPECT_EQ(c.picture.size(), pictureSize);
+    }
+    std::vector<uint8_t> bytes;
+    size_t pictureSize = 0;
+    // Longer than any cache file: not believed, whatever its record says.
+    t.Write("long.bmp", std::string(cache_format::MAX_FILE_BYTES, 'x') + Footer(ab, STAMP, 13));
+    EXPECT_EQ(CacheSource::UNKNOWN, ReadCacheFile(t.WindowsPath("long.bmp"), ab, STAMP, bytes, pictureSize));
+    t.MakeFolder("folder.bmp");
+    EXPECT_EQ(CacheSource::UNKNOWN, ReadCacheFile(t.WindowsPath("folder.bmp"), ab, STAMP, bytes, pictureSize));
+    EXPECT_EQ(CacheSource::ABSENT, ReadCacheFile(t.WindowsPath("missing.bmp"), ab, STAMP, bytes, pictureSize));
+    EXPECT_EQ(CacheSource::ABSENT, ReadCacheFile(t.WindowsPath("missing") + "\\1.bmp", ab, STAMP, bytes, pictureSize));
+    EXPECT_TRUE(bytes.empty());
+    // The record appended in memory is the one written to a file.
+    std::vector<uint8_t> picture{'B', 'M'};
+    ASSERT_TRUE(AppendCacheRecord(picture, ab, STAMP));
+    EXPECT_EQ("BM" + Footer(ab, STAMP, 13), std::string(picture.begin(), picture.end()));
+    std::vector<uint8_t> unchanged{'B', 'M'};
+    EXPECT_FALSE(AppendCacheRecord(unchanged, std::string(cache_format::MAX_SOURCE_BYTES + 1, 'x').c_str(), STAMP));
+    EXPECT_EQ(2u, unchanged.size());
 }
 
 // A 3 KB file whose footer claims a 4 GB path is read under a memory limit

@@ -35,11 +35,8 @@ protected:
     }
     // Stores "picture <text>" as the thumbnail.
     bool Store(const CacheLookup& miss, const std::string& path, const std::string& text) {
-        return StoreInCache(miss, path.c_str(), [&](const std::string& scratch) {
-            std::string name = scratch.substr(scratch.rfind('\\') + 1);
-            cache.Write(name, "picture " + text + "|");
-            return true;
-        });
+        std::string picture = "picture " + text + "|";
+        return StoreInCache(miss, path.c_str(), std::vector<uint8_t>(picture.begin(), picture.end()));
     }
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
@@ -157,15 +154,18 @@ TEST_F(CacheSlots, WhatCannotBeCachedLeavesNoFile) {
     EXPECT_EQ("", full.file);
     EXPECT_FALSE(Store(full, paths[0], "x"));
     EXPECT_EQ(size_t(cache_format::MAX_SLOTS), Files().size());
-    // An image that is gone, and a writer that fails.
+    // An image that is gone, a picture that could not be encoded, and a
+    // cache folder removed before the store.
     std::string gone = images.WindowsPath("art") + "\\gone.jpg";
     EXPECT_EQ("", LookUpCache(Folder(), gone.c_str()).file);
     TempFolder empty;
-    CacheLookup miss = LookUpCache(empty.WindowsPath(), paths[0].c_str());
-    EXPECT_FALSE(StoreInCache(miss, paths[0].c_str(), [&](const std::string& scratch) {
-        empty.Write(scratch.substr(scratch.rfind('\\') + 1), "half");
-        return false;
-    }));
+    empty.MakeFolder("cache");
+    CacheLookup miss = LookUpCache(empty.WindowsPath("cache"), paths[0].c_str());
+    ASSERT_FALSE(miss.file.empty());
+    EXPECT_FALSE(StoreInCache(miss, paths[0].c_str(), {}));
+    EXPECT_TRUE(std::filesystem::is_empty(empty.LinuxPath() + "/cache"));
+    std::filesystem::remove(empty.LinuxPath() + "/cache");
+    EXPECT_FALSE(Store(miss, paths[0], "x"));
     EXPECT_TRUE(std::filesystem::is_empty(empty.LinuxPath()));
 }
 

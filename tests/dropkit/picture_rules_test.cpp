@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "browser_fixture.h"
@@ -211,6 +212,51 @@ TEST_F(Pictures, DamagedCacheFileUnderAMemoryLimitIsMadeAgain) {
     std::string remade = drive.Read(cacheFile);
     EXPECT_EQ("DKS2", remade.substr(remade.size() - 4));
     EXPECT_EQ(3126u + path.size() + 28u, remade.size());
+}
+
+// The colour (0xRRGGBB) in the middle of an image's picture as the worker
+// gets it; 0 for none.
+uint32_t PictureMiddle(const char* path) {
+    Bitmap* bitmap = ImagePictureBitmap(path);
+    if (!bitmap) return 0;
+    BITMAPINFOHEADER* dib = bitmap->ToDib();
+    delete bitmap;
+    if (!dib) return 0;
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(dib + 1) + 16 * 96 + 16 * 3;
+    uint32_t colour = uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+    zfree(dib);
+    return colour;
+}
+
+// While a run lasts, a folder found without a thumb folder is not searched
+// again and the cache folder is not asked for again, until a store fails;
+// the next run sees the thumb folder that appeared meanwhile.
+TEST_F(Pictures, ARunLearnsOnceWhatEachFileWouldAskAgain) {
+    const std::string cache = "zentrax/cache/dropkit/cache";
+    for (const char* name : {"a", "b", "c"}) WriteFile(std::string("art/") + name + ".bmp", BmpBytes(64, 48, 0xC01010));
+    WriteSettings({"C:\\art"});
+    Build();
+    ClosePanel();
+    ASSERT_EQ(3u, CacheFiles().size());
+    {
+        PictureRun run;
+        ExpectNear(0xC01010, PictureMiddle("C:\\art\\a.bmp"), "cached");
+        WriteFile("art/thumb/a.png", BmpBytes(32, 32, 0x10C010));
+        WriteFile("art/thumb/b.png", BmpBytes(32, 32, 0x10C010));
+        ExpectNear(0xC01010, PictureMiddle("C:\\art\\b.bmp"), "no thumb folder, as learned");
+        // The cache folder goes: the first store fails, the next makes the
+        // folder again.
+        std::filesystem::remove_all(drive.LinuxPath() + "/" + cache);
+        ExpectNear(0xC01010, PictureMiddle("C:\\art\\c.bmp"), "made, not stored");
+        EXPECT_FALSE(Exists(cache));
+        ExpectNear(0xC01010, PictureMiddle("C:\\art\\a.bmp"), "made and stored");
+        EXPECT_EQ(std::vector<std::string>{CacheFileName("C:\\art\\a.bmp")}, CacheFiles());
+    }
+    ExpectNear(0x10C010, PictureMiddle("C:\\art\\b.bmp"), "the thumb folder, found by the next run");
+    Build();
+    ExpectNear(0x10C010, MiddleColour("a.bmp"), "prepared picture at the next opening");
+    ExpectNear(0xC01010, MiddleColour("c.bmp"), "cached again");
+    EXPECT_EQ(2u, CacheFiles().size());
 }
 
 TEST_F(Pictures, PaletteDisplayMapsThumbnailsOntoThePalette) {

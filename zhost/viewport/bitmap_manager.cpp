@@ -36,15 +36,10 @@ HostBitmapManager& TheBitmapManager() {
 
 std::string LastBitmapLoadError() { return lastLoadError; }
 
-Bitmap* HostBitmapManager::Load(BitmapInfo* info) {
-    if (!info) return nullptr;
-    const std::string name = info->Name();
-    std::string message;
-    HostBitmap* bitmap = nullptr;
-    if (name.empty())
-        message = "no file named for the bitmap";
-    else
-        bitmap = HostBitmap::FromFile(ToLinuxPath(name.c_str()), name, message);
+namespace {
+
+// What Load and LoadFromMemory do with their result.
+Bitmap* Loaded(BitmapInfo* info, HostBitmap* bitmap, const std::string& message) {
     lastLoadError = message;
     if (!bitmap) {
         if (!silentMode) MessageBoxA(nullptr, message.c_str(), "Image File", MB_OK | MB_ICONERROR);
@@ -54,6 +49,32 @@ Bitmap* HostBitmapManager::Load(BitmapInfo* info) {
     info->height = bitmap->Height();
     info->type = BITMAP_TRUE_COLOUR;
     return bitmap;
+}
+
+}  // namespace
+
+Bitmap* HostBitmapManager::Load(BitmapInfo* info) {
+    if (!info) return nullptr;
+    const std::string name = info->Name();
+    std::string message;
+    HostBitmap* bitmap = nullptr;
+    if (name.empty())
+        message = "no file named for the bitmap";
+    else
+        bitmap = HostBitmap::FromFile(ToLinuxPath(name.c_str()), name, message);
+    return Loaded(info, bitmap, message);
+}
+
+Bitmap* HostBitmapManager::LoadFromMemory(BitmapInfo* info, const void* bytes, size_t size) {
+    if (!info) return nullptr;
+    const std::string name = info->Name();
+    std::string message;
+    HostBitmap* bitmap = nullptr;
+    if (name.empty())
+        message = "no file named for the bitmap";
+    else
+        bitmap = HostBitmap::FromBytes(static_cast<const uint8_t*>(bytes), size, name, message);
+    return Loaded(info, bitmap, message);
 }
 
 Bitmap* HostBitmapManager::Create(BitmapInfo* info) {

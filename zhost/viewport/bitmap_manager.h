@@ -12,6 +12,7 @@ namespace zhost {
 class HostBitmapManager : public BitmapManager {
 public:
     Bitmap* Load(BitmapInfo* info) override;
+    Bitmap* LoadFromMemory(BitmapInfo* info, const void* bytes, size_t size) override;
     Bitmap* Create(BitmapInfo* info) override;
     bool SetSilentMode(bool silent) override;
     bool SilentMode() override;

@@ -27,6 +27,18 @@ HostBitmap::HostBitmap(int w, int h)
       coveredWidth(w),
       coveredHeight(h) {}
 
+HostBitmap* HostBitmap::FromDecoded(winlayer::DecodedImage& image) {
+    auto* bitmap = new HostBitmap;
+    bitmap->width = image.fileWidth;
+    bitmap->height = image.fileHeight;
+    bitmap->pixelWidth = image.width;
+    bitmap->pixelHeight = image.height;
+    bitmap->coveredWidth = image.coveredWidth;
+    bitmap->coveredHeight = image.coveredHeight;
+    bitmap->pixels = std::move(image.pixels);
+    return bitmap;
+}
+
 HostBitmap* HostBitmap::FromFile(const std::string& path, const std::string& displayName, std::string& message) {
     winlayer::DecodedImage image;
     winlayer::DecodeOptions options;
@@ -39,15 +51,26 @@ HostBitmap* HostBitmap::FromFile(const std::string& path, const std::string& dis
         if (message.compare(0, path.size(), path) == 0) message = displayName + message.substr(path.size());
         return nullptr;
     }
-    auto* bitmap = new HostBitmap;
-    bitmap->width = image.fileWidth;
-    bitmap->height = image.fileHeight;
-    bitmap->pixelWidth = image.width;
-    bitmap->pixelHeight = image.height;
-    bitmap->coveredWidth = image.coveredWidth;
-    bitmap->coveredHeight = image.coveredHeight;
-    bitmap->pixels = std::move(image.pixels);
-    if (image.width != image.fileWidth || image.height != image.fileHeight) bitmap->source = path;
+    HostBitmap* bitmap = FromDecoded(image);
+    if (bitmap->pixelWidth != bitmap->width || bitmap->pixelHeight != bitmap->height) bitmap->source = path;
+    return bitmap;
+}
+
+HostBitmap* HostBitmap::FromBytes(const uint8_t* bytes, size_t size, const std::string& name, std::string& message) {
+    winlayer::DecodedImage image;
+    winlayer::DecodeOptions options;
+    options.wantWidth = options.wantHeight = SMALL_PICTURE_SIDE * REDUCED_PIXELS_PER_PIXEL;
+    options.formatHint = winlayer::FormatFromFileName(name);
+    message = bytes ? winlayer::DecodeImage(bytes, size, image, options) : "no bytes";
+    if (!message.empty()) {
+        message = name + ": " + message;
+        return nullptr;
+    }
+    HostBitmap* bitmap = FromDecoded(image);
+    if (bitmap->pixelWidth != bitmap->width || bitmap->pixelHeight != bitmap->height) {
+        bitmap->sourceBytes.assign(bytes, bytes + size);
+        bitmap->sourceFormat = options.formatHint;
+    }
     return bitmap;
 }
 
@@ -55,31 +78,35 @@ bool HostBitmap::Pixels(int atLeastWidth, int atLeastHeight) {
     const int wantWidth = std::min(std::max(atLeastWidth, 1), width);
     const int wantHeight = std::min(std::max(atLeastHeight, 1), height);
     if (coveredWidth >= wantWidth && coveredHeight >= wantHeight) return true;
-    if (source.empty()) return true;  // already the whole picture
+    if (source.empty() && sourceBytes.empty()) return true;  // already the whole picture
     winlayer::DecodedImage image;
     winlayer::DecodeOptions options;
     options.wantWidth = wantWidth;
     options.wantHeight = wantHeight;
-    lastError = winlayer::ReadImageFile(source, image, options);
+    if (!source.empty()) {
+        lastError = winlayer::ReadImageFile(source, image, options);
+    } else {
+        options.formatHint = sourceFormat;
+        lastError = winlayer::DecodeImage(sourceBytes.data(), sourceBytes.size(), image, options);
+    }
     if (!lastError.empty()) return false;
     pixelWidth = image.width;
     pixelHeight = image.height;
     coveredWidth = image.coveredWidth;
     coveredHeight = image.coveredHeight;
     pixels = std::move(image.pixels);
-    if (coveredWidth == width && coveredHeight == height) source.clear();
+    if (coveredWidth == width && coveredHeight == height) {
+        source.clear();
+        std::vector<uint8_t>().swap(sourceBytes);
+    }
     return true;
 }
 
 BITMAPINFOHEADER* HostBitmap::ToDib() {
-    if (width <= 0 || height <= 0 || !Pixels(width, height)) return nullptr;
-    // A lazily decoded file at a scale that rounds differently: resize to fit.
+    if (width <= 0 || height <= 0) return nullptr;
     std::vector<uint32_t> resized;
-    const uint32_t* src = pixels.data();
-    if (pixelWidth != width || pixelHeight != height) {
-        resized = ResizeBox(pixels.data(), pixelWidth, pixelHeight, coveredWidth, coveredHeight, width, height);
-        src = resized.data();
-    }
+    const uint32_t* src = WholePixels(resized);
+    if (!src) return nullptr;
     const size_t rowBytes = (size_t(width) * 3 + 3) & ~size_t(3);
     const size_t bytes = sizeof(BITMAPINFOHEADER) + rowBytes * size_t(height);
     auto* header = static_cast<BITMAPINFOHEADER*>(std::calloc(1, bytes));
@@ -113,6 +140,38 @@ bool HostBitmap::OpenOutput(BitmapInfo* info) {
     return true;
 }
 
+const uint32_t* HostBitmap::WholePixels(std::vector<uint32_t>& resized) {
+    if (!Pixels(width, height)) return nullptr;
+    if (pixelWidth == width && pixelHeight == height) return pixels.data();
+    // A lazily decoded file at a scale that rounds differently: resize to fit.
+    resized = ResizeBox(pixels.data(), pixelWidth, pixelHeight, coveredWidth, coveredHeight, width, height);
+    return resized.empty() ? nullptr : resized.data();
+}
+
+bool HostBitmap::WriteToMemory(BitmapInfo* info, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    if (!info || !info->Name()[0]) {
+        lastError = "no file named for the output";
+        return false;
+    }
+    std::vector<uint32_t> resized;
+    const uint32_t* src = width > 0 && height > 0 ? WholePixels(resized) : nullptr;
+    if (!src) {
+        if (lastError.empty()) lastError = "the bitmap has no pixels";
+        return false;
+    }
+    std::vector<uint8_t> rgb(size_t(width) * size_t(height) * 3);
+    for (size_t i = 0; i < size_t(width) * size_t(height); ++i) {
+        rgb[3 * i] = uint8_t(src[i] >> 16);
+        rgb[3 * i + 1] = uint8_t(src[i] >> 8);
+        rgb[3 * i + 2] = uint8_t(src[i]);
+    }
+    const bool bmp = winlayer::FormatFromFileName(info->Name()) == winlayer::ImageFormat::Bmp;
+    lastError = bmp ? winlayer::EncodeBmp24(rgb.data(), width, height, bytes)
+                    : winlayer::EncodePng(rgb.data(), width, height, bytes);
+    return lastError.empty();
+}
+
 bool HostBitmap::Write(BitmapInfo* info, int frame) {
     (void)info;
     if (output.empty()) {
@@ -123,19 +182,11 @@ bool HostBitmap::Write(BitmapInfo* info, int frame) {
         lastError = "a bitmap file holds one frame";
         return false;
     }
-    if (!Pixels(width, height)) return false;
-    std::vector<uint32_t> whole;
-    const std::vector<uint32_t>* src = &pixels;
-    if (pixelWidth != width || pixelHeight != height) {
-        whole = ResizeBox(pixels.data(), pixelWidth, pixelHeight, coveredWidth, coveredHeight, width, height);
-        src = &whole;
-    }
-    winlayer::DecodedImage image;
-    image.width = width;
-    image.height = height;
-    image.pixels = *src;
-    std::vector<uint8_t> rgb = winlayer::PackRgb(image);
-    lastError = winlayer::WriteImageFile(output, rgb.data(), width, height);
+    BitmapInfo named;
+    named.SetName(output.c_str());
+    std::vector<uint8_t> bytes;
+    if (!WriteToMemory(&named, bytes)) return false;
+    lastError = winlayer::WriteFileBytes(output, bytes);
     return lastError.empty();
 }
 
@@ -161,6 +212,7 @@ bool HostBitmap::Copy(Bitmap* from, int mode) {
         coveredWidth = width;
         coveredHeight = height;
         source.clear();
+        std::vector<uint8_t>().swap(sourceBytes);
         return !pixels.empty();
     }
     if (!src->Pixels(src->width, src->height) || !Pixels(width, height)) return false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/bitmap.h"
+#include "winlayer/image_codec.h"
 
 namespace zhost {
 
@@ -19,6 +20,10 @@ public:
     // Reads the file (a Linux path; shown as displayName in messages).
     // Answers null with the message set on failure.
     static HostBitmap* FromFile(const std::string& path, const std::string& displayName, std::string& message);
+    // The same from a file's bytes in memory (name: the file's name, for its
+    // format and the message). Copies the bytes only when a later use may
+    // need a larger decode of them.
+    static HostBitmap* FromBytes(const uint8_t* bytes, size_t size, const std::string& name, std::string& message);
 
     int Width() const override { return width; }
     int Height() const override { return height; }
@@ -28,6 +33,7 @@ public:
     bool OpenOutput(BitmapInfo* info) override;
     bool Write(BitmapInfo* info, int frame) override;
     bool Close(BitmapInfo* info) override;
+    bool WriteToMemory(BitmapInfo* info, std::vector<uint8_t>& bytes) override;
 
     bool Copy(Bitmap* from, int mode) override;
 
@@ -43,6 +49,10 @@ public:
 
 private:
     HostBitmap() = default;
+    static HostBitmap* FromDecoded(winlayer::DecodedImage& image);
+    // The whole picture's pixels, resized when a lazy decode rounded to
+    // another size; null when the decode fails.
+    const uint32_t* WholePixels(std::vector<uint32_t>& resized);
 
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
@@ -50,6 +60,9 @@ private:
     // The part of the pixels the picture spans (see DecodedImage).
     double coveredWidth = 0, coveredHeight = 0;
     std::string source;  // a JPEG file decoded at a smaller scale, else empty
+    // The same for a picture loaded from memory: its bytes and format.
+    std::vector<uint8_t> sourceBytes;
+    winlayer::ImageFormat sourceFormat = winlayer::ImageFormat::Unknown;
     std::string output;  // the open output's file (Linux path), else empty
     std::string lastError;
 };
