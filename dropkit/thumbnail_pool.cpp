@@ -12,9 +12,10 @@ namespace {
 // Helpers beyond this gain nothing: the worker's own tree updates bound
 // the run.
 constexpr int MOST_HELPERS = 16;
-// Made pictures that may wait per helper: enough to keep each busy while
-// the worker updates the tree, few enough to hold little memory.
-constexpr size_t AHEAD_PER_HELPER = 4;
+// Made pictures that may wait per helper: enough that the others go on
+// while one helper is held up by a large picture (a few ahead made them
+// wait for it), and 32 x 32 pictures hold little memory.
+constexpr size_t AHEAD_PER_HELPER = 32;
 
 }  // namespace
 

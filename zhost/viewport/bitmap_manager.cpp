@@ -27,8 +27,11 @@ HostBitmapManager& TheBitmapManager() {
         // GraphicsMagick's pixels: tens of megabytes). Blocks of 4 MB or more
         // are mapped on their own and go back when freed, so a long
         // thumbnail run does not keep heaps of them for its largest
-        // pictures; smaller ones are reused from the heap.
+        // pictures; smaller ones are reused from the heap, which keeps a
+        // few megabytes of free room rather than giving it back and
+        // faulting it in afresh for the next picture.
         mallopt(M_MMAP_THRESHOLD, 4 << 20);
+        mallopt(M_TRIM_THRESHOLD, 8 << 20);
         return new HostBitmapManager;
     }();
     return *manager;
