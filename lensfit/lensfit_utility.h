@@ -38,7 +38,9 @@ public:
     LensfitUtility();
     ~LensfitUtility() override;
 
-    // Utility face.
+    // Utility face; the object face's editing calls stay visible beside it.
+    using ReferenceMaker::FinishEditing;
+    using ReferenceMaker::StartEditing;
     void StartEditing(Interface* ip, UtilityHost* iu) override;
     void FinishEditing(Interface* ip, UtilityHost* iu) override;
     void SelectedNodesChanged(Interface* ip, UtilityHost* iu) override;

@@ -22,6 +22,7 @@ public:
     FakeNode* AddPoint(const std::string& name, Point3 at, FakeNode* parent = nullptr);
     FakeNode* AddCamera(const std::string& name);
     // Deletes a node as the host does: dependents are told, then it goes.
+    using Interface::DeleteNode;
     void DeleteNode(FakeNode* node);
     void Select(std::vector<FakeNode*> nodes);
 
