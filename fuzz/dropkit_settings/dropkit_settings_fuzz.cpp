@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size_t n = std::strlen(s.Directory(i));
         if (n == 0 || n > 259) std::abort();
     }
-    if (s.useThumbnails < 0 || s.useThumbnails > 1 || s.useHostStylePicker < 0 || s.useHostStylePicker > 1) std::abort();
+    if (s.useThumbnails < 0 || s.useThumbnails > 1 || s.useHostStylePicker < 0 || s.useHostStylePicker > 1)
+        std::abort();
     WinStatInfo status;
     if (std::strcmp(s.cacheFolder, DEFAULT_CACHE) != 0 && (WinStat(s.cacheFolder, &status) != 0 || !status.isDirectory))
         std::abort();
