@@ -119,15 +119,11 @@ bool ReadPlainRows(TIFF* tif, uint32_t width, uint32_t height, int channels, boo
             reducer.AddRow(int(y), line.data(), channels);
             continue;
         }
-        uint32_t* dst = pixels.data() + size_t(y) * width;
-        p = line.data();
-        for (uint32_t x = 0; x < width; ++x, p += channels) {
-            if (channels == 1)
-                dst[x] = 0xFF000000u | uint32_t(p[0]) * 0x010101u;
-            else
-                dst[x] = (channels == 4 ? uint32_t(p[3]) << 24 : 0xFF000000u) | (uint32_t(p[0]) << 16) |
-                         (uint32_t(p[1]) << 8) | p[2];
-        }
+        WidenPackedRow(line.data(), int(width),
+                       channels == 1   ? PackedPixels::Grey
+                       : channels == 3 ? PackedPixels::Rgb
+                                       : PackedPixels::Rgba,
+                       pixels.data() + size_t(y) * width);
     }
     return true;
 }

@@ -153,6 +153,14 @@ void RowReducer::Finish(DecodedImage& out) {
     columns = {};
 }
 
+void WidenPackedRow(const uint8_t* row, int width, PackedPixels layout, uint32_t* out) {
+    const Places at = PlacesOf(layout);
+    for (int x = 0; x < width; ++x, row += at.stride) {
+        const uint32_t a = at.alpha < 0 ? 255u : row[at.alpha];
+        out[x] = (a << 24) | (uint32_t(row[at.red]) << 16) | (uint32_t(row[at.green]) << 8) | row[at.blue];
+    }
+}
+
 void ReduceDecoded(DecodedImage& image, int wantWidth, int wantHeight) {
     RowReducer reducer(image.width, image.height, wantWidth, wantHeight);
     if (!reducer.Reduces()) return;

@@ -53,6 +53,10 @@ private:
     void FlushColumns();
 };
 
+// A packed row of width pixels widened to 0xAARRGGBB words, for readers
+// that keep the whole picture.
+void WidenPackedRow(const uint8_t* row, int width, PackedPixels layout, uint32_t* out);
+
 // Reduces a decoded picture in place when the want allows a factor above 1.
 void ReduceDecoded(DecodedImage& image, int wantWidth, int wantHeight);
 

@@ -28,12 +28,7 @@ public:
             reducer.AddPackedRow(y, bytes, layout);
             return;
         }
-        uint32_t* to = pixels.data() + size_t(y) * size_t(width);
-        const int stride = layout == PackedPixels::Bgr ? 3 : 4;
-        for (int x = 0; x < width; ++x, bytes += stride) {
-            const uint32_t a = layout == PackedPixels::Bgra ? bytes[3] : 255u;
-            to[x] = (a << 24) | (uint32_t(bytes[2]) << 16) | (uint32_t(bytes[1]) << 8) | bytes[0];
-        }
+        WidenPackedRow(bytes, width, layout, pixels.data() + size_t(y) * size_t(width));
     }
 
     // Where row y's width 0xAARRGGBB words are to be written, then
