@@ -56,7 +56,7 @@ bool ReadLayout(const unsigned char* b, size_t size, Layout& layout, std::string
         if (width > 32767 || height > 32767) return false;
         if (layout.bits == 16 || layout.bits == 32) return false;
     } else if (headerSize == 40 || headerSize == 108 || headerSize == 124) {
-        if (size < 14 + size_t(headerSize) + (headerSize == 40 ? 12 : 0)) {
+        if (size < 14 + size_t(headerSize)) {
             message = "bad BMP: the file ends inside its header";
             return true;
         }
@@ -65,6 +65,12 @@ bool ReadLayout(const unsigned char* b, size_t size, Layout& layout, std::string
         planes = Le16(b + 26);
         layout.bits = int(Le16(b + 28));
         compression = Le32(b + 30);
+        // The 40-byte header's masks follow it only when it says so: a
+        // one-pixel picture without them is 58 bytes in all.
+        if (headerSize == 40 && compression == BITS_MASKED && size < 14 + 40 + 12) {
+            message = "bad BMP: the file ends inside its header";
+            return true;
+        }
         used = Le32(b + 46);
         layout.paletteAt = 14 + headerSize;
         if (headerSize > 40 || compression == BITS_MASKED)

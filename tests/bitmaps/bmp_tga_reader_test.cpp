@@ -418,4 +418,22 @@ TEST(ImageFiles, LargeAndSmallFilesInTurnReadAsThemselves) {
     std::remove(path.c_str());
 }
 
+// The smallest pictures the codec's own writer makes: a 40-byte header with
+// no masks after it, so a one-pixel file is 58 bytes in all.
+TEST(BmpTgaReaders, ReadsTheSmallestPicturesOfTheCodecsWriter) {
+    const struct { int width, height; } sizes[] = {{1, 1}, {2, 1}, {1, 2}, {3, 1}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        std::vector<uint8_t> rgb(size_t(s.width) * size_t(s.height) * 3);
+        for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = uint8_t(40 * i + 7);
+        std::vector<uint8_t> file;
+        ASSERT_EQ(winlayer::EncodeBmp24(rgb.data(), s.width, s.height, file), "");
+        DecodedImage image;
+        ASSERT_EQ(winlayer::DecodeImage(file.data(), file.size(), image), "");
+        ASSERT_EQ(image.width, s.width);
+        ASSERT_EQ(image.height, s.height);
+        EXPECT_EQ(winlayer::PackRgb(image), rgb);
+    }
+}
+
 }  // namespace
