@@ -325,7 +325,7 @@ TEST(BmpTgaReaders, DamagedFilesAreMessages) {
         {"cut inside the header", true, [](Bytes& f) { f.resize(30); }},
         {"cut inside the palette", true, [](Bytes& f) { f.resize(60); }},
         {"cut before the pixels", true, [](Bytes& f) { f.resize(Le32(f, 10)); }},
-        {"cut inside the pixels", true, [](Bytes& f) { f.resize(f.size() - 1); }},
+        {"cut inside the pixels", true, [](Bytes& f) { f.pop_back(); }},
         {"pixels past the end", true, [](Bytes& f) { Put32(f, 10, uint32_t(f.size() + 10)); }},
         {"a palette too short for its pixels", true, [](Bytes& f) { Put32(f, 46, 1); }},
         {"cut inside the header", false, [](Bytes& f) { f.resize(17); }},
