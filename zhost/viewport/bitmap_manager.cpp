@@ -31,7 +31,7 @@ HostBitmapManager& TheBitmapManager() {
         // few megabytes of free room rather than giving it back and
         // faulting it in afresh for the next picture.
         mallopt(M_MMAP_THRESHOLD, 4 << 20);
-        mallopt(M_TRIM_THRESHOLD, 8 << 20);
+        mallopt(M_TRIM_THRESHOLD, 4 << 20);
         return new HostBitmapManager;
     }();
     return *manager;
