@@ -2,7 +2,6 @@
 // cache file's name and recorded source and stamp, and making the cache
 // folder.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include "dropkit/cache_format.h"
 #include "dropkit/cache_paths.h"
 #include "dropkit/path_hash.h"
+#include "memory_limit.h"
 #include "temp_folder.h"
 
 namespace {
@@ -171,14 +171,7 @@ TEST(CacheEntry, HugeLengthTakesNoMemory) {
     pid_t child = fork();
     ASSERT_NE(-1, child);
     if (child == 0) {
-        long pages = 0;
-        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
-            std::fclose(statm);
-        }
-        rlim_t held = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
-        rlimit limit{held + (256u << 20), held + (256u << 20)};
-        if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
+        if (!LimitMemoryToCurrentAnd(256u << 20)) _exit(2);
         try {
             _exit(CheckCacheSource(file, "C:\\a.jpg", STAMP) == CacheSource::UNKNOWN ? 0 : 3);
         } catch (...) {

@@ -2,7 +2,6 @@
 // source check, unreadable files, pictures of other sizes, and both display
 // depths.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include "dropkit/dropdesk.h"
 #include "dropkit/path_hash.h"
 #include "dropkit/thumbnail_cache.h"
+#include "memory_limit.h"
 #include "test_images.h"
 
 namespace {
@@ -193,14 +193,7 @@ TEST_F(Pictures, DamagedCacheFileUnderAMemoryLimitIsMadeAgain) {
     pid_t child = fork();
     ASSERT_NE(-1, child);
     if (child == 0) {
-        long pages = 0;
-        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
-            std::fclose(statm);
-        }
-        rlim_t held = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
-        rlimit limit{held + (256u << 20), held + (256u << 20)};
-        if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
+        if (!LimitMemoryToCurrentAnd(256u << 20)) _exit(2);
         Build();
         const Item* red = FindItem("red.bmp");
         _exit(red && red->image > TheDropTool().folderOpenIcon ? 0 : 3);

@@ -54,30 +54,28 @@ Bitmap* Loaded(BitmapInfo* info, HostBitmap* bitmap, const std::string& message)
     return bitmap;
 }
 
-}  // namespace
-
-Bitmap* HostBitmapManager::Load(BitmapInfo* info) {
+// A load of the picture the description names, by the given reader.
+template <class Read>
+Bitmap* LoadNamed(BitmapInfo* info, Read read) {
     if (!info) return nullptr;
     const std::string name = info->Name();
-    std::string message;
-    HostBitmap* bitmap = nullptr;
-    if (name.empty())
-        message = "no file named for the bitmap";
-    else
-        bitmap = HostBitmap::FromFile(ToLinuxPath(name.c_str()), name, message);
+    std::string message = "no file named for the bitmap";
+    HostBitmap* bitmap = name.empty() ? nullptr : read(name, message);
     return Loaded(info, bitmap, message);
 }
 
+}  // namespace
+
+Bitmap* HostBitmapManager::Load(BitmapInfo* info) {
+    return LoadNamed(info, [](const std::string& name, std::string& message) {
+        return HostBitmap::FromFile(ToLinuxPath(name.c_str()), name, message);
+    });
+}
+
 Bitmap* HostBitmapManager::LoadFromMemory(BitmapInfo* info, const void* bytes, size_t size) {
-    if (!info) return nullptr;
-    const std::string name = info->Name();
-    std::string message;
-    HostBitmap* bitmap = nullptr;
-    if (name.empty())
-        message = "no file named for the bitmap";
-    else
-        bitmap = HostBitmap::FromBytes(static_cast<const uint8_t*>(bytes), size, name, message);
-    return Loaded(info, bitmap, message);
+    return LoadNamed(info, [bytes, size](const std::string& name, std::string& message) {
+        return HostBitmap::FromBytes(static_cast<const uint8_t*>(bytes), size, name, message);
+    });
 }
 
 Bitmap* HostBitmapManager::Create(BitmapInfo* info) {
