@@ -130,12 +130,16 @@ struct FileBytes {
     }
 };
 
+// Files are read into one buffer a thread keeps for the next file (a
+// thumbnail run reads thousands); a file larger than this is read into a
+// buffer of its own, and the kept one stays for the files after it.
+constexpr size_t KEPT_FILE_BUFFER = size_t(8) << 20;
+
 // The whole file, or a message; refuses what is not a regular file (a
 // folder, a device) and files too large to be an image of the limits. The
 // bytes go into `kept`, or into `large` when the file needs more than
-// `keepUpTo` bytes; `used` then points at the one that holds them.
-std::string ReadWholeFile(const std::string& path, FileBytes& kept, FileBytes& large, size_t keepUpTo,
-                          FileBytes*& used) {
+// KEPT_FILE_BUFFER bytes; `used` then points at the one that holds them.
+std::string ReadWholeFile(const std::string& path, FileBytes& kept, FileBytes& large, FileBytes*& used) {
     used = &kept;
     winlayer::RegularFile file = winlayer::OpenRegularFile(path, O_RDONLY);
     if (file.refusal == winlayer::OpenRefusal::OPEN_FAILED)
@@ -154,23 +158,18 @@ std::string ReadWholeFile(const std::string& path, FileBytes& kept, FileBytes& l
     std::rewind(f.get());
     // Straight into the buffer, past the stream's own.
     std::setvbuf(f.get(), nullptr, _IONBF, 0);
-    if (size_t(fileLength) > kept.capacity && size_t(fileLength) > keepUpTo) used = &large;
+    if (size_t(fileLength) > kept.capacity && size_t(fileLength) > KEPT_FILE_BUFFER) used = &large;
     FileBytes& bytes = *used;
     bytes.length = 0;
     // The kept buffer grows in steps, so a run of ever larger files does not
     // map a fresh one for each.
-    const size_t step = used == &kept ? std::min(keepUpTo, kept.capacity * 2) : 0;
+    const size_t step = used == &kept ? std::min(KEPT_FILE_BUFFER, kept.capacity * 2) : 0;
     bytes.Hold(std::max<size_t>({size_t(fileLength), step, 1}));
     if (fileLength > 0 && std::fread(bytes.data.get(), 1, size_t(fileLength), f.get()) != size_t(fileLength))
         return "cannot be read";
     bytes.length = size_t(fileLength);
     return "";
 }
-
-// Files are read into one buffer a thread keeps for the next file (a
-// thumbnail run reads thousands); a file larger than this is read into a
-// buffer of its own, and the kept one stays for the files after it.
-constexpr size_t KEPT_FILE_BUFFER = size_t(8) << 20;
 
 }  // namespace
 
@@ -179,33 +178,13 @@ std::string ReadImageFile(const std::string& path, DecodedImage& out, const Deco
     thread_local FileBytes kept;
     FileBytes large;
     FileBytes* bytes = nullptr;
-    std::string message = ReadWholeFile(path, kept, large, KEPT_FILE_BUFFER, bytes);
+    std::string message = ReadWholeFile(path, kept, large, bytes);
     if (message.empty()) {
         DecodeOptions withHint = options;
         if (withHint.formatHint == ImageFormat::Unknown) withHint.formatHint = FormatFromFileName(path);
         message = DecodeImage(bytes->data.get(), bytes->length, out, withHint);
     }
     return message.empty() ? "" : path + ": " + message;
-}
-
-std::string ReadImageSize(const std::string& path, int& width, int& height) {
-    width = height = 0;
-    FileBytes file, unused;
-    FileBytes* used = nullptr;
-    std::string message = ReadWholeFile(path, file, unused, SIZE_MAX, used);
-    if (!message.empty()) return path + ": " + message;
-    const uint8_t* bytes = file.data.get();
-    ImageFormat format = SniffImageFormat(bytes, file.length);
-    if (format == ImageFormat::Jpeg && detail::ReadJpegSize(bytes, file.length, width, height)) return "";
-    if (format == ImageFormat::Png && detail::ReadPngSize(bytes, file.length, width, height)) return "";
-    DecodedImage image;
-    DecodeOptions options;
-    options.formatHint = FormatFromFileName(path);
-    message = DecodeImage(bytes, file.length, image, options);
-    if (!message.empty()) return path + ": " + message;
-    width = image.width;
-    height = image.height;
-    return "";
 }
 
 namespace {

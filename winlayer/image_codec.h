@@ -77,9 +77,6 @@ std::string DecodeImage(const unsigned char* bytes, size_t size, DecodedImage& o
 // Reads and decodes a file, the extension as the hint; a failure names the
 // file: "<path>: <what>".
 std::string ReadImageFile(const std::string& path, DecodedImage& out, const DecodeOptions& options = {});
-// The size of the image a file holds, from its header alone where the
-// format allows (the JPEG and PNG headers), else by decoding.
-std::string ReadImageSize(const std::string& path, int& width, int& height);
 
 // Encoders of packed 8-bit RGB rows (width * 3 bytes each, top down).
 // PNG packs small by default; Fast packs in one pass at zlib's fastest level

@@ -170,16 +170,6 @@ bool Run(const unsigned char* bytes, size_t size, const DecodeOptions* options, 
 
 }  // namespace
 
-bool ReadJpegSize(const unsigned char* bytes, size_t size, int& width, int& height) {
-    Header header{};
-    JpegError err{};
-    std::string message;
-    if (!Run(bytes, size, nullptr, header, err, nullptr, 0, message)) return false;
-    width = int(header.width);
-    height = int(header.height);
-    return true;
-}
-
 std::string ReadJpeg(const unsigned char* bytes, size_t size, const DecodeOptions& options, DecodedImage& out) {
     Header header{};
     JpegError err{};

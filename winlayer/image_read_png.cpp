@@ -92,16 +92,6 @@ RowRead ReadRows(const unsigned char* bytes, size_t size, RowReducer* reducer, u
 
 }  // namespace
 
-bool ReadPngSize(const unsigned char* bytes, size_t size, int& width, int& height) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ImageGuard guard{&image};
-    if (!png_image_begin_read_from_memory(&image, bytes, size)) return false;
-    width = int(image.width);
-    height = int(image.height);
-    return true;
-}
-
 std::string ReadPng(const unsigned char* bytes, size_t size, const DecodeOptions& options, DecodedImage& out) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

@@ -34,7 +34,4 @@ std::optional<std::string> ReadBmp(const unsigned char* bytes, size_t size, cons
 std::optional<std::string> ReadTga(const unsigned char* bytes, size_t size, const DecodeOptions& options,
                                    DecodedImage& out);
 
-bool ReadJpegSize(const unsigned char* bytes, size_t size, int& width, int& height);
-bool ReadPngSize(const unsigned char* bytes, size_t size, int& width, int& height);
-
 }  // namespace winlayer::detail
